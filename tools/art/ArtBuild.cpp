@@ -1,0 +1,124 @@
+#include "ArtBuild.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "Packing.h"
+#include "Raster.h"
+
+namespace keld::art {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPageExtension = ".page";
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+std::ostream& operator<<(std::ostream& out, const PixelRect& rect) {
+    return out << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height;
+}
+
+/// A page is named after its content, so one that exists is up to date.
+std::string PageName(const PageLayout& page) {
+    std::ostringstream content;
+    content << page.width << ' ' << page.height;
+    for (const Placement& placement : page.placements) {
+        content << RasterKey(*placement.picture) << placement.colour << ' ' << placement.silhouette;
+    }
+    return ContentHash(content.str()) + kPageExtension;
+}
+
+Bitmap Silhouette(const Bitmap& source, const PixelRect& size) {
+    Bitmap silhouette(size.width, size.height);
+    for (int y = 0; y < size.height; ++y) {
+        const int top = 2 * y, bottom = std::min(top + 1, source.height - 1);
+        for (int x = 0; x < size.width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, source.width - 1);
+            const uint32_t sum = (source.At(left, top) >> 24) + (source.At(right, top) >> 24) +
+                                 (source.At(left, bottom) >> 24) + (source.At(right, bottom) >> 24);
+            silhouette.At(x, y) = sum / 4 * 0x01010101u;
+        }
+    }
+    return silhouette;
+}
+
+void CopyWithMargin(const Bitmap& source, const PixelRect& at, Bitmap& page) {
+    for (int y = -kMargin; y < at.height + kMargin; ++y) {
+        const int sourceY = std::clamp(y, 0, at.height - 1);
+        for (int x = -kMargin; x < at.width + kMargin; ++x) {
+            page.At(at.x + x, at.y + y) = source.At(std::clamp(x, 0, at.width - 1), sourceY);
+        }
+    }
+}
+
+Bitmap ComposePage(const PageLayout& layout, const std::string& cacheFolder) {
+    Bitmap page(layout.width, layout.height);
+    for (int y = 0; y < kWhiteSquare; ++y) std::fill_n(&page.At(0, y), kWhiteSquare, kWhite);
+    for (const Placement& placement : layout.placements) {
+        const Bitmap bitmap = RasteriseCached(*placement.picture, cacheFolder);
+        CopyWithMargin(bitmap, placement.colour, page);
+        if (placement.silhouette.width > 0) {
+            CopyWithMargin(Silhouette(bitmap, placement.silhouette), placement.silhouette, page);
+        }
+    }
+    return page;
+}
+
+/// Each line is a kind, a name and numbers, separated by tabs; pictures lie on the page named before them.
+void AppendToIndex(const PageLayout& page, const std::string& name, std::ostream& index) {
+    index << "page\t" << name << '\t' << page.width << ' ' << page.height << ' ' << !page.isBackdrop << '\n';
+    for (const Placement& placement : page.placements) {
+        const SourcePicture& picture = *placement.picture;
+        index << "picture\t" << picture.path << '\t' << placement.colour << ' ' << placement.silhouette << ' '
+              << picture.width << ' ' << picture.height << ' ' << picture.pivotX << ' ' << picture.pivotY;
+        for (float border : picture.borders) index << ' ' << border;
+        index << '\n';
+    }
+}
+
+void RemoveUnusedPages(const fs::path& folder, const std::set<std::string>& used) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        if (path.extension() == kPageExtension && !used.contains(path.filename().string())) fs::remove(path);
+    }
+}
+
+}  // namespace
+
+BuildResult BuildPages(const std::vector<SourcePicture>& pictures, const std::string& outputFolder,
+                       const std::string& cacheFolder) {
+    fs::create_directories(outputFolder);
+    fs::create_directories(cacheFolder);
+
+    const std::vector<PageLayout> pages = PackPages(pictures);
+    std::ostringstream index;
+    std::set<std::string> names;
+    std::vector<std::pair<const PageLayout*, std::string>> stalePages;
+    std::vector<const SourcePicture*> needed;
+    for (const PageLayout& page : pages) {
+        const std::string name = PageName(page);
+        AppendToIndex(page, name, index);
+        const std::string path = outputFolder + "/" + name;
+        if (!names.insert(name).second || fs::exists(path)) continue;
+        stalePages.emplace_back(&page, path);
+        for (const Placement& placement : page.placements) needed.push_back(placement.picture);
+    }
+
+    // Filling the cache first spreads the slow part over all cores even when only one page is stale.
+    BuildResult result;
+    result.errors = RunInParallel(needed.size(), [&](size_t i) { RasteriseCached(*needed[i], cacheFolder); });
+    if (!result.errors.empty()) return result;
+    result.errors = RunInParallel(stalePages.size(), [&](size_t i) {
+        WriteFile(stalePages[i].second, PackBitmap(ComposePage(*stalePages[i].first, cacheFolder)));
+    });
+    if (!result.errors.empty()) return result;
+
+    result.pagesWritten = static_cast<int>(stalePages.size());
+    WriteFile(outputFolder + "/" + kArtIndexName, index.str());
+    RemoveUnusedPages(outputFolder, names);
+    return result;
+}
+
+}  // namespace keld::art

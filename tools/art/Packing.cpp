@@ -1,0 +1,134 @@
+#include "Packing.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "engine/render/PageFile.h"
+
+namespace keld::art {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kBackdropArea = 640 * 640;
+constexpr int kSilhouetteArea = 512 * 512;
+/// Atlases share a page until it would be this full; shelves waste the rest.
+constexpr int64_t kSharedArea = kPageSide * kPageSide * 3 / 4;
+constexpr int kAlignment = 1 << kMipLevels;
+
+using Group = std::vector<const SourcePicture*>;
+
+int Padded(int pixels) { return (pixels + kAlignment - 1) / kAlignment * kAlignment + 2 * kMargin; }
+int Half(int pixels) { return (pixels + 1) / 2; }
+bool HasSilhouette(const SourcePicture& picture) { return picture.pixelWidth * picture.pixelHeight <= kSilhouetteArea; }
+
+bool IsBackdrop(const SourcePicture& picture) {
+    return picture.pixelWidth * picture.pixelHeight > kBackdropArea ||
+           Padded(std::max(picture.pixelWidth, picture.pixelHeight)) > kPageSide - kWhiteSquare;
+}
+
+int64_t AreaOf(const Group& group) {
+    int64_t area = 0;
+    for (const SourcePicture* picture : group) area += Padded(picture->pixelWidth) * Padded(picture->pixelHeight);
+    return area + area / 4;
+}
+
+/// Fills a page with rows, each as high as the first thing put on it.
+class Shelves {
+public:
+    explicit Shelves(int width) : mWidth(width) {}
+
+    /// Finds room for the rectangle's size and sets its position.
+    bool Place(PixelRect& rect) {
+        const int width = Padded(rect.width), height = Padded(rect.height);
+        Shelf* best = nullptr;
+        for (Shelf& shelf : mShelves) {
+            const bool fits = shelf.height >= height && shelf.used + width <= mWidth;
+            if (fits && (!best || shelf.height < best->height)) best = &shelf;
+        }
+        const bool canOpen = Height() + height <= kPageSide;
+        if (canOpen && (!best || 2 * height < best->height + 2 * kMargin)) {
+            mShelves.push_back({Height(), height, 0});
+            best = &mShelves.back();
+        }
+        if (!best) return false;
+        rect.x = best->used + kMargin;
+        rect.y = best->top + kMargin;
+        best->used += width;
+        return true;
+    }
+
+    int Height() const { return mShelves.back().top + mShelves.back().height; }
+    int UsedWidth() const { return std::ranges::max(mShelves, {}, &Shelf::used).used; }
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+
+    int mWidth;
+    std::vector<Shelf> mShelves{{0, kWhiteSquare, kWhiteSquare}};
+};
+
+/// Makes one page, and leaves in `waiting` the pictures that did not fit.
+PageLayout FillPage(Group& waiting) {
+    PageLayout page;
+    Shelves shelves(kPageSide);
+    Group left;
+    for (const SourcePicture* picture : waiting) {
+        Placement placement{picture, {0, 0, picture->pixelWidth, picture->pixelHeight}};
+        Shelves trial = shelves;
+        bool fits = trial.Place(placement.colour);
+        if (fits && HasSilhouette(*picture)) {
+            placement.silhouette = {0, 0, Half(picture->pixelWidth), Half(picture->pixelHeight)};
+            fits = trial.Place(placement.silhouette);
+        }
+        if (fits) {
+            shelves = std::move(trial);
+            page.placements.push_back(placement);
+        } else {
+            left.push_back(picture);
+        }
+    }
+    waiting = std::move(left);
+    page.width = shelves.UsedWidth();
+    page.height = shelves.Height();
+    return page;
+}
+
+void PackGroup(Group group, std::vector<PageLayout>& pages) {
+    std::ranges::stable_sort(group, std::greater(), &SourcePicture::pixelHeight);
+    while (!group.empty()) pages.push_back(FillPage(group));
+}
+
+PageLayout BackdropPage(const SourcePicture& picture) {
+    const PixelRect rect{kMargin, kWhiteSquare + kMargin, picture.pixelWidth, picture.pixelHeight};
+    return {Padded(rect.width), kWhiteSquare + Padded(rect.height), true, {{&picture, rect}}};
+}
+
+}  // namespace
+
+std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures) {
+    std::vector<PageLayout> pages;
+    std::map<std::string, std::map<std::string, Group>> folders;
+    for (const SourcePicture& picture : pictures) {
+        if (IsBackdrop(picture)) {
+            pages.push_back(BackdropPage(picture));
+            continue;
+        }
+        const std::string folder = picture.path.substr(0, picture.path.rfind('/') + 1);
+        const size_t firstSlash = folder.find('/');
+        folders[folder.substr(0, firstSlash)][folder.substr(0, folder.find('/', firstSlash + 1))].push_back(&picture);
+    }
+    for (const auto& [folder, atlases] : folders) {
+        Group shared;
+        for (const auto& [name, atlas] : atlases) {
+            if (AreaOf(shared) + AreaOf(atlas) > kSharedArea) PackGroup(std::exchange(shared, {}), pages);
+            shared.insert(shared.end(), atlas.begin(), atlas.end());
+        }
+        PackGroup(shared, pages);
+    }
+    return pages;
+}
+
+}  // namespace keld::art

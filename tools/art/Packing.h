@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "Source.h"
+
+namespace keld::art {
+
+/// Pixels repeated around each picture, so that filtering never reaches a neighbour.
+inline constexpr int kMargin = 4;
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Placement {
+    const SourcePicture* picture = nullptr;
+    PixelRect colour{};
+    /// A white copy at half size, for flashes and outlines; empty for big pictures.
+    PixelRect silhouette{};
+};
+
+struct PageLayout {
+    int width = 0, height = 0;
+    /// Holds one big picture that is loaded only while it shows.
+    bool isBackdrop = false;
+    std::vector<Placement> placements;
+};
+
+/// Lays pictures out on pages, keeping those of one atlas (their first two folders) together.
+std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures);
+
+}  // namespace keld::art
