@@ -1,0 +1,3 @@
+#include "engine/scene/World.h"
+
+int main() { return keld::World::ExitStatus(); }

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace keld {
+
+/// A hash map that is walked in insertion order. A new key takes the place of the most recently removed one.
+///
+/// Values never move, so a pointer to one lasts until its key is removed. Walking is by position, so entries may be
+/// added and removed meanwhile.
+template <class K, class V>
+class OrderedMap {
+public:
+    using Entry = std::pair<const K, V>;
+    using Key = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, K>;
+
+    /// A position in the map.
+    template <class Map, class Item>
+    struct Cursor {
+        Map* map;
+        size_t slot;
+
+        Item& operator*() const { return *map->mSlots[slot].entry; }
+        Item* operator->() const { return &**this; }
+        Cursor& operator++() {
+            slot = map->NextUsed(slot + 1);
+            return *this;
+        }
+        bool operator==(const Cursor& other) const { return slot == other.slot; }
+    };
+
+    OrderedMap() = default;
+    OrderedMap(std::initializer_list<Entry> entries) {
+        for (const Entry& entry : entries) Set(entry.first, entry.second);
+    }
+    OrderedMap(const OrderedMap& other) {
+        for (const Entry& entry : other) Insert(entry.first, entry.second);
+    }
+    OrderedMap(OrderedMap&&) noexcept = default;
+    OrderedMap& operator=(OrderedMap&&) noexcept = default;
+    OrderedMap& operator=(const OrderedMap& other) { return *this = OrderedMap(other); }
+
+    int Size() const { return static_cast<int>(mSlots.size() - mFreeSlots.size()); }
+    bool Empty() const { return Size() == 0; }
+    bool Contains(Key key) const { return SlotOf(key) != kNone; }
+
+    /// The value of `key`, or null.
+    V* Find(Key key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
+    const V* Find(Key key) const {
+        const size_t slot = SlotOf(key);
+        return slot == kNone ? nullptr : &mSlots[slot].entry->second;
+    }
+    /// A copy of the value of `key`, or `fallback`. Never inserts.
+    V Get(Key key, V fallback = V()) const {
+        const V* value = Find(key);
+        return value ? *value : fallback;
+    }
+    /// The value of `key`, inserted as a default when absent. To read, use `Get` or `Find`.
+    V& operator[](Key key) {
+        V* value = Find(key);
+        return value ? *value : Insert(key, V());
+    }
+    /// Inserts or overwrites.
+    V& Set(Key key, V value) {
+        V* old = Find(key);
+        return old ? *old = std::move(value) : Insert(key, std::move(value));
+    }
+    /// Inserts; false, and no change, when the key is taken.
+    bool Add(Key key, V value) {
+        if (Contains(key)) return false;
+        Insert(key, std::move(value));
+        return true;
+    }
+
+    bool Remove(Key key) {
+        const size_t slot = SlotOf(key);
+        if (slot == kNone) return false;
+        size_t* link = &mBuckets[BucketOf(key)];
+        while (*link != slot) link = &mSlots[*link].next;
+        *link = mSlots[slot].next;
+        mFreeSlots.push_back(slot);
+        mSlots[slot].entry.reset();
+        return true;
+    }
+    void Clear() { OrderedMap old = std::move(*this); }
+
+    std::vector<K> Keys() const {
+        std::vector<K> keys;
+        for (const Entry& entry : *this) keys.push_back(entry.first);
+        return keys;
+    }
+    std::vector<V> Values() const {
+        std::vector<V> values;
+        for (const Entry& entry : *this) values.push_back(entry.second);
+        return values;
+    }
+    /// The first and last entries in walking order; null in an empty map.
+    const Entry* First() const { return Empty() ? nullptr : &*begin(); }
+    const Entry* Last() const {
+        for (size_t slot = mSlots.size(); slot-- > 0;) {
+            if (mSlots[slot].entry) return mSlots[slot].entry.get();
+        }
+        return nullptr;
+    }
+
+    Cursor<OrderedMap, Entry> begin() { return {this, NextUsed(0)}; }
+    Cursor<OrderedMap, Entry> end() { return {this, kNone}; }
+    Cursor<const OrderedMap, const Entry> begin() const { return {this, NextUsed(0)}; }
+    Cursor<const OrderedMap, const Entry> end() const { return {this, kNone}; }
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    struct Slot {
+        std::unique_ptr<Entry> entry;
+        size_t next = kNone;
+    };
+
+    size_t BucketOf(Key key) const { return std::hash<Key>()(key) % mBuckets.size(); }
+
+    size_t SlotOf(Key key) const {
+        size_t slot = mBuckets.empty() ? kNone : mBuckets[BucketOf(key)];
+        while (slot != kNone && !(mSlots[slot].entry->first == key)) slot = mSlots[slot].next;
+        return slot;
+    }
+
+    size_t NextUsed(size_t slot) const {
+        while (slot < mSlots.size() && !mSlots[slot].entry) ++slot;
+        return slot < mSlots.size() ? slot : kNone;
+    }
+
+    void Link(size_t slot) { mSlots[slot].next = std::exchange(mBuckets[BucketOf(mSlots[slot].entry->first)], slot); }
+
+    size_t TakeSlot() {
+        if (!mFreeSlots.empty()) {
+            const size_t slot = mFreeSlots.back();
+            mFreeSlots.pop_back();
+            return slot;
+        }
+        if (mSlots.size() == mBuckets.size()) {
+            mBuckets.assign(mBuckets.size() * 2 + 7, kNone);
+            for (size_t slot = 0; slot < mSlots.size(); ++slot) Link(slot);
+        }
+        mSlots.emplace_back();
+        return mSlots.size() - 1;
+    }
+
+    V& Insert(Key key, V value) {
+        std::unique_ptr<Entry> entry(new Entry(K(key), std::move(value)));
+        const size_t slot = TakeSlot();
+        mSlots[slot].entry = std::move(entry);
+        Link(slot);
+        return mSlots[slot].entry->second;
+    }
+
+    std::vector<Slot> mSlots;
+    std::vector<size_t> mBuckets;
+    std::vector<size_t> mFreeSlots;
+};
+
+}  // namespace keld

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keld {
+
+std::string_view TrimSpace(std::string_view text);
+/// The pieces between separators, empty ones too.
+std::vector<std::string> SplitText(std::string_view text, char separator);
+/// The runs of characters between white space.
+std::vector<std::string> SplitWords(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Strict and without locale: the whole text is the number, or there is none.
+std::optional<int64_t> TryParseLong(std::string_view text);
+std::optional<float> TryParseFloat(std::string_view text);
+
+}  // namespace keld

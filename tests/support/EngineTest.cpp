@@ -1,0 +1,72 @@
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace keld {
+
+namespace fs = std::filesystem;
+
+EngineTest::EngineTest()
+    : mListener([this](Severity severity, std::string_view text) {
+          if (severity == Severity::Error) mErrors.emplace_back(text);
+      }) {
+    SetLogPrinting(std::getenv("KELD_TEST_LOG") != nullptr);
+    WallClock::UseVirtual(kStartUnixMs);
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    World::Reset();
+    const std::string errors = TakeErrors();
+    EXPECT_TRUE(errors.empty()) << "unexpected errors in the log:\n" << errors;
+}
+
+void EngineTest::Restart() {
+    World::Reset();
+    PrepareWorld();
+}
+
+void EngineTest::PrepareWorld() {
+    SeedGameRandom(1);
+    Folders::SetUserData(mFolder.Path() + "/data");
+    Folders::AddAssets(fs::path(Folders::BuiltAssets()).parent_path() / "test-assets");
+    Folders::AddAssets(mFolder.Path() + "/assets");
+}
+
+void EngineTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) World::Tick(kFrame);
+}
+
+void EngineTest::RunFor(float seconds) { Frames(RoundToInt(seconds / kFrame)); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = RoundToInt(seconds / kFrame); !condition(); --left) {
+        if (left <= 0) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+void EngineTest::WriteAsset(const std::string& file, const std::string& text) {
+    const fs::path path = fs::path(mFolder.Path()) / "assets" / file;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string EngineTest::TakeErrors() {
+    std::string lines;
+    for (const std::string& error : std::exchange(mErrors, {})) lines += error + "\n";
+    return lines;
+}
+
+testing::AssertionResult EngineTest::LoggedError(const std::string& text) {
+    const std::string errors = TakeErrors();
+    if (!errors.empty() && errors.find(text) != errors.npos) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no error with \"" << text << "\" among:\n" << errors;
+}
+
+}  // namespace keld
