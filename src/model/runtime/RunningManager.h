@@ -8,7 +8,6 @@
 #include "app/core/CustomBehaviour.h"
 #include "config/ConfigEnums.h"
 #include "engine/core/Value.h"
-#include "engine/scene/SceneSingleton.h"
 #include "model/record/RecordTypes.h"
 
 namespace keld {
@@ -25,7 +24,7 @@ enum class BottomUI { Shop, Skill, Main, Talent, Car, Other };
 /// What several parts of the game share while it runs and nobody saves. It also drives the player record's clock,
 /// keeps the ad service in step with what the player has bought, watches the network, and holds the dialogs that wait
 /// for a quiet moment on the main page.
-class RunningManager : public CustomBehaviour, public SceneSingleton<RunningManager> {
+class RunningManager : public SceneSingleton<RunningManager, CustomBehaviour> {
 public:
     /// A dialog that waits to be opened.
     struct DelayDialogInfo {
@@ -109,7 +108,7 @@ private:
     /// Seconds without a network before the player is told.
     static constexpr int kCheckNetworkTime = 5;
 
-    void Awake() override;
+    void OnCreate() override;
     void StartTimeScheduler();
     void TickPlayer();
     void CheckNetwork();
