@@ -11,6 +11,8 @@ namespace keld::AssetFiles {
 
 /// False for an absolute path and for one that holds ".." as a step, a backslash or a null character.
 bool IsSafePath(std::string_view path);
+/// The path with the extension that its file has.
+std::string StoredName(std::string_view path);
 /// The file on disk, or nothing.
 std::optional<std::string> Locate(std::string_view path);
 bool Exists(std::string_view path);

@@ -44,7 +44,8 @@ Node* Instantiate(std::string_view path, Node* parent = nullptr);
 /// Copies a live tree with its described fields; references into the tree point into the copy.
 Node& Clone(const Node& source, Node* parent = nullptr);
 
-/// Replaces the current scene with the template at `path`: the children of its root become roots, and the scene is
+/// Replaces the current scene with the template at `path`. The children of a root without components become roots
+/// themselves. The scene is
 /// named after the file. False, with the old scene untouched, when the template is missing or broken.
 bool LoadScene(std::string_view path);
 

@@ -42,7 +42,7 @@ public:
     /// This node, or one above it, awaits destruction.
     bool IsDestroying() const;
     /// Lets a root node outlive scene loads.
-    void KeepAcrossScenes() { mKept = true; }
+    void KeepAcrossScenes(bool kept = true) { mKept = kept; }
 
     // The tree.
 
@@ -196,14 +196,22 @@ template <class T, class Base = Component>
 class SceneSingleton : public Base {
 public:
     /// The newest living one, or null.
-    static T* Instance() { return static_cast<T*>(Global<Holder>().instance.Get()); }
+    static T* Instance() {
+        auto& all = Global<Holder>().all;
+        while (!all.empty() && !all.back()) all.pop_back();
+        return all.empty() ? nullptr : static_cast<T*>(all.back().Get());
+    }
 
 protected:
-    SceneSingleton() { Global<Holder>().instance = static_cast<Component*>(this); }
+    SceneSingleton() {
+        auto& all = Global<Holder>().all;
+        std::erase(all, nullptr);
+        all.emplace_back(static_cast<Component*>(this));
+    }
 
 private:
     struct Holder {
-        Ref<Component> instance;
+        std::vector<Ref<Component>> all;
     };
 };
 

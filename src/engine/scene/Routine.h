@@ -108,5 +108,7 @@ Routine After(const Object& owner, float seconds, std::function<void()> action);
 
 /// Resumes the routines whose wait is over; the frame calls it after the updates and again at its end.
 void ResumeRoutines(bool endOfFrame);
+/// Frees the routines that were stopped or whose owner is gone.
+void DropEndedRoutines();
 
 }  // namespace keld

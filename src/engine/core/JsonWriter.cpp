@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include "engine/core/Data.h"
+
+namespace keld {
+namespace {
+
+/// The length of the well-formed UTF-8 sequence of several bytes that `text` starts with, or 0.
+size_t SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const int lead = byte(0);
+    const size_t length = lead < 0xC2 || lead > 0xF4 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const int least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const int most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < least || byte(1) > most) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// Prints a tree so that it can always be read again, whatever bytes and numbers it holds.
+class JsonWriter {
+public:
+    explicit JsonWriter(bool pretty) : mPretty(pretty) {}
+
+    void Write(const Data& data, int depth) {
+        switch (data.GetKind()) {
+            case Data::Kind::Null: out += "null"; break;
+            case Data::Kind::Text: WriteText(data.Text()); break;
+            case Data::Kind::List:
+            case Data::Kind::Map: WriteMembers(data, depth); break;
+            case Data::Kind::Float: WriteFloat(data); break;
+            default: out += data.AsText();
+        }
+    }
+
+    std::string out;
+
+private:
+    void WriteFloat(const Data& data) {
+        if (!std::isfinite(data.AsFloat())) return WriteText(data.AsText());
+        const std::string digits = data.AsText();
+        out += digits;
+        if (digits.find_first_of(".e") == digits.npos) out += ".0";
+    }
+
+    void WriteMembers(const Data& data, int depth) {
+        out += data.IsMap() ? '{' : '[';
+        for (const Data& item : data.Items()) {
+            if (&item != data.Items().data()) out += ',';
+            BreakLine(depth + 1);
+            if (data.IsMap()) {
+                WriteText(item.key);
+                out += mPretty ? ": " : ":";
+            }
+            Write(item, depth + 1);
+        }
+        if (!data.Items().empty()) BreakLine(depth);
+        out += data.IsMap() ? '}' : ']';
+    }
+
+    void BreakLine(int depth) {
+        if (mPretty) out.append("\n").append(2 * depth, ' ');
+    }
+
+    void WriteText(std::string_view text) {
+        out += '"';
+        while (!text.empty()) text.remove_prefix(WriteCharacter(text));
+        out += '"';
+    }
+
+    size_t WriteCharacter(std::string_view text) {
+        const auto first = static_cast<unsigned char>(text[0]);
+        if (first >= 0x80) {
+            const size_t length = SequenceLength(text);
+            out += length ? text.substr(0, length) : "\\ufffd";
+            return std::max<size_t>(length, 1);
+        }
+        if (first == '\n') {
+            out += "\\n";
+        } else if (first < ' ') {
+            out += fmt::format("\\u{:04x}", first);
+        } else {
+            if (first == '"' || first == '\\') out += '\\';
+            out += text[0];
+        }
+        return 1;
+    }
+
+    bool mPretty;
+};
+
+}  // namespace
+
+std::string WriteJson(const Data& data, bool pretty) {
+    JsonWriter writer(pretty);
+    writer.Write(data, 0);
+    return std::move(writer.out);
+}
+
+}  // namespace keld

@@ -1,0 +1,20 @@
+#include "engine/core/RecordReader.h"
+
+namespace keld {
+
+void RecordReader::Visit(std::string_view name, void* field, const FieldType& type) {
+    const Data* member = mMap.Find(name);
+    if (!member) return;
+    mTaken[member - mMap.Items().data()] = true;
+    type.read(field, *member, mContext);
+}
+
+void RecordReader::RejectUnread(std::string_view allowed) const {
+    for (size_t i = 0; i < mTaken.size(); ++i) {
+        const Data& member = mMap.Items()[i];
+        if (mTaken[i] || member.key == allowed) continue;
+        member.Fail(mMap.Find(member.key) == &member ? "unknown field" : "this field is given twice");
+    }
+}
+
+}  // namespace keld
