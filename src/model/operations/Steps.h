@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Logging.h"
+#include "model/operations/Goods.h"
+#include "model/rules/Popups.h"
+
+namespace keld::ApiHelper {
+
+// The steps that the operations have in common. Not for use outside this folder.
+
+template <class... Payload>
+using Callback = std::function<void(int, Payload...)>;
+
+/// Answers with a code and an empty payload.
+template <class... Payload>
+void Answer(const Callback<Payload...>& callBack, int code) {
+    if (callBack) callBack(code, std::remove_cvref_t<Payload>()...);
+}
+
+inline void Done(const ResultCallback& callBack) { Answer(callBack, ResultCode::kDone); }
+
+inline void Done(const GoodsCallback& callBack, const GoodsList& goods) {
+    if (callBack) callBack(ResultCode::kDone, goods);
+}
+
+/// Refuses, with a tip when one is given.
+template <class... Payload>
+void Refuse(const Callback<Payload...>& callBack, const std::string& tip = {}) {
+    if (!tip.empty()) GameFunction::ShowTip(tip);
+    Answer(callBack, ResultCode::kRefused);
+}
+
+/// Refuses with a tip that has "<number>" in it.
+template <class... Payload>
+void Refuse(const Callback<Payload...>& callBack, const std::string& tip, int number) {
+    GameFunction::ShowNumberTip(tip, number);
+    Refuse(callBack);
+}
+
+/// Refuses because the tables lack a row that the operation needs, or hold a faulty one.
+template <class... Payload, class Key>
+void RefuseBadRow(const Callback<Payload...>& callBack, const char* table, const Key& key) {
+    LogError("The {} row for '{}' is missing or incomplete", table, key);
+    Refuse(callBack);
+}
+
+/// Whether a cost can be paid; a shortage is shown.
+inline bool CanPay(const std::string& propID, int64_t cost) { return PropsIsEnough(propID, -cost, true); }
+
+inline void Pay(const std::string& propID, int64_t cost, PropPosType position, const std::string& subPos = {}) {
+    UpdateProps(propID, -cost, ShowRewardEffectType::Fly, position, subPos);
+}
+
+/// Grants every entry, in order, and returns what was received.
+GoodsList Grant(const GoodsList& rewards, PropPosType position, const std::string& subPos = {});
+/// Whether the tables hold what granting the entry needs. Asked before the player pays for it.
+bool IsGrantable(const GoodsInfo& reward);
+void Append(GoodsList& goods, const GoodsList& more);
+void Emit(const char* route);
+/// Buys from the store and answers when it has.
+void Purchase(const std::string& giftID, const GoodsCallback& callBack);
+
+/// The three parallel lists in which a table row names its rewards.
+struct RewardColumns {
+    const std::vector<int>& types;
+    const std::vector<std::string>& ids;
+    const std::vector<int64_t>& counts;
+
+    /// Whether every type has an id and a count.
+    bool IsComplete() const;
+    /// Whether, beyond that, every entry can be granted.
+    bool IsWorthPayingFor() const;
+    /// The complete entries just as the row has them.
+    GoodsList AsWritten() const;
+    /// The entries with target props resolved.
+    GoodsList Built() const;
+};
+
+}  // namespace keld::ApiHelper

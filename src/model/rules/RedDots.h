@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/ConfigEnums.h"
+#include "model/record/RecordTypes.h"
+
+namespace keld::GameFunction {
+
+/// Whether a talent, or a manor strength when the manor is in use, can be bought now.
+bool IsShowTalentUp();
+bool JudgeEquipSlotIsCanUp(EquipSlotType slot);
+bool JudgeEquipSlotIsCanUpStage(EquipSlotType slot);
+/// Whether a piece would fill an empty slot or beat a worn one.
+bool JudgeEquipHasHighQuality(int64_t equipUid);
+bool IsShowEquipUp();
+bool JudgeCarIsCanUnlockOrUp(const std::string& carID);
+bool IsShowCarUp();
+bool JudgeSkillIsCanUp(const std::string& skillID);
+bool IsShowSkillUp();
+/// Whether the shop has a free daily gift at all.
+bool IsContainDayFreeDiamond();
+/// Whether the shop holds something free, or a box for which a key is held.
+bool IsShowShopRed();
+bool JudgeIsCanGetFreeFundReward(FundsType type, const std::string& uniqID);
+bool JudgeIsCanGetAdvamceFundReward(FundsType type, const std::string& uniqID);
+bool IsRedFunds(FundsType type);
+
+}  // namespace keld::GameFunction
