@@ -1,0 +1,110 @@
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Random.h"
+#include "support/EngineTest.h"
+
+namespace keld {
+namespace {
+
+enum class Flavour { Plain, Sour = 7 };
+DESCRIBE_ENUM(Flavour, Plain, Sour)
+
+struct SampleFilling : Record {
+    int grams = 10;
+    void Describe(Fields& fields) override { FIELD(grams); }
+};
+
+struct SampleJam : SampleFilling {
+    Flavour flavour = Flavour::Plain;
+    void Describe(Fields& fields) override {
+        SampleFilling::Describe(fields);
+        FIELD(flavour);
+    }
+};
+REGISTER_CLASS(SampleJam);
+
+struct Cake {
+    std::string name;
+    float price = 1;
+    Color icing;
+    std::vector<Vec2> candles;
+    OrderedMap<int64_t, std::string> guests;
+    std::shared_ptr<SampleFilling> filling;
+
+    void Describe(Fields& fields) {
+        fields("name", name)("price", price)("icing", icing)("candles", candles)("guests", guests)("filling", filling);
+    }
+};
+
+using Records = EngineTest;
+
+TEST_F(Records, SurviveJsonWithOrderIdsFloatsAndClasses) {
+    Cake cake{"a \"big\"\n蛋糕", 0.1f, Color::Hex(0xFFC233), {{1, 2}}, {{-6000000000000000001, "b"}, {3, "a"}}};
+    cake.filling = std::make_shared<SampleJam>();
+    Cake read;
+    FromData(read, ParseJson(WriteJson(ToData(cake))));
+    EXPECT_EQ(ToData(read), ToData(cake));
+    EXPECT_EQ(read.guests.First()->first, -6000000000000000001);
+    EXPECT_TRUE(dynamic_cast<SampleJam*>(read.filling.get()));
+}
+
+TEST_F(Records, WhateverIsWrittenAsJsonCanBeReadAgain) {
+    RandomStream random(3);
+    for (int round = 0; round < 300; ++round) {
+        Cake cake{"", std::numeric_limits<float>::infinity()};
+        for (int i = 0; i < 6; ++i) cake.name += static_cast<char>(random.Int(0, 256));
+        Cake read;
+        FromData(read, ParseJson(WriteJson(ToData(cake), true)));
+        ASSERT_EQ(read.price, cake.price);
+    }
+}
+
+TEST_F(Records, BadJsonNamesItsLineAndDeepJsonIsRefused) {
+    Guarded("read", [] { ParseJson("{\n\"a\": 1,\n\"b\": }", "save.json"); });
+    EXPECT_TRUE(LoggedError("save.json:3"));
+    EXPECT_THROW(ParseJson(std::string(100000, '[')), DataError);
+}
+
+TEST_F(Records, DataAssetsKeepDefaultsAndBuildOnABase) {
+    WriteAsset("Base.xml", R"(<Asset name="base" candles="1,2 3,4"><filling class="SampleJam" flavour="Sour"/></Asset>)");
+    WriteAsset("Cake.xml", R"(<Asset base="Base.asset" guests="5=Ann;2=Bo Li"><filling grams="30"/></Asset>)");
+    const auto cake = LoadDataAsset<Cake>("Cake.asset");
+    ASSERT_TRUE(cake);
+    EXPECT_EQ(cake, LoadDataAsset<Cake>("Cake.asset"));
+    EXPECT_EQ(cake->price, 1);
+    EXPECT_EQ(cake->candles.at(1), Vec2(3, 4));
+    EXPECT_EQ(cake->guests.Get(2), "Bo Li");
+    const auto& jam = dynamic_cast<SampleJam&>(*cake->filling);
+    EXPECT_EQ(jam.grams, 30);
+    EXPECT_EQ(jam.flavour, Flavour::Sour);
+}
+
+TEST_F(Records, ABrokenDataAssetNamesFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Asset\n prize='1'/>", "Bad.xml:2: prize: unknown field"},
+        {"<Asset\n\n price='cheap'/>", "Bad.xml:3: price: \"cheap\" is not a number"},
+        {"<Asset>\n<filling class='Gravel'/></Asset>", "Bad.xml:2: class: unknown class"},
+        {"<Asset>\n<filling class='SampleJam' flavour='Sweet'/></Asset>", "not one of Plain, Sour"},
+        {"<Asset icing='#12'/>", "Bad.xml:1: icing"},
+        {"<Asset base='Bad.asset'/>", "based on itself"},
+        {"<Asset>\n<oops></Asset>", "Bad.xml:2"},
+        {"", "Bad.xml:1"},
+    };
+    for (const auto& [xml, error] : cases) {
+        WriteAsset("Bad.xml", xml);
+        EXPECT_FALSE(ReadDataAsset<Cake>("Bad.asset")) << xml;
+        EXPECT_TRUE(LoggedError(error));
+    }
+}
+
+TEST_F(Records, NoPathLeavesTheAssetFolder) {
+    WriteAsset("../outside.txt", "secret");
+    WriteAsset("In/side.txt", "fine");
+    EXPECT_EQ(AssetFiles::ReadText("In/side.txt"), "fine");
+    for (const char* path : {"../outside.txt", "In/../../outside.txt", "/etc/passwd", "In"}) {
+        EXPECT_FALSE(AssetFiles::ReadText(path)) << path;
+    }
+}
+
+}  // namespace
+}  // namespace keld
