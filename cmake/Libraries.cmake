@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 find_package(box2d REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf fontconfig)
-pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET pugixml libcurl)
+pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET pugixml libcurl zlib)
 pkg_check_modules(UTILITIES REQUIRED IMPORTED_TARGET libcrypto zlib muparser)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 

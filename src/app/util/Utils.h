@@ -39,8 +39,6 @@ struct Utils {
     static bool HasChinese(std::string_view str);
     /// Lower-cases the ASCII letters.
     static std::string ToLower(std::string_view text);
-    /// `text` with every `from` replaced by `to`, as for the "<number>" in a tip.
-    static std::string Replace(std::string text, std::string_view from, std::string_view to);
 
     /// The device's time as a game timestamp. Rules use `WorldTimeManager::TimestampNow` instead.
     static int64_t TimestampNow();

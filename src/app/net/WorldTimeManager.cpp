@@ -1,0 +1,131 @@
+#include "app/net/WorldTimeManager.h"
+
+#include <list>
+
+#include "app/core/Constant.h"
+#include "app/core/GameSettings.h"
+#include "app/dialog/DialogManager.h"
+#include "app/save/PlayerPrefsEx.h"
+#include "app/util/TimeHelper.h"
+#include "app/util/Utils.h"
+#include "engine/core/Logging.h"
+#include "engine/core/Time.h"
+#include "engine/net/TimeQuery.h"
+
+namespace keld {
+namespace {
+
+constexpr float kPollInterval = 1;
+constexpr float kFetchTimeout = 10;
+constexpr int kReplyTimeoutMs = 9000;
+/// A measurement this close to the present correction changes nothing.
+constexpr int64_t kDeadBandMs = 30000;
+
+std::list<TimeQuery> AskServers() {
+    const GameSettings& settings = *GameSettings::Instance();
+    std::list<TimeQuery> queries;
+    for (const std::string& host : settings.NTP_SERVER_URL_LIST) {
+        try {
+            queries.emplace_back(host, settings.NTP_PORT, kReplyTimeoutMs);
+        } catch (const std::system_error&) {
+            LogWarn("线程错误");
+        }
+    }
+    return queries;
+}
+
+/// Drops the queries that have failed, up to the first that has a time.
+std::optional<int64_t> TakeAnswer(std::list<TimeQuery>& queries) {
+    std::optional<int64_t> answer;
+    queries.remove_if([&](const TimeQuery& query) {
+        if (answer || !query.IsDone()) return false;
+        try {
+            answer = query.UnixMs();
+        } catch (const std::runtime_error& error) {
+            LogWarn("{}", error.what());
+        }
+        return true;
+    });
+    return answer;
+}
+
+}  // namespace
+
+REGISTER_CLASS(WorldTimeManager);
+
+void WorldTimeManager::OnStart() {
+    MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW, this);
+    _addGMOffLineTime = PlayerPrefsEx::GetObject<int>(Constant::KEY_GM_OFFLINE_TIME).value_or(0);
+    mIsNTPEnable = GameSettings::Instance()->NTP_CHECK_ENABLE;
+    if (!mIsNTPEnable) return;
+    const auto fetchIfStale = [this] {
+        if (!mIsFetching && !mWorldTimeValid) GetWorldTime();
+    };
+    fetchIfStale();
+    StartScheduler(fetchIfStale, kPollInterval, kForever);
+}
+
+void WorldTimeManager::MessageCallbackHandler(const std::string&, const Value&) {
+    mWorldTimeValid = false;
+    LogInfo("非安全时间");
+}
+
+int64_t WorldTimeManager::TimestampNow() const {
+    return Utils::TimestampNow() + mOffsetTime + _addGMOffLineTime * kMsPerSecond;
+}
+
+void WorldTimeManager::AddGMOffLineTime(int offLine) {
+    using Limits = std::numeric_limits<int>;
+    _addGMOffLineTime =
+        static_cast<int>(Clamp<int64_t>(int64_t{_addGMOffLineTime} + offLine, Limits::min(), Limits::max()));
+    PlayerPrefsEx::SetObject(Constant::KEY_GM_OFFLINE_TIME, _addGMOffLineTime);
+}
+
+void WorldTimeManager::Adopt(int64_t serverUnixMs) {
+    const int64_t measured = serverUnixMs - TimeHelper::ClientNow();
+    if (std::abs(measured - mOffsetTime) > kDeadBandMs) mOffsetTime = measured;
+    mWorldTimeValid = true;
+}
+
+Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
+    if (std::exchange(mIsFetching, true)) {
+        LogWarn("当前正在更新世界时间，无法重复获取");
+        co_return;
+    }
+    // The queries belong to this fetch alone, so a late one can never count for the next.
+    std::list<TimeQuery> queries;
+    std::optional<int64_t> answer = TimeHelper::ClientNow();
+    if (mIsNTPEnable) {
+        queries = AskServers();
+        answer.reset();
+    }
+    const double deadline = Time::Now() + kFetchTimeout;
+    while (!answer && !queries.empty() && Time::Now() < deadline) {
+        co_await WaitFrame();
+        answer = TakeAnswer(queries);
+    }
+    mIsFetching = false;
+
+    if (answer) {
+        Adopt(*answer);
+        const DateTime now = Utils::TimestampToDateTime(TimestampNow(), GameSettings::Instance()->TIMEZONE_OFFSET_HOUR);
+        LogInfo("获取时间成功：{} 误差值：{}", now.ToString(), mOffsetTime);
+    } else {
+        LogInfo("获取时间失败");
+    }
+    if (callback) callback(answer ? TimestampNow() : 0);
+}
+
+Routine WorldTimeManager::UpdateWorldTime() {
+    while (!mWorldTimeValid) {
+        LogInfo("UpdateWorldTime");
+        if (!mIsFetching) GetWorldTime();
+        while (mIsFetching) co_await WaitFrame();
+        if (mWorldTimeValid) break;
+        const Future<bool> confirmed;
+        DialogManager::Instance()->AddPopDialog("连接超时，请检查网络后重试", [confirmed] { confirmed.Set(true); });
+        co_await confirmed.Arrival();
+    }
+}
+
+}  // namespace keld

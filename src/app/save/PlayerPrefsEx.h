@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Codecs.h"
+
+namespace keld {
+
+/// Everything that the game keeps between runs: typed values by key, in the file "save.dat" of the data folder.
+///
+/// Every change is on disk when its call returns true. After a failed write, which is logged, the value is kept in
+/// memory and goes out with the next write.
+class PlayerPrefsEx {
+public:
+    /// Reads the save and locks the data folder; the first use of any key does so too. Throws, with a message for the
+    /// player, when another game runs on the folder or the file cannot be read.
+    static void Open();
+
+    /// Each gives the default for a key that is absent or holds something else.
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+
+    static bool SetString(std::string_view key, const std::string& value) { return SetObject(key, value); }
+    static bool SetInt(std::string_view key, int value) { return SetObject(key, value); }
+    static bool SetFloat(std::string_view key, float value) { return SetObject(key, value); }
+
+    /// A copy of the stored value; for a key that the save lacks, the value that an older version of the game left in
+    /// "preferences.json"; else nothing. Throws when a value is there but unreadable, so that it is never taken for a
+    /// new player's and overwritten.
+    template <class T>
+    static std::optional<T> GetObject(std::string_view key) {
+        std::optional<T> value(std::in_place);
+        const Reader read = [&](const Data& data) { FromData(*value, data, {.strict = false}); };
+        if (!Read(key, read) && !ReadLegacy(key, read, std::is_arithmetic_v<T>)) value.reset();
+        return value;
+    }
+    template <class T>
+    static bool SetObject(std::string_view key, const T& value) {
+        return Write(key, ToData(value));
+    }
+
+    static bool HasKey(std::string_view key);
+    static bool DeleteKey(std::string_view key);
+    /// Wipes the save, its previous version and the older version's values.
+    static void DeleteAll();
+
+private:
+    using Reader = std::function<void(const Data&)>;
+
+    static bool Read(std::string_view key, const Reader& read);
+    static bool ReadLegacy(std::string_view key, const Reader& read, bool isNumber);
+    static bool Write(std::string_view key, Data value);
+};
+
+}  // namespace keld

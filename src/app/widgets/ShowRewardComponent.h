@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/core/CustomBehaviour.h"
+
+namespace keld {
+
+class Label;
+
+enum class ShowRewardEffectType { None, Fly, Slip };
+
+/// The reward effects above all screens: coins and gems that fly to their counters, and the fight-power badge.
+/// It outlives scenes, so `Instance()` is there whenever something is granted.
+class ShowRewardComponent : public SceneSingleton<ShowRewardComponent, CustomBehaviour> {
+public:
+    /// Only `Fly` shows anything, and only for gold and diamonds. Virtual so that tests of the rules can listen.
+    virtual void ShowRewardEffect(const std::string& propID, int64_t count, ShowRewardEffectType effectType,
+                                  Vec3 position = {});
+
+    void ShowGoldGet(int64_t count);
+    void ShowDiamondGet(int64_t count);
+    void ShowWoodGet(int64_t count);
+    void ShowFoodGet(int64_t count);
+    /// Coins burst out of `start`, as widely as `offsetRate` says, and fly to the gold counter.
+    void ShowGetGoldTrain(Vec2 start, float offsetRate, int64_t count);
+    /// Copies of `icon` appear around `start` (default: the icon) and fly to `end`.
+    void ShowGet(Node& icon, Vec2 end, int64_t count, std::optional<Vec2> start = {});
+    /// How many icons stand for an amount.
+    static int64_t GetShowCount(int64_t count);
+
+    /// Pops up the badge and counts it from the old value to the new one.
+    void ShowEffectByFightPower(float oldFightPower, float newFightPower);
+
+    void Describe(Fields& fields) override;
+
+    /// Writes the badge's numbers; start-up installs the game's short form ("12.4K").
+    std::function<std::string(int64_t)> mFormatNumber = [](int64_t number) { return std::to_string(number); };
+
+private:
+    void FlyCoin(Node& coin, int index, float offsetRate);
+    Routine FlyIcon(Ref<Node> icon, Vec2 start, Vec2 end, float delay);
+    void CountFightPower(float from, float to);
+    Node& Badge() const { return *mFightPowerUpFlag->Parent(); }
+
+    Ref<Node> mGoldImage, mDiamondImage, mWoodImage, mFoodImg;
+    Ref<Node> mGoldDefaultEndPosition, mDiamondDefaultEndPosition, mWoodDefaultEndPosition, mFoodDefaultEndPosition;
+    Ref<Node> mFightPowerUpFlag, mFightPowerDownFlag;
+    Ref<Label> mFightPowerValue, mChangeFightPowerValue;
+    int64_t mFightPowerScheduleID = kNoTimer;
+    int64_t mFightPowerScheduleOnceID = kNoTimer;
+    /// The frames that the count takes.
+    float mFightPowerChangeTime = 60;
+};
+
+}  // namespace keld

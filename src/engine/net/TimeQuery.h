@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/net/UdpQuery.h"
+
+namespace keld {
+
+/// Asks one server for the time, by the simple network time protocol (RFC 4330).
+class TimeQuery {
+public:
+    TimeQuery(const std::string& host, int port, int timeoutMs);
+
+    bool IsDone() const { return mQuery.IsDone(); }
+    /// Once done: the server's time. Throws std::runtime_error when there was no reply, or none that tells the time.
+    int64_t UnixMs() const;
+
+private:
+    UdpQuery mQuery;
+};
+
+}  // namespace keld
