@@ -46,7 +46,7 @@ public:
     static void PushKeyPress(Key key);
     static void PushText(std::string text);
 
-    /// Makes the queued events those of the new frame. Called once, at the start of every frame.
+    /// Makes the queued events those of the new frame. World::Tick calls it before anything else.
     static void BeginFrame();
 
     /// The events of this frame.

@@ -13,8 +13,10 @@ struct Texture;
 
 /// How a picture covers a rectangle that is not its own size.
 enum class DrawMode { Simple, Sliced, Tiled };
+DESCRIBE_ENUM(DrawMode, Simple, Sliced, Tiled)
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
+DESCRIBE_ENUM(FillMethod, None, Horizontal, Vertical, Radial)
 
 /// Shows only a fraction of a picture: from the left, from the bottom, or clockwise around the centre.
 struct Fill {
@@ -51,6 +53,8 @@ struct MeshVertex {
     Vec2 position{};
     Vec2 uv{};
     Color color{1, 1, 1, 1};
+
+    void Describe(Fields& fields) { fields("pos", position)("uv", uv)("color", color); }
 };
 
 /// The triangles of one frame on the virtual screen. What is added later covers what was added earlier; shapes
@@ -115,8 +119,5 @@ private:
     std::vector<Box> mClips;
     float mPixelsPerUnit = 1;
 };
-
-/// The smallest upright rectangle around a transformed one.
-Rect TransformedBounds(const Rect& rect, const Affine& transform);
 
 }  // namespace keld

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/Fields.h"
 
 namespace keld {
 
@@ -54,5 +54,8 @@ private:
 
     const PictureData* mData = nullptr;
 };
+
+/// A picture field is its asset path, or empty; an unknown one is an error.
+DECLARE_CODEC(Picture);
 
 }  // namespace keld

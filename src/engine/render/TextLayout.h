@@ -4,14 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/core/Fields.h"
 
 namespace keld {
 
 class DrawList;
 
 enum class HorizontalAlign { Left, Center, Right };
+DESCRIBE_ENUM(HorizontalAlign, Left, Center, Right)
+
 enum class VerticalAlign { Top, Middle, Bottom };
+DESCRIBE_ENUM(VerticalAlign, Top, Middle, Bottom)
 
 /// What decides where the characters of a text go. Sizes are in the caller's local units.
 struct TextFormat {

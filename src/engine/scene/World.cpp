@@ -3,6 +3,7 @@
 #include "engine/core/Logging.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/UpdateLists.h"
 
@@ -48,6 +49,7 @@ Node* FindActive(const Node& parent, const Match& match) {
 
 void World::Tick(float seconds) {
     Time::BeginFrame(seconds, IsSuspended());
+    Input::BeginFrame();
     UpdateLists& lists = Global<UpdateLists>();
     MainThread::RunPosted();
     lists.StartNew();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/PageFile.h"
+
+struct SDL_Window;
+
+namespace keld {
+
+class DrawList;
+class GraphicsDevice;
+
+/// The largest whole-pixel rectangle of the screen's shape that is centred in a window of this size.
+Rect Letterbox(int width, int height);
+
+/// Shows the virtual screen, letterboxed, and turns what happens in it into input. One is open at a time.
+class Window {
+public:
+    /// A resizable portrait window that fits the desktop. Throws std::runtime_error, with one line for the player,
+    /// when there is no display.
+    static std::unique_ptr<Window> OpenOnDesktop(const std::string& title);
+    /// A window that needs no display; throws std::runtime_error when nothing can draw.
+    static std::unique_ptr<Window> OpenOffscreen(int width, int height);
+    /// Whether the player has a window on the desktop.
+    static bool IsOnDesktop();
+    ~Window();
+
+    /// Queues the player's input, and passes changes of focus and the wish to close on to the world.
+    void PollEvents();
+
+    /// Pixels for each unit of the virtual screen.
+    float PixelsPerUnit() const;
+    void Draw(const DrawList& list, Color background);
+    /// Shows what was drawn, waiting for the display where it can.
+    void Present();
+    /// What was drawn and not yet presented.
+    Bitmap ReadPixels();
+
+    SDL_Window* Handle() const { return mWindow; }
+
+private:
+    explicit Window(const std::string& videoDrivers);
+    void Create(const std::string& title, int width, int height, bool onDesktop);
+    /// From the window's coordinates to the virtual screen.
+    Vec2 ToScreen(int x, int y) const;
+
+    SDL_Window* mWindow = nullptr;
+    std::unique_ptr<GraphicsDevice> mDevice;
+};
+
+}  // namespace keld

@@ -1,0 +1,121 @@
+#include "engine/render/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Fonts.h"
+
+namespace keld {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr size_t kMostPages = 3;
+constexpr int kSizes[] = {10, 12, 14, 16, 18, 20, 23, 26, 30, 35, 40, 48, 56, 68, 82, 100, 128, 160};
+/// Outlines are kept in steps of a quarter pixel.
+constexpr float kOutlineSteps = 4;
+constexpr float kWidestOutline = 60;
+
+int CoverageAt(const GlyphImage& image, int x, int y) {
+    return x < 0 || y < 0 || x >= image.width || y >= image.height ? 0 : image.coverage[y * image.width + x];
+}
+
+bool IsInterior(const GlyphImage& image, int x, int y) {
+    return std::min({CoverageAt(image, x, y), CoverageAt(image, x - 1, y), CoverageAt(image, x + 1, y),
+                     CoverageAt(image, x, y - 1), CoverageAt(image, x, y + 1)}) == 255;
+}
+
+/// Rolls a round pen along the edge of the ink. A pixel's coverage tells how far in it the true edge lies.
+GlyphImage Widened(const GlyphImage& image, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
+    std::vector<int> pen;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) pen.push_back(static_cast<int>(255 * (radius - std::hypot(x, y))));
+    }
+
+    GlyphImage wide{image.width + 2 * reach, image.height + 2 * reach, image.left - reach, image.top + reach, {}};
+    wide.coverage.resize(wide.width * wide.height);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int coverage = CoverageAt(image, x, y);
+            if (coverage == 0) continue;
+            uint8_t* corner = &wide.coverage[y * wide.width + x];
+            if (IsInterior(image, x, y)) {
+                corner[reach * wide.width + reach] = 255;
+                continue;
+            }
+            for (int row = 0; row < side; ++row) {
+                for (int column = 0; column < side; ++column) {
+                    uint8_t& pixel = corner[row * wide.width + column];
+                    pixel = std::clamp<int>(pen[row * side + column] + coverage, pixel, 255);
+                }
+            }
+        }
+    }
+    return wide;
+}
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::Instance() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+int GlyphAtlas::SizeFor(float pixels) { return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, pixels); }
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, int pixelSize, float outline) {
+    const uint64_t steps = std::lround(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
+    const auto [entry, isNew] = mEntries.try_emplace(uint64_t{character} << 32 | uint64_t(pixelSize) << 16 | steps);
+    if (isNew) {
+        const GlyphImage image = Fonts::Instance().Render(character, pixelSize);
+        if (image.width > 0) entry->second = Add(steps > 0 ? Widened(image, steps / kOutlineSteps) : image);
+    }
+    return entry->second;
+}
+
+void GlyphAtlas::Trim() {
+    if (mPagesInUse <= kMostPages) return;
+    mEntries.clear();
+    mPagesInUse = 0;
+}
+
+void GlyphAtlas::OpenPage() {
+    if (mPagesInUse == mPages.size()) mPages.emplace_back();
+    Texture& page = mPages[mPagesInUse++];
+    page.width = page.height = page.dirtyBottom = kPageSide;
+    page.dirtyTop = 0;
+    page.bitmap = Bitmap(kPageSide, kPageSide);
+    for (int y = 0; y < kWhiteSquare; ++y) std::fill_n(&page.bitmap.At(0, y), kWhiteSquare, 0xFFFFFFFF);
+    mPenX = mRowHeight = kWhiteSquare + 1;
+    mRowTop = 0;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphImage& image) {
+    // A clear pixel all round belongs to the quad, so that filtering can fade the edge out.
+    const int width = image.width + 2, height = image.height + 2;
+    if (width > kPageSide / 2 || height > kPageSide / 2) return {};
+    if (mPenX + width > kPageSide) {
+        mRowTop += mRowHeight;
+        mPenX = mRowHeight = 0;
+    }
+    if (mPagesInUse == 0 || mRowTop + height > kPageSide) OpenPage();
+
+    Texture& page = mPages[mPagesInUse - 1];
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            page.bitmap.At(mPenX + 1 + x, mRowTop + 1 + y) = CoverageAt(image, x, y) * 0x01010101u;
+        }
+    }
+    page.dirtyTop = page.dirtyBottom > page.dirtyTop ? std::min(page.dirtyTop, mRowTop) : mRowTop;
+    page.dirtyBottom = std::max(page.dirtyBottom, mRowTop + height);
+
+    constexpr float kTexel = 1.f / kPageSide;
+    const Entry entry{&page,
+                      {mPenX * kTexel, mRowTop * kTexel, width * kTexel, height * kTexel},
+                      {image.left - 1.f, image.top + 1.f - height, float(width), float(height)}};
+    mPenX += width;
+    mRowHeight = std::max(mRowHeight, height);
+    return entry;
+}
+
+}  // namespace keld
