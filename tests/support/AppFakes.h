@@ -104,6 +104,8 @@ struct FakeSdk : SDKInterfaceDefault {
     }
     void EnablePremium() override { premium = true; }
     void DisEnablePremium() override { premium = false; }
+    bool IsPremium() override { return premium; }
+    void RemoveInterstitialAds() override { ++interstitialRemovals; }
     std::string GetLocalizedProductPrice(const std::string& productId) override { return prices.Get(productId); }
     void Purchase(const std::string& shopId, std::function<void(bool)> callback) override {
         purchases.push_back(shopId);
@@ -115,6 +117,7 @@ struct FakeSdk : SDKInterfaceDefault {
     OrderedMap<std::string, std::string> prices;
     ScriptedAnswer store;
     bool premium = false;
+    int interstitialRemovals = 0;
 };
 
 /// An ad provider whose ads are watched to the end unless `viewer` is scripted otherwise.

@@ -52,6 +52,9 @@ public:
     /// Premium switches forced ads off.
     virtual void EnablePremium();
     virtual void DisEnablePremium();
+    virtual bool IsPremium() { return false; }
+    /// No interstitial is shown for the rest of this run.
+    virtual void RemoveInterstitialAds() {}
     virtual void OnRewardedVideoButtonShown(const std::string& adPosition);
 };
 

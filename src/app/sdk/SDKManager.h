@@ -50,6 +50,9 @@ public:
     void OnGamePauseButtonClicked(bool isPause) { mSDKInterface->OnGamePauseButtonClicked(isPause); }
     void OnItemTransaction(const Bag& param) { mSDKInterface->OnItemTransaction(param); }
     void EnablePremium() { mSDKInterface->EnablePremium(); }
+    void DisEnablePremium() { mSDKInterface->DisEnablePremium(); }
+    bool IsPremium() { return mSDKInterface->IsPremium(); }
+    void RemoveInterstitialAds() { mSDKInterface->RemoveInterstitialAds(); }
     void OnRewardedVideoButtonShown(const std::string& adPosition) {
         mSDKInterface->OnRewardedVideoButtonShown(adPosition);
     }

@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,11 @@ std::string Device::Language() {
         return language;
     }
     return "en";
+}
+
+std::string Device::Model() {
+    utsname system{};
+    return uname(&system) == 0 ? std::string(system.sysname) + " " + system.machine : "unknown";
 }
 
 bool Device::IsNetworkReachable() {

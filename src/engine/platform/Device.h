@@ -20,6 +20,9 @@ public:
     /// The user's language as "en", "pt-BR" or "zh-TW"; "en" when the environment names none.
     static std::string Language();
 
+    /// The system and processor kind, such as "Linux x86_64".
+    static std::string Model();
+
     /// Desktops have no vibration motor, so this does nothing.
     static void Vibrate() {}
 

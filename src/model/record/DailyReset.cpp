@@ -1,0 +1,106 @@
+// What a new day renews. However many days have passed, it happens once.
+
+#include "app/core/Constant.h"
+#include "config/StaticDataInterface.h"
+#include "model/record/UserModel.h"
+#include "model/rules/ShopRules.h"
+#include "model/rules/TimeTexts.h"
+#include "model/rules/Unlocks.h"
+
+namespace keld {
+
+namespace {
+
+constexpr int kChallengeDays = 7;
+constexpr int kThreeDayGiftDays = 3;
+
+}  // namespace
+
+void UserModel::RefreshNextDayData() {
+    mDailyFreeGetShopGiftCount = 0;
+    mDailyFreeRefreshCount = 0;
+    RefreshDailyShopGoodInfo();
+    RefreshShopGiftInfo(ShopGiftType::DialyGift);
+    RefreshWeekGifts();
+    RefreshGoodRuleInfo();
+    RefreshVip();
+    RefreshThreeDayGift();
+    if (mIsSignIn && GameFunction::IsUnlockFunction(Constant::Function_Key_Sign)) {
+        mIsSignIn = false;
+        ++mSignInIndex;
+    }
+    if (GameFunction::IsUnlockFunction(Constant::Function_Key_SevenDayTask)) RefreshChallengeDayIndex();
+    mMultRewardADCount = 0;
+    mHookAdCount = 0;
+    mAdRewardInfoDic.Clear();
+    RefreshBattlePass();
+    mDayAdCount = 0;
+    mEventWatchAdCount = 0;
+    mMultSpeedTrailAdCount = 0;
+    mLoginReflashTime = GameFunction::TimestampNow();
+    mDataIsChanged = true;
+}
+
+void UserModel::RefreshDailyShopGoodInfo() {
+    mDailyShopGoodInfoDic.Clear();
+    for (const ShopGoodInfo& good : GameFunction::GetRandomDailyShopGoodInfoList()) {
+        mDailyShopGoodInfoDic.Set(good.shopID, good);
+    }
+    mDataIsChanged = true;
+}
+
+void UserModel::RefreshShopGiftInfo(ShopGiftType kind) {
+    ShopGiftGroup& gifts = mShopGiftInfoDic.Set(kind, {});
+    for (const ShopGiftInfo& gift : GameFunction::GetRandomShopGiftInfoList(kind)) gifts.Set(gift.shopID, gift);
+    mDataIsChanged = true;
+}
+
+void UserModel::RefreshWeekGifts() {
+    const int64_t weekEnd = GameFunction::GetWeekEndDataTimeSpan();
+    if (!GameFunction::IsMonday() || mWeekOverReflashTime >= weekEnd) return;
+    RefreshShopGiftInfo(ShopGiftType::WeekGift);
+    mWeekOverReflashTime = weekEnd;
+}
+
+void UserModel::RefreshGoodRuleInfo() {
+    mGoodRuleInfoDic.Clear();
+    CheckGoodRuleInfo();
+}
+
+void UserModel::RefreshVip() {
+    for (auto& [type, card] : mVipInfoDic) card.dayRewardSign = 0;
+}
+
+void UserModel::RefreshThreeDayGift() {
+    for (auto& [giftID, gift] : mThreeDayGiftInfos) {
+        if (gift.dayIndex <= kThreeDayGiftDays) gift.isSigin = false;
+    }
+}
+
+void UserModel::RefreshChallengeDayIndex() {
+    const bool isLastDay = mChallengeTaskDayIndex % kChallengeDays == 0;
+    if (isLastDay) {
+        // The round waits until every one of its rewards has been received.
+        for (const auto& [rewardID, isReceived] : mChallengeTaskRoundRewards) {
+            if (!isReceived) return;
+        }
+    }
+    mChallengeTaskDayIndex = mChallengeTaskDayIndex % kChallengeDays + 1;
+    if (isLastDay) {
+        ++mChallengeTaskRoundIndex;
+        InitChallengeTaskData();
+    }
+}
+
+void UserModel::RefreshBattlePass() {
+    if (!mBattlePassIsUnlock) return;
+    const auto steps = StaticDataInterface::ShopFunds().GetShopFundListByFundType(static_cast<int>(FundsType::Score));
+    const auto* pass = steps.empty() ? nullptr : StaticDataInterface::ShopGift().GetShopGiftData(steps.front()->ShopID);
+    if (!pass || GameFunction::DaysSince(mBattlePassTimeSpan) < pass->RefreshDayCount) return;
+    // A bought pass carries over into the new season.
+    mFundsInfoDic.Remove(FundsType::Score);
+    if (int64_t* score = mProps.Find(Constant::TaskScore)) *score = 0;
+    mBattlePassTimeSpan = GameFunction::TimestampNow();
+}
+
+}  // namespace keld

@@ -1,0 +1,118 @@
+// Saves carry no version. Whatever an older one lacks or holds inconsistently is put right here, at every start.
+
+#include "config/StaticDataInterface.h"
+#include "engine/core/Logging.h"
+#include "model/record/UserModel.h"
+#include "model/rules/Progress.h"
+#include "model/rules/ShopRules.h"
+
+namespace keld {
+
+namespace {
+
+constexpr int kSlotLevelsPerStage = 10;
+constexpr int kManorStrengthCount = 3;
+constexpr int kAllDays = -1;
+
+/// A strength that has run a whole stage ahead of the weakest one falls back to the start of its stage.
+void EvenOutStrengths(OrderedMap<ManorStrengthType, ManorStrengthInfo>& strengths, int levelsPerStage) {
+    int lowestStage = std::numeric_limits<int>::max();
+    for (const auto& [type, strength] : strengths) lowestStage = std::min(lowestStage, strength.level / levelsPerStage);
+    for (auto& [type, strength] : strengths) {
+        const int stage = strength.level / levelsPerStage;
+        if (stage > lowestStage)
+            strength.level = std::min(stage * levelsPerStage, GameFunction::GetMaxManorStrengthLv());
+    }
+}
+
+}  // namespace
+
+void UserModel::CheckSafeData() {
+    if (mHeroInfos.Empty()) InitStartHero();
+    if (mManorStrengthInfoDic.Empty()) InitManorStrength();
+    CheckEquipData();
+    CheckManorData();
+    StartBattlePassTime();
+    CheckChallengeTaskData();
+    CheckGoodRuleInfo();
+    for (ShopGiftType kind : {ShopGiftType::PropNoEngoughGift, ShopGiftType::AdPack, ShopGiftType::AdInorePack,
+                              ShopGiftType::InorgeInterstitialAD}) {
+        mShopGiftInfoDic.Add(kind, {});
+    }
+    if (mSignInDayIndex == 1) mIsSignIn = false;
+    mIsBuyShop = mIsBuyShop || JudgeIsBuyedShop();
+    for (const std::string& giftID : mGiftPushInfos.Keys()) {
+        if (!StaticDataInterface::ShopGiftPush().GetShopGiftPushData(giftID)) mGiftPushInfos.Remove(giftID);
+    }
+    mDataIsChanged = true;
+}
+
+void UserModel::InitManorStrength() {
+    for (ManorStrengthType type : {ManorStrengthType::Hp, ManorStrengthType::Attack, ManorStrengthType::Force}) {
+        mManorStrengthInfoDic.Set(type, {type});
+    }
+}
+
+void UserModel::CheckEquipData() {
+    for (int64_t uid : mEquipInfoDic.Keys()) {
+        if (!FindEquip(uid)) mEquipInfoDic.Remove(uid);
+    }
+    for (auto& [type, slot] : mEquipSlotInfoDic) {
+        if (slot.stage == 0 && slot.level > kSlotLevelsPerStage) slot.stage = slot.level / kSlotLevelsPerStage;
+    }
+}
+
+void UserModel::CheckManorData() {
+    const StaticManorStrength& stages = StaticDataInterface::ManorStrength();
+    const auto* last = stages.GetLastData();
+    if (!last) return;
+    const auto* first = stages.GetDataByStage(0);
+    const int levelsPerStage = (first ? first : last)->LvUpLimit;
+    if (levelsPerStage <= 0) {
+        LogError("ManorStrength: LvUpLimit must be positive; the manor is left as it was saved");
+        return;
+    }
+    EvenOutStrengths(mManorStrengthInfoDic, levelsPerStage);
+
+    const int savedStage = mManorStage;
+    const int totalLevel = ManorTotalLevel();
+    if (totalLevel != 0) mManorStage = totalLevel / (levelsPerStage * kManorStrengthCount);
+    mManorStage = std::min(mManorStage, last->Stage);
+    if (totalLevel != 0 && mManorStage != savedStage) RebuildManor();
+}
+
+void UserModel::RebuildManor() {
+    LogDebug("建筑等级切换");
+    ManorBuildUpClear();
+    for (int stage = 1; stage <= mManorStage; ++stage) {
+        const auto* row = StaticDataInterface::ManorStrength().GetDataByStage(stage);
+        if (!row || row->BuildUnlockTypes.empty()) continue;
+        for (int building : row->BuildIDs) ManorBuildUp(static_cast<ManorBuildType>(building));
+    }
+}
+
+void UserModel::CheckChallengeTaskData() {
+    for (const auto* task : StaticDataInterface::Task().GetChallengeTaskByRound(mChallengeTaskRoundIndex, kAllDays)) {
+        mAllChallengeTaskInfos.Add(task->ID, {task->ID, 0, TaskStatus::Pending});
+    }
+}
+
+void UserModel::CheckGoodRuleInfo() {
+    for (const GoodRuleInfo& rule : GameFunction::GetGoodRuleInfos()) mGoodRuleInfoDic.Add(rule.shopID, rule);
+}
+
+bool UserModel::JudgeIsBuyedShop() const {
+    if (!mBuyFundsDic.Empty()) return true;
+    for (const auto& [type, card] : mVipInfoDic) {
+        if (type != VipType::Free) return true;
+    }
+    for (const auto& [kind, gifts] : mShopGiftInfoDic) {
+        for (const auto& [giftID, gift] : gifts) {
+            const auto* row = StaticDataInterface::ShopGift().GetShopGiftData(giftID);
+            if (row && row->Price >= 1 && gift.buyCount > 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace keld

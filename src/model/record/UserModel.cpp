@@ -1,0 +1,166 @@
+// The record's life: loading, a new player's start, start-up and saving.
+
+#include "model/record/UserModel.h"
+
+#include "app/core/Constant.h"
+#include "app/core/GameSettings.h"
+#include "app/save/PlayerPrefsEx.h"
+#include "app/util/DateTime.h"
+#include "config/StaticDataInterface.h"
+#include "engine/core/Global.h"
+#include "engine/core/Logging.h"
+#include "model/rules/TimeTexts.h"
+
+namespace keld {
+
+using GameFunction::DaysSince;
+using GameFunction::TimestampNow;
+
+namespace {
+
+struct CurrentRecord {
+    UserModel record;
+    bool isLoaded = false;
+};
+
+/// Copies the stored record to a numbered key of its own, which no save overwrites. The text of an older version
+/// needs no copy: it is never written to.
+void KeepUnreadableSaveAside() {
+    if (!PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) return;
+    const Data unreadable = *PlayerPrefsEx::GetObject<Data>(Constant::KEY_USER_SAVE_DATA);
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("{}_UNREADABLE_{}", Constant::KEY_USER_SAVE_DATA, number);
+        if (!PlayerPrefsEx::HasKey(key)) PlayerPrefsEx::SetObject(key, unreadable);
+        if (WriteJson(*PlayerPrefsEx::GetObject<Data>(key)) == WriteJson(unreadable)) return;
+    }
+}
+
+}  // namespace
+
+UserModel& UserModel::Instance() {
+    CurrentRecord& current = Global<CurrentRecord>();
+    if (!current.isLoaded) [[unlikely]] {
+        // A save file that cannot be opened at all must stop the game, not pass for a new player's.
+        PlayerPrefsEx::Open();
+        // Set before loading: the rules that fill a new player's shop read the record while it is being made.
+        current.isLoaded = true;
+        current.record.Load();
+    }
+    return current.record;
+}
+
+void UserModel::SetInstance(DataModel record) {
+    CurrentRecord& current = Global<CurrentRecord>();
+    current.isLoaded = true;
+    static_cast<DataModel&>(current.record) = std::move(record);
+    current.record.mDataIsChanged = true;
+}
+
+void UserModel::Load() {
+    std::optional<DataModel> saved;
+    try {
+        saved = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
+    } catch (const std::exception& failure) {
+        LogError("The player record cannot be read ({}); it is kept aside and a new one begins", failure.what());
+        KeepUnreadableSaveAside();
+    }
+    static_cast<DataModel&>(*this) = saved ? std::move(*saved) : DataModel();
+    if (!saved) InitGameStartData();
+}
+
+void UserModel::InitGameStartData() {
+    const StaticConfig& configs = StaticDataInterface::Configs();
+    mChapterID = 1;
+    mIsOpenZhenDong = true;
+    SetProp(Constant::Gold_ID, configs.GetLongDataById("StartGold"));
+    SetProp(Constant::Diamond_ID, configs.GetLongDataById("StartDiamond"));
+    SetProp(Constant::Physical_ID, configs.GetLongDataById("StartPhysical"));
+    SetProp(Constant::Car_ID, 0);
+    mPhysicalRecoveryDownTime = configs.GetLongDataById("RecovePhysicalTime");
+    mOnWarCarID = configs.GetDataById("StartCarID");
+    UpCarLv(mOnWarCarID, false);
+    InitStartHero();
+    InitEquip();
+    InitShop();
+    InitVip();
+    mSignInIndex = 1;
+    InitChallengeTaskData();
+    mCreateRoleTimestamp = mLastReflashTime = mLoginReflashTime = TimestampNow();
+    mDataIsChanged = true;
+}
+
+void UserModel::InitStartHero() {
+    mOnWarHeroID = StaticDataInterface::Configs().GetDataById("StartHeroID");
+    mHeroInfos.Set(mOnWarHeroID, {mOnWarHeroID, 1});
+}
+
+void UserModel::InitEquip() {
+    static constexpr std::pair<EquipSlotType, EquipType> kSlots[] = {
+        {EquipSlotType::First, EquipType::Weapon},     {EquipSlotType::Second, EquipType::Clothing},
+        {EquipSlotType::Third, EquipType::Decoration}, {EquipSlotType::Fourth, EquipType::Decoration},
+        {EquipSlotType::Fifth, EquipType::Tool},       {EquipSlotType::Sixth, EquipType::Tool}};
+    for (const auto& [slot, type] : kSlots) {
+        mEquipSlotInfoDic.Set(slot, {.equipSlotType = slot, .equipType = type, .level = 1});
+    }
+}
+
+void UserModel::InitShop() {
+    using enum ShopGiftType;
+    for (ShopGiftType kind : {ChapterGift, DialyGift, WeekGift, GoodGift, ThreeGift, RewardTrueGift, RandomRewardGift,
+                              PropNoEngoughGift, AdPack}) {
+        mShopGiftInfoDic.Set(kind, {});
+    }
+    RefreshGoodRuleInfo();
+    RefreshDailyShopGoodInfo();
+    RefreshShopGiftInfo(DialyGift);
+    RefreshShopGiftInfo(WeekGift);
+}
+
+void UserModel::InitVip() { mVipInfoDic.Set(VipType::Free, {VipType::Free}); }
+
+void UserModel::InitChallengeTaskData() {
+    if (int64_t* points = mProps.Find(Constant::ChallengeTaskRewardPoint)) *points = 0;
+    mAllChallengeTaskInfos.Clear();
+    CheckChallengeTaskData();
+    mChallengeTaskRoundRewards.Clear();
+    for (const auto* reward :
+         StaticDataInterface::SevenDayTaskReward().GetTaskRewardByRound(mChallengeTaskRoundIndex)) {
+        mChallengeTaskRoundRewards.Set(reward->Id, false);
+    }
+}
+
+void UserModel::Init() {
+    MessageManager::Instance().AddListener(Constant::MSG_SAVE_DATA, this);
+    MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_REFLASH_DATA, this);
+    UpdateGuide(0, 0);
+    CheckSafeData();
+    // The daily store announces a day that began while the game was closed before the record listens.
+    if (DaysSince(mLoginReflashTime) > 0) RefreshNextDayData();
+    const int64_t secondsAway = (TimestampNow() - mLastReflashTime) / kMsPerSecond;
+    if (secondsAway >= 1) UpdateOffLineData(secondsAway);
+}
+
+void UserModel::SaveData() {
+    if (!mDataIsChanged) return;
+    const int firstGroup = StaticDataInterface::Guide().GetStartGuideGroupID();
+    const bool isPastFirstGuide = std::ranges::count(mFinishedGuideGroupList, firstGroup) > 0;
+    if (!isPastFirstGuide && !GameSettings::Instance()->GAME_GUIDE_OFF) return;
+    if (!PlayerPrefsEx::SetObject<DataModel>(Constant::KEY_USER_SAVE_DATA, *this)) return;
+    mDataIsChanged = false;
+    LogDebug("用户信息保存成功");
+}
+
+void UserModel::MessageCallbackHandler(const std::string& route, const Value&) {
+    if (route == Constant::MSG_SAVE_DATA) {
+        SaveData();
+    } else if (route == CommonEventType::COMMON_EVENT_REFLASH_DATA) {
+        // After a start on an untrusted clock the day's reset has been done, except for the weekly gifts.
+        if (DaysSince(mLoginReflashTime) == 0) {
+            RefreshWeekGifts();
+        } else {
+            RefreshNextDayData();
+        }
+    }
+}
+
+}  // namespace keld

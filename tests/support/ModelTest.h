@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/core/Constant.h"
+#include "config/StaticDataInterface.h"
+#include "engine/assets/AssetFiles.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "model/record/UserModel.h"
+#include "model/runtime/RunningManager.h"
+#include "model/runtime/StartModel.h"
+#include "support/AppTest.h"
+
+namespace keld {
+
+/// A new player on the shipped tables, on top of one of the app's fixtures. A test may replace tables.
+template <class Services>
+class WithModel : public Services {
+public:
+    static constexpr int64_t kHour = 3600;
+    static constexpr int64_t kDay = 24 * kHour;
+
+    WithModel() { StartOnTables(); }
+
+    static UserModel& User() { return UserModel::Instance(); }
+    static RunningManager& Running() { return *RunningManager::Instance(); }
+    static int64_t Held(const std::string& propID) { return User().PropCount(propID); }
+    /// The whole record as it would be saved.
+    static std::string RecordText() { return WriteJson(ToData<DataModel>(User())); }
+
+    /// Replaces a table, named like its file, until the test ends. Columns that are not named stay empty:
+    /// `SetTable("Prop", "Id|Type", {"Gold|1", "Key|1"})`.
+    void SetTable(const std::string& name, std::string_view columns, const std::vector<std::string>& rows) {
+        std::vector<std::string>& lines = LinesOf(name);
+        lines.resize(kHeaderLines);
+        AddRows(name, columns, rows);
+    }
+
+    /// The same, but keeps the rows that are there.
+    void AddRows(const std::string& name, std::string_view columns, const std::vector<std::string>& rows) {
+        std::vector<std::string>& lines = LinesOf(name);
+        const auto header = SplitText(lines.at(1), '|');
+        const auto given = SplitText(columns, '|');
+        for (const std::string& row : rows) {
+            const auto values = SplitText(row, '|');
+            ASSERT_EQ(values.size(), given.size()) << row;
+            std::vector<std::string> cells(header.size());
+            for (size_t i = 0; i < given.size(); ++i) {
+                const auto column = std::ranges::find(header, given[i]);
+                ASSERT_NE(column, header.end()) << name << " has no column " << given[i];
+                cells[column - header.begin()] = values[i];
+            }
+            lines.push_back(fmt::to_string(fmt::join(cells, "|")));
+        }
+        LoadReplacement(name);
+    }
+
+    /// Sets tuning values: `SetConfig({{"MaxPhysical", "30"}})`.
+    void SetConfig(std::initializer_list<std::pair<std::string, std::string>> values) {
+        for (const auto& [key, value] : values) {
+            const std::string start = key + "|";
+            std::erase_if(LinesOf("Config"), [&](const std::string& line) { return line.starts_with(start); });
+            AddRows("Config", "Key|Value", {start + value});
+        }
+        Running().InitStaticData();
+    }
+
+    /// Opens a feature from chapter `lastClosedChapter` + 1 on, as far as the Unlock table decides that.
+    void SetUnlock(const std::string& feature, int lastClosedChapter) {
+        std::erase_if(LinesOf("Unlock"), [&](const std::string& line) { return line.starts_with(feature + "|"); });
+        AddRows("Unlock", "Key|Type|Parameter", {fmt::format("{}|1|{}", feature, lastClosedChapter)});
+    }
+
+protected:
+    void StartOnTables() {
+        StaticDataInterface::Init();
+        for (const auto& [name, lines] : mReplacedTables) LoadReplacement(name);
+        StartModel();
+    }
+
+private:
+    static constexpr size_t kHeaderLines = 3;
+
+    std::vector<std::string>& LinesOf(const std::string& name) {
+        std::vector<std::string>& lines = mReplacedTables[name];
+        if (lines.empty()) lines = SplitText(AssetFiles::ReadText("CSV/" + name + ".csv").value(), '\n');
+        return lines;
+    }
+
+    void LoadReplacement(const std::string& name) {
+        CSVReader reader(name);
+        reader.LoadCSVFile(fmt::to_string(fmt::join(LinesOf(name), "\n")));
+        for (Table* table : StaticDataInterface::AllTables()) {
+            if (table->Name() == name) table->Load(reader);
+        }
+    }
+
+    std::map<std::string, std::vector<std::string>> mReplacedTables;
+};
+
+/// For the record, its rules and its operations: no screen.
+class ModelTest : public WithModel<AppTest> {
+public:
+    /// Stops the game without saving and starts it again `secondsAway` later. Settings and remote records are back
+    /// at their defaults by then; `prepare` may set them before the record loads.
+    void RestartGame(int64_t secondsAway = 0, const std::function<void()>& prepare = {}) {
+        WallClock::Advance(static_cast<double>(secondsAway));
+        RestartApp();
+        if (prepare) prepare();
+        StartOnTables();
+    }
+
+    /// Saves as the save timer does, whether or not the tutorial has been played.
+    static void Save() {
+        User().AddFinishedGuideGroupID(StaticDataInterface::Guide().GetStartGuideGroupID());
+        MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
+    }
+
+    /// Lets the game run, in frames of one second.
+    static void Play(int seconds) {
+        for (int i = 0; i < seconds; ++i) World::Tick(1);
+    }
+};
+
+/// For screens that show the record: real dialogs and overlays.
+using ModelScreenTest = WithModel<ScreenTest>;
+
+}  // namespace keld
