@@ -8,7 +8,7 @@ namespace keld {
 namespace {
 
 constexpr int kSegmentsPerCorner = 12;
-/// The soft edge of a hole, in local units.
+/// The soft edge of a hole, in screen units.
 constexpr float kFeather = 4;
 
 /// Directions once around a circle; each quarter has both its ends, because a straight side lies between quarters.
@@ -59,6 +59,7 @@ void DrawList::DrawWithHole(const Rect& rect, const Rect& hole, float cornerRadi
 
     // Rings of quads run from the hole's rim outwards, past every corner of the rectangle, and are cut to it.
     const float radius = std::clamp(cornerRadius, 0.f, std::min(hole.width, hole.height) / 2);
+    const float feather = kFeather / std::max(toScreen.yAxis.Length(), kTinyLength);
     const float reach = 2 * (rect.width + rect.height + std::abs(hole.x - rect.x) + std::abs(hole.y - rect.y));
     const float left = hole.x + radius, right = hole.x + hole.width - radius;
     const float bottom = hole.y + radius, top = hole.y + hole.height - radius;
@@ -70,7 +71,7 @@ void DrawList::DrawWithHole(const Rect& rect, const Rect& hole, float cornerRadi
                   paint);
     };
     for (int ray = 0; ray < kRays; ++ray) {
-        const Vertex from = onRay(ray, kFeather, solid), to = onRay(ray + 1, kFeather, solid);
+        const Vertex from = onRay(ray, feather, solid), to = onRay(ray + 1, feather, solid);
         add({onRay(ray, 0, clear), from, to, onRay(ray + 1, 0, clear)});
         add({from, onRay(ray, reach, solid), onRay(ray + 1, reach, solid), to});
     }

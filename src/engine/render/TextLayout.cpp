@@ -45,10 +45,10 @@ public:
         for (size_t i = 0; i < mGlyphs.size(); ++i) {
             const char32_t character = mGlyphs[i].character;
             if (character == '\n') continue;
-            mGlyphs[i].advance = fonts.Advance(character);
-            if (!format.rightToLeft && i + 1 < mGlyphs.size() && mGlyphs[i + 1].character != '\n') {
-                mGlyphs[i].advance += fonts.Kerning(character, mGlyphs[i + 1].character);
-            }
+            // Kerning counts towards the second of a pair, so a line's width never depends on what follows it.
+            const bool isKerned = !format.rightToLeft && i > 0 && mGlyphs[i - 1].character != '\n';
+            mGlyphs[i].position.x = isKerned ? fonts.Kerning(mGlyphs[i - 1].character, character) : 0;
+            mGlyphs[i].advance = mGlyphs[i].position.x + fonts.Advance(character);
         }
     }
 
@@ -151,8 +151,9 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
         for (size_t i = line.begin; i < line.end; ++i) {
             Glyph& glyph = mGlyphs.emplace_back(paragraph.Glyphs()[i]);
             glyph.advance *= mFontSize;
-            glyph.position = {left + (format.rightToLeft ? width - pen - glyph.advance : pen),
-                              middle - kCapitalHeight * mFontSize / 2};
+            glyph.position = {
+                left + (format.rightToLeft ? width - pen - glyph.advance : pen + glyph.position.x * mFontSize),
+                middle - kCapitalHeight * mFontSize / 2};
             pen += glyph.advance;
         }
         mEnd = {format.rightToLeft ? left : left + width, middle};

@@ -1,0 +1,132 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PictureCatalogue.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+namespace keld {
+namespace {
+
+constexpr int kSprites = 1000;
+constexpr int kWindowWidth = 540, kWindowHeight = 1080;
+constexpr float kFrameSeconds = 1.f / 60;
+constexpr float kSpriteSide = 0.6f;
+constexpr const char* kPicture = "Common/Kit/Star.png";
+
+/// A sprite's way: it circles a point while it turns.
+struct Orbit {
+    Vec2 centre;
+    float angle = 0;
+
+    void Step() { angle += 3; }
+    Vec2 Position() const { return centre + Vec2::FromAngle(angle) * 0.5f; }
+};
+
+std::vector<Orbit> MakeOrbits() {
+    RandomStream random;
+    std::vector<Orbit> orbits(kSprites);
+    for (Orbit& orbit : orbits) orbit = {{random.Float(-5, 5), random.Float(-11, 11)}, random.Float(0, 360)};
+    return orbits;
+}
+
+class Orbiter : public Component {
+public:
+    Orbit orbit;
+
+private:
+    void OnUpdate() override {
+        orbit.Step();
+        GetNode().SetLocalXY(orbit.Position());
+        GetNode().SetLocalRotation(orbit.angle);
+    }
+};
+
+/// Reading a pixel waits until the frame has really been drawn.
+void Finish(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void DrawScene(benchmark::State& state) {
+    const Picture picture = Picture::Find(kPicture);
+    if (!picture) return state.SkipWithError("the picture is missing");
+    const auto window = Window::OpenOffscreen(kWindowWidth, kWindowHeight);
+    Node& root = Node::Create("Sprites");
+    for (const Orbit& orbit : MakeOrbits()) {
+        Node& node = Node::Create("Sprite", &root);
+        node.Add<Orbiter>().orbit = orbit;
+        SpriteRenderer& sprite = node.Add<SpriteRenderer>();
+        sprite.SetSprite(picture);
+        sprite.SetSize(Vec2::All(kSpriteSide));
+    }
+
+    DrawList list;
+    const auto frame = [&] {
+        World::Tick(kFrameSeconds);
+        BuildFrame(list, window->PixelsPerUnit());
+        window->Draw(list, Camera::MainBackground());
+        Finish(SDL_GetRenderer(window->Handle()));
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["draw calls"] = list.DrawCalls();
+    World::Reset();
+}
+
+SDL_Texture* LoadPage(SDL_Renderer* renderer, const Texture& page) {
+    const Bitmap bitmap = ReadBitmapFile(page.file).value();
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), page.width * sizeof(uint32_t));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+/// The same quads with no engine in between: the floor for Draw/Scene.
+void DrawBare(benchmark::State& state) {
+    const Picture picture = Picture::Find(kPicture);
+    if (!picture) return state.SkipWithError("the picture is missing");
+    const auto window = Window::OpenOffscreen(kWindowWidth, kWindowHeight);
+    SDL_Renderer* renderer = SDL_GetRenderer(window->Handle());
+    SDL_Texture* texture = LoadPage(renderer, *picture.Data()->page);
+    const Rect uv = picture.Data()->uv;
+    const float scale = window->PixelsPerUnit() * Screen::kUnitsPerWorldUnit;
+    const Affine toPixels{{scale, 0}, {0, -scale}, {kWindowWidth / 2, kWindowHeight / 2}};
+
+    std::vector<Orbit> orbits = MakeOrbits();
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int quad = 0; quad < kSprites; ++quad) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    const auto frame = [&] {
+        vertices.clear();
+        for (Orbit& orbit : orbits) {
+            orbit.Step();
+            const Affine place = toPixels * Affine::From(orbit.Position(), orbit.angle, Vec2::All(kSpriteSide));
+            for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+                const Vec2 at = place.Apply(corner - Vec2::All(0.5f));
+                vertices.push_back({{at.x, at.y},
+                                    {255, 255, 255, 255},
+                                    {uv.x + corner.x * uv.width, uv.y + (1 - corner.y) * uv.height}});
+            }
+        }
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), std::ssize(vertices), indices.data(),
+                           std::ssize(indices));
+        Finish(renderer);
+    };
+    frame();
+    for (auto _ : state) frame();
+}
+
+BENCHMARK(DrawScene)->Name("Draw/Scene")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawBare)->Name("Draw/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace keld

@@ -1,0 +1,96 @@
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "support/EngineTest.h"
+
+namespace keld {
+namespace {
+
+class PlatformTest : public EngineTest {
+protected:
+    ~PlatformTest() override {
+        for (const auto& [name, value] : mBefore)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+    /// For this test only.
+    void SetVariable(const char* name, const char* value) {
+        const char* before = std::getenv(name);
+        mBefore.emplace(name, before ? std::optional<std::string>(before) : std::nullopt);
+        setenv(name, value, 1);
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> mBefore;
+};
+
+class Terminator : public Component {
+public:
+    int quits = 0;
+
+private:
+    void OnUpdate() override { std::raise(SIGTERM); }
+    void OnQuit() override { ++quits; }
+};
+
+TEST_F(PlatformTest, ASignalEndsTheLoopThroughQuit) {
+    const Terminator& terminator = Node::Create("Terminator").Add<Terminator>();
+    EXPECT_EQ(RunMainLoop(*Window::OpenOffscreen(48, 96)), 0);
+    EXPECT_EQ(terminator.quits, 1);
+}
+
+TEST_F(PlatformTest, NoDisplayIsAnErrorAndNotAnInvisibleWindow) {
+    SetVariable("SDL_VIDEODRIVER", "");
+    SetVariable("WAYLAND_DISPLAY", "");
+    for (const char* display : {"", "unix:65000"}) {
+        SetVariable("DISPLAY", display);
+        EXPECT_THROW(Window::OpenOnDesktop("Test"), std::runtime_error) << display;
+    }
+}
+
+TEST_F(PlatformTest, AWideWindowShowsNothingOfTheSceneBesideTheScreen) {
+    for (const char* renderer : {"opengl", "software"}) {
+        SetVariable("SDL_RENDER_DRIVER", renderer);
+        const auto window = Window::OpenOffscreen(200, 100);
+        DrawList list;
+        list.DrawPicture({}, {-5000, 0, 10000, Screen::kHeight / 2}, {}, {.tint = Color::Hex(0xFF0000, 0.5f)});
+        window->Draw(list, Color::Black());
+        const Bitmap frame = window->ReadPixels();
+        for (int x : {74, 125}) EXPECT_EQ(frame.At(x, 75), frame.At(x, 25)) << renderer;
+        for (int x : {75, 124}) EXPECT_NEAR(frame.At(x, 75) >> 16 & 255, 128, 2) << renderer;
+    }
+}
+
+TEST_F(PlatformTest, AScreenshotThatCannotBeWrittenFails) {
+    const std::string file = Folders::UserData() + "/shot.png";
+    EXPECT_TRUE(Screenshot(file, 0.1f));
+    EXPECT_EQ(ReadWholeFile(file).value().substr(1, 3), "PNG");
+    EXPECT_FALSE(Screenshot(file + "/below.png", 0.1f));
+    EXPECT_TRUE(LoggedError("below.png"));
+}
+
+TEST_F(PlatformTest, OpensOnlyAddresses) {
+    EXPECT_TRUE(Device::OpenUrl("https://example.com/?a=1&b=2"));
+    for (const char* url : {"", "--help", "/etc/passwd", "FILE:///etc/passwd", ":x", "https://a\nb"}) {
+        EXPECT_FALSE(Device::OpenUrl(url)) << url;
+    }
+    EXPECT_EQ(Device::LastOpenedUrl(), "https://example.com/?a=1&b=2");
+}
+
+TEST_F(PlatformTest, ReadsTheLanguageFromTheEnvironment) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) SetVariable(name, "");
+    for (auto [locale, language] :
+         {std::pair{"zh_TW.UTF-8", "zh-TW"}, {"de@euro", "de"}, {"C.UTF-8", "en"}, {"", "en"}}) {
+        SetVariable("LANG", locale);
+        EXPECT_EQ(Device::Language(), language);
+    }
+}
+
+}  // namespace
+}  // namespace keld

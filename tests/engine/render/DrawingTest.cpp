@@ -1,0 +1,148 @@
+#include "engine/assets/Template.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/ArtTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+namespace keld {
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBlack = 0, kWhite = 0xFFFFFF;
+constexpr float kScale = 0.25f;
+
+/// The colour that a world point must have.
+struct Probe {
+    Vec2 world;
+    uint32_t rgb;
+};
+
+/// Draws whatever a test asks for, in world units.
+class Sketch : public Renderer {
+public:
+    void Draw(DrawList& list, const Affine& worldToScreen, float) override { draw(list, worldToScreen); }
+    std::function<void(DrawList&, const Affine&)> draw;
+};
+
+class DrawingTest : public ArtTest {
+protected:
+    /// Replaces the scene; "@" stands for the folder of the test pictures.
+    static void Show(std::string elements) {
+        for (size_t at; (at = elements.find('@')) != std::string::npos;) elements.replace(at, 1, "Test/Shapes/");
+        World::BeginScene("Test");
+        ASSERT_TRUE(Template::Parse("<Node><Camera background='#000000'/>" + elements + "</Node>").Instantiate());
+    }
+
+    static void ExpectColours(const std::vector<Probe>& probes) {
+        const Bitmap frame = CaptureFrame(kScale);
+        for (const Probe& probe : probes) {
+            const Vec2 pixel = Camera::Main()->WorldToScreenPoint(probe.world) * kScale;
+            const uint32_t found = frame.At(FloorToInt(pixel.x), frame.height - 1 - FloorToInt(pixel.y));
+            const auto isNear = [&](int shift) {
+                return std::abs(int(found >> shift & 255) - int(probe.rgb >> shift & 255)) < 6;
+            };
+            EXPECT_TRUE(isNear(0) && isNear(8) && isNear(16)) << fmt::format(
+                "at {}, {}: {:06X}, not {:06X}", probe.world.x, probe.world.y, found & kWhite, probe.rgb);
+        }
+    }
+};
+
+TEST_F(DrawingTest, ElementsPutTheirColoursInTheRightPlaces) {
+    const std::pair<const char*, std::vector<Probe>> cases[] = {
+        {"<Sprite picture='@Flag'/>",
+         {{{0, .8f}, kRed}, {{0, .2f}, kBlue}, {{1.3f, .8f}, kBlue}, {{-.7f, .5f}, kBlack}}},
+        {"<Sprite picture='@Flag' flipX='true' flipY='true'/>",
+         {{{0, -.8f}, kRed}, {{-1.3f, -.8f}, kBlue}, {{.7f, -.5f}, kBlack}}},
+        {"<Sprite picture='@Flag' rot='90' scale='-2,2'/>", {{{-1.6f, 0}, kRed}, {{-1.6f, -2.6f}, kBlue}}},
+        {"<Sprite picture='@Frame' mode='Sliced' size='8,8'/>",
+         {{{-3.9f, 0}, kRed}, {{-3.2f, 0}, kBlue}, {{0, -3.75f}, kRed}, {{0, 3.4f}, kBlue}}},
+        {"<Sprite picture='@Flag' mode='Tiled' size='3,2' pivot='0,0'/>",
+         {{{2.8f, 1.8f}, kRed}, {{1.5f, 1.8f}, kBlue}, {{2.8f, 1.2f}, kBlue}, {{3.2f, 1.8f}, kBlack}}},
+        {"<Sprite size='4,4' fillAmount='0.25'/>", {{{-1.2f, 0}, kWhite}, {{-.8f, 0}, kBlack}}},
+        {"<Sprite size='4,4' fillAmount='0.25' fillMethod='Vertical' fillReversed='true'/>",
+         {{{0, 1.2f}, kWhite}, {{0, .8f}, kBlack}}},
+        {"<Sprite size='4,4' fillAmount='0.75' fillMethod='Radial'/>",
+         {{{1, 1}, kWhite}, {{1, -1}, kWhite}, {{-1, -1}, kWhite}, {{-1, 1}, kBlack}}},
+        {"<Sprite picture='@Disc' color='#0000FF' flash='#FF000080'/>", {{{0, 0}, 0x80007F}, {{.45f, .45f}, kBlack}}},
+        {"<Sprite picture='@Disc' outline='20' outlineColor='#00FF00'/>", {{{0, 0}, kWhite}, {{.5f, 0}, kGreen}}},
+        {"<Sprite picture='@Red'/><Sprite picture='@Blue' additive='true'/>", {{{0, 0}, 0xFF00FF}}},
+        {"<Sprite picture='@Red'/><Sprite size='1,1' color='#00FF0080'/>", {{{0, 0}, 0x7F8000}}},
+        {"<LineRenderer picture='@Flag' points='0,0 4,0 4,4' width='1'/>",
+         {{{2.4f, .25f}, kRed}, {{1.5f, .25f}, kBlue}, {{4.25f, 3}, kBlue}, {{2, .7f}, kBlack}}},
+        {"<MeshRenderer indices='0 1 2 0 1 7'><vertices><Item pos='0,0'/><Item pos='2,0'/><Item "
+         "pos='0,2'/></vertices></MeshRenderer>",
+         {{{.5f, .5f}, kWhite}, {{1.5f, 1.5f}, kBlack}}},
+        {"<TextRenderer text='I' fontSize='600' color='#FF0000' outlineColor='#00FF00'/>",
+         {{{0, 0}, kRed}, {{0, 2.3f}, kRed}, {{0, -2.3f}, kRed}, {{0, 3}, kGreen}, {{1, 0}, kGreen}, {{2, 0}, kBlack}}},
+    };
+    for (const auto& [elements, probes] : cases) {
+        SCOPED_TRACE(elements);
+        Show(elements);
+        ExpectColours(probes);
+    }
+}
+
+TEST_F(DrawingTest, SortsByOrderThenDepthThenTreeWithGroupsAsOne) {
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"<Sprite picture='@Red'/><Sprite picture='@Blue'/>", kBlue},
+        {"<Sprite picture='@Red' pos='0,0,-1'/><Sprite picture='@Blue'/>", kRed},
+        {"<Sprite picture='@Red' order='1'/><Sprite picture='@Blue' pos='0,0,-1'/>", kRed},
+        {"<SortingGroup><Sprite picture='@Red' order='9'/></SortingGroup><Sprite picture='@Blue'/>", kBlue},
+        {"<SortingGroup><Sprite picture='@Red' order='9'/><Sprite picture='@Blue'/></SortingGroup>", kRed},
+        {"<SortingGroup color='#FFFFFF80'><SortingGroup><Sprite picture='@Red'/></SortingGroup></SortingGroup>",
+         0x800000},
+        {"<Sprite picture='@Red'/><Node active='false'><Sprite picture='@Blue'/></Node>", kRed},
+        {"<Sprite picture='@Red'/><Sprite picture='Test/Big/Green'/><Sprite picture='@Blue'/>", kBlue},
+    };
+    for (const auto& [elements, colour] : cases) {
+        SCOPED_TRACE(elements);
+        Show(elements);
+        ExpectColours({{{0, 0}, colour}});
+    }
+}
+
+TEST_F(DrawingTest, ClipsNestAndHolesStayClear) {
+    Show("");
+    Node::Create("Sketch").Add<Sketch>().draw = [](DrawList& list, const Affine& toScreen) {
+        list.PushClip(toScreen.Apply(Rect{0, 0, 4, 4}));
+        list.PushClip(toScreen.Apply(Rect{-2, -2, 4, 4}));
+        list.DrawPicture(Picture::Find("Test/Shapes/Red"), {-5, -5, 10, 10}, toScreen);
+        list.PopClip();
+        list.PopClip();
+        list.DrawWithHole({-5, -11, 10, 8}, {-2, -9, 4, 4}, 2, toScreen, Color::Hex(kGreen));
+    };
+    ExpectColours({{{1, 1}, kRed}, {{3, 1}, kBlack}, {{-1, 1}, kBlack}});
+    ExpectColours({{{0, -7}, kBlack},
+                   {{1.8f, -7}, kBlack},
+                   {{1.8f, -5.2f}, kGreen},
+                   {{-4.9f, -10.9f}, kGreen},
+                   {{5.2f, -7}, kBlack}});
+}
+
+TEST_F(DrawingTest, SoftEdgesHaveNoDarkFringe) {
+    Show(
+        "<Sprite size='30,30'/><Sprite picture='@Disc' scale='13' rot='20'/><TextRenderer text='Ag' outline='0' "
+        "shadow='0'/>");
+    const Bitmap frame = CaptureFrame(kScale);
+    EXPECT_TRUE(std::ranges::all_of(frame.pixels, [](uint32_t pixel) { return (pixel & 0xFF) >= 0xFC; }));
+}
+
+TEST_F(DrawingTest, CellsThatDoNotOverlapShareDrawCallsAndWhatIsOffScreenCostsNone) {
+    Show(
+        "<Repeat count='8'><Sprite picture='@Red' pos='0,-$i' scale='0.5'><TextRenderer text='$i'/></Sprite></Repeat>"
+        "<Sprite picture='Test/Big/Green' pos='12,0'/>");
+    DrawList list;
+    BuildFrame(list, 1);
+    EXPECT_EQ(list.DrawCalls(), 2);
+}
+
+TEST_F(DrawingTest, TheNewestCameraIsMainAndConvertsPoints) {
+    Show("<Camera name='Near' pos='10,2,-135' orthographicSize='6'/>");
+    EXPECT_EQ(Camera::Main()->WorldToScreenPoint({11, 2}), Vec2(640, 960));
+    EXPECT_LT(Distance(Camera::Main()->ViewportToWorldPoint({0, 1}), Vec2(7, 8)), 1e-4f);
+    World::Find("Near")->DestroyNow();
+    EXPECT_EQ(Camera::Main()->WorldToViewportPoint({6, -12}), Vec2(1, 0));
+}
+
+}  // namespace
+}  // namespace keld

@@ -1,0 +1,46 @@
+#include "engine/render/ParticleEmitter.h"
+
+#include "engine/assets/Template.h"
+#include "engine/render/DrawList.h"
+#include "support/EngineTest.h"
+
+namespace keld {
+namespace {
+
+using ParticleEmitterTest = EngineTest;
+
+ParticleEmitter& Make(const std::string& fields) {
+    return *Template::Parse("<Particles " + fields + "/>").Instantiate()->Get<ParticleEmitter>();
+}
+
+TEST_F(ParticleEmitterTest, EmitsAtItsRateForItsDurationAndLeavesTheGamesRandomAlone) {
+    RandomStream untouched = GameRandom();
+    ParticleEmitter& emitter = Make("burst='5' rate='20' duration='1' lifetime='2' speed='1,3'");
+    RunFor(1.5f);
+    EXPECT_NEAR(emitter.ParticleCount(), 25, 1);
+    RunFor(2);
+    EXPECT_EQ(emitter.ParticleCount(), 0);
+    EXPECT_EQ(GameRandom().Next(), untouched.Next());
+}
+
+TEST_F(ParticleEmitterTest, AReusedEmitterStartsAfreshWhereItIsPut) {
+    ParticleEmitter& emitter = Make("burst='1' rateOverDistance='4' lifetime='9'");
+    Node& node = emitter.GetNode();
+    Frames(1);
+    node.SetXY({2, 0});
+    Frames(1);
+    EXPECT_EQ(emitter.ParticleCount(), 9);
+
+    node.SetActive(false);
+    node.SetActive(true);
+    node.SetXY({-5, 0});
+    Frames(1);
+    EXPECT_EQ(emitter.ParticleCount(), 1);
+    DrawList list;
+    BuildFrame(list, 1);
+    ASSERT_EQ(list.DrawCalls(), 1);
+    EXPECT_NEAR(list.Batches()[0].vertices[0].x, 80, 11);
+}
+
+}  // namespace
+}  // namespace keld

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Template.h"
+#include "engine/render/ArtTest.h"
+
+namespace keld {
+namespace {
+
+namespace fs = std::filesystem;
+using PictureTest = ArtTest;
+
+TEST_F(PictureTest, KnowsItsMeasuresAndAtlasWithoutAWindow) {
+    const Picture flag = Picture::Find("Test/Shapes/Flag.png");
+    EXPECT_EQ(flag.Size(), Vec2(160, 80));
+    EXPECT_EQ(flag.Pivot(), Vec2(0.25f, 0));
+    EXPECT_EQ(Picture::Find("Test/Shapes/Frame").SliceBorders().bottom, 30);
+    EXPECT_EQ(Picture::FindInAtlas("test_shapes.spriteatlas", "Flag"), flag);
+    EXPECT_EQ(Picture::InAtlas("test_shapes").size(), 5u);
+    EXPECT_TRUE(Picture::InAtlas("test_shape").empty());
+    EXPECT_NE(Picture::Find("Test/Big/Green.png").Data()->page, flag.Data()->page);
+}
+
+TEST_F(PictureTest, AnUnknownPictureInATemplateNamesFileAndLine) {
+    EXPECT_FALSE(Template::Parse("<Node>\n<Sprite picture='Test/Nope.png'/></Node>", "cell.xml").Instantiate());
+    EXPECT_THAT(TakeErrors(), testing::ContainsRegex("cell.xml:2.*Test/Nope.png"));
+}
+
+TEST(ArtBuild, NamesFileAndLineOfEachFault) {
+    const char* const faults[] = {
+        "<rect></circle>",
+        "<rect class='nope'/>",
+        "<use href='#nope'/>",
+        "<rect fill='url(#nope)'/>",
+        "<rect fill='{nope}'/>",
+        "<rect fill='#12345'/>",
+        "<path d='M0 0 L NaN 3'/>",
+        "<picture name='a' viewBox='0 0 8'/>",
+        "<picture name='a' data-slice='5'/>",
+        "<picture name='a' data-scale='9999'/>",
+        "<picture name='../a'/>",
+        "<picture name='twice'/><picture name='twice'/>",
+    };
+    const ArtFolder folder;
+    for (size_t i = 0; i < std::size(faults); ++i) {
+        folder.Write(fmt::format("{}.svg", i), fmt::format("<svg viewBox='0 0 8 8'>\n{}\n</svg>", faults[i]));
+    }
+    const std::string errors = folder.Build();
+    for (size_t i = 0; i < std::size(faults); ++i) {
+        EXPECT_THAT(errors, testing::HasSubstr(fmt::format("svg/{}.svg:2: ", i))) << faults[i];
+    }
+}
+
+std::vector<fs::path> FilesIn(const std::string& folder) { return {fs::directory_iterator(folder), {}}; }
+
+TEST(ArtBuild, RedrawsOnlyWhatAChangedDefinitionTouches) {
+    const ArtFolder folder;
+    folder.Write("_defs.svg", "<svg><class name='paint' fill='#f00'/></svg>");
+    folder.Write("A/User.svg", "<svg viewBox='0 0 8 8'><rect class='paint' width='8' height='8'/></svg>");
+    folder.Write("A/Other.svg", "<svg viewBox='0 0 8 8'><rect width='4' height='8'/></svg>");
+    ASSERT_EQ(folder.Build(), "");
+    const std::vector<fs::path> before = FilesIn(folder.Path("out"));
+
+    folder.Write("_defs.svg", "<svg><class name='paint' fill='#00f'/></svg>");
+    ASSERT_EQ(folder.Build(), "");
+    EXPECT_EQ(FilesIn(folder.Path("cache")).size(), 3u);
+    EXPECT_EQ(FilesIn(folder.Path("out")).size(), before.size());
+    EXPECT_FALSE(std::ranges::is_permutation(FilesIn(folder.Path("out")), before));
+}
+
+TEST(PageFile, ReadsBackWhatWasPackedAndRefusesEveryShorterFile) {
+    Bitmap bitmap(4, 3);
+    bitmap.pixels = {1, 2, 7, 7, 7, 7, 3, 3, 0, 0, 0, 9};
+    const std::string packed = PackBitmap(bitmap);
+    const TemporaryFolder folder;
+    const auto read = [&](size_t bytes) {
+        std::ofstream(folder.Path() + "/page") << packed.substr(0, bytes);
+        return ReadBitmapFile(folder.Path() + "/page");
+    };
+    EXPECT_EQ(read(packed.size()).value().pixels, bitmap.pixels);
+    for (size_t bytes = 0; bytes < packed.size(); ++bytes) EXPECT_FALSE(read(bytes)) << bytes;
+}
+
+}  // namespace
+}  // namespace keld
