@@ -1,0 +1,156 @@
+#include "engine/animation/Pose.h"
+
+#include <algorithm>
+
+#include "engine/core/Logging.h"
+
+namespace keld {
+namespace {
+
+using enum TrackProperty;
+
+/// What a replacing channel holds while no track drives it.
+constexpr float kAtRest = -1;
+
+bool Adds(TrackProperty property) { return property <= Rotation; }
+bool Replaces(TrackProperty property) { return property >= Shown; }
+bool IsColour(TrackProperty property) { return property >= Red && property <= Alpha; }
+float Neutral(TrackProperty property) { return Adds(property) ? 0 : Replaces(property) ? kAtRest : 1; }
+
+float Combine(TrackProperty property, float base, float value) {
+    if (Replaces(property)) return value == kAtRest ? base : value;
+    return Adds(property) ? base + value : base * value;
+}
+
+float& ColourChannel(Color& color, TrackProperty property) {
+    return property == Red ? color.r : property == Green ? color.g : property == Blue ? color.b : color.a;
+}
+
+float ReadValue(const Node& node, const Graphic* graphic, TrackProperty property) {
+    switch (property) {
+        case X: return node.LocalPosition().x;
+        case Y: return node.LocalPosition().y;
+        case Rotation: return node.LocalRotation();
+        case ScaleX: return node.LocalScale().x;
+        case ScaleY: return node.LocalScale().y;
+        case Shown: return node.IsActiveSelf();
+        case Frame: return kAtRest;
+        default: Color color = graphic->GetColor(); return ColourChannel(color, property);
+    }
+}
+
+void WriteValue(Node& node, Graphic* graphic, TrackProperty property, float value) {
+    switch (property) {
+        case X: return node.SetLocalXY({value, node.LocalPosition().y});
+        case Y: return node.SetLocalXY({node.LocalPosition().x, value});
+        case Rotation: return node.SetLocalRotation(value);
+        case ScaleX: return node.SetLocalScale({value, node.LocalScale().y});
+        case ScaleY: return node.SetLocalScale({node.LocalScale().x, value});
+        case Shown: return node.SetActive(value != 0);
+        default:
+            Color color = graphic->GetColor();
+            ColourChannel(color, property) = value;
+            graphic->SetColor(color);
+    }
+}
+
+bool Matches(const std::string& name, std::string_view pattern) {
+    return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
+}
+
+void CollectMatches(const Node& parent, std::string_view pattern, std::vector<Node*>& found) {
+    for (Node* child : parent.Children()) {
+        if (Matches(child->Name(), pattern)) found.push_back(child);
+        CollectMatches(*child, pattern, found);
+    }
+}
+
+}  // namespace
+
+void Pose::Begin(Node& root, const AnimationClip* clip) {
+    mCurrent = std::ranges::find(mBindings, clip, &Binding::clip) - mBindings.begin();
+    if (mCurrent == mBindings.size()) {
+        mBindings.push_back({clip});
+        for (size_t i = 0; clip && i < clip->tracks.size(); ++i) Bind(root, clip->tracks[i], mBindings.back().links);
+    }
+    for (Channel& channel : mChannels) {
+        // A wheel that has gone round blends on by the short way.
+        channel.from = channel.property == Rotation ? DeltaAngle(0, channel.shown) : channel.shown;
+    }
+}
+
+void Pose::Bind(Node& root, const AnimationTrack& track, std::vector<Link>& links) {
+    std::vector<Node*> nodes;
+    for (const std::string& target : track.targets) {
+        target == "." ? nodes.push_back(&root) : CollectMatches(root, target, nodes);
+    }
+    for (Node* node : nodes) {
+        if (IsColour(track.property)) {
+            for (Graphic* graphic : node->GetAllInChildren<Graphic>()) {
+                links.push_back({&track, ChannelOf(graphic->GetNode(), graphic, track.property)});
+            }
+        } else if (track.property != Frame) {
+            links.push_back({&track, ChannelOf(*node, nullptr, track.property)});
+        } else if (Graphic* graphic = node->Get<Graphic>()) {
+            links.push_back({&track, ChannelOf(*node, graphic, Frame), AddPictures(track, graphic->Sprite())});
+        }
+    }
+}
+
+size_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
+    for (size_t i = 0; i < mChannels.size(); ++i) {
+        const Channel& channel = mChannels[i];
+        if (channel.property == property && channel.node.Get() == &node && channel.graphic.Get() == graphic) return i;
+    }
+    const float rest = ReadValue(node, graphic, property);
+    mChannels.push_back({.node = node,
+                         .graphic = graphic,
+                         .property = property,
+                         .rest = rest,
+                         .shown = Neutral(property),
+                         .written = rest});
+    return mChannels.size() - 1;
+}
+
+size_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
+    const size_t first = mPictures.size();
+    const std::string folder = rest.Path().substr(0, rest.Path().rfind('/') + 1);
+    for (const std::string& name : track.pictures) {
+        const std::string path = name.find('/') == name.npos ? folder + name : name;
+        mPictures.push_back(Picture::Find(path));
+        if (!mPictures.back()) LogError("{}", DataError(track.place, "no picture \"" + path + "\"").what());
+    }
+    return first;
+}
+
+void Pose::Show(float progress, float blend) {
+    for (Channel& channel : mChannels) channel.wanted = Neutral(channel.property);
+    for (const Link& link : mBindings[mCurrent].links) {
+        Channel& channel = mChannels[link.channel];
+        channel.wanted = Combine(channel.property, channel.wanted, link.track->Sample(progress) + link.firstPicture);
+    }
+    // By index: showing a node wakes its components, and they may start another clip.
+    for (size_t i = 0; i < mChannels.size(); ++i) {
+        Channel& channel = mChannels[i];
+        const bool blends = blend < 1 && !Replaces(channel.property);
+        const float value = blends ? Lerp(channel.from, channel.wanted, blend) : channel.wanted;
+        if (value != channel.shown) Write(channel, value);
+    }
+}
+
+void Pose::Write(Channel& channel, float value) {
+    const float before = std::exchange(channel.shown, value);
+    Node* node = channel.node.Get();
+    Graphic* graphic = channel.graphic.Get();
+    if (!node || (!graphic && (IsColour(channel.property) || channel.property == Frame))) return;
+    if (channel.property == Frame) {
+        if (before == kAtRest) channel.restPicture = graphic->Sprite();
+        return graphic->SetSprite(value == kAtRest ? channel.restPicture : mPictures[static_cast<size_t>(value)]);
+    }
+    const float found = ReadValue(*node, graphic, channel.property);
+    if (found != channel.written) channel.rest = found;
+    channel.written = Combine(channel.property, channel.rest, value);
+    WriteValue(*node, graphic, channel.property, channel.written);
+}
+
+}  // namespace keld

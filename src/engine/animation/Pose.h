@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Picture.h"
+
+namespace keld {
+
+/// Joins the tracks of a rig's clips to its nodes, and writes their values on top of the rest pose.
+class Pose {
+public:
+    /// Changes to `clip` (null: the rest pose). What is shown now is what `Show` blends from.
+    void Begin(Node& root, const AnimationClip* clip);
+    /// `progress` through the clip and `blend` into it both run from 0 to 1.
+    void Show(float progress, float blend);
+
+private:
+    /// One value of one node that some clip has touched.
+    struct Channel {
+        Ref<Node> node;
+        Ref<Graphic> graphic;
+        TrackProperty property;
+        Picture restPicture;
+        float rest = 0;
+        /// The track values: shown now, shown when the clip began, and asked for by the clip.
+        float shown = 0, from = 0, wanted = 0;
+        /// What the node held after the last write. Anything else found there is a new rest value.
+        float written = 0;
+    };
+    struct Link {
+        const AnimationTrack* track;
+        size_t channel;
+        /// Where the track's pictures start in `mPictures`.
+        size_t firstPicture = 0;
+    };
+    struct Binding {
+        const AnimationClip* clip;
+        std::vector<Link> links;
+    };
+
+    void Bind(Node& root, const AnimationTrack& track, std::vector<Link>& links);
+    size_t ChannelOf(Node& node, Graphic* graphic, TrackProperty property);
+    size_t AddPictures(const AnimationTrack& track, Picture rest);
+    void Write(Channel& channel, float value);
+
+    std::vector<Channel> mChannels;
+    std::vector<Picture> mPictures;
+    std::vector<Binding> mBindings;
+    size_t mCurrent = 0;
+};
+
+}  // namespace keld

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/Node.h"
+
+namespace keld {
+
+class Pose;
+
+/// Plays keyframe clips on the nodes below it, in the world or on the UI, drawn or not. Clips can be played directly,
+/// or as states that triggers and flags choose between. It stands still while disabled or inactive.
+/// docs/animation.md gives the format.
+class Rig : public Component {
+public:
+    using Callback = std::function<void()>;
+
+    Rig();
+    ~Rig() override;
+
+    bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
+    /// In seconds; 0 for an unknown clip.
+    float ClipLength(std::string_view name) const;
+
+    /// Plays a clip from its start; played once, it stays on its last pose. `onComplete` runs each time the clip ends,
+    /// unless another has replaced it. The empty name returns to the rest pose. So does an unknown one, with a
+    /// warning; both complete in the next frame.
+    void Play(std::string_view name, bool loop, Callback onComplete = {});
+    /// Plays a clip when the current one (and all queued before) next ends.
+    void Queue(std::string_view name, bool loop, Callback onComplete = {});
+    /// Starts the current clip again, looping as before.
+    void Restart();
+    /// Stops, and takes the rest pose at once.
+    void Clear();
+
+    /// Enters a state from its start: it loops if its clip says so, and else gives way to the resting state.
+    void PlayState(std::string_view name);
+    /// Enters the state of that name, if there is one and the current state does not hold.
+    void SetTrigger(std::string_view name);
+    /// A clip marked "while FLAG" is the resting state while its flag is set.
+    void SetBool(std::string_view flag, bool on);
+
+    /// Empty when nothing plays.
+    std::string_view CurrentClip() const;
+    bool IsLooping() const { return mNow.loop; }
+    /// Plays of the current clip so far: 1 at its end, and growing on while it loops.
+    float NormalizedTime() const;
+
+    float Speed() const { return mSpeed; }
+    void SetSpeed(float speed) { mSpeed = speed; }
+
+    void Describe(Fields& fields) override;
+    void OnFieldsRead() override;
+
+private:
+    struct Playing {
+        const AnimationClip* clip = nullptr;
+        bool loop = false;
+        bool isState = false;
+        Callback onComplete;
+    };
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+    const AnimationClip* FindClip(std::string_view name) const;
+    const AnimationClip* FindOrWarn(std::string_view name) const;
+    const AnimationClip* RestingClip() const;
+    void Begin(Playing playing);
+    void EnterState(const AnimationClip* clip);
+    void ShowPose();
+    void Finish();
+
+    ClipSet mOwnClips;
+    std::vector<std::string> mLibraryPaths;
+    std::vector<ClipSet> mLibraries;
+    std::string mStart;
+    float mSpeed = 1;
+    bool mUnscaled = false;
+
+    std::unique_ptr<Pose> mPose;
+    Playing mNow;
+    std::vector<Playing> mQueue;
+    std::vector<std::string> mFlags;
+    float mTime = 0, mBlendTime = 0;
+    /// The pose may still change.
+    bool mMoving = false;
+    bool mEnded = true;
+    /// A clip was chosen while the rig was hidden, so showing it does not go back to the start clip.
+    bool mChosenWhileHidden = false;
+    /// Counts the clips begun, to tell whether a callback began one.
+    uint32_t mBegun = 0;
+};
+
+}  // namespace keld

@@ -1,0 +1,93 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Logging.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+
+namespace keld {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 32;
+/// Kept for loops, so that a burst of effects cannot crowd out the music.
+constexpr int kLoopChannels = 2;
+constexpr double kRepeatGap = 0.045;
+
+/// Not a `Global`: the device belongs to the process and outlives a reset of the world.
+AudioDevice* sCurrent = nullptr;
+
+int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
+
+int FreeChannel(bool loop) {
+    for (int channel = loop ? 0 : kLoopChannels; channel < kChannels; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+    }
+    return -1;
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice() : mChannelSerials(kChannels) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+        LogInfo("No sound device, playing silently: {}", SDL_GetError());
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    sCurrent = this;
+}
+
+AudioDevice::~AudioDevice() {
+    if (sCurrent != this) return;
+    sCurrent = nullptr;
+    Mix_HaltChannel(-1);
+    for (auto& [file, samples] : mSamples) Mix_FreeChunk(samples.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice* AudioDevice::Current() { return sCurrent; }
+
+AudioDevice::Samples& AudioDevice::SamplesOf(const AudioClip& clip) {
+    const auto [entry, isNew] = mSamples.try_emplace(clip.File());
+    if (isNew) {
+        entry->second.chunk = Mix_LoadWAV(clip.File().c_str());
+        if (!entry->second.chunk) LogError("{}: {}", clip.File(), Mix_GetError());
+    }
+    return entry->second;
+}
+
+AudioDevice::Voice AudioDevice::Start(const AudioClip& clip, bool loop, float volume) {
+    Samples& samples = SamplesOf(clip);
+    const int channel = FreeChannel(loop);
+    if (!samples.chunk || channel < 0 || (!loop && Time::UnscaledNow() < samples.quietUntil)) return {};
+    samples.quietUntil = Time::UnscaledNow() + kRepeatGap;
+    Mix_Volume(channel, MixerVolume(volume));
+    Mix_PlayChannel(channel, samples.chunk, loop ? -1 : 0);
+    return {channel, mChannelSerials[channel] = ++mLastSerial};
+}
+
+bool AudioDevice::Owns(Voice voice) const {
+    return voice.channel >= 0 && mChannelSerials[voice.channel] == voice.serial;
+}
+
+void AudioDevice::Adjust(Voice voice, float volume, bool held) {
+    if (!Owns(voice)) return;
+    held ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
+    Mix_Volume(voice.channel, MixerVolume(volume));
+}
+
+void AudioDevice::Stop(Voice voice) {
+    if (Owns(voice)) Mix_HaltChannel(voice.channel);
+}
+
+int AudioDevice::VoiceCount() const { return Mix_Playing(-1); }
+
+}  // namespace keld

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/physics/RigidBody2D.h"
+
+// Private to the physics sources.
+
+namespace keld {
+
+inline b2Vec2 ToBox(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromBox(b2Vec2 v) { return {v.x, v.y}; }
+
+inline Collider2D& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
+
+/// A Box2D body that follows a node and moves it: that of a `RigidBody2D`, or of a collider without one.
+class PhysicsBody {
+public:
+    PhysicsBody(Node& node, RigidBody2D* rigid);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    b2Body& Box() const { return *mBox; }
+    Node& GetNode() const { return mNode; }
+    RigidBody2D* Rigid() const { return mRigid; }
+
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    /// Passes on type, mass and material. Box2D works out a mass of its own whenever a body changes.
+    void ApplySettings();
+
+    /// Takes over what the game has done to the node: moves, scaling and changes of layer.
+    void FollowNode();
+    void MoveTo(Vec2 position);
+    /// Puts the node where the step left the body.
+    void MoveNode();
+    /// Puts the node between its last two steps for drawing, and back again.
+    void ShowBlended(float blend);
+    void ShowExact();
+
+    /// Whether a listener may want the lasting contacts of this body.
+    bool mReportsStay = true;
+
+private:
+    struct Placement {
+        Vec2 position;
+        float degrees = 0;
+
+        bool operator==(const Placement&) const = default;
+    };
+
+    void CreateFixture(Collider2D& collider);
+    void Teleport();
+    void Place(Placement placement);
+    bool WasMoved() const { return mNode.TransformVersion() != mVersion; }
+
+    Node& mNode;
+    RigidBody2D* mRigid;
+    b2Body* mBox;
+    std::vector<Collider2D*> mColliders;
+    Placement mPrevious, mCurrent;
+    Vec2 mScale;
+    uint32_t mVersion;
+    bool mBlended = false;
+};
+
+}  // namespace keld

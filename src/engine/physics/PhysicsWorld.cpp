@@ -1,0 +1,111 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/World.h"
+
+namespace keld {
+namespace {
+
+constexpr float kSubStepTime = Time::kFixedDelta / Physics2D::kSubSteps;
+
+struct PhysicsSettings {
+    Vec2 gravity;
+    /// For each layer, those that it passes through.
+    OrderedMap<std::string, std::vector<std::string>> ignore;
+
+    void Describe(Fields& fields) { fields("gravity", gravity)("ignore", ignore); }
+};
+
+void StepPhysics() { PhysicsWorld::Instance().Step(); }
+// Game code sees bodies exactly where the last step left them; only drawing sees them between steps.
+void ShowBodiesExact() { PhysicsWorld::Instance().ShowExact(); }
+void ShowBodiesBlended() { PhysicsWorld::Instance().ShowBlended(); }
+
+}  // namespace
+
+REGISTER_SYSTEM(Phase::Input, ShowBodiesExact);
+REGISTER_SYSTEM(Phase::Physics, StepPhysics);
+REGISTER_SYSTEM(Phase::Layout, ShowBodiesBlended);
+
+PhysicsWorld::PhysicsWorld() {
+    const b2BodyDef ground;
+    mGround = mBox.CreateBody(&ground);
+    mBox.SetContactListener(&mContacts);
+    mBox.SetContactFilter(this);
+    // A force lasts through all sub-steps, and those are too short for anything to tunnel.
+    mBox.SetAutoClearForces(false);
+    mBox.SetContinuousPhysics(false);
+
+    const auto settings = ReadDataAsset<PhysicsSettings>("Physics.asset");
+    if (!settings) return;
+    mBox.SetGravity(ToBox(settings->gravity));
+    for (const auto& [layer, others] : settings->ignore) {
+        for (const std::string& other : others) Ignore(layer, other);
+    }
+}
+
+int PhysicsWorld::LayerIndex(const std::string& name) {
+    const size_t index = std::ranges::find(mLayers, name, &Layer::name) - mLayers.begin();
+    if (index == mLayers.size()) mLayers.push_back({name});
+    return static_cast<int>(index);
+}
+
+void PhysicsWorld::Ignore(const std::string& first, const std::string& second) {
+    const int a = LayerIndex(first), b = LayerIndex(second);
+    mLayers[a].ignored.push_back(b);
+    mLayers[b].ignored.push_back(a);
+    for (b2Contact* contact = mBox.GetContactList(); contact; contact = contact->GetNext())
+        contact->GetFixtureA()->Refilter();
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const std::vector<int>& ignored = mLayers[ColliderOf(*a).mLayer].ignored;
+    return std::ranges::find(ignored, ColliderOf(*b).mLayer) == ignored.end();
+}
+
+void PhysicsWorld::Synchronise() {
+    for (const Ref<Collider2D>& collider : std::exchange(mUnattached, {})) {
+        if (collider && collider->IsRunning() && !collider->mBody) collider->Attach();
+    }
+    for (PhysicsBody* body : mBodies) body->FollowNode();
+}
+
+void PhysicsWorld::Step() {
+    Synchronise();
+    std::erase_if(mJoints, [](const Ref<Joint2D>& joint) { return !joint; });
+    for (Joint2D* joint : mJoints) {
+        if (!joint->mJoint && joint->IsRunning()) joint->TakeHold();
+    }
+    for (PhysicsBody* body : mBodies) {
+        if (body->mReportsStay) mContacts.AddLasting(*body);
+    }
+
+    for (int i = 0; i < Physics2D::kSubSteps; ++i)
+        mBox.Step(kSubStepTime, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+    mBox.ClearForces();
+
+    for (PhysicsBody* body : mBodies) body->MoveNode();
+    BreakOverloadedJoints();
+    mContacts.Deliver();
+}
+
+void PhysicsWorld::BreakOverloadedJoints() {
+    for (Joint2D* joint : mJoints) {
+        if (joint->mJoint && joint->mJoint->GetReactionForce(1 / kSubStepTime).Length() > joint->mBreakForce)
+            joint->Break();
+    }
+}
+
+void PhysicsWorld::ShowBlended() {
+    for (PhysicsBody* body : mBodies) body->ShowBlended(Time::FixedBlend());
+}
+
+void PhysicsWorld::ShowExact() {
+    for (PhysicsBody* body : mBodies) body->ShowExact();
+}
+
+}  // namespace keld

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/ContactQueue.h"
+#include "engine/physics/Joint2D.h"
+
+// Private to the physics sources.
+
+namespace keld {
+
+/// The Box2D world, with the bodies, colliders and joints of the active nodes.
+class PhysicsWorld : public Singleton<PhysicsWorld>, private b2ContactFilter {
+public:
+    PhysicsWorld();
+
+    b2World& Box() { return mBox; }
+    /// What a joint without a second body holds on to.
+    b2Body& Ground() { return *mGround; }
+
+    void Add(PhysicsBody& body) { mBodies.push_back(&body); }
+    void Remove(PhysicsBody& body) { std::erase(mBodies, &body); }
+    void Add(Joint2D& joint) { mJoints.push_back(joint); }
+    /// A collider waits for the next step or query, by when its body is there too.
+    void AttachLater(Collider2D& collider) { mUnattached.push_back(collider); }
+
+    int LayerIndex(const std::string& name);
+    void Ignore(const std::string& first, const std::string& second);
+
+    /// Brings the world up to date with the scene.
+    void Synchronise();
+    void Step();
+    void ShowBlended();
+    void ShowExact();
+
+private:
+    struct Layer {
+        std::string name;
+        std::vector<int> ignored;
+    };
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BreakOverloadedJoints();
+
+    ContactQueue mContacts;
+    b2World mBox{{0, 0}};
+    b2Body* mGround;
+    std::vector<PhysicsBody*> mBodies;
+    std::vector<Ref<Joint2D>> mJoints;
+    std::vector<Ref<Collider2D>> mUnattached;
+    std::vector<Layer> mLayers;
+};
+
+}  // namespace keld
