@@ -26,7 +26,9 @@ public:
                 Add(*renderer);
             } else if (!owner) {
                 mEntries.resize(before);
-                return Add(*renderer);
+                Add(*renderer);
+                for (Renderer* branch : renderer->Branches()) Add(*branch);
+                return;
             }
         }
         for (const Node* child : node.Children()) Gather(*child);

@@ -17,6 +17,8 @@ public:
     virtual void Draw(DrawList& list, const Affine& worldToScreen, float alpha) = 0;
     /// Whether Draw also draws the node's other renderers and all below it, which whoever calls it then leaves alone.
     virtual bool DrawsChildren() const { return false; }
+    /// Of one that draws its children: those below it that it leaves out, because they are sorted like itself.
+    virtual std::vector<Renderer*> Branches() const { return {}; }
     /// Whether it lies over the whole world and ignores the camera: its world units are screen units.
     virtual bool IsOverlay() const { return false; }
 

@@ -38,8 +38,8 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
-    /// The node got a new parent.
-    virtual void OnParentChanged() {}
+    /// The node got a new parent, keeping its world or else its local transform.
+    virtual void OnParentChanged(bool /*keptWorld*/) {}
     /// A child of the node was added, removed, moved among its siblings, shown or hidden.
     virtual void OnChildrenChanged() {}
 

@@ -37,7 +37,8 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     }
     previous.NotifyChildrenChanged();
     next.NotifyChildrenChanged();
-    for (size_t i = 0; i < mComponents.size(); ++i) UpdateLists::Call(*mComponents[i], &Component::OnParentChanged);
+    for (size_t i = 0; i < mComponents.size(); ++i)
+        UpdateLists::Call(*mComponents[i], &Component::OnParentChanged, keepWorld);
     RefreshActive();
 }
 

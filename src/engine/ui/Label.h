@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace keld {
+
+/// A text in its rectangle, which wraps and shrinks to fit. A template's text is a translation key unless it says
+/// `literal="true"`.
+class Label : public UiGraphic {
+public:
+    using Translator = std::function<std::string(const std::string& key)>;
+
+    Label();
+
+    /// What is shown.
+    const std::string& Text() const { return mText; }
+    /// Shows the text as it is.
+    void SetText(std::string text);
+    /// Shows the translation of the key, now and after a change of language.
+    void SetKey(std::string key);
+
+    const TextFormat& Format() const { return mFormat; }
+    void SetFormat(const TextFormat& format);
+    void SetFontSize(float size);
+    void SetRightToLeft(bool rightToLeft);
+
+    /// The width without wrapping, and the height when wrapped to the rectangle.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    /// The text as it is laid out in the rectangle.
+    const TextLayout& Lines() const;
+
+    /// Until there is a translator, keys show as they are.
+    static void SetTranslator(Translator translator);
+    /// Translates the key of every label again, hidden ones too.
+    static void TranslateAll();
+
+    void Draw(DrawList& list, const Affine& toScreen, const UiShade& shade) const override;
+    float Measure(Axis axis) const override;
+    bool Yields() const override { return true; }
+    void Describe(Fields& fields) override;
+    void OnFieldsRead() override;
+
+    /// As a fraction of the font size; 0 for none.
+    float mOutline = TextPaint::kUsualOutline;
+    Color mOutlineColor = TextPaint().outlineColor;
+
+private:
+    /// A measured size, and the width that it was wrapped to.
+    struct Measured {
+        float wrapWidth;
+        Vec2 size;
+    };
+
+    void Show();
+    void ForgetLayout();
+    Vec2 Preferred(std::optional<Measured>& cache, float wrapWidth) const;
+
+    /// The key or the literal text.
+    std::string mSource;
+    bool mLiteral = false;
+    std::string mText;
+    TextFormat mFormat;
+    /// Above 0, the most that it grows with its text.
+    float mMaxWidth = 0;
+
+    mutable std::optional<Measured> mUnwrapped, mWrapped;
+    mutable TextLayout mLines;
+    mutable std::optional<Vec2> mLinesBox;
+};
+
+}  // namespace keld
