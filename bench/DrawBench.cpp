@@ -15,7 +15,7 @@ constexpr int kSprites = 1000;
 constexpr int kWindowWidth = 540, kWindowHeight = 1080;
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr float kSpriteSide = 0.6f;
-constexpr const char* kPicture = "Common/Kit/Star.png";
+constexpr const char* kPicture = "Common/Kit/star.png";
 
 /// A sprite's way: it circles a point while it turns.
 struct Orbit {

@@ -1,10 +1,13 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/render/Screen.h"
@@ -28,6 +31,17 @@ std::string DesktopDrivers() {
     if (IsSet("DISPLAY")) return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     if (IsSet("WAYLAND_DISPLAY")) return "wayland";
     throw std::runtime_error("There is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+}
+
+/// Graphics drivers hold memory in globals, which is lost, and reported as leaked, each time they are unloaded.
+void KeepDriversLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -72,6 +86,7 @@ Window::Window(const std::string& videoDrivers) {
 }
 
 Window::~Window() {
+    KeepDriversLoaded();
     mDevice.reset();
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -54,6 +54,16 @@ GlyphImage Widened(const GlyphImage& image, float radius) {
     return wide;
 }
 
+void SmearDown(GlyphImage& image, int rows) {
+    image.height += rows;
+    image.coverage.resize(image.width * image.height);
+    for (int pass = 0; pass < rows; ++pass) {
+        for (int i = image.width * image.height - 1; i >= image.width; --i) {
+            image.coverage[i] = std::max(image.coverage[i], image.coverage[i - image.width]);
+        }
+    }
+}
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Instance() {
@@ -63,12 +73,16 @@ GlyphAtlas& GlyphAtlas::Instance() {
 
 int GlyphAtlas::SizeFor(float pixels) { return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, pixels); }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, int pixelSize, float outline) {
-    const uint64_t steps = std::lround(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
-    const auto [entry, isNew] = mEntries.try_emplace(uint64_t{character} << 32 | uint64_t(pixelSize) << 16 | steps);
+const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, int pixelSize, float outline, float drop) {
+    const uint64_t steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
+    const int rows = RoundToInt(std::clamp(drop, 0.f, kWidestOutline));
+    const auto [entry, isNew] = mEntries.try_emplace(uint64_t{character} << 32 | pixelSize << 16 | steps << 8 | rows);
     if (isNew) {
-        const GlyphImage image = Fonts::Instance().Render(character, pixelSize);
-        if (image.width > 0) entry->second = Add(steps > 0 ? Widened(image, steps / kOutlineSteps) : image);
+        GlyphImage image = Fonts::Instance().Render(character, pixelSize);
+        if (image.width == 0) return entry->second;
+        if (steps > 0) image = Widened(image, steps / kOutlineSteps);
+        SmearDown(image, rows);
+        entry->second = Add(image);
     }
     return entry->second;
 }

@@ -175,8 +175,9 @@ void TextLayout::Draw(DrawList& list, Vec2 origin, const Affine& toScreen, const
 
     const auto drawPass = [&](float outline, float drop, const auto& colorOf) {
         for (const Glyph& glyph : mGlyphs) {
-            const Vec2 pen{origin.x + glyph.position.x, origin.y + glyph.position.y - drop * mFontSize};
-            const GlyphAtlas::Entry& ink = GlyphAtlas::Instance().Find(glyph.character, pixelSize, outline * pixelSize);
+            const Vec2 pen = origin + glyph.position;
+            const GlyphAtlas::Entry& ink =
+                GlyphAtlas::Instance().Find(glyph.character, pixelSize, outline * pixelSize, drop * pixelSize);
             if (!ink.page) continue;
             const Rect rect{pen.x + ink.rect.x * unit, pen.y + ink.rect.y * unit, ink.rect.width * unit,
                             ink.rect.height * unit};
@@ -188,8 +189,7 @@ void TextLayout::Draw(DrawList& list, Vec2 origin, const Affine& toScreen, const
     // Outlines overlap each other and lie under the letters, so they fade faster to keep a fading text light.
     Color rim = paint.outlineColor;
     rim.a *= paint.color.a;
-    if (paint.shadow > 0) drawPass(paint.outline, paint.shadow, [&](const Glyph&) { return rim; });
-    if (paint.outline > 0) drawPass(paint.outline, 0, [&](const Glyph&) { return rim; });
+    if (paint.outline > 0 || paint.shadow > 0) drawPass(paint.outline, paint.shadow, [&](const Glyph&) { return rim; });
     drawPass(0, 0, [&](const Glyph& glyph) {
         const Color color = glyph.color.value_or(paint.color);
         return Color{color.r, color.g, color.b, 1};
