@@ -48,6 +48,7 @@ private:
             if (child.type() == pugi::node_element) {
                 element.children.push_back(Convert(child, depth + 1));
             } else {
+                if (element.text.empty()) element.textPlace = PlaceOf(TrimSpace(child.value()).data());
                 element.text += child.value();
             }
         }
@@ -84,7 +85,7 @@ Data XmlElement::Take(std::string_view key) {
 }
 
 Data XmlElement::ToData() const {
-    if (!text.empty() && attributes.Items().empty() && children.empty()) return Data::OfText(text, place);
+    if (!text.empty() && attributes.Items().empty() && children.empty()) return Data::OfText(text, textPlace);
     Data data = attributes;
     data.place = place;
     if (!text.empty()) data.Add("value", Data::OfText(text, place));

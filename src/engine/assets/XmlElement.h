@@ -16,6 +16,8 @@ struct XmlElement {
     Data attributes = Data::Map();
     std::string text;
     std::vector<XmlElement> children;
+    /// Where `text` starts.
+    SourcePlace textPlace;
 
     /// Both throw `DataError`.
     static XmlElement Parse(std::string_view xml, std::string_view file);

@@ -42,6 +42,7 @@ public:
     /// Puts the node between its last two steps for drawing, and back again.
     void ShowBlended(float blend);
     void ShowExact();
+    Vec2 LastMove() const { return mCurrent.position - mPrevious.position; }
 
     /// Whether a listener may want the lasting contacts of this body.
     bool mReportsStay = true;

@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody2D.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsBody.h"
 
 namespace keld {
@@ -71,6 +72,8 @@ void RigidBody2D::AddImpulse(Vec2 impulse) {
 }
 
 void RigidBody2D::MovePosition(Vec2 position) { mBody ? mBody->MoveTo(position) : GetNode().SetXY(position); }
+
+Vec2 RigidBody2D::DrawnOffset() const { return mBody ? mBody->LastMove() * (Time::FixedBlend() - 1) : Vec2(); }
 
 bool RigidBody2D::IsSleeping() const { return !mBody || !mBody->Box().IsAwake(); }
 

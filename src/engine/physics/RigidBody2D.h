@@ -37,6 +37,8 @@ public:
     /// Puts the body there; unlike a teleport it is drawn moving. Call it in a fixed update.
     void MovePosition(Vec2 position);
     bool IsSleeping() const;
+    /// How far from its node's position the body will be drawn in this frame, between two steps.
+    Vec2 DrawnOffset() const;
 
     void Describe(Fields& fields) override;
 
