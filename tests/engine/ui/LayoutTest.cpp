@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/UiTweens.h"
 
 namespace keld {
 namespace {
@@ -102,6 +103,17 @@ TEST_F(UiLayout, ASettledLayoutLeavesMovedChildrenAlone) {
     Named<Label>("Count").SetText("7");
     Frames(2);
     EXPECT_EQ(NodeNamed("A").LocalPosition().x, 300);
+}
+
+TEST_F(UiLayout, TweensMoveAndResizeFromWhereTheLayoutPutThings) {
+    Build(
+        "<Row anchor='bottom-left'><Box name='A' size='100'/><Box name='B' size='100'/></Row>"
+        "<Box name='C' anchor='top' size='10'/>");
+    Tweens::Resize(Named<UiRect>("A"), {300, 100}, 1).SetEase(Ease::Linear);
+    Tweens::AnchoredMoveY(Named<UiRect>("C"), -100, 1).SetEase(Ease::Linear);
+    Frames(30);
+    EXPECT_EQ(Place("B"), "200,0,100,100");
+    EXPECT_EQ(Place("C"), "475,1860,10,10");
 }
 
 TEST_F(UiLayout, TextsWrapWhereRoomRunsOutAndTheirPanelGrows) {
