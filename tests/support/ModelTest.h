@@ -115,9 +115,9 @@ public:
         MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
     }
 
-    /// Lets the game run, in frames of one second.
+    /// Lets the game run, in long frames.
     static void Play(int seconds) {
-        for (int i = 0; i < seconds; ++i) World::Tick(1);
+        for (int i = 0; i < seconds * 4; ++i) World::Tick(0.25f);
     }
 };
 
