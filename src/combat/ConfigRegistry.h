@@ -1,0 +1,81 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Global.h"
+
+namespace keld {
+
+/// Root of whatever runs a configuration record.
+class Execution {
+public:
+    virtual ~Execution() = default;
+};
+
+/// Tells which execution class runs which subclass of the configuration record `Config`. The layer that owns the
+/// executions fills it at start-up. A subclass does not inherit its base's entry.
+template <class Config>
+class ConfigRegistry : public Singleton<ConfigRegistry<Config>> {
+public:
+    /// Enters a class under the caption shown to authors; a class that is there already stays as it is.
+    template <class ConfigClass, class ExecutionClass>
+    void Register(std::string caption, int order = kDefaultOrder) {
+        if (Find(typeid(ConfigClass))) return;
+        const auto later = std::ranges::upper_bound(mEntries, order, {}, &Descriptor::Order);
+        mEntries.insert(later, {std::move(caption), order, &typeid(ConfigClass), &Make<Config, ConfigClass>,
+                                &Make<Execution, ExecutionClass>});
+    }
+
+    /// A new execution for the record; null when it has no entry or its execution is no `Expected`.
+    template <class Expected>
+    std::shared_ptr<Expected> CreateExecution(const Config* config) const {
+        const Descriptor* entry = config ? Find(typeid(*config)) : nullptr;
+        return entry ? std::dynamic_pointer_cast<Expected>(entry->ExcutionType()) : nullptr;
+    }
+
+    /// The captions by order, and within one order as they were entered.
+    std::vector<std::string> Captions() const {
+        std::vector<std::string> captions;
+        for (const Descriptor& entry : mEntries) captions.push_back(entry.Type);
+        return captions;
+    }
+
+    /// Makes `config` a record of the class with this caption, keeping one that is of that class already.
+    void Choose(const std::string& caption, std::shared_ptr<Config>& config) const {
+        const auto entry = std::ranges::find(mEntries, caption, &Descriptor::Type);
+        if (entry == mEntries.end()) return;
+        const Config* current = config.get();
+        if (!current || typeid(*current) != *entry->configClass) config = entry->makeConfig();
+    }
+
+private:
+    static constexpr int kDefaultOrder = 2;
+
+    struct Descriptor {
+        std::string Type;
+        int Order;
+        const std::type_info* configClass;
+        std::shared_ptr<Config> (*makeConfig)();
+        std::shared_ptr<Execution> (*ExcutionType)();
+    };
+
+    template <class Base, class Class>
+    static std::shared_ptr<Base> Make() {
+        return std::make_shared<Class>();
+    }
+
+    const Descriptor* Find(const std::type_info& configClass) const {
+        for (const Descriptor& entry : mEntries) {
+            if (*entry.configClass == configClass) return &entry;
+        }
+        return nullptr;
+    }
+
+    std::vector<Descriptor> mEntries;
+};
+
+}  // namespace keld

@@ -1,0 +1,49 @@
+#include "combat/FrameworkRecords.h"
+
+namespace keld {
+
+void EffectConfig::Describe(Fields& fields) {
+    FIELD(Enable);
+    FIELD(EffectRes);
+    FIELD(IsAttachUnit);
+    FIELD(ViewPointType);
+    FIELD(Scale);
+    FIELD(IsAutoDestory);
+    FIELD(AutoDestoryTime);
+    FIELD(EffectDirection);
+}
+
+void SkillParameter::Describe(Fields& fields) {
+    FIELD(Note);
+    FIELD(Value);
+    FIELD(Grow);
+}
+
+void AttributeModify::Describe(Fields& fields) {
+    FIELD(NumericType);
+    FIELD(OperatorType);
+    FIELD(Value);
+}
+
+void AttributeValue::Describe(Fields& fields) {
+    FIELD(AttributeType);
+    FIELD(Value);
+}
+
+void BuffExpandAbilityConfigBase::Describe(Fields& fields) { FIELD(mTriggerIntervalTime); }
+
+void EventData::Describe(Fields& fields) {
+    FIELD(mReason);
+    FIELD(IsEventTrigger);
+    FIELD(EventExecType);
+    FIELD(ExecInterval);
+    FIELD(EventTriggerType);
+    FIELD(ActionList);
+}
+
+void UnitAIDataConfig::Describe(Fields& fields) {
+    FIELD(Enable);
+    FIELD(FrobidType);
+}
+
+}  // namespace keld
