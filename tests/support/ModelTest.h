@@ -115,9 +115,9 @@ public:
         MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
     }
 
-    /// Lets the game run, in long frames.
+    /// Lets the game run, in frames that add up to whole seconds exactly.
     static void Play(int seconds) {
-        for (int i = 0; i < seconds * 4; ++i) World::Tick(0.25f);
+        for (int i = 0; i < seconds * 16; ++i) World::Tick(1.0f / 16);
     }
 };
 
