@@ -14,7 +14,7 @@ EngineTest::EngineTest()
     : mListener([this](Severity severity, std::string_view text) {
           if (severity == Severity::Error) mErrors.emplace_back(text);
       }) {
-    SetLogPrinting(std::getenv("KELD_TEST_LOG") != nullptr);
+    if (!std::getenv("KELD_TEST_LOG")) MuteLog();
     WallClock::UseVirtual(kStartUnixMs);
     Restart();
 }

@@ -12,6 +12,7 @@ struct LogState {
     std::vector<LogListener*> listeners;
     Severity least = Severity::Warning;
     bool printing = true;
+    bool muted = false;
 };
 
 // Never freed: background threads may log while the program ends.
@@ -27,7 +28,7 @@ constexpr const char* kSeverityNames[] = {"debug", "info", "warning", "error"};
 void WriteLog(Severity severity, std::string_view text) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.printing && severity >= state.least) {
+    if (state.printing && !state.muted && severity >= state.least) {
         std::fprintf(stderr, "%s: %.*s\n", kSeverityNames[static_cast<int>(severity)], static_cast<int>(text.size()),
                      text.data());
     }
@@ -46,6 +47,11 @@ void SetPrintedSeverity(Severity least) {
 void SetLogPrinting(bool on) {
     std::lock_guard lock(State().mutex);
     State().printing = on;
+}
+
+void MuteLog() {
+    std::lock_guard lock(State().mutex);
+    State().muted = true;
 }
 
 LogListener::LogListener(std::function<void(Severity, std::string_view)> onLine) : mOnLine(std::move(onLine)) {

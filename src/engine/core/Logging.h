@@ -17,6 +17,8 @@ void WriteLog(Severity severity, std::string_view text);
 void SetPrintedSeverity(Severity least);
 /// Turns printing on standard error on or off.
 void SetLogPrinting(bool on);
+/// Turns printing off for good, for programs that listen to the log themselves.
+void MuteLog();
 
 /// Hears every log line for as long as it lives, on the thread that wrote the line.
 class LogListener {
