@@ -1,0 +1,53 @@
+#include "model/rules/Popups.h"
+
+#include "app/core/Constant.h"
+#include "app/dialog/DialogManager.h"
+#include "app/text/Translation.h"
+#include "config/StaticDataInterface.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Device.h"
+
+namespace keld::GameFunction {
+
+namespace {
+
+void Open(const char* dialog, Bag parameters) {
+    DialogManager::Instance()->CreateDialog(dialog, std::move(parameters));
+}
+
+/// The car that a reward unlocks; empty for any other reward.
+std::string CarOf(const GoodsInfo& goods) {
+    const auto* prop = goods.type == GoodsType::Props ? StaticDataInterface::Props().GetProps(goods.ID) : nullptr;
+    return prop && prop->Type == static_cast<int>(PropType::UnlockCar) ? prop->Parameter : std::string();
+}
+
+}  // namespace
+
+void OpenRewardDialog(const GoodsList& rewardList, std::function<void()> closeCallBack) {
+    if (rewardList.empty()) return;
+    Open(Constant::ShowRewardDialog, {{"rewardList", rewardList}, {"closeCallBack", std::move(closeCallBack)}});
+}
+
+void OpenGoodMsgDialog(const std::optional<GoodsInfo>& goodInfo) {
+    if (!goodInfo) return;
+    if (goodInfo->type == GoodsType::Equip) {
+        if (const EquipRef& piece = goodInfo->parameters.equipInfo)
+            Open(Constant::EqSimpleInfoDialog, {{"equipInfo", piece}});
+    } else if (const std::string carID = CarOf(*goodInfo); !carID.empty()) {
+        Open(Constant::CarMsgDialog, {{"carID", carID}});
+    } else if (goodInfo->type == GoodsType::Props || goodInfo->type == GoodsType::ManorReward) {
+        Open(Constant::CommonGoodMsgDialog, {{"goodInfo", *goodInfo}});
+    }
+}
+
+void OpenUrl(const std::string& url) {
+    if (!url.empty()) Device::OpenUrl(url);
+}
+
+void ShowTip(const std::string& text) { DialogManager::Instance()->AddTipDialog(text); }
+
+void ShowNumberTip(const std::string& text, int number) {
+    ShowTip(ReplaceAll(StringExtensions::GetTranslation(text), "<number>", std::to_string(number)));
+}
+
+}  // namespace keld::GameFunction
