@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 
+#include "engine/core/Fields.h"
 #include "engine/core/OrderedMap.h"
 
 // clang-format off
@@ -80,7 +78,7 @@ enum class AttributeType : int {
     /// Stats lie below, parts above.
     Max = 10000,
 
-    // Irregular spellings, under which these parts are written to files.
+    // Irregular spellings, which data files use for these parts.
     ReductionTimeOfBotanicalGardenParkPct = ReductionTimeOfBotanicalGardenPct,
     BotanicalGardenYieldGainParkPct = BotanicalGardenYieldGainPct,
     HiHitRecoveryHpAdd = HitRecoveryHpAdd,
@@ -97,8 +95,7 @@ std::span<const AttributeType> AllStats();
 std::span<const AttributeType> AllAttributeTypes();
 /// Whether a number from a table names a stat or a part.
 bool IsAttributeType(int id);
-/// The member's name, or its number when it is none.
-std::string AttributeName(AttributeType type);
-std::optional<AttributeType> AttributeFromName(std::string_view name);
+/// Lets data assets spell attributes by name, and serves `EnumName`.
+const EnumNames& NamesOfEnum(AttributeType);
 
 }  // namespace keld

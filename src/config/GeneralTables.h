@@ -27,6 +27,12 @@ public:
     std::vector<int64_t> GetLongArrayDataById(const std::string& key) const;
     std::vector<float> GetFloatArrayDataById(const std::string& key) const;
     std::vector<std::string> GetStringArrayDataById(const std::string& key) const;
+
+private:
+    template <class Number>
+    Number NumberOf(const std::string& key) const;
+    template <class Number>
+    std::vector<Number> NumbersOf(const std::string& key) const;
 };
 
 /// An item the player can hold or receive.

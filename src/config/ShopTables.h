@@ -249,6 +249,9 @@ public:
     std::string GetShopIDByFundType(int fundType) const;
     /// The step at the same position in the type's other fund; empty when there is none.
     std::string GetChangeUniqID(const std::string& uniqID, int fundType) const;
+
+private:
+    Rows<Static_ShopFunds_t> StepsOfType(int fundType) const;
 };
 
 }  // namespace keld

@@ -93,6 +93,10 @@ public:
     AttributeMap GetUnlockAttrDic(const std::string& skillID, int level) const;
     /// The bonuses of the skill and of each group member, without those that are counted for all skills at once.
     OrderedMap<std::string, AttributeMap> GetUnlockAttrDicMult(const std::string& skillID, int level) const;
+
+private:
+    Rows<Static_SkillEntry_t> Unlocked(const std::string& skillID, int level) const;
+    std::vector<std::pair<AttributeType, float>> BonusesOf(const Static_SkillEntry_t& entry) const;
 };
 
 /// A level of the ladder that all skill cards share.
