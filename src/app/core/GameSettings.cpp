@@ -3,6 +3,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LogConsole.h"
 
 namespace keld {
 namespace {
@@ -16,12 +17,6 @@ struct LoadedSettings {
 Severity LeastPrinted(LogType filter) {
     if (filter >= LogType::Log) return Severity::Info;
     return filter == LogType::Warning ? Severity::Warning : Severity::Error;
-}
-
-/// The developer's read-outs are nodes whose first child holds what they show.
-void ShowReadOut(std::string_view name, bool shown) {
-    const Node* readOut = World::Find(name);
-    if (readOut && readOut->Child(0)) readOut->Child(0)->SetActive(shown);
 }
 
 }  // namespace
@@ -44,7 +39,7 @@ void GameSettings::Init() {
 
 void GameSettings::SetDebugEnable(bool enable) {
     DEBUGGER_ENALE = enable;
-    ShowReadOut("DebugConsole", enable);
+    if (enable) LogConsole::Start();
 }
 
 void GameSettings::SetLogEnable(bool enable, int logType) {
@@ -57,7 +52,8 @@ void GameSettings::SetLogEnable(bool enable, int logType) {
 
 void GameSettings::SetFPSEnable(bool enable) {
     SHOW_FPS = enable;
-    ShowReadOut("DebugInfo", enable);
+    const Node* readOut = World::Find("DebugInfo");
+    if (readOut && readOut->Child(0)) readOut->Child(0)->SetActive(enable);
 }
 
 void GameSettings::Describe(Fields& fields) {

@@ -5,7 +5,7 @@
 
 namespace keld {
 
-/// Base of every dialog. A dialog reads its parameters in `OnStart`; they are not yet set in `OnCreate`.
+/// Base of every dialog. A dialog reads its parameters in `OnStart`.
 class BaseDialog : public CustomBehaviour {
 public:
     /// Absent for a key that the opener did not pass.

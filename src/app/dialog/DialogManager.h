@@ -57,6 +57,7 @@ private:
     using RequestRef = std::shared_ptr<Request>;
 
     Routine CreateInTurn(RequestRef request);
+    RequestRef PendingRequest(const std::string& path) const;
     bool IsPending(const RequestRef& request) const;
     /// False, with the reason logged, when the dialog cannot be made.
     bool Open(const RequestRef& request, const Template& source);

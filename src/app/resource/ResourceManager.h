@@ -20,13 +20,11 @@ struct AssetKind {
     static Handle Load(const std::string& path) { return ReadDataAsset<T>(path); }
 };
 
-/// Assets that are cheap handles themselves, such as templates and sounds.
+/// Assets that know how to load themselves, such as templates and sounds.
 template <class T>
-requires requires(std::string path) {
-    { T::Load(path) } -> std::same_as<T>;
-}
+requires requires(std::string path) { T::Load(path); }
 struct AssetKind<T> {
-    using Handle = T;
+    using Handle = decltype(T::Load(""));
     static Handle Load(const std::string& path) { return T::Load(path); }
 };
 
@@ -49,6 +47,8 @@ public:
     using SpriteCallback = std::function<void(Picture)>;
     using SpriteMap = OrderedMap<std::string, Picture>;
 
+    /// Whether the settings choose the resource folder rather than the catalogue.
+    static bool UsesFolder();
     /// What precedes a path in the cache and in the log.
     static std::string GameRootPath();
 
@@ -84,7 +84,7 @@ public:
         };
         Instance()->Preload(paths, &Read<T>, collect, std::move(progress));
     }
-    /// The same for templates and sounds, told apart by their extension.
+    /// The same for templates, sounds and pictures, told apart by their extension.
     static void PreloadLoadResourceAsync(std::vector<std::string> paths, std::function<void()> complete);
     /// The preload at start-up, spread over several frames.
     static Routine LoadResourcesByLabels(std::vector<std::string> labels, Progress progress = {},
@@ -105,6 +105,8 @@ public:
     void SetAutoReleaseRes(bool enable) { mAutoReleaseResEnable = enable; }
 
 private:
+    static constexpr const char* kCatalogueRoot = "Assets/Game/";
+
     /// Reads an asset; empty when that fails.
     using Reader = std::any (*)(const std::string& path);
     using Delivery = std::function<void(const std::any&)>;
@@ -128,7 +130,7 @@ private:
     static std::any ReadAtlas(const std::string& path);
     static bool LoadsAtOnce();
 
-    void OnCreate() override;
+    void OnStart() override;
     void Load(const std::string& path, Reader read, Delivery deliver);
     std::any ReadIntoCache(const std::string& key, const std::string& path, Reader read);
     const ResouceItem* Use(const std::string& key);

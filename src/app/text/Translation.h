@@ -36,7 +36,4 @@ struct TextExtensions {
 /// One kind of label serves plain and rich text.
 using RichTextExtensions = TextExtensions;
 
-/// Translates every active label again; for the localisation module, after a change of language.
-void TranslateActiveLabels();
-
 }  // namespace keld

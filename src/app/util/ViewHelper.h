@@ -10,6 +10,10 @@ namespace keld {
 
 class Graphic;
 class Node;
+class Routine;
+class Tween;
+enum class PointerAction;
+struct PointerEvent;
 
 /// Small operations on what is shown.
 struct ViewHelper {
@@ -20,6 +24,12 @@ struct ViewHelper {
 
     /// Fades the images and labels of a tree out. `callBack` runs at the end of every single fade.
     static void SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& callBack = {});
+
+    /// Takes over the tween's completion callback and waits for it.
+    static Routine WaitUntilTweenCompeletd(Tween tween);
+
+    /// Sends a pointer event on to whatever lies behind the node that it hit.
+    static void PassEvent(const PointerEvent& data, PointerAction function);
 
     /// A data asset, at once; null when it is missing.
     template <class T>

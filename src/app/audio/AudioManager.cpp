@@ -1,0 +1,121 @@
+#include "app/audio/AudioManager.h"
+
+#include "app/resource/ResourceManager.h"
+#include "app/save/PlayerPrefsEx.h"
+#include "app/util/Checksums.h"
+#include "app/util/Utils.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
+namespace keld {
+namespace {
+
+constexpr float kMusicCheckDelay = 0.5f;
+
+/// The source of one copy of a sound. Its path tells apart two sounds whose names collide.
+struct SoundSource : AudioSource {
+    std::string path;
+};
+
+bool ReadSwitch(const char* key) {
+    const std::string text = Utils::ToLower(PlayerPrefsEx::GetString(key, "True"));
+    if (text != "true" && text != "false") LogWarn("The saved switch {} is neither True nor False", key);
+    return text != "false";
+}
+
+void SaveSwitch(const char* key, bool on) { PlayerPrefsEx::SetString(key, on ? "True" : "False"); }
+
+}  // namespace
+
+REGISTER_CLASS(AudioManager);
+
+void AudioManager::OnAttach() { GetNode().GetOrAdd<AudioSource>(); }
+
+AudioSource& AudioManager::Music() const { return *Sibling<AudioSource>(); }
+
+bool AudioManager::Init() {
+    SetBgmEnable(ReadSwitch(SAVE_KEY_GAME_BGM));
+    mSoundEnable = ReadSwitch(SAVE_KEY_GAME_SOUND);
+    return true;
+}
+
+void AudioManager::SetMusicVoice() const {
+    SaveSwitch(SAVE_KEY_GAME_BGM, mBgmEnable);
+    SaveSwitch(SAVE_KEY_GAME_SOUND, mSoundEnable);
+}
+
+void AudioManager::SetBgmEnable(bool enable) {
+    mBgmEnable = enable;
+    Music().SetPitch(enable ? 1 : 0);
+}
+
+void AudioManager::PlayBgMusic(const std::string& path, bool loop, float volume) {
+    if (path.empty()) return;
+    StopBgMusic();
+    mCurBgmPath = path;
+    ResourceManager::LoadResourceAsync<AudioClip>(path, WhileAlive(this, [=, this](Asset<AudioClip> clip) {
+                                                      if (!clip) LogWarn("Clip not found:{}", path);
+                                                      if (mCurBgmPath != path || Music().IsPlaying()) return;
+                                                      if (!clip) return mCurBgmPath.clear();
+                                                      Music().mClip = std::move(clip);
+                                                      Music().mLoop = loop;
+                                                      Music().SetVolume(volume);
+                                                      Music().Play();
+                                                  }));
+}
+
+void AudioManager::StopBgMusic() {
+    Music().Stop();
+    mCurBgmPath.clear();
+}
+
+void AudioManager::PauseMusic() { Music().Pause(); }
+
+void AudioManager::ResumePause() { Music().UnPause(); }
+
+void AudioManager::CheckBgMusic() {
+    const auto isWanted = [this] { return mBgmEnable && !mCurBgmPath.empty(); };
+    const auto restart = [this, isWanted] {
+        if (isWanted() && !Music().IsPlaying()) Music().Play();
+    };
+    if (isWanted()) StartSchedulerOnce(restart, kMusicCheckDelay);
+}
+
+std::vector<AudioSource*> AudioManager::SourcesOf(const std::string& path) const {
+    std::vector<AudioSource*> sources;
+    for (const Node* child : GetNode().Children()) {
+        auto* source = child->Get<SoundSource>();
+        if (source && source->path == path) sources.push_back(source);
+    }
+    return sources;
+}
+
+void AudioManager::PlaySound(const std::string& path, bool isDuplicate, float volume) {
+    if (!mSoundEnable || path.empty()) return;
+    for (AudioSource* source : SourcesOf(path)) {
+        if (source->IsPlaying()) continue;
+        if (!isDuplicate) return;
+        source->SetVolume(volume);
+        return source->Play();
+    }
+    ResourceManager::LoadResourceAsync<AudioClip>(
+        path, WhileAlive(this, [=, this](Asset<AudioClip> clip) {
+            if (!clip) return LogWarn("Clip not found:{}", path);
+            auto& source = Node::Create(fmt::format("Sound_{}", Crc32::GetCrc32(path)), &GetNode()).Add<SoundSource>();
+            source.path = path;
+            source.mClip = std::move(clip);
+            source.SetVolume(volume);
+            source.Play();
+        }));
+}
+
+void AudioManager::StopSound(const std::string& path) {
+    const std::vector<AudioSource*> sources = SourcesOf(path);
+    if (!sources.empty()) sources.front()->GetNode().DestroyNow();
+}
+
+void AudioManager::StopAllSound() {
+    while (Node* source = GetNode().Child(0)) source->DestroyNow();
+}
+
+}  // namespace keld
