@@ -1,0 +1,251 @@
+#include <set>
+
+#include "support/TableChecks.h"
+#include "support/TablesTest.h"
+
+namespace keld {
+namespace {
+
+using namespace checks;
+using ShippedProgressData = TablesTest;
+
+constexpr int kWearable = 1;
+
+TEST_F(ShippedProgressData, TuningValuesAreSetAndWellFormed) {
+    const StaticConfig& configs = Tables::Configs();
+    for (const char* key : {"StartGold",
+                            "StartDiamond",
+                            "StartPhysical",
+                            "MaxPhysical",
+                            "RecovePhysicalTime",
+                            "StartScore",
+                            "HookExchangeRatio",
+                            "ConversionRateOfGeneralAttack",
+                            "OnceMaxSkillCount",
+                            "StarCount",
+                            "BattleMultRewardUnlockChapter",
+                            "ChapterEndRewardlimitLevelID",
+                            "InBattleGainMorePullsAdCount",
+                            "InBattleInsufficientPoints",
+                            "InBattleInsufficientPointsAdCount",
+                            "AutoPopInBattleGetPullUnlockLevelID",
+                            "MultSpeedContinueTime",
+                            "DayMultSpeedLimitAdCount",
+                            "SEquipMinAppearCount",
+                            "HookAdCount",
+                            "HookCostPropCount",
+                            "EventPointMax",
+                            "EventPointCD",
+                            "EventTriggerCD",
+                            "EventTriggerLongCD",
+                            "EventPopInterval",
+                            "TaskScoreExchangeRate",
+                            "DayAdLimitCount"}) {
+        EXPECT_GT(configs.GetIntDataById(key), 0) << key;
+    }
+    for (const char* key :
+         {"BaseAppearPropProbability", "BrickMaxSpeed", "CarMoveTime", "MaxAngeOffset", "ShakeCheckMinMagnitude",
+          "StarMassRate", "OnceAttackInterval", "RobatAttackInterval", "RebirdRecoveryHp", "InBattleGainMorePulls",
+          "AutoPopInBattleGetPullUnlockProcess", "AutoPopInBattleGetPullUnlockSkill", "SkillBox10BuyDiscount",
+          "EquipBox10BuyDiscount", "TimeGoldMaxTime", "TimeGoldReceiveMinTime", "VipHangUpTimes", "VipHangUpMultReward",
+          "VipChapterGoldRewardPct"}) {
+        EXPECT_GT(configs.GetFloatDataById(key), 0) << key;
+    }
+    EXPECT_GT(configs.GetFloatDataById("RandomSkillIndex"), 1);
+    EXPECT_EQ(configs.GetFloatArrayDataById("MyDemageFloatingRange").size(), 2u);
+    EXPECT_EQ(configs.GetFloatArrayDataById("EnemyDemageFloatingRange").size(), 2u);
+    EXPECT_EQ(configs.GetIntArrayDataById("EquipBoxQualityWeights").size(), 5u);
+    // These weights double as a list of qualities to leave out.
+    const std::vector<int> silverWeights = configs.GetIntArrayDataById("EquipBoxInorgeQualitys");
+    EXPECT_EQ(silverWeights.size(), 5u);
+    for (int weight : silverWeights) EXPECT_TRUE(weight == 0 || weight > 5) << weight;
+    for (const std::string& id : configs.GetStringArrayDataById("RandomEquipFixArray")) {
+        const auto* piece = Tables::Equip().Find(id);
+        EXPECT_TRUE(piece && piece->Type == kWearable) << id;
+    }
+    // The shop's rules text states these two.
+    EXPECT_EQ(configs.GetIntDataById("SAutoEquipMinCount"), 180);
+    EXPECT_EQ(configs.GetIntDataById("EquipGroupRefreshDay"), 30);
+}
+
+TEST_F(ShippedProgressData, Items) {
+    for (const char* id :
+         {"Gold", "Diamond", "Physical", "CarPiece", "CarGold", "EquipStrength", "EquipUpgradDrawing", "AdFreeCoupons",
+          "TaskScore", "ChallengeRewardPoint", "CardSilverKey", "CardGoldKey", "EquipSilverKey"}) {
+        const auto* item = Tables::Props().Find(id);
+        EXPECT_TRUE(item && PropType{item->Type} == PropType::Prop) << id;
+    }
+    HasRows(Tables::Props(), {"P111SSS", "P111SSSBox", "P111SSSBox10", "P111SSSTime_1", "NewSkillCard"});
+    FOR_ROWS(Props) {
+        InRange(CELL(Quality), 1, 5);
+        switch (PropType{row->Type}) {
+            case PropType::Skill: Names(CELL(Id), Tables::Skill()); break;
+            case PropType::ShopBox: Names(CELL(Parameter), Tables::ShopBox()); break;
+            case PropType::TargetEquipID:
+            case PropType::TargetSSSEquipQuality: Names(CELL(Parameter), Tables::Equip()); break;
+            case PropType::UnlockCar: Names(CELL(Parameter), Tables::Car()); break;
+            case PropType::NewSkillCard: Names(Items(CELL(Parameter)), Tables::Skill()); break;
+            case PropType::RandomSkill:
+            case PropType::TargetSkillQualityCard: Positive(NumberIn<int>(CELL(Parameter))); break;
+            default:
+                if (PropType{row->Type} >= PropType::XMinGoldReward) Positive(NumberIn<int>(CELL(Parameter)));
+        }
+    }
+    HasRows(Tables::AdReward(), {static_cast<int>(AdRewardType::Physical)});
+    FOR_ROWS(AdReward) {
+        Names(CELL(RewardID), Tables::Props());
+        Names(CELL(PropChangeCosumeID), Tables::Props());
+    }
+}
+
+TEST_F(ShippedProgressData, EveryFeatureOpensWithinTheCampaign) {
+    for (const char* feature :
+         {"Shop", "Drill", "Car", "Equip", "Skill", "Sign", "Vip", "SevenDayTask", "HangUp", "NewGift", "TalentFund",
+          "ChapterFund", "BattlePass", "AdFund", "Event", "OpenInorgeAdShow", "OpenShopInorgeAdDialog"}) {
+        HasRows(Tables::Unlock(), {std::string("Function") + feature});
+    }
+    FOR_ROWS(Unlock) {
+        if (UnlockFunticonType{row->Type} == UnlockFunticonType::Level) {
+            // The skill page must be open by the time the first skills can be deployed.
+            InRange(NumberIn<int>(CELL(Parameter)), 0,
+                    row->Key == "FunctionSkill" ? 1 : Tables::Chapter().GetLastChapterID() - 1);
+        } else {
+            const auto opens = [&](const auto& level) { return level.UnlockFunctionID == row->Parameter; };
+            Require(CELL(Parameter), Tables::ManorStrengthLv().FirstWhere(opens), "is opened by no manor level");
+        }
+    }
+}
+
+TEST_F(ShippedProgressData, ChapterRewards) {
+    FOR_ROWS(ChapterReward) {
+        const int levels = Tables::Chapter().GetMaxLvID(row->ChapterID);
+        InRange(CELL(LevelIDs), 1, levels);
+        SameLength(CELL(LevelIDs), CELL(ChapterBoxIDs));
+        Names(CELL(ChapterBoxIDs), Tables::ChapterLevelBox());
+        Rewards(CELL(FirstPassRewardTypes), CELL(FirstPassRewardIDs), CELL(FirstPassRewardCounts));
+        Rewards(CELL(LevelOnceRewardTypes), CELL(LevelOnceRewardIDs), CELL(LevelOnceRewardCounts));
+        SameLength(CELL(LevelOnceRewardIDs), CELL(LevelOnceRewardCounts2), CELL(LevelAdRewardCounts));
+        Rewards(CELL(LevelRewardTypes), CELL(LevelRewardIDs), CELL(LevelRewardCounts));
+        Require(CELL(LevelRewardIDs), std::ssize(row->LevelRewardIDs) == levels, "has not one entry per level");
+    }
+    FOR_ROWS(ChapterLevelBox) { Rewards(CELL(LevelRewardTypes), CELL(LevelRewardIDs), CELL(LevelRewardCounts)); }
+    FOR_ROWS(CarEvent) {
+        Reward(CELL(Reward1Type), CELL(Reward1ID), CELL(Reward1Count));
+        Reward(CELL(Reward2Type), CELL(Reward2ID), CELL(Reward2Count));
+        Require(CELL(UnlockMaxChapterID), row->UnlockMaxChapterID > row->UnlockMinChapterID, "admits no chapter");
+    }
+}
+
+TEST_F(ShippedProgressData, LaddersHaveNoGaps) {
+    Counter cars(1), skills(1), waves(1), slots(1), slotStages(0), manorStages(0), days(1);
+    FOR_ROWS(CarUpLv) { cars.Expect(CELL(LevelID)); }
+    FOR_ROWS(SkillUpLv) { skills.Expect(CELL(LevelID)); }
+    FOR_ROWS(ChapterSkill) { waves.Expect(CELL(WaveID)); }
+    FOR_ROWS(EquipSlotUp) { slots.Expect(CELL(Level)); }
+    FOR_ROWS(EquipStage) { slotStages.Expect(CELL(Stage)); }
+    FOR_ROWS(ManorStrength) { manorStages.Expect(CELL(Stage)); }
+    FOR_ROWS(SignIn) { days.Expect(CELL(DayIndex)); }
+    EXPECT_EQ(Tables::EquipSlotUp().GetSlotMaxLv(), Tables::EquipStage().GetMaxStage() * 10 + 10);
+    EXPECT_EQ(Tables::SignIn().GetCount() % 7, 0);
+}
+
+TEST_F(ShippedProgressData, Equipment) {
+    FOR_ROWS(Equip) {
+        Names(CELL(Position), Tables::EquipPosition());
+        SameLength(CELL(BaseEffectIDs), CELL(BaseEffectUnlockQualitys));
+        SameLength(CELL(SpecialEffectIDs), CELL(SpecialEffectUnlockQualitys));
+        Require(CELL(BaseEffectIDs), row->BaseEffectIDs.size() <= 4, "has more entries than the dialog shows");
+        for (const auto& cell : {CELL(BaseEffectIDs), CELL(SpecialEffectIDs)}) Names(cell, Tables::EquipAttribute());
+        for (const auto& cell : {CELL(BaseEffectUnlockQualitys), CELL(SpecialEffectUnlockQualitys)})
+            Names(cell, Tables::EquipSynthesis());
+        NamesIfSet(CELL(SSSEffectID), Tables::EquipAttribute());
+        row->Type == kWearable ? Positive(CELL(Weights)) : Names(CELL(Id), Tables::Props());
+    }
+    FOR_ROWS(EquipAttribute) {
+        Attributes(CELL(EffectId));
+        SameLength(CELL(EffectId), CELL(EffectValue));
+        NamesIfSet(CELL(PropID), Tables::BrickProp());
+        NamesIfSet(CELL(PropID), Tables::Skill());
+    }
+    FOR_ROWS(EquipSkillChange) {
+        Names(CELL(ID), Tables::EquipAttribute());
+        Names(CELL(ChangeEntryID), Tables::EquipAttribute());
+        Names(CELL(EquipQuality), Tables::EquipSynthesis());
+        SameLength(CELL(EquipQuality), CELL(ChangeEntryID));
+    }
+    HasRows(Tables::EquipPosition(), {1, 2, 3, 4});
+    FOR_ROWS(EquipPosition) {
+        const int part = row->AttributeType % 100;
+        Require(CELL(AttributeType), IsAttributeType(row->AttributeType) && (part == 1 || part == 2 || part == 4),
+                "is not an additive part");
+        const int total = row->CaluteAttributeType;
+        Require(CELL(CaluteAttributeType), total == 10103 || total == 20101 || total == 607301,
+                "does not reach the stats");
+        Require(CELL(Id), !Tables::Equip().GetTargetEquipID(row->Id).empty(), "has no merge material");
+    }
+    EXPECT_GE(Tables::EquipGroup().GetCount(), 2);
+    FOR_ROWS(EquipGroup) {
+        Each(CELL(IncludeEquipID), [](const auto& id) {
+            const auto* piece = Tables::Equip().Find(id.value);
+            Require(id, piece && piece->Type == kWearable && !piece->SSSEffectID.empty(), "is no S piece");
+        });
+    }
+}
+
+TEST_F(ShippedProgressData, QualityLadder) {
+    const StaticEquipSynthesis& ladder = Tables::EquipSynthesis();
+    for (int rank = 0; rank < 5; ++rank) ASSERT_EQ(ladder.GetIndex(std::to_string(rank + 1)), rank);
+    EXPECT_EQ(ladder.Find("4")->EquipQuality, 4);
+    EXPECT_EQ(ladder.GetCurQualityStage("4"), 0);
+    EXPECT_EQ(ladder.GetCurQualityStage(ladder.All().back()->EquipQualityID), 0) << "the top tier has one step";
+    FOR_ROWS(EquipSynthesis) {
+        InRange(CELL(NeedCount), row->EquipQuality < 4 ? 2 : 0, 2);
+        Names(CELL(TargetEquip), Tables::Equip());
+        if (row->NeedType != 3) continue;
+        const std::set<std::string> distinct(row->TargetEquip.begin(), row->TargetEquip.end());
+        Require(CELL(TargetEquip), std::ssize(distinct) == row->NeedCount, "is not NeedCount different pieces");
+    }
+}
+
+TEST_F(ShippedProgressData, ManorAndTalents) {
+    const auto& stages = Tables::ManorStrength().All();
+    ASSERT_GE(stages.size(), 2u);
+    const int limit = stages[0]->LvUpLimit;
+    ASSERT_GT(limit, 0);
+    // Stage 0 is paid out at the rates of stage 1.
+    EXPECT_EQ(std::tie(stages[0]->AttackPct, stages[0]->HpAdd, stages[0]->PowerPct),
+              std::tie(stages[1]->AttackPct, stages[1]->HpAdd, stages[1]->PowerPct));
+    EXPECT_TRUE(stages[0]->BuildIDs.empty());
+    FOR_ROWS(ManorStrength) {
+        Require(CELL(LvUpLimit), row->LvUpLimit == limit, "differs from stage 0");
+        InRange(CELL(BuildIDs), 1001, 1008);
+    }
+    for (int building = 1001; building <= 1008; ++building)
+        EXPECT_TRUE(Tables::ManorBuild().GetDataByBuildIDAndLv(building, 1)) << building;
+    for (int level = 2 * limit; level <= 3 * limit * std::ssize(stages); level += 2 * limit)
+        HasRows(Tables::ManorStrengthLv(), {level});
+
+    int level = 0;
+    FOR_ROWS(ManorStrengthLv) {
+        Require(CELL(Lv), row->Lv > std::exchange(level, row->Lv), "does not ascend");
+        NamesIfSet(CELL(EntryID), Tables::ManorAttribute());
+        NamesIfSet(CELL(UnlockFunctionID), Tables::Unlock());
+        if (row->RewardType == 1) Reward(CELL(RewardType), CELL(RewardID), CELL(RewardCount));
+    }
+    FOR_ROWS(ManorAttribute) {
+        InRange(CELL(AreaType), 1, 2);
+        Attributes(CELL(EffectId));
+        SameLength(CELL(EffectId), CELL(EffectValue));
+    }
+    FOR_ROWS(Drill) {
+        Attributes(NumberIn<int>(CELL(EffectIds)));
+        Require(CELL(EffectAreas), row->EffectAreas == "Self" || row->EffectAreas == "Car", "is neither Self nor Car");
+        Each(CELL(FrontID), [&](const auto& id) {
+            const auto* before = table.Find(id.value);
+            Require(id, id.value == "-1" || (before && before->Level < row->Level), "is no talent of an earlier row");
+        });
+    }
+}
+
+}  // namespace
+}  // namespace keld
