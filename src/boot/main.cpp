@@ -1,3 +1,48 @@
-#include "engine/scene/World.h"
+#include <cstdio>
+#include <random>
+#include <span>
 
-int main() { return keld::World::ExitStatus(); }
+#include "boot/Game.h"
+#include "engine/core/Logging.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage: keldrimstow [--data-dir DIR]
+
+Hook bricks out of the wall, arm your hero with what they carry, and hold off the waves.
+The mouse is the finger: click to tap, hold and move to drag.
+
+  --data-dir DIR  keep the save in DIR instead of $XDG_DATA_HOME/keldrimstow
+  --help          show this text
+)";
+constexpr int kUsageError = 2;
+
+int Play(const keld::GameOptions& options) {
+    const auto window = keld::Window::OpenOnDesktop("Keldrimstow");
+    const keld::Game game(options);
+    return keld::RunMainLoop(*window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    keld::GameOptions options{.seed = std::random_device()()};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--data-dir" && i + 1 < argc) {
+            options.dataFolder = argv[++i];
+        } else {
+            const bool asked = argument == "--help" || argument == "-h";
+            std::fputs(kHelp, asked ? stdout : stderr);
+            return asked ? 0 : kUsageError;
+        }
+    }
+    try {
+        return Play(options);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "keldrimstow: %s\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,153 @@
+#include "publisher/localization/Localization.h"
+
+#include "engine/core/Global.h"
+#include "engine/platform/Device.h"
+#include "publisher/localization/LocalizationData.h"
+
+namespace keld {
+namespace {
+
+constexpr const char* kEnglish = "ENGLISH";
+
+/// The texts of one language, by key.
+using LanguageRegistry = OrderedMap<std::string, std::string>;
+
+/// The selected sheet, arranged for look-ups.
+struct LocalizationSet {
+    OrderedMap<std::string, LanguageRegistry> languages;
+    std::vector<std::string> languageCodes, translationKeys;
+};
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return text;
+}
+
+LanguageRegistry Column(const LocalizationSheet& sheet, size_t column) {
+    LanguageRegistry registry;
+    for (const LocalizationRow& row : sheet.translationRows) {
+        if (column >= row.translations.size()) {
+            LogError("LocData: \"{}\" has no {} text", row.key, sheet.languageCodes[column]);
+        } else if (!registry.Add(row.key, row.translations[column])) {
+            LogError("LocData: the key \"{}\" is there twice", row.key);
+        }
+    }
+    return registry;
+}
+
+LocalizationSet Arrange(const LocalizationSheet& sheet) {
+    LocalizationSet set{{}, sheet.languageCodes};
+    for (const LocalizationRow& row : sheet.translationRows) set.translationKeys.push_back(row.key);
+    for (size_t column = 0; column < sheet.languageCodes.size(); ++column) {
+        if (!set.languages.Add(Upper(sheet.languageCodes[column]), Column(sheet, column))) {
+            LogError("LocData: the language \"{}\" is there twice", sheet.languageCodes[column]);
+        }
+    }
+    return set;
+}
+
+struct Module {
+    LocalizationSet set;
+    std::string detected = kEnglish;
+    std::optional<std::string> forced;
+    bool longestStringMode = false;
+    std::function<void()> translateLabels;
+    Signal<> languageChanged;
+
+    Module() {
+        LocalizationIO::sheetChanged().Subscribe([this] { Mount(); });
+        Mount();
+        const std::string wanted = LocalizationLanguageCode(Device::Language());
+        if (set.languages.Contains(wanted)) detected = wanted;
+    }
+
+    void Mount() {
+        const LocalizationSheet* sheet = LocalizationIO::Sheet();
+        set = sheet ? Arrange(*sheet) : LocalizationSet();
+        if (!sheet) LogError("No valid Localization dataset could be load.");
+    }
+};
+
+Module& TheModule() { return Global<Module>(); }
+
+/// Counts wide letters as 4, narrow ones as 1 and any other character as 2.
+int RoughLength(std::string_view text) {
+    int length = 0;
+    for (const char c : text) {
+        const auto isOneOf = [c](std::string_view letters) { return letters.find(c) != letters.npos; };
+        const bool continuesCharacter = (c & 0xC0) == 0x80;
+        length += continuesCharacter ? 0 : isOneOf("MWmw") ? 4 : isOneOf("Iil") ? 1 : 2;
+    }
+    return length;
+}
+
+std::string LongestText(const std::string& key) {
+    std::string longest;
+    for (const auto& [code, registry] : TheModule().set.languages) {
+        const std::string text = registry.Get(key);
+        if (RoughLength(text) > RoughLength(longest)) longest = text;
+    }
+    return longest;
+}
+
+}  // namespace
+
+std::optional<std::string>& Localization::forcedLanguage() { return TheModule().forced; }
+std::string Localization::LanguageCode() { return TheModule().forced.value_or(TheModule().detected); }
+bool Localization::IsRightToLeftLanguage() { return LanguageCode() == "HE"; }
+bool Localization::IsValid() { return !TheModule().set.languages.Empty(); }
+const std::vector<std::string>& Localization::LanguageCodes() { return TheModule().set.languageCodes; }
+const std::vector<std::string>& Localization::TranslationKeys() { return TheModule().set.translationKeys; }
+bool Localization::KeyExist(std::string_view key) { return std::ranges::count(TranslationKeys(), key) > 0; }
+Signal<>& Localization::languageChanged() { return TheModule().languageChanged; }
+void Localization::SetLongestStringMode(bool on) { TheModule().longestStringMode = on; }
+
+void Localization::SetLabelTranslator(std::function<void()> translateLabels) {
+    TheModule().translateLabels = std::move(translateLabels);
+}
+
+std::string Localization::GetTranslation(const std::string& key, const std::optional<std::string>& languageCode) {
+    const std::string language = languageCode.value_or(LanguageCode());
+    const LanguageRegistry* registry = TheModule().set.languages.Find(language);
+    const std::string* text = registry ? registry->Find(key) : nullptr;
+    if (text) return TheModule().longestStringMode ? LongestText(key) : *text;
+    LogInfo("<color=yellow>Key: <color=cyan>{}</color> doesn't exist.</color>", registry ? key : language);
+    return key;
+}
+
+void Localization::SetLanguage(std::string code) {
+    forcedLanguage() = std::move(code);
+    TranslateAll();
+}
+
+void Localization::TranslateAll() {
+    if (TheModule().translateLabels) TheModule().translateLabels();
+    languageChanged().Raise();
+}
+
+std::string LocalizationLanguageCode(std::string_view deviceLanguage) {
+    static constexpr std::pair<std::string_view, const char*> kCodes[] = {
+        {"ar", "AR"},
+        {"zh-TW", "TRADITIONAL CHINESE"},
+        {"zh-HK", "TRADITIONAL CHINESE"},
+        {"zh", "SIMPLIFIED CHINESE"},
+        {"fr", "FRENCH"},
+        {"de", "GERMAN"},
+        {"he", "HE"},
+        {"id", "BAHASA (INDONESIA)"},
+        {"it", "ITALIAN"},
+        {"ja", "JAPANESE"},
+        {"ko", "KOREAN"},
+        {"pt", "PORTUGESE [PT]"},
+        {"ru", "RUSSIAN"},
+        {"es", "SPANISH"},
+        {"th", "TH"},
+    };
+    const std::string_view withoutRegion = deviceLanguage.substr(0, deviceLanguage.find('-'));
+    for (const auto& [language, code] : kCodes) {
+        if (language == deviceLanguage || language == withoutRegion) return code;
+    }
+    return kEnglish;
+}
+
+}  // namespace keld

@@ -1,0 +1,48 @@
+#include "publisher/localization/LocalizationComponents.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Label.h"
+#include "publisher/localization/Localization.h"
+
+namespace keld {
+
+REGISTER_CLASS(Translator);
+REGISTER_CLASS(LocalizationDebugger);
+
+void Translator::Translate(const std::optional<std::string>& language) {
+    if (Label* label = Sibling<Label>()) label->SetText(Localization::GetTranslation(key, language));
+}
+
+void Translator::UpdateRightToLeft() {
+    Label* label = Sibling<Label>();
+    if (!label) return;
+    const bool rightToLeft = Localization::IsRightToLeftLanguage();
+    FromData(*label, [&] {
+        Data align = Data::Map();
+        align.Add("align", Data::OfText(rightToLeft ? "right" : "left"));
+        return align;
+    }());
+    label->SetRightToLeft(rightToLeft);
+}
+
+void Translator::OnStart() {
+    if (mAtStart) Translate();
+}
+
+void Translator::OnEnable() {
+    if (mOnEnable) Translate();
+}
+
+void LocalizationDebugger::OnUpdate() {
+    const auto& codes = Localization::LanguageCodes();
+    if (Input::WasKeyPressed(Key::L) && !codes.empty()) {
+        Localization::SetLongestStringMode(false);
+        Localization::SetLanguage(codes[mNextLanguage++ % codes.size()]);
+    }
+    if (Input::WasKeyPressed(Key::O)) {
+        Localization::SetLongestStringMode(true);
+        Localization::TranslateAll();
+    }
+}
+
+}  // namespace keld

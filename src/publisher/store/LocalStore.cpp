@@ -1,0 +1,107 @@
+#include "publisher/store/LocalStore.h"
+
+#include "engine/core/MainThread.h"
+#include "publisher/core/Overlay.h"
+#include "publisher/store/PurchaseSheet.h"
+
+namespace keld {
+
+using Reason = OstrelPurchaseFailureReason;
+
+void LocalStore::Open() {
+    if (std::exchange(mIsOpen, true)) return;
+    for (size_t sale = 0; sale < mLedger.Get().size(); ++sale) {
+        if (!mLedger.Get()[sale].acknowledged) Later([this, sale] { Deliver(sale); });
+    }
+}
+
+IAPStatus LocalStore::Status() const {
+    return {mIsOpen ? IAPInitializationState::Initialized : IAPInitializationState::InitializationInProgress};
+}
+
+ProductReceivedInfo LocalStore::Look(const std::string& productId) const {
+    return (mCatalogue ? mCatalogue(productId) : std::nullopt).value_or(ProductReceivedInfo{productId});
+}
+
+std::string LocalStore::PriceText(const std::string& productId) const {
+    const ProductReceivedInfo product = Look(productId);
+    if (product.ProductType == PurchaseProductType::Unknown) return "";
+    const std::string amount = fmt::format("{}.{:02}", product.Price / 100, product.Price % 100);
+    return product.IsoCurrencyCode == "USD" ? "$" + amount : amount + " " + product.IsoCurrencyCode;
+}
+
+LocalStore::Outcome LocalStore::Refusal(const ProductReceivedInfo& product) const {
+    if (!mIsOpen) return Reason::NotInitialized;
+    if (mIsPending) return Reason::ExistingPurchasePending;
+    if (product.ProductType == PurchaseProductType::Unknown) return Reason::ProductUnavailable;
+    return std::nullopt;
+}
+
+void LocalStore::Purchase(const Bundle& bundle) {
+    const ProductReceivedInfo product = Look(bundle.ProductId);
+    if (const Outcome refusal = Refusal(product)) return Later([=, this] { TellFailure(product, *refusal); });
+    mIsPending = true;
+    if (mScripted.empty()) return Ask(product);
+    Settle(product, mScripted.front());
+    mScripted.erase(mScripted.begin());
+}
+
+void LocalStore::Ask(const ProductReceivedInfo& product) {
+    PurchaseSheet* sheet = OpenOverlay<PurchaseSheet>("Publisher/PurchaseSheet.prefab");
+    if (!sheet) return Settle(product, Reason::PurchasingUnavailable);
+    sheet->Ask(product.Title, PriceText(product.ProductId), [this, product, alive = std::weak_ptr(mAlive)](bool buys) {
+        if (!alive.expired()) Settle(product, buys ? Outcome() : Reason::UserCancelled);
+    });
+}
+
+// The sale is in the ledger before anybody hears of it, so that a game which ends in between gets it at its next start.
+void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
+    const size_t sale = mLedger.Get().size();
+    if (!outcome) mLedger.Update([&](Ledger& ledger) { ledger.push_back({product.ProductId}); });
+    Later([=, this] {
+        mIsPending = false;
+        outcome ? TellFailure(product, *outcome) : Deliver(sale);
+    });
+}
+
+void LocalStore::Deliver(size_t sale) {
+    if (TellComplete(Look(mLedger.Get()[sale].productId), false)) {
+        mLedger.Update([&](Ledger& ledger) { ledger[sale].acknowledged = true; });
+    }
+}
+
+void LocalStore::Restore(std::function<void(RestorePurchasesResult)> callback) {
+    Later([this, callback = std::move(callback)] {
+        std::set<std::string> replayed;
+        for (const ProductReceivedInfo& product : mIsOpen ? Purchased() : std::vector<ProductReceivedInfo>()) {
+            const bool isOwned = product.ProductType == PurchaseProductType::NonConsumable;
+            if (isOwned && replayed.insert(product.ProductId).second) TellComplete(product, true);
+        }
+        using enum RestorePurchasesResult;
+        if (callback) callback(mIsOpen ? SuccessRestorationProcess : FailStoreNotInitialized);
+    });
+}
+
+std::vector<ProductReceivedInfo> LocalStore::Purchased() const {
+    std::vector<ProductReceivedInfo> products;
+    for (const Sale& sale : mLedger.Get()) products.push_back(Look(sale.productId));
+    return products;
+}
+
+bool LocalStore::TellComplete(const ProductReceivedInfo& product, bool isRestore) const {
+    bool acknowledged = false;
+    for (auto* receiver : std::vector(receivers)) acknowledged |= receiver->OnPurchaseComplete(product, {isRestore});
+    return acknowledged;
+}
+
+void LocalStore::TellFailure(const ProductReceivedInfo& product, Reason reason) const {
+    for (auto* receiver : std::vector(receivers)) receiver->OnPurchaseFailure(reason, product, product.ProductId);
+}
+
+void LocalStore::Later(std::function<void()> action) const {
+    MainThread::Post([alive = std::weak_ptr(mAlive), action = std::move(action)] {
+        if (!alive.expired()) action();
+    });
+}
+
+}  // namespace keld

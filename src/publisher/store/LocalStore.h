@@ -1,0 +1,56 @@
+#pragma once
+
+#include "publisher/core/StoredRecord.h"
+#include "publisher/store/Store.h"
+
+namespace keld {
+
+/// A stand-in for a store that takes no money. It asks on a sheet of its own and keeps a ledger apart from the save.
+class LocalStore : public Store {
+public:
+    /// Finds a product by its id.
+    using Catalogue = std::function<std::optional<ProductReceivedInfo>(const std::string& productId)>;
+    /// A failure's reason; none for a completed purchase.
+    using Outcome = std::optional<OstrelPurchaseFailureReason>;
+
+    explicit LocalStore(Catalogue catalogue = {}) : mCatalogue(std::move(catalogue)) {}
+
+    /// Has the next purchase end this way, without a sheet.
+    void Script(Outcome outcome) { mScripted.push_back(outcome); }
+
+    void Open() override;
+    IAPStatus Status() const override;
+    std::string PriceText(const std::string& productId) const override;
+    void Purchase(const Bundle& bundle) override;
+    void Restore(std::function<void(RestorePurchasesResult)> callback) override;
+    std::vector<ProductReceivedInfo> Purchased() const override;
+
+private:
+    struct Sale {
+        std::string productId;
+        bool acknowledged = false;
+
+        void Describe(Fields& fields) { fields("productId", productId)("acknowledged", acknowledged); }
+    };
+    using Ledger = std::vector<Sale>;
+
+    /// An unknown product has only its id.
+    ProductReceivedInfo Look(const std::string& productId) const;
+    Outcome Refusal(const ProductReceivedInfo& product) const;
+    void Ask(const ProductReceivedInfo& product);
+    void Settle(const ProductReceivedInfo& product, Outcome outcome);
+    void Deliver(size_t sale);
+    bool TellComplete(const ProductReceivedInfo& product, bool isRestore) const;
+    void TellFailure(const ProductReceivedInfo& product, OstrelPurchaseFailureReason reason) const;
+    /// Runs the action in the next frame, unless this store has been replaced by then.
+    void Later(std::function<void()> action) const;
+
+    Catalogue mCatalogue;
+    StoredRecord<Ledger> mLedger{"purchases.json"};
+    std::vector<Outcome> mScripted;
+    bool mIsOpen = false;
+    bool mIsPending = false;
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>();
+};
+
+}  // namespace keld

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace keld {
+
+enum class IAPInitializationState {
+    NotInstalled,
+    Disabled,
+    NotInitialized,
+    InitializationInProgress,
+    InitializationFailed,
+    Initialized
+};
+
+enum class PurchaseProductType { Consumable, NonConsumable, Subscription, Unknown };
+
+enum class RestorePurchasesResult {
+    FailNotIphone,
+    FailStoreNotInitialized,
+    FailAppleStoreExtNotFound,
+    FailRestorationProcess,
+    SuccessRestorationProcess,
+    IAPModuleNotInstalled
+};
+
+enum class OstrelPurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    SignatureInvalid,
+    UserCancelled,
+    PaymentDeclined,
+    DuplicateTransaction,
+    IAPValidationFailed,
+    NotInitialized,
+    Unknown
+};
+
+struct IAPStatus {
+    IAPInitializationState iapInitializationState = IAPInitializationState::NotInitialized;
+};
+
+/// A product as the store knows it.
+struct ProductReceivedInfo {
+    std::string ProductId;
+    PurchaseProductType ProductType = PurchaseProductType::Unknown;
+    std::string Title;
+    /// In hundredths of the currency.
+    int64_t Price = 0;
+    std::string IsoCurrencyCode;
+};
+
+struct PurchaseValidation {
+    std::optional<bool> isRestorationPurchase;
+};
+
+/// A request to buy one product.
+struct Bundle {
+    explicit Bundle(std::string productId) : ProductId(std::move(productId)) {}
+
+    std::string ProductId;
+};
+
+/// Hears the result of every purchase and restore.
+class IPurchaseDelegateWithInfo {
+public:
+    /// True acknowledges the purchase; until then the store delivers it again at every start.
+    virtual bool OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) = 0;
+    virtual void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
+                                   const std::string& description) = 0;
+
+protected:
+    ~IPurchaseDelegateWithInfo() = default;
+};
+
+/// Where products are bought. Every answer comes on the main thread, in a later frame than the request.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    /// The game can take deliveries from now on.
+    virtual void Open() = 0;
+    virtual IAPStatus Status() const = 0;
+    /// Empty for an unknown product.
+    virtual std::string PriceText(const std::string& productId) const = 0;
+    /// Answers exactly once, through the receivers.
+    virtual void Purchase(const Bundle& bundle) = 0;
+    virtual void Restore(std::function<void(RestorePurchasesResult)> callback) = 0;
+    /// Everything that was ever bought, oldest first.
+    virtual std::vector<ProductReceivedInfo> Purchased() const = 0;
+
+    /// Each must be taken out again before it goes.
+    std::vector<IPurchaseDelegateWithInfo*> receivers;
+};
+
+}  // namespace keld

@@ -1,0 +1,116 @@
+#include "drive/Driver.h"
+
+#include <istream>
+
+#include "drive/Command.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+
+namespace keld {
+namespace {
+
+/// Wednesday 2025-01-15, 12:00 UTC.
+constexpr int64_t kStartUnixMs = 1736942400000;
+constexpr int kFramesHeld = 2;
+constexpr int kDragSteps = 12;
+
+}  // namespace
+
+Driver::Driver(GameOptions options, std::ostream& out)
+    : mOptions(std::move(options)),
+      mOut(out),
+      mRandom(~mOptions.seed),
+      mListener([this](Severity severity, std::string_view text) { Hear(severity, text); }) {
+    if (mOptions.dataFolder.empty()) mOptions.dataFolder = mTemporary.Path();
+    WallClock::UseVirtual(kStartUnixMs);
+    mGame = std::make_unique<Game>(mOptions);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Hear(Severity severity, std::string_view text) {
+    if (severity != Severity::Error) return;
+    for (Announced& announced : mAnnounced) {
+        if (text.find(announced.text) == text.npos) continue;
+        announced.seen = true;
+        return;
+    }
+    if (mFirstError.empty()) mFirstError = text;
+}
+
+void Driver::CheckLog() {
+    if (!mFirstError.empty()) throw DriveError("the game logged an error: " + std::exchange(mFirstError, {}));
+}
+
+void Driver::Run(const std::string& line) {
+    const std::string_view text = TrimSpace(line);
+    if (text.empty() || text.starts_with('#')) return;
+    RunCommand(*this, text);
+    CheckLog();
+}
+
+void Driver::RunScript(std::istream& script, const std::string& name) {
+    int number = 1;
+    for (std::string line; std::getline(script, line); ++number) {
+        try {
+            Run(line);
+        } catch (const std::exception& failure) {
+            throw DriveError(fmt::format("{}:{}: {}: {}", name, number, TrimSpace(line), failure.what()));
+        }
+    }
+}
+
+void Driver::Finish() {
+    mGame.reset();
+    CheckLog();
+    for (const Announced& announced : mAnnounced) {
+        if (!announced.seen) throw DriveError("the announced error never came: " + announced.text);
+    }
+}
+
+void Driver::Restart() {
+    mGame.reset();
+    ++mOptions.seed;
+    mGame = std::make_unique<Game>(mOptions);
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        mTick ? mTick() : World::Tick(kFrame);
+        CheckLog();
+        if (World::IsQuitRequested()) throw DriveError("the game has ended by itself");
+    }
+}
+
+void Driver::Wait(float seconds) { Frames(RoundToInt(seconds / kFrame)); }
+
+void Driver::Until(const std::function<bool()>& condition, const std::string& what, float seconds) {
+    for (int left = RoundToInt(seconds / kFrame); !condition(); --left) {
+        if (left <= 0) throw DriveError(fmt::format("waited {} s in vain for {}", seconds, what));
+        Frames(1);
+    }
+}
+
+void Driver::Tap(Vec2 point) {
+    Input::PushPointerMove(point);
+    Input::PushPointerDown(point);
+    Frames(kFramesHeld);
+    Input::PushPointerUp(point);
+    Frames(1);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+    Input::PushPointerMove(from);
+    Input::PushPointerDown(from);
+    Frames(kFramesHeld);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        Input::PushPointerMove(Lerp(from, to, static_cast<float>(step) / kDragSteps));
+        Frames(1);
+    }
+    Input::PushPointerUp(to);
+    Frames(1);
+}
+
+}  // namespace keld
