@@ -16,13 +16,10 @@ void Translator::Translate(const std::optional<std::string>& language) {
 void Translator::UpdateRightToLeft() {
     Label* label = Sibling<Label>();
     if (!label) return;
-    const bool rightToLeft = Localization::IsRightToLeftLanguage();
-    FromData(*label, [&] {
-        Data align = Data::Map();
-        align.Add("align", Data::OfText(rightToLeft ? "right" : "left"));
-        return align;
-    }());
-    label->SetRightToLeft(rightToLeft);
+    TextFormat format = label->Format();
+    format.rightToLeft = Localization::IsRightToLeftLanguage();
+    format.horizontal = format.rightToLeft ? HorizontalAlign::Right : HorizontalAlign::Left;
+    label->SetFormat(format);
 }
 
 void Translator::OnStart() {

@@ -1,5 +1,7 @@
 #include "publisher/store/PurchaseSheet.h"
 
+#include "engine/core/Value.h"
+
 namespace keld {
 
 REGISTER_CLASS(PurchaseSheet);
