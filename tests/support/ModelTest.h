@@ -2,13 +2,12 @@
 
 #include "app/core/Constant.h"
 #include "config/StaticDataInterface.h"
-#include "engine/assets/AssetFiles.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "model/record/UserModel.h"
 #include "model/runtime/RunningManager.h"
 #include "model/runtime/StartModel.h"
-#include "support/AppTest.h"
+#include "support/TablesTest.h"
 
 namespace keld {
 
@@ -27,8 +26,8 @@ public:
     /// The whole record as it would be saved.
     static std::string RecordText() { return WriteJson(ToData<DataModel>(User())); }
 
-    /// Replaces a table, named like its file, until the test ends. Columns that are not named stay empty:
-    /// `SetTable("Prop", "Id|Type", {"Gold|1", "Key|1"})`.
+    /// Replaces a table, named like its file, until the test ends, across restarts. Columns that are not named stay
+    /// empty: `SetTable("Prop", "Id|Type", {"Gold|1", "Key|1"})`.
     void SetTable(const std::string& name, std::string_view columns, const std::vector<std::string>& rows) {
         std::vector<std::string>& lines = LinesOf(name);
         lines.resize(kHeaderLines);
@@ -82,16 +81,12 @@ private:
 
     std::vector<std::string>& LinesOf(const std::string& name) {
         std::vector<std::string>& lines = mReplacedTables[name];
-        if (lines.empty()) lines = SplitText(AssetFiles::ReadText("CSV/" + name + ".csv").value(), '\n');
+        if (lines.empty()) lines = TableEditing::ShippedLines(name);
         return lines;
     }
 
     void LoadReplacement(const std::string& name) {
-        CSVReader reader(name);
-        reader.LoadCSVFile(fmt::to_string(fmt::join(LinesOf(name), "\n")));
-        for (Table* table : StaticDataInterface::AllTables()) {
-            if (table->Name() == name) table->Load(reader);
-        }
+        TableEditing::ReplaceTable(name, fmt::to_string(fmt::join(LinesOf(name), "\n")));
     }
 
     std::map<std::string, std::vector<std::string>> mReplacedTables;

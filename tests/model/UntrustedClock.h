@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/core/GameSettings.h"
+#include "app/net/WorldTimeManager.h"
+#include "engine/scene/World.h"
+
+namespace keld {
+
+/// While it lives, the game's clock waits for a time server that is not there.
+class UntrustedClock {
+public:
+    UntrustedClock() {
+        GameSettings::Instance()->NTP_CHECK_ENABLE = true;
+        mNode->Add<WorldTimeManager>();
+        World::Tick(0);
+    }
+    ~UntrustedClock() {
+        mNode->Destroy();
+        World::Tick(0);
+    }
+
+private:
+    Ref<Node> mNode = &Node::Create("UntrustedClock");
+};
+
+}  // namespace keld

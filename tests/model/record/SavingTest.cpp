@@ -1,0 +1,185 @@
+#include "app/save/PlayerPrefsEx.h"
+#include "model/rules/TimeTexts.h"
+#include "support/ModelTest.h"
+
+namespace keld {
+namespace {
+
+class SavingTest : public ModelTest {
+protected:
+    static bool IsSaved() { return PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA); }
+
+    /// Starts the game on a save that holds `json`.
+    void StartOn(const std::string& json) {
+        PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, ParseJson(json));
+        RestartGame();
+    }
+
+    /// Three stages of ten levels; reaching stage n raises building n.
+    void UseSmallManor() {
+        SetTable("ManorStrength", "Stage|LvUpLimit|BuildUnlockTypes|BuildIDs",
+                 {"0|10||", "1|10|1|1001", "2|10|1|1002"});
+    }
+
+    static std::vector<int> RepairStrengths(int stage, const std::vector<int>& levels) {
+        User().mManorStage = stage;
+        size_t next = 0;
+        for (auto& [type, strength] : User().mManorStrengthInfoDic) strength.level = levels[next++];
+        User().CheckSafeData();
+        std::vector<int> repaired;
+        for (const auto& [type, strength] : User().mManorStrengthInfoDic) repaired.push_back(strength.level);
+        return repaired;
+    }
+};
+
+TEST_F(SavingTest, ANewPlayerStartsWithTheConfiguredValues) {
+    SetConfig({{"StartGold", "120"}, {"StartPhysical", "7"}, {"RecovePhysicalTime", "300"}});
+    RestartGame();
+
+    const StaticConfig& configs = StaticDataInterface::Configs();
+    EXPECT_EQ(User().mProps.Keys(), (std::vector<std::string>{"Gold", "Diamond", "Physical", "CarPiece"}));
+    EXPECT_EQ(Held("Gold"), 120);
+    EXPECT_EQ(Held("Physical"), 7);
+    EXPECT_EQ(User().mPhysicalRecoveryDownTime, 300);
+    EXPECT_EQ(User().mChapterID, 1);
+    EXPECT_EQ(User().mCarInfoDic.Get(configs.GetDataById("StartCarID")).level, 1);
+    EXPECT_EQ(User().mHeroInfos.Get(configs.GetDataById("StartHeroID")).level, 1);
+    EXPECT_TRUE(User().mSkillInfoDic.Empty());
+    EXPECT_EQ(User().mVipInfoDic.Keys(), std::vector{VipType::Free});
+    EXPECT_EQ(User().mEquipSlotInfoDic.Size(), 6);
+    EXPECT_EQ(User().mEquipSlotInfoDic.Get(EquipSlotType::Fourth).equipType, EquipType::Decoration);
+    EXPECT_FALSE(User().mAllChallengeTaskInfos.Empty());
+    EXPECT_FALSE(User().mDailyShopGoodInfoDic.Empty());
+    EXPECT_EQ(User().mLoginReflashTime, GameFunction::TimestampNow());
+}
+
+TEST_F(SavingTest, SavesOnlyAChangedRecordAndOnlyPastTheFirstTutorialGroup) {
+    User().SaveData();
+    EXPECT_FALSE(IsSaved());
+    EXPECT_TRUE(User().mDataIsChanged);
+
+    Save();
+    EXPECT_TRUE(IsSaved());
+
+    PlayerPrefsEx::DeleteKey(Constant::KEY_USER_SAVE_DATA);
+    Save();
+    EXPECT_FALSE(IsSaved()) << "nothing has changed";
+
+    RestartGame();
+    Settings().GAME_GUIDE_OFF = true;
+    Play(61);
+    EXPECT_TRUE(IsSaved()) << "the save timer does not wait for a tutorial that is off";
+}
+
+TEST_F(SavingTest, ARestartKeepsEveryValueIdAndOrder) {
+    const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
+    const int64_t dropped = User().GetEquip(equipID, "1")->equipUid;
+    const int64_t kept = User().GetEquip(equipID, "2")->equipUid;
+    User().mEquipInfoDic.Remove(dropped);
+    const int64_t newest = User().GetEquip(equipID, "3")->equipUid;
+    User().OnWarEquip(EquipSlotType::First, kept);
+    User().SetProp("Gold", (int64_t{1} << 60) + 1);
+
+    const std::string giftID = StaticDataInterface::ShopGiftPush().All().front()->ID;
+    User().mGiftPushInfos.Set(
+        giftID, {.giftID = giftID, .mGoodInfos = {GoodsInfo::OfShownEquip(equipID, "5"), GoodsInfo::OfManorLevel(9)}});
+    BattleSaveInfo run{.chapterID = 3, .intensifyDatas = {{.intensifyID = "a", .effectValues = "0.5;2"}}};
+    run.heroAttr.Set(AttributeType::Hp, 33.3f);
+    User().UpdateBattleSaveInfo(run);
+
+    Save();
+    const std::string before = RecordText();
+    RestartGame();
+
+    EXPECT_EQ(RecordText(), before);
+    EXPECT_EQ(User().mEquipInfoDic.Keys(), (std::vector{newest, kept}));
+    EXPECT_EQ(Held("Gold"), (int64_t{1} << 60) + 1);
+    const GoodsList offered = User().mGiftPushInfos.Get(giftID).mGoodInfos;
+    EXPECT_EQ(offered.at(0).parameters.equipInfo->quality, "5");
+    EXPECT_EQ(offered.at(1).parameters.manorAllLv, 9);
+    EXPECT_EQ(User().mBattleSaveInfo.value().heroAttr.Get(AttributeType::Hp), 33.3f);
+}
+
+TEST_F(SavingTest, ANewPieceNeverTakesTheIdOfASavedOne) {
+    const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
+    User().GetEquip(equipID, "1");
+    Save();
+    RestartGame();
+    User().GetEquip(equipID, "2");
+    EXPECT_EQ(User().mEquipInfoDic.Size(), 2);
+}
+
+TEST_F(SavingTest, AnUnreadableRecordIsKeptAsideAndANewOneBegins) {
+    const std::string first = R"({"mChapterID":"seven"})", second = R"({"mProps":{"Gold":[]}})";
+    const auto aside = [](int number) {
+        const auto data =
+            PlayerPrefsEx::GetObject<Data>(fmt::format("{}_UNREADABLE_{}", Constant::KEY_USER_SAVE_DATA, number));
+        return data ? WriteJson(*data) : "";
+    };
+    StartOn(first);
+    RestartGame();
+    EXPECT_TRUE(LoggedError("cannot be read"));
+    EXPECT_EQ(User().mChapterID, 1);
+
+    StartOn(second);
+    EXPECT_TRUE(LoggedError("cannot be read"));
+    Save();
+    RestartGame();
+    EXPECT_EQ(aside(1), first);
+    EXPECT_EQ(aside(2), second);
+    EXPECT_EQ(aside(3), "");
+}
+
+TEST_F(SavingTest, AnOldSaveIsCompleted) {
+    StartOn(fmt::format(R"({{"mChapterID":4, "mLoginReflashTime":{0}, "mLastReflashTime":{0}, "mRetiredField":1,
+        "mShopGiftInfoDic":null, "mOnWarSkillIDs":null, "mOnWarCarID":null, "mIsSignIn":true, "mGuideGroupID":3,
+        "mEquipInfoDic":{{"5":null}}, "mVipInfoDic":{{"1":{{"vipType":1}}}}, "mGiftPushInfos":{{"gone":{{"giftID":"gone"}}}},
+        "mEquipSlotInfoDic":{{"1":{{"level":15}}, "2":{{"level":10}}}}}})",
+                        GameFunction::TimestampNow()));
+
+    EXPECT_EQ(User().mChapterID, 4);
+    EXPECT_EQ(User().mGuideGroupID, 0);
+    EXPECT_TRUE(User().mHeroInfos.Contains(User().mOnWarHeroID));
+    EXPECT_EQ(User().mManorStrengthInfoDic.Size(), 3);
+    EXPECT_EQ(User().mEquipSlotInfoDic.Get(EquipSlotType::First).stage, 1);
+    EXPECT_EQ(User().mEquipSlotInfoDic.Get(EquipSlotType::Second).stage, 0);
+    EXPECT_TRUE(User().mEquipInfoDic.Empty());
+    EXPECT_TRUE(User().mGiftPushInfos.Empty());
+    EXPECT_TRUE(User().mShopGiftInfoDic.Contains(ShopGiftType::InorgeInterstitialAD));
+    EXPECT_EQ(User().mGoodRuleInfoDic.Size(), StaticDataInterface::ShopBuyRule().GetCount());
+    EXPECT_FALSE(User().mAllChallengeTaskInfos.Empty());
+    EXPECT_FALSE(User().mIsSignIn);
+    EXPECT_TRUE(User().mIsBuyShop) << "a month card has been paid for";
+    Play(2);
+}
+
+TEST_F(SavingTest, AStrengthThatRanAheadFallsBackAndTheManorIsRebuilt) {
+    UseSmallManor();
+    EXPECT_EQ(RepairStrengths(0, {25, 7, 7}), (std::vector{20, 7, 7}));
+    EXPECT_EQ(User().mManorStage, 1);
+    EXPECT_EQ(User().mManorBuildInfoDic.Keys(), std::vector{ManorBuildType::Build1});
+    EXPECT_EQ(User().mManorBuildInfoDic.Get(ManorBuildType::Build1).level, 2);
+
+    EXPECT_EQ(RepairStrengths(1, {95, 20, 20}), (std::vector{30, 20, 20}));
+    EXPECT_EQ(User().mManorBuildInfoDic.Keys(), (std::vector{ManorBuildType::Build1, ManorBuildType::Build2}));
+}
+
+TEST_F(SavingTest, AFinishedManorKeepsItsBuildings) {
+    UseSmallManor();
+    User().ManorBuildUp(ManorBuildType::Build8);
+    RepairStrengths(2, {30, 30, 30});
+    EXPECT_EQ(User().mManorStage, 2);
+    EXPECT_EQ(User().mManorBuildInfoDic.Keys(), std::vector{ManorBuildType::Build8});
+}
+
+TEST_F(SavingTest, ABrokenManorTableLeavesTheManorAlone) {
+    for (const auto& rows : {std::vector<std::string>{"0|0", "1|10"}, {}}) {
+        SetTable("ManorStrength", "Stage|LvUpLimit", rows);
+        EXPECT_EQ(RepairStrengths(1, {25, 7, 7}), (std::vector{25, 7, 7}));
+        EXPECT_EQ(User().mManorStage, 1);
+        EXPECT_TRUE(LoggedError("ManorStrength"));
+    }
+}
+
+}  // namespace
+}  // namespace keld
