@@ -1,0 +1,141 @@
+#include <thread>
+
+#include "PublisherTest.h"
+#include "publisher/Kestrum.h"
+#include "publisher/analytics/AnalyticsManager.h"
+#include "publisher/analytics/AnalyticsStorage.h"
+#include "publisher/core/RemoteRecordFile.h"
+#include "publisher/core/Utilities.h"
+#include "publisher/debugger/DebuggerPanel.h"
+
+namespace keld {
+namespace {
+
+using Services = PublisherTest;
+
+const AnalyticsCounters& Counters() { return AnalyticsStorageHelper::Instance().Get(); }
+
+TEST_F(Services, EverySubscriberHearsInitOnceEvenWithBrokenRecords) {
+    WriteAsset(RemoteRecordFile::kPath, "{\n oops");
+    int early = 0, dropped = 0, late = 0, droppedId = 0;
+    int earlyId = Kestrum::SubscribeOnInitFinishedEvent([&](auto) {
+        ++early;
+        Kestrum::UnSubscribeOnInitFinishedEvent(earlyId);
+        Kestrum::UnSubscribeOnInitFinishedEvent(droppedId);
+        EXPECT_FALSE(Kestrum::GetItem<AmbrelConfiguration>());
+    });
+    droppedId = Kestrum::SubscribeOnInitFinishedEvent([&](auto) { ++dropped; });
+    Kestrum::Initialize();
+    Frames(2);
+    Kestrum::SubscribeOnInitFinishedEvent([&](auto) { ++late; });
+    Frames(2);
+    EXPECT_EQ(std::tuple(early, dropped, late), std::tuple(1, 0, 1));
+    EXPECT_TRUE(LoggedError("RemoteRecords.json:2"));
+}
+
+TEST_F(Services, ARemoteRecordKeepsItsDefaultsAndItsKeyIsNeverBuiltIn) {
+    EXPECT_EQ(Kestrum::GetItemOrDefault<AmbrelConfiguration>().licenseKey, "");
+    WriteAsset(RemoteRecordFile::kPath, R"({"AmbrelConfiguration": {"licenseKey": "s3cret", "newer": 1}})");
+    Restart();
+    const auto record = Kestrum::GetItem<AmbrelConfiguration>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->delay, 150);
+    EXPECT_EQ(record->licenseKey, "s3cret");
+    EXPECT_EQ(record->MaskedLicenseKey().find("s3"), std::string::npos);
+}
+
+TEST_F(Services, PremiumConsentAndCountersOutlastARestart) {
+    Kestrum::Initialize();
+    const std::string userId = AnalyticsUserIdHelper::GetUserId();
+    EXPECT_FALSE(Counters().consent);
+    Kestrum::EnablePremium();
+    Kestrum::OnGameStarted("1", {});
+    int closed = 0;
+    Kestrum::ShowGDPRSettings([&] { ++closed; });
+    Tap("Consent");
+    Tap("Done");
+    EXPECT_EQ(closed, 1);
+
+    RunFor(5);
+    Restart();
+    Kestrum::Initialize();
+    EXPECT_TRUE(Kestrum::IsPremium() && Counters().consent);
+    EXPECT_EQ(AnalyticsUserIdHelper::GetUserId(), userId);
+    EXPECT_EQ(Counters().firstLaunchDate, kStartUnixMs);
+    EXPECT_EQ(std::tuple(Counters().appLaunchCount, Counters().gameCount), std::tuple(2, 1));
+    EXPECT_EQ(AnalyticsSessionManager::Instance().Session().count, 2);
+}
+
+TEST_F(Services, AFinishedGameCarriesItsDuration) {
+    GameFinishedParameters heard;
+    AnalyticsManager::Instance().OnGameFinishedEvent.Subscribe([&](const auto& parameters) { heard = parameters; });
+    Kestrum::OnGameStarted("12", {});
+    RunFor(2);
+    Kestrum::OnGameFinished(false, 37, "12", {});
+    EXPECT_EQ(std::tuple(heard.level, heard.status, heard.score), std::tuple("12", false, 37));
+    EXPECT_NEAR(heard.gameDuration, 2000, 1);
+}
+
+TEST_F(Services, Utilities) {
+    EXPECT_EQ(DateTimeExtension::ToIsoFormat(1709388309007), "2024-03-02T14:05:09.007Z");
+
+    Bag bag;
+    DictionaryExtension::AddIfNotNull(bag, "none", "", std::nullopt);
+    DictionaryExtension::AddIfNotNull(bag, "some", "", "n/a");
+    DictionaryExtension::AddIfNotNull(bag, "some", std::optional(3));
+    EXPECT_TRUE(LoggedError("already present"));
+    EXPECT_EQ(bag.Size(), 1);
+    EXPECT_EQ(bag.Get("some").ToString(), "n/a");
+
+    int runs = 0;
+    MainThreadExecutor::Execute([&] { ++runs; });
+    std::thread([&] { MainThreadExecutor::Execute([&] { ++runs; }); }).join();
+    EXPECT_EQ(runs, 1);
+    Frames(1);
+    EXPECT_EQ(runs, 2);
+}
+
+/// A page with a widget of each kind, whose set-up fails at its end.
+struct CounterPage : Debugger::CustomDebugger {
+    int count = 0;
+
+    std::string GetTitle() const override { return "Counter"; }
+    int GetOrderIndex() const override { return 0; }
+    void SetupScreen(Debugger::Screen& screen) override {
+        const auto set = [this, &screen](int value) {
+            count = value;
+            screen.RefreshWidgets();
+        };
+        screen.Label("Count", [this] { return fmt::format("is {}", count); });
+        screen.OpenFoldout("More", false);
+        screen.Button("Add", [=, this] { set(count + 1); });
+        screen.CloseFoldout();
+        screen.ButtonWithInput("Set", "number", [=](const std::string& text) { set(std::stoi(text)); });
+        screen.Toggle("Ten", false, [=](bool on) { set(on ? 10 : 0); });
+        throw std::runtime_error("halfway");
+    }
+};
+
+TEST_F(Services, TheDebuggerOpensOnlyThroughItsGateAndItsWidgetsWork) {
+    Debugger::DebuggerPanel::Register(std::make_unique<CounterPage>());
+    for (const bool allowed : {false, true}) {
+        Debugger::DebuggerPanel::SetGate([=] { return allowed; });
+        Input::PushKeyPress(Debugger::DebuggerPanel::kKey);
+        Frames(1);
+        EXPECT_EQ(Shows("is 0"), allowed);
+    }
+    EXPECT_TRUE(LoggedError("halfway"));
+    EXPECT_FALSE(Shows("Add"));
+    Tap("More/Heading");
+    Tap("Add");
+    EXPECT_TRUE(Shows("is 1"));
+    Tap("Set/Field");
+    Input::PushText("7");
+    Tap("Set/Run");
+    EXPECT_TRUE(Shows("is 7"));
+    Tap("Ten/Toggle");
+    EXPECT_TRUE(Shows("is 10"));
+}
+
+}  // namespace
+}  // namespace keld
