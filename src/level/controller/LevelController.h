@@ -1,0 +1,297 @@
+#pragma once
+
+#include <deque>
+
+#include "battle/level/BattleController.h"
+#include "level/controller/MyWaveData.h"
+#include "level/controller/PickCallback.h"
+
+namespace keld {
+
+class AllBrickCtr;
+class CarCtr;
+class LevelScene;
+struct Static_Chapter_t;
+struct Static_Intensify_t;
+
+/// Where upgrades are offered.
+enum class OfferKind { Ad = 1, Shop, ThreeChoose };
+
+/// The rules of a running chapter, for both level modes: the pull phase and the fight of each level, waves, score,
+/// upgrades, props, and the run's end. The scene shows it and calls `BattleUpdate`. It outlives its scenes.
+///
+/// What a mode may do differently is virtual.
+class LevelController : public BattleController {
+public:
+    using PropCounts = OrderedMap<std::string, int>;
+
+    // The run's beginning and its saved state (RunOpening.cpp).
+
+    /// Starts a run, or resumes the saved one of that chapter, and makes this the active controller. Without
+    /// `loadScene` the caller has loaded the scene, which must not have started yet.
+    void OpenBattleScene(const BattleChapterData& data, bool loadScene = true);
+    /// Prepares for a new scene; set `mScene` first.
+    void Init();
+    /// The scene is gone. Unless another run has been opened meanwhile, the controller stops being active.
+    void OnSceneClosed();
+    /// The saved state of the running chapter, or null.
+    virtual const BattleSaveInfo* SavedRun() const;
+    virtual void SaveBattleInfo();
+    /// Gives the new hero of a resumed run the upgrades that changed the old one directly.
+    void ReapplyHeroUpgrades();
+
+    /// Each is null while there is none.
+    LevelScene* Scene() const;
+    CarCtr* Car() const;
+    AllBrickCtr* Wall() const;
+
+    // The frame step, score, pause and the idle hint (LevelController.cpp).
+
+    /// `time` is in level time.
+    void BattleUpdate(float time);
+    /// -1 while undecided, 0 lost, 1 won.
+    int CheckBattleOver() const;
+    /// Queues a change; one is applied per frame.
+    void ChangeScore(float amount) override { mScoreQueue.push_back(amount); }
+    void ChangeScoreMast(float amount) { mAllScore += amount; }
+    /// The score as the player reads it.
+    int ShownScore() const;
+    /// Pauses are not counted: one `Resume` ends any number.
+    void Pause();
+    void Resume();
+    float TimeScale() const { return mTimeScale * mBattleTimeRate; }
+    /// Both hide the idle hint and wind its countdown up.
+    void StartRemainCheck() { ResetRemainCheck(true); }
+    void StopRemainCheck() { ResetRemainCheck(false); }
+    /// The camera's half height: a narrow screen still shows the whole width.
+    static float GetCurCameraOrthographicSize();
+
+    // Walls and waves (Waves.cpp).
+
+    void InitBattleProcessData();
+    /// The next wall to build, which it counts. Empty for a chapter without walls.
+    std::string GetBrickGroupID();
+    /// The wall built last.
+    std::string GetCurBrickGroupID() const;
+
+    // Between the pull phase and the fight (PhaseSwitch.cpp).
+
+    /// Enters the state after a second.
+    void ChangeState(BattleState battleState);
+    void SetChangeState(BattleState battleState);
+    /// Whether this run offers rewards for ads.
+    virtual bool OffersAds() const;
+    /// Opens the offer of one more chain for an ad; it does not pause.
+    void OpenMorePullsDialog();
+    /// Whether much of a well upgraded skill is still stuck in the wall.
+    bool PopGetPullIsEnoughSkillConditional() const;
+    void AdAddChainCountCallBack();
+    void CloseAddChainCountCallBack();
+
+    // The end of a level and of the run (LevelEnd.cpp).
+
+    void GameFinish();
+    void ShopCloseCallBack();
+    void GameFinishedCallBack();
+    /// Gives the run up.
+    void GameLose();
+    /// Wins a gas station's level.
+    void ThreeChoosePass() { Decide(kWon); }
+    void AdRebirdCallBack();
+    void AdREbirdCloseCallBack() { Resume(); }
+    void OpenShopAdDialog() override;
+    void GM_PassLv();
+    void GM_PassChapter();
+    /// Tells analytics that `levelCount` levels have ended.
+    virtual void ReportLevelEnd(int levelCount, bool isWin);
+
+    // Which upgrades are offered (UpgradeOffers.cpp).
+
+    std::vector<std::string> GetRandomIntensifyIDs(OfferKind kind, const std::string& guideID = {});
+    /// The one card offered for an ad; empty when there is none.
+    std::string GetRandomIntensifyID();
+    /// The skill systems that the run has upgrades of.
+    std::vector<int> GetMyHaveSkillSystemType() const;
+    int GetCurSkillChooseCount(const std::string& skillID) const;
+    /// The skill that most was spent on; empty when there is none.
+    std::string GetRandomSkillID() const;
+
+    // Taking upgrades, and what they add up to (UpgradePicks.cpp).
+
+    /// Applies an upgrade, saves the run and ends a pause.
+    void ThreeChooseCallBack(const std::string& intensifyID, bool isGm = false);
+    /// Pauses for an extra choice of three cards, as soon as no other one is open.
+    void OpenExtraThreeChoose();
+    AttributeMap GetIntensifyAttrDataByEffectArea(const std::string& effectArea) override;
+    AttributeMap GetIntensifyDataBySkillID(const std::string& skillID, const std::string& effectArea,
+                                           bool isNeedReCalute) override;
+    /// The bricks that the upgrades put on each wall, by prop.
+    PropCounts GetIntensifyDataByEffectArea(const std::string& effectArea) const;
+
+    // Skill props and skill numbers (SkillProps.cpp).
+
+    void AddSkillProp(const std::string& propID, int count, bool isCarSkill = false);
+    void AddCarSkillProp(const std::string& propID, int count);
+    void AddEquipSkillProp(const std::string& propID, int count);
+    /// What a button shows: the first positive count of the equipment, the car and the hero.
+    int GetSkillPropCount(const std::string& propID) const;
+    /// Spends from that same count.
+    void RemoveSkillProp(const std::string& propID, int count) override;
+    float GetSkillDamage(const std::string& skillID, const Static_Skill_t& row) override;
+    SkillAttrMap GetSkillBaseAttr(const std::string& skillID) override;
+    int GetSkillExtraTriggerCount() override;
+
+    static constexpr int kUndecided = -1, kLost = 0, kWon = 1;
+
+    bool mIsInitFinish = false;
+    bool mIsPause = false;
+    /// 0 in a pause, else 1.
+    float mTimeScale = 1;
+    /// The speed-up, which lasts from run to run.
+    bool mIsFastFight = false;
+    float mBattleTimeRate = 1;
+    /// Real seconds played in this scene.
+    float mTotalTime = 0;
+
+    BattleState mNextBattleState = BattleState::NONE;
+    int mBattleResult = kUndecided;
+    const Static_Chapter_t* mCurStaticChapterData = nullptr;
+    /// The level's place on the wave strip, and among the backdrops of this scene.
+    int mIntervalIndex = 0;
+    int mEnemyIntervalIndex = 0;
+    /// The walls built in this run, and the places for a wall used in this scene.
+    int mBrickModIndex = 0;
+    int mBrickModPosIndex = 0;
+    /// The scene's first wall has not been filled yet.
+    bool mIsFirstEntryScene = true;
+    /// The tutorial aims the next tap.
+    bool mIsGuid10102 = false;
+    float mAllScore = 0;
+
+    bool mWaveFinished = false;
+    /// The current level is a gas station, of one of two kinds.
+    bool mIsNextGoToTheGasStation = false;
+    bool mIsShop = false;
+    bool mIsThreeChoose = false;
+
+    /// The car is pulling a brick.
+    bool mIsAddForce = false;
+    /// Enough of the wall stands for another tap.
+    bool mIsCanPull = true;
+    /// A hooked brick's own skill is running.
+    bool mIsInBoomState = false;
+    /// The loads of fallen bricks that wait to become pickups: the plain ones together, and the props.
+    DropGoodInfo mBrickPrefabStr;
+    std::deque<DropGoodInfo> mPropPrefabStrQueue;
+    /// The prop of the car skill being aimed or fired.
+    std::string mCurReleaseSkillID;
+    int mChangeCarIndex = 0;
+    /// The robots on the field, by the prop that brought them.
+    OrderedMap<std::string, UnitPtr> mBattleRobatObjectDatas;
+
+    /// The run's ads: watched for chains, for a revive and for score; the card offer's showings and views.
+    int mGetPullAdCount = 0;
+    int mAdRebirthCount = 0;
+    int mThreeChooseScoreAdCount = 0;
+    int mOpenAdShopDialogCount = 0;
+    int mOpenADShopDialogWatchCount = 0;
+
+    /// Every upgrade taken, and the records of those that last.
+    std::vector<std::string> mAllIntensifyIDs;
+    std::vector<IntensifyData> mIntensifyDatas;
+    /// How many choices of three and shops have been closed.
+    int mThreeIndex = 0;
+    int mShopIndex = 0;
+    /// The skill props of the hero, the car and the equipment.
+    PropCounts mDropPropIDDic, mCarPropIDDic, mEquipPropIDDic;
+
+protected:
+    virtual std::string SceneName() const = 0;
+    /// Sends the enemies that are due.
+    virtual void BattleProcessUpdate(float time);
+    /// What follows a won level that is not the last; the level has been counted.
+    virtual void OnLevelWon();
+    virtual void ReportLevelStart();
+    /// Whether the player's progress and loadout allow the upgrade.
+    virtual bool IsOffered(const Static_Intensify_t& row, OfferKind kind) const;
+    /// What a lasting upgrade does at once.
+    virtual void AfterPick(const Static_Intensify_t& row);
+    virtual void ResetRemainCheck(bool isRunning);
+    virtual void UpdateCheckRemian(float time);
+
+    bool HasNextLevel() const;
+    /// Whether the chapter is late enough for ads.
+    bool IsAdChapter() const;
+    /// Empty when the chapter has no walls.
+    std::string BrickGroupAt(int index) const;
+
+private:
+    /// How far the steps after a decided result have got.
+    enum class OverStep { Decided, Finishing, Done };
+
+    void ResetRun(const BattleChapterData& data);
+    void ReadPlayer();
+    void RestoreRun(const BattleSaveInfo& save);
+
+    void UpdateState(float time);
+    void Decide(int result);
+    void UpdateWin();
+    void UpdateLoss(float time);
+    void UpdateScore(float time);
+
+    void UpdateWaitChangeState(float time);
+    /// True while the offer holds the fight back.
+    bool UpdateMorePullsOffer(float time, bool isWallStill);
+    bool IsMorePullsWorthOffering() const;
+    void UpdateChangeState(float time);
+
+    void BeginNextLevel();
+    void OpenEndDialog(int levelCount, bool isWin);
+    bool CanOfferRevive() const;
+    void OfferRevive();
+    void Revive();
+
+    std::vector<const Static_Intensify_t*> Candidates(OfferKind kind) const;
+    /// What has been spent on each skill on the field, in their order.
+    OrderedMap<std::string, int> ScoreBySkill() const;
+
+    PickCallback PickTaker();
+    void UpdateExtraThreeChoose();
+    bool IsChoosing() const;
+    void GrantProp(const Static_Intensify_t& row);
+    void ApplyToHero(const Static_Intensify_t& row);
+    void ApplyToCar(const Static_Intensify_t& row);
+    void FirePermanentProp(const std::string& propID);
+
+    OverStep mBattleOverState = OverStep::Decided;
+    float mBattleOverTimer = 0;
+    /// The end dialog has been opened.
+    bool mIsRunEnded = false;
+
+    float mChangeStateTimer = 0;
+    /// Seconds for which the wall has stood still.
+    float mWaitChangeTimer = 0;
+    bool mIsHaveAddScore = false;
+    /// The offer of more chains has been considered in this level, and is open.
+    bool mAdAddChainWaveCount = false;
+    bool mIsPopAd = false;
+
+    std::deque<float> mScoreQueue;
+    float mScoreScaleAnimTimer = 0;
+    bool mIsStartRemainCheck = false;
+    float mCurRemainCheckTime = 0;
+
+    std::vector<MyWaveData> mBattleWaveDataList;
+    float mWaveTimer = 0;
+
+    int mWaitingThreeChooseCount = 0;
+    OrderedMap<std::string, AttributeMap> mIntensifyAttrDataByEffectAreaDic, mIntensifyDataBySkillIDDic;
+    OrderedMap<std::string, SkillAttrMap> mSkillBaseAttrCacheDic;
+    OrderedMap<std::string, float> mSkillCaluteDemageDic;
+    std::vector<float> mSkillExtraTriggerCountProprity;
+};
+
+/// The controller of the run being played, whichever its mode; null outside a level.
+LevelController* ActiveLevelController();
+
+}  // namespace keld
