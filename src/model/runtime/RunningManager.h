@@ -86,6 +86,9 @@ public:
 
     // The running chapter.
     BattleType mBattleType = BattleType::None;
+    /// The units that count as the player's robots and drones.
+    static inline const std::vector<std::string> mAllRobatIDs = {"prop25", "prop25_1", "prop25_2",
+                                                                 "propS",  "IceUAV",   "DuYeFire"};
     /// While a skill choice is open, the skill buttons hold their countdown.
     bool mIsChooseSkillState = false;
     int mBrickCount = 0;
