@@ -2,7 +2,6 @@
 
 #include "app/core/Constant.h"
 #include "config/StaticDataInterface.h"
-#include "engine/core/Logging.h"
 #include "engine/core/Math.h"
 #include "model/record/UserModel.h"
 #include "model/rules/Attributes.h"
@@ -96,9 +95,7 @@ OrderedMap<std::string, int> GetBrickAdd() {
     for (const auto& [skillID, skill] : UserModel::Instance().mSkillInfoDic) {
         if (!IsSkillOnWar(skillID)) continue;
         const std::string propID = StaticDataInterface::BrickProp().GetBrickPropIDBySkillID(skillID);
-        if (propID.empty()) continue;
-        const int count = TruncToInt(StaticDataInterface::SkillEntry().GetUnlockBrickAddCountDic(skillID, skill.level));
-        if (!extraBricks.Add(propID, count)) LogError("The brick prop {} belongs to more than one skill", propID);
+        if (!propID.empty()) extraBricks[propID] = TruncToInt(StaticDataInterface::SkillEntry().GetUnlockBrickAddCountDic(skillID, skill.level));
     }
     return extraBricks;
 }
