@@ -3,7 +3,7 @@
 #include <span>
 
 #include "boot/Game.h"
-#include "engine/core/Logging.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 
@@ -21,6 +21,7 @@ constexpr int kUsageError = 2;
 
 int Play(const keld::GameOptions& options) {
     const auto window = keld::Window::OpenOnDesktop("Keldrimstow");
+    const keld::AudioDevice audio;
     const keld::Game game(options);
     return keld::RunMainLoop(*window);
 }
