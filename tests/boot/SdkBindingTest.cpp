@@ -1,0 +1,124 @@
+#include "boot/sdk/PublisherSetup.h"
+#include "publisher/Kestrum.h"
+#include "publisher/analytics/AnalyticsManager.h"
+#include "publisher/store/LocalStore.h"
+#include "support/ModelTest.h"
+
+namespace keld {
+namespace {
+
+using Reason = OstrelPurchaseFailureReason;
+
+/// The model on the real binding and the local services.
+struct SdkBinding : ModelTest {
+    SdkBinding() {
+        AddRows("ShopGift", "GiftID|ProductionId|GiftKind|Price|BuyCount|RewardTypes|RewardIDs|RewardCounts",
+                {"Gems|store.gems|4|199|-1|1|Diamond|70", "Coins|store.coins|4|99|-1|1|Gold|5"});
+        Connect();
+    }
+
+    void Connect() {
+        ConnectPublisher();
+        const Routine init = Front().Init();
+        EXPECT_FALSE(init.IsDone());
+        EXPECT_TRUE(RunUntil([&] { return init.IsDone(); }));
+        Front().OnGameInteractable();
+    }
+
+    static SDKManager& Front() { return *SDKManager::Instance(); }
+    static void Script(LocalStore::Outcome outcome) { static_cast<LocalStore&>(Kestrum::GetStore()).Script(outcome); }
+
+    void Buy(const std::string& gift) {
+        Front().Purchase(gift, [this, gift](bool paid) { answers += gift + (paid ? "+" : "-"); });
+    }
+
+    std::string answers;
+};
+
+TEST_F(SdkBinding, TheShippedRecordsOpenTheOffersAndLeaveInterstitialsOff) {
+    EXPECT_TRUE(Remote().mRemoteConfigFunctionController.LevelFundSwitch);
+    EXPECT_TRUE(Remote().mRemoteConfigTalentFund.FunctionSwitch && Remote().mRemoteConfigLevelFund.FunctionSwitch);
+    EXPECT_TRUE(Remote().mRemoteConfigBattlePass.FunctionSwitch && Remote().mRemoteConfigAdFund.IsOpenAdFund);
+    EXPECT_TRUE(Remote().mRemoteConfigBattlePass.DailyTaskFunctionSwitch);
+    EXPECT_TRUE(Remote().mRemoteConfigCarEvent.IsUnlockFunction("FunctionEvent", 5));
+    EXPECT_TRUE(Remote().mRemoteConfigAdPackShow.IsOpenAdGift);
+    EXPECT_TRUE(Remote().mRemoteConfigChapterReward.GetIsOpenChapterExtraReward());
+    EXPECT_FALSE(Remote().mRemoteConfigInterstitialAd.IsShowInterstitialAd());
+}
+
+TEST_F(SdkBinding, AFailureShowsItsReasonAndFreesTheWayForTheNextPurchase) {
+    const std::pair<Reason, const char*> cases[] = {
+        {Reason::UserCancelled, "Purchase cancelled."},
+        {Reason::PaymentDeclined, "Payment declined. Check payment method."},
+        {static_cast<Reason>(12), "Failed: store.gems"}};
+    for (const auto& [reason, tip] : cases) {
+        Script(reason);
+        Buy("Gems");
+        Frames(2);
+        EXPECT_EQ(LastTip(), tip);
+    }
+    Buy("NoSuchGift");
+    EXPECT_EQ(answers, "Gems-Gems-Gems-NoSuchGift-");
+    EXPECT_EQ(Front().GetLocalizedProductPrice("store.gems"), "$1.99");
+}
+
+TEST_F(SdkBinding, ASecondPurchaseAndAnotherProductsAnswerLeaveThePendingOneAlone) {
+    Script(std::nullopt);
+    Buy("Gems");
+    Buy("Coins");
+    EXPECT_EQ(LastTip(), "Transaction in progress. Please wait.");
+    Kestrum::GetStore().receivers.at(0)->OnPurchaseFailure(Reason::Unknown, {"store.coins"}, "");
+    Frames(2);
+    EXPECT_EQ(answers, "Coins-Gems+");
+}
+
+TEST_F(SdkBinding, APurchasePaidJustBeforeTheGameEndedIsGrantedOnceAtTheNextStart) {
+    const int64_t before = Held("Diamond");
+    Script(std::nullopt);
+    Buy("Gems");
+    for (int start = 0; start < 2; ++start) {
+        Save();
+        RestartGame();
+        Connect();
+        Frames(2);
+        EXPECT_EQ(Held("Diamond"), before + 70);
+    }
+    EXPECT_TRUE(User().mIsBuyShop);
+    EXPECT_EQ(answers, "");
+}
+
+TEST_F(SdkBinding, RestoreGivesBackFundsAndEndlessCardsOnly) {
+    for (const char* gift : {"ChapterFund", "Vip_Year", "Vip_Month", "Gems"}) {
+        Script(std::nullopt);
+        Buy(gift);
+        Frames(2);
+    }
+    const int64_t diamonds = Held("Diamond");
+    const int cards = User().mVipInfoDic.Size();
+    int result = 0;
+    Front().RestorePurchases([&](int code) { result = code; });
+    Frames(2);
+    EXPECT_EQ(result, 4);
+    EXPECT_TRUE(User().mBuyFundsDic.Contains("ChapterFund"));
+    EXPECT_EQ(User().mVipInfoDic.Size(), cards + 1);
+    EXPECT_EQ(Held("Diamond"), diamonds);
+}
+
+TEST_F(SdkBinding, AnItemTransactionReachesTheServicesByName) {
+    ItemTransactionParameters heard;
+    AnalyticsManager::Instance().OnReport.Subscribe(
+        [&](const std::string&, const Bag& bag) { heard = bag.Get("transaction").To<ItemTransactionParameters>(); });
+    Front().OnItemTransaction({{"propAnalyticsType", PropAnalyticsType::power_stone},
+                               {"soft_currency", 0},
+                               {"dealPropCount", 7},
+                               {"transactionType", 1},
+                               {"placement", 16}});
+    EXPECT_TRUE(LoggedError("afterPropCount"));
+    EXPECT_EQ(heard.item.itemName + " " + heard.placement + " " + heard.level, "power_stone push_gift 1");
+    EXPECT_EQ(heard.transactionType, TransactionType::Out);
+    EXPECT_EQ(heard.nbUnits, 7);
+    EXPECT_FALSE(heard.subPlacement);
+}
+
+}  // namespace
+}  // namespace keld
