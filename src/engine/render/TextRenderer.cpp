@@ -16,6 +16,8 @@ void TextRenderer::SetFontSize(float size) {
     mLayout.reset();
 }
 
+Vec2 TextRenderer::Size() const { return TextLayout::PreferredSize(mText, mFormat) / Screen::kUnitsPerWorldUnit; }
+
 void TextRenderer::Draw(DrawList& list, const Affine& worldToScreen, float alpha) {
     if (!mLayout) mLayout.emplace(mText, mFormat, Vec2());
     const Affine toLocal = Affine::From({}, 0, Vec2::All(1 / Screen::kUnitsPerWorldUnit));

@@ -14,6 +14,8 @@ public:
     const std::string& Text() const { return mText; }
     void SetText(std::string text);
     void SetFontSize(float size);
+    /// What the text covers, in the units of its node.
+    Vec2 Size() const;
 
     void Draw(DrawList& list, const Affine& worldToScreen, float alpha) override;
     void Describe(Fields& fields) override;

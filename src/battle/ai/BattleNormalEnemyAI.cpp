@@ -1,0 +1,24 @@
+#include "battle/ai/BattleNormalEnemyAI.h"
+
+#include "battle/level/ActiveLevel.h"
+#include "battle/unit/BattleUnitObjectData.h"
+
+namespace keld {
+
+void BattleNormalEnemyAI::BattleUpdate(float dt) {
+    if (mOwner.mIsHitFly || !IsFightSettled() || mOwner.IsHaveExecuteAction()) return;
+    if (!mOwner.IsHaveLockOnTarget()) mOwner.mCurLockOnTarget = ActiveController()->mBattlePlayerObjectData;
+    if (!mOwner.mCurLockOnTarget) return;
+
+    if (mOwner.mBaseAttackSkill && GetDis(*mOwner.mCurLockOnTarget) <= mOwner.mBaseAttackSkill->mCheckRange) {
+        mOwner.SetMoveStatus(false);
+        mOwner.StartBaseAttack({{"MoveDir", 0}});
+    } else if (mOwner.JudgeIsStatic()) {
+        mOwner.SetMoveStatus(false);
+    } else if (const float speed = mOwner.GetMoveSpeed(); speed > 0) {
+        mOwner.SetPos({mOwner.mPos.x - speed * dt, mOwner.mPos.y, 0});
+        mOwner.SetMoveStatus(true);
+    }
+}
+
+}  // namespace keld

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "battle/object/BattleTypes.h"
+#include "combat/ConfigRegistry.h"
+
+namespace keld {
+
+class SkillConfigBase;
+
+/// One running use of a skill. Its owner, a unit or the scene, advances it every battle frame until it has finished.
+class BattleExecution : public Execution, public std::enable_shared_from_this<BattleExecution> {
+public:
+    virtual void Init() {}
+    /// Only for executions that an event fires; a unit's actions begin with their first update.
+    virtual void StartExecution() {}
+    virtual void BattleUpdate(float /*dt*/) {}
+    /// Calls the bag's "finishedCallBack", marks the execution finished and calls `mFinishExecutionCallback`.
+    virtual void FinishExecution();
+    /// Ends it and tells nobody.
+    virtual void BreakExecution() { mIsFinish = true; }
+
+    bool IsFinish() const { return mIsFinish; }
+    /// Absent when the bag lacks the key.
+    Value GetParameter(std::string_view key) const { return parameters->Get(key); }
+    Bag& GetParameter() const { return *parameters; }
+    void SetParameter(Bag bag) { parameters = std::make_shared<Bag>(std::move(bag)); }
+
+    bool mIsFinish = false;
+    /// The caster; a car skill has none.
+    std::weak_ptr<BattleUnitObjectData> mCreater;
+    /// Never null. The skills that one event fires share theirs.
+    std::shared_ptr<Bag> parameters = std::make_shared<Bag>();
+    std::function<void()> mFinishExecutionCallback;
+};
+
+/// Base of the executions that units run: what `BattleSkillData::CreateExecution` makes.
+class BattleUnitExecution : public BattleExecution {
+public:
+    /// Keeps the record and the level, then calls `Init`. The caster and the parameters are set afterwards.
+    void InitByConfig(std::shared_ptr<SkillConfigBase> config, int level);
+
+    std::shared_ptr<SkillConfigBase> mSkillConfig;
+    int mSkillLevel = 1;
+    /// Keeps a one-off skill alive.
+    SkillPtr mBattleSkillData;
+};
+
+/// Advances the executions by index, so that those added meanwhile run too.
+void UpdateExecutions(const std::vector<ExecutionPtr>& executions, float dt);
+void DropFinishedExecutions(std::vector<ExecutionPtr>& executions);
+
+}  // namespace keld

@@ -1,0 +1,82 @@
+#include "battle/object/BattleEffectObject.h"
+
+#include "battle/level/ActiveLevel.h"
+
+namespace keld {
+
+void BattleEffectObjectData::Init() {
+    BattleBaseObjectData::Init();
+    mBattleEffectTimer = 0;
+    mBaseType = BattleBaseObjectType::EFFECT;
+}
+
+void BattleEffectObjectData::BattleUpdate(float dt) {
+    if (mAppearDelayTimer > 0) {
+        mAppearDelayTimer -= dt;
+        if (mAppearDelayTimer >= 0) return;
+        dt = -std::exchange(mAppearDelayTimer, 0);
+    }
+    if (!mIsStatic) UpdateAI(dt);
+}
+
+void BattleEffectObjectData::UpdateAI(float dt) {
+    mBattleEffectTimer += dt;
+    if (mBattleEffectTimer >= mNeedDisappearTime) End();
+}
+
+void BattleParticleObjectData::Init() {
+    BattleEffectObjectData::Init();
+    mBaseType = BattleBaseObjectType::PARTICLE;
+}
+
+void BattleParticleObjectData::UpdateAI(float dt) {
+    BattleEffectObjectData::UpdateAI(dt);
+    ChangePosWithOutZ(Vec2::FromAngle(mCurMoveDir) * mCurMoveSpeed * dt);
+    if (mNeedAppear) {
+        if (mCurBubbleScale == mTargetScale) return;
+        mCurBubbleScale = std::min(mCurBubbleScale + mCurScaleSpeed * dt, mTargetScale);
+        mNeedAppear = mCurBubbleScale < mTargetScale;
+    } else {
+        mCurBubbleScale = std::max(mCurBubbleScale - mCurScaleSpeed * dt, 0.0f);
+        if (mCurBubbleScale == 0) End();
+    }
+    if (mBattleBaseObjectUnit && mBattleBaseObjectUnit->mObj)
+        mBattleBaseObjectUnit->mObj->SetLocalScale(mCurBubbleScale);
+}
+
+bool BattleEffectObjectUnit::InitByEffectObj(const Template& look, float angle, float scale, bool isPool) {
+    return Build(std::make_shared<BattleEffectObjectData>(), look, angle, scale, isPool, nullptr);
+}
+
+bool BattleEffectObjectUnit::InitByEffectName(const std::string& name, float angle, float scale) {
+    if (!InitByEffectObj(Template::Load(BattleTemplatePath(name)), angle, scale, true)) return false;
+    Effect().mEffectId = name;
+    return true;
+}
+
+bool BattleEffectObjectUnit::Build(const std::shared_ptr<BattleEffectObjectData>& data, const Template& look,
+                                   float angle, float scale, bool isPool, Node* root) {
+    Node* node = TakeNode(look, isPool);
+    if (!node) return false;
+    if (root) node->SetParent(root);
+    node->SetLocalScale(scale);
+    data->Init();
+    if (!root) ActiveController()->AddBattleObjectData(data);
+    Init(data, *node);
+    SetRotation(angle);
+    return true;
+}
+
+void BattleEffectObjectUnit::BattleUpdate(float dt) {
+    mIsWaiting = Effect().mAppearDelayTimer > 0;
+    BattleBaseObjectUnit::BattleUpdate(dt);
+}
+
+bool BattleParticleObjectUnit::InitByEffectName(const std::string& name, float angle, float scale, Node* root) {
+    const auto data = std::make_shared<BattleParticleObjectData>();
+    data->mCurBubbleScale = scale;
+    data->mEffectId = name;
+    return Build(data, Template::Load(BattleTemplatePath(name)), angle, scale, true, root);
+}
+
+}  // namespace keld

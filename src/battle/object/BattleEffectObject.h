@@ -1,0 +1,63 @@
+#pragma once
+
+#include "battle/object/BattleBaseObjectData.h"
+#include "battle/view/BattleBaseObjectUnit.h"
+#include "engine/assets/Template.h"
+
+namespace keld {
+
+/// A short-lived visual: a hit flash, a blast, a heal.
+class BattleEffectObjectData : public BattleBaseObjectData {
+public:
+    void Init() override;
+    void BattleUpdate(float dt) override;
+    /// One step of its life, once the appear delay has passed.
+    virtual void UpdateAI(float dt);
+
+    float mBattleEffectTimer = 0;
+    /// Seconds of battle time that it shows.
+    float mNeedDisappearTime = 3;
+    float mAppearDelayTimer = 0;
+    std::string mEffectId;
+};
+
+/// A small visual that drifts and shrinks away.
+class BattleParticleObjectData : public BattleEffectObjectData {
+public:
+    void Init() override;
+    void UpdateAI(float dt) override;
+
+    float mCurMoveDir = 0;
+    float mCurMoveSpeed = 0;
+    float mCurBubbleScale = 0;
+    float mCurScaleSpeed = 1;
+    /// Grows to `mTargetScale` before it shrinks.
+    bool mNeedAppear = false;
+    float mTargetScale = 0;
+};
+
+/// The view of an effect. Its `InitBy...` calls make the data half too; they give false, and make nothing, without a
+/// template or a level.
+class BattleEffectObjectUnit : public BattleBaseObjectUnit {
+public:
+    bool InitByEffectObj(const Template& look, float angle, float scale, bool isPool);
+    bool InitByEffectName(const std::string& name, float angle, float scale);
+    void BattleUpdate(float dt) override;
+
+    BattleEffectObjectData& Effect() const { return static_cast<BattleEffectObjectData&>(*mBaseObjectData); }
+
+protected:
+    /// With a `root` the effect lies under it and is not advanced by the controller.
+    bool Build(const std::shared_ptr<BattleEffectObjectData>& data, const Template& look, float angle, float scale,
+               bool isPool, Node* root);
+};
+
+/// The view of a particle.
+class BattleParticleObjectUnit : public BattleEffectObjectUnit {
+public:
+    bool InitByEffectName(const std::string& name, float angle, float scale, Node* root = nullptr);
+
+    BattleParticleObjectData& Particle() const { return static_cast<BattleParticleObjectData&>(*mBaseObjectData); }
+};
+
+}  // namespace keld

@@ -1,0 +1,77 @@
+#include "battle/unit/EventComponent.h"
+
+#include "battle/execution/BattleExecution.h"
+#include "battle/level/ActiveLevel.h"
+#include "battle/unit/BattleUnitObjectData.h"
+#include "config/SkillTables.h"
+#include "model/rules/RunValues.h"
+
+namespace keld {
+namespace {
+
+constexpr float kRepeatSpacing = 0.2f;
+
+bool IsInGroup(const BattleSkillData& skill, const std::string& groupId) {
+    return skill.Row() && skill.Row()->GroupID == groupId;
+}
+
+/// A skill answers the normal attack and the skill that heads its group, but never its own hits.
+bool AnswersSource(const BattleSkillData& skill, const Bag& bag) {
+    const Value* poison = bag.Find("BufferSkillID");
+    if (poison && !IsInGroup(skill, poison->ToString())) return false;
+    const Value* source = bag.Find("skillID");
+    if (!source) return true;
+    const std::string sourceId = source->ToString();
+    return sourceId == kNormalAttackSkillId || (sourceId != skill.mSkillId && IsInGroup(skill, sourceId));
+}
+
+bool RollChance(const BattleSkillData& skill) {
+    if (!skill.mIsEffectByOtherTriggerProbability) return RollTriggerChance(skill.mTriggerProbability);
+    const float bonus = GameFunction::GetSkillEffectValue(skill.mSkillId, AttributeType::PassiveTriggerProbabilityPct);
+    return RollFraction(bonus, skill.mTriggerProbability);
+}
+
+}  // namespace
+
+void EventComponent::TriggerEvent(EventTriggerBaseType event, const TriggerData& data) {
+    CheckTriggerSkillList(event, data);
+    mOwner.CheckTrigger(event, data);
+}
+
+void EventComponent::CheckTriggerSkillList(EventTriggerBaseType event, const TriggerData& data) {
+    const Bag& bag = *data.mParameters;
+    for (size_t i = 0; i < mOwner.mBattleSkillDataList.size(); ++i) {
+        const SkillPtr skill = mOwner.mBattleSkillDataList[i];
+        if (skill->mTriggerType != event || !skill->CanUse() || !AnswersSource(*skill, bag)) continue;
+        if (event == EventTriggerBaseType::Key && bag.Get("Key").ToString() != skill->mTriggerKey) continue;
+        if (skill->mIsNeedCount && !skill->IsFinishNeedCount(1)) continue;
+        if (skill->mIsTriggerCountEffectByOther) {
+            TriggerRepeatedly(skill, data);
+        } else {
+            TriggerSkill(skill, data);
+        }
+    }
+}
+
+void EventComponent::TriggerRepeatedly(const SkillPtr& skill, const TriggerData& data) {
+    BattleStage* scene = ActiveScene();
+    if (!scene) return;
+    const int extra = ActiveController()->GetSkillExtraTriggerCount();
+    const auto fire = [owner = mOwner.Self(), skill, data] { owner->mEventComponent.TriggerSkill(skill, data); };
+    for (int i = 0; i <= extra; ++i) scene->DelayActionInBattle(fire, static_cast<float>(i) * kRepeatSpacing);
+}
+
+void EventComponent::TriggerSkill(const SkillPtr& skill, const TriggerData& data) {
+    if (!RollChance(*skill)) return;
+    if (const UnitPtr& target = mOwner.mCurLockOnTarget) {
+        data.mParameters->Add("MoveDir", Heading(mOwner.mPos, target->mPos));
+        data.mParameters->Add("TargetEnemy", target);
+    }
+    const ExecutionPtr execution = mOwner.Cast(*skill, data.mParameters);
+    if (!execution) return;
+    mOwner.AddBattleExecution(execution);
+    mOwner.CountSkillUse(skill->StatisticsName());
+    skill->CoolDown();
+}
+
+}  // namespace keld
