@@ -10,6 +10,8 @@
 #include "app/resource/ResourceManager.h"
 #include "app/resource/SceneHelper.h"
 #include "app/save/ReflashDataManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Inspect.h"
 #include "support/AppFakes.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +76,22 @@ public:
     }
 
     static DialogManager& Dialogs() { return *DialogManager::Instance(); }
+
+    /// Whether a visible label shows exactly this text.
+    static bool Shows(const std::string& text) { return std::ranges::count(VisibleUi(), text, &VisibleNode::text) > 0; }
+
+    /// Clicks, with the pointer, a visible node of this name; false when there is none that the pointer can reach.
+    bool Tap(const std::string& name) {
+        for (const VisibleNode& shown : VisibleUi()) {
+            const auto point = shown.node->Name() == name ? PointToTap(*shown.node) : std::nullopt;
+            if (!point) continue;
+            Input::PushPointerDown(*point);
+            Input::PushPointerUp(*point);
+            Frames(1);
+            return true;
+        }
+        return false;
+    }
 };
 
 }  // namespace keld

@@ -6,6 +6,7 @@
 #include "app/text/Translation.h"
 #include "boot/sdk/SDKInterfaceOstrel.h"
 #include "config/StaticDataInterface.h"
+#include "engine/ui/Label.h"
 #include "publisher/Kestrum.h"
 #include "publisher/debugger/DebuggerPanel.h"
 #include "publisher/localization/Localization.h"
@@ -43,7 +44,7 @@ std::optional<ProductReceivedInfo> FindProduct(const std::string& productId) {
 }
 
 void ConnectTranslations() {
-    Localization::SetLabelTranslator(TranslateActiveLabels);
+    Localization::SetLabelTranslator(Label::TranslateAll);
     TranslationSource::Install(std::make_unique<ModuleTranslations>());
     if (!GameSettings::Instance()->DEBUGGER_ENALE) return;
     Node& debugger = Node::Create("LocalizationDebugger");

@@ -1,0 +1,134 @@
+#include "boot/StartScene.h"
+
+#include "app/core/GameSettings.h"
+#include "app/resource/ResourceManager.h"
+#include "app/resource/SceneHelper.h"
+#include "app/save/PlayerPrefsEx.h"
+#include "app/sdk/SDKManager.h"
+#include "app/text/Translation.h"
+#include "app/widgets/LoadingComponent.h"
+#include "app/widgets/ShowRewardComponent.h"
+#include "boot/sdk/PublisherSetup.h"
+#include "config/StaticDataInterface.h"
+#include "engine/scene/World.h"
+#include "level/controller/BattleManager.h"
+#include "model/analytics/DataAnalyticsManager.h"
+#include "model/operations/Battle.h"
+#include "model/record/UserModel.h"
+#include "model/rules/NumberText.h"
+#include "model/runtime/StartModel.h"
+
+namespace keld {
+namespace {
+
+LoadingComponent& Loading() { return *LoadingComponent::Instance(); }
+
+void EnterMainScene() {
+    SceneHelper::Instance()->LoadSceneAsyncNoMark(Constant::MainScene, {}, {}, [] { Loading().Hide(); });
+}
+
+/// The first level costs no stamina. Should it be refused all the same, the player lands in the main scene.
+void EnterFirstLevel() {
+    SceneHelper::Instance()->LoadSceneAsyncNoMark(Constant::BattleScene, {}, {}, [] {
+        ApiHelper::StartBattle(UserModel::Instance().mChapterID, false, [](int code, const BattleChapterData& data) {
+            if (code != ResultCode::kDone) return EnterMainScene();
+            BattleManager::Instance().OpenBattleScene(data, false);
+            Loading().Hide();
+        });
+    });
+}
+
+/// A step without which the game must not go on: playing with half a record could overwrite the save.
+bool Required(std::string_view what, void (*step)()) {
+    const bool done = Guarded(what, step);
+    if (!done) World::RequestQuit(1);
+    return done;
+}
+
+}  // namespace
+
+REGISTER_CLASS(StartScene);
+
+void StartScene::Initialize(const std::string& launchScene) {
+    const bool isDemo = launchScene.find("Demo") != std::string::npos || launchScene.find("demo") != std::string::npos;
+    if (!GameSettings::Instance()) throw std::runtime_error("the game's settings are missing or damaged");
+    PlayerPrefsEx::Open();
+    if (!LoadScene(fmt::format("Scene/{}.scene", isDemo ? launchScene : Constant::StartScene))) {
+        throw std::runtime_error("the game's assets are missing or damaged");
+    }
+    if (!isDemo && launchScene.starts_with("Test")) World::FindComponent<StartScene>()->EnterScene = launchScene;
+}
+
+void StartScene::OnStart() {
+    GetNode().KeepAcrossScenes();
+    Loading().Show();
+    StartInit();
+}
+
+Routine StartScene::StartInit() {
+    Loading().SetProgress(0.03f);
+    co_await WaitFrame();
+
+    GameSettings::Instance()->Init();
+    ConnectPublisher();
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::Open);
+    Loading().Init();
+    co_await WaitFrame();
+
+    Loading().SetProgress(0.06f);
+    co_await PreloadRes();
+
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadRes);
+    co_await SDKManager::Instance()->Init();
+
+    Loading().SetProgress(0.8f);
+    if (!Required("The tables cannot be loaded", [] { StaticDataInterface::Init(); })) co_return;
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadData);
+    co_await WaitFrame();
+
+    Loading().SetProgress(0.9f);
+    if (!Required("The saved game cannot be loaded", LoadPlayer)) co_return;
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::LoadSaveData);
+    co_await WaitFrame();
+
+    Loading().SetProgress(0.98f);
+    EntryGame();
+}
+
+Routine StartScene::PreloadRes() {
+    return ResourceManager::LoadResourcesByLabels(
+        {"preload"}, [](float progress) { Loading().SetProgress(0.1f + 0.8f * progress); },
+        [] { LogInfo("资源加载完成"); });
+}
+
+void StartScene::LoadPlayer() {
+    ShowRewardComponent::Instance()->mFormatNumber = GameFunction::GetScienceNumber;
+    StartModel();
+    InitLanguag();
+}
+
+void StartScene::InitLanguag() {
+    UserModel& user = UserModel::Instance();
+    if (user.mLanguageCode.empty()) {
+        user.SwitchLanguageCode(TranslationSource::Current().LanguageCode());
+    } else {
+        TranslationSource::Current().ForceLanguage(user.mLanguageCode);
+    }
+    LogInfo("初始化语言");
+}
+
+void StartScene::EntryGame() {
+    DataAnalyticsManager::OnGameInit(DataGameInitSetp::EnterMain);
+    SDKManager::Instance()->OnGameInteractable();
+    const UserModel& user = UserModel::Instance();
+    if (!EnterScene.empty()) {
+        Loading().Hide();
+        SceneHelper::Instance()->LoadSceneAsyncNoMark(EnterScene);
+    } else if (!user.mBattleSaveInfo && user.mFinishedGuideGroupList.empty()) {
+        EnterFirstLevel();
+    } else {
+        EnterMainScene();
+    }
+}
+
+}  // namespace keld

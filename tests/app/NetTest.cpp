@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include "app/gm/GameConfigSwitchComponent.h"
+#include "app/net/EmailManager.h"
+#include "app/net/NetworkChecker.h"
+#include "app/save/PlayerPrefsEx.h"
+#include "app/util/Utils.h"
+#include "engine/core/Time.h"
+#include "support/AppTest.h"
+#include "support/LoopbackServers.h"
+
+namespace keld {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class HttpTest : public AppTest {
+protected:
+    HttpTest() {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            received = request.path + " " + request.get_header_value("Content-Type") + " " + request.body;
+            response.status = status;
+            response.set_content(body, "application/json");
+        };
+        server.Post(".*", answer).Get(".*", answer);
+        url = "http://" + server.Start();
+    }
+
+    void AnswerWith(int newStatus, const std::string& newBody) {
+        const std::lock_guard lock(mutex);
+        status = newStatus;
+        body = newBody;
+    }
+    std::string Received() {
+        const std::lock_guard lock(mutex);
+        return received;
+    }
+
+    /// The reply as JSON or "fail", once for every callback that ran.
+    static std::string Outcome(bool post, const std::string& address) {
+        std::string outcome;
+        const auto success = [&](const Data& reply) { outcome += WriteJson(reply); };
+        const auto fail = [&](const std::string&) { outcome += "fail"; };
+        NetManager& net = *NetManager::Instance();
+        const Routine exchange =
+            post ? net.Post(address, ParseJson(R"({"a":1})"), success, fail) : net.Get(address, success, fail);
+        EXPECT_TRUE(AwaitNetwork([&] { return exchange.IsDone(); }));
+        return outcome;
+    }
+
+    std::mutex mutex;
+    int status = 200;
+    std::string url, body, received;
+    LoopbackWebServer<> server;
+};
+
+TEST_F(HttpTest, EveryExchangeEndsWithExactlyOneCallback) {
+    const struct {
+        int status;
+        std::string body, afterGet, afterPost;
+    } cases[] = {{200, R"({"code":0})", R"({"code":0})", R"({"code":0})"},
+                 {200, "", "null", "null"},
+                 {200, "[1]", "[1]", "fail"},
+                 {200, "<html>", "fail", "fail"},
+                 {500, "{}", "fail", "fail"}};
+    for (const auto& each : cases) {
+        AnswerWith(each.status, each.body);
+        EXPECT_EQ(Outcome(false, url), each.afterGet) << each.body;
+        EXPECT_EQ(Outcome(true, url + "/load"), each.afterPost) << each.body;
+        EXPECT_EQ(TakeErrors().empty(), each.afterPost != "fail");
+    }
+    EXPECT_EQ(Received(), R"(/load application/json;charset=utf-8 {"a":1})");
+}
+
+TEST_F(HttpTest, ASilentOrAbsentServerFails) {
+    NetManager::Instance()->Timeout = 1;
+    std::string address;
+    {
+        const LoopbackSocket silent(SOCK_STREAM, [](int) { usleep(10000); });
+        address = "http://127.0.0.1:" + std::to_string(silent.Port());
+        EXPECT_EQ(Outcome(true, address), "fail");
+        EXPECT_TRUE(LoggedError("timed out"));
+    }
+    EXPECT_EQ(Outcome(false, address), "fail");
+    EXPECT_TRUE(LoggedError("connect"));
+}
+
+TEST_F(HttpTest, ThePermissionReplyIsCheckedFieldByField) {
+    Settings().TestToolsUrl = url;
+    const std::pair<const char*, const char*> cases[] = {{R"({"code":0,"permissions":3})", "3"},
+                                                         {"", "返回数据为空"},
+                                                         {R"({"code":7})", "code错误:7"},
+                                                         {R"({"code":0})", "权限未下发"}};
+    for (const auto& [reply, expected] : cases) {
+        AnswerWith(200, reply);
+        std::string outcome;
+        GameConfigSwitchComponent::GetPermission([&](int permission) { outcome = std::to_string(permission); },
+                                                 [&](const std::string& reason) { outcome = reason; });
+        ASSERT_TRUE(AwaitNetwork([&] { return !outcome.empty(); }));
+        EXPECT_EQ(outcome, expected);
+    }
+    EXPECT_THAT(Received(), testing::AllOf(StartsWith("/tools/testPermission"), testing::HasSubstr(Sdk().GetUserID())));
+}
+
+class ServerConfigTest : public AppTest {
+protected:
+    /// Loads a configuration from a server that first fails `failures` times; answers how often it was asked.
+    int Load(const std::string& json, int failures = 0) {
+        int requests = 0;
+        config.mLoadConfig = [&](auto success, auto fail) {
+            ++requests > failures ? success(ParseJson(json)) : fail();
+        };
+        config.LoadNetConfig();
+        RunFor(5);
+        return requests;
+    }
+
+    NetConfigManager& config = *NetConfigManager::Instance();
+};
+
+TEST_F(ServerConfigTest, IsAskedForUpToThreeTimesAndOverridesTheSettings) {
+    Settings().QQNumAndroid = "1";
+    EXPECT_EQ(Load(R"({"androidQQNum":42})", 9), 3);
+    EXPECT_EQ(config.GetQQNum(), "1");
+    EXPECT_EQ(Load(R"({"androidQQNum":42})", 1), 2);
+    EXPECT_EQ(config.GetQQNum(), "42");
+}
+
+TEST_F(ServerConfigTest, TheLotteryFollowsItsWindowAndIgnoresBadDates) {
+    const std::tuple<const char*, const char*, bool> steps[] = {{"true", "2025-1-15", true},
+                                                                {"true", "2025-13-1", true},
+                                                                {"true", "2025-01", true},
+                                                                {"True", "2025-1-15", false},
+                                                                {"true", "2025-1-14", false}};
+    for (const auto& [enable, end, open] : steps) {
+        Load(fmt::format(R"({{"lotteryEnable":"{}","lotteryEndTime":"{}"}})", enable, end));
+        EXPECT_EQ(config.mIsLotteryActiveOpen, open) << enable << " " << end;
+    }
+    EXPECT_EQ(config.GetLotteryActiveTime(), "2023年06月16日-2025年01月14日");
+}
+
+class WorldTimeTest : public AppTest {
+protected:
+    using Packet = std::vector<uint8_t>;
+
+    static WorldTimeManager& Clock() { return *WorldTimeManager::Instance(); }
+    static int64_t Offset() { return Clock().TimestampNow() - Utils::TimestampNow(); }
+
+    static Packet TimePacket(int secondsAhead) {
+        const auto seconds = static_cast<uint32_t>(WallClock::UnixMs() / 1000 + 2208988800 + secondsAhead);
+        Packet packet(48);
+        packet[0] = 0x1C;
+        packet[1] = 2;
+        for (int byte = 0; byte < 4; ++byte) packet[40 + byte] = static_cast<uint8_t>(seconds >> (24 - 8 * byte));
+        return packet;
+    }
+
+    /// The next requests get these replies in turn, and the last from then on. An empty one is silence.
+    void Reply(std::vector<Packet> packets) {
+        const std::lock_guard lock(mutex);
+        replies = std::move(packets);
+    }
+
+    void StartChecking(const std::string& hosts = "127.0.0.1") {
+        WriteAsset("GameSettingsObject.xml",
+                   fmt::format(R"(<Asset NTP_SERVER_URL_LIST="{}" NTP_PORT="{}"/>)", hosts, server.Port()));
+        RestartApp();
+    }
+
+    static bool BecomesSafe() {
+        return AwaitNetwork([] { return Clock().IsWorldTimeSafe(); });
+    }
+
+    /// The fetch's answer.
+    static int64_t Fetch() {
+        std::optional<int64_t> time;
+        Clock().GetWorldTime([&](int64_t answer) { time = answer; });
+        EXPECT_TRUE(AwaitNetwork([&] { return time.has_value(); }));
+        return time.value_or(-1);
+    }
+
+    void Serve(int socket) {
+        sockaddr_storage client;
+        socklen_t size = sizeof client;
+        Packet request(100);
+        request.resize(
+            recvfrom(socket, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &size));
+        const std::lock_guard lock(mutex);
+        ++requests;
+        if (request.size() != 48 || request[0] != 0x1B || replies.empty()) return;
+        const Packet reply = replies.front();
+        if (replies.size() > 1) replies.erase(replies.begin());
+        if (!reply.empty()) sendto(socket, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), size);
+    }
+
+    std::mutex mutex;
+    std::vector<Packet> replies;
+    std::atomic<int> requests = 0;
+    LoopbackSocket server{SOCK_DGRAM, [this](int socket) { Serve(socket); }};
+};
+
+TEST_F(WorldTimeTest, TheOffsetMovesOnlyByMoreThanThirtySeconds) {
+    Reply({TimePacket(5)});
+    StartChecking();
+    ASSERT_TRUE(BecomesSafe());
+    EXPECT_EQ(Offset(), 0);
+    const int yearsAhead = 15 * 365 * 86400;  // Past the wrap of the protocol's seconds.
+    for (const auto& [ahead, offset] : {std::pair(120, 120), {90, 120}, {80, 80}, {yearsAhead, yearsAhead}}) {
+        Reply({TimePacket(ahead)});
+        EXPECT_EQ(Fetch(), Utils::TimestampNow() + offset * kMsPerSecond) << ahead;
+    }
+}
+
+TEST_F(WorldTimeTest, RepliesThatTellNoTimeFailAndOneSoundServerIsEnough) {
+    std::vector<Packet> bad(5, TimePacket(600));
+    bad[0].resize(47);
+    bad[1][0] = 0x1B;
+    bad[2][1] = 0;
+    bad[3][1] = 16;
+    std::fill(bad[4].begin() + 40, bad[4].end(), 0);
+    Reply({bad[0], {}, TimePacket(-100)});
+    StartChecking("127.0.0.1 127.0.0.1 127.0.0.1");
+    ASSERT_TRUE(BecomesSafe());
+    for (const Packet& packet : bad) {
+        Reply({packet});
+        EXPECT_EQ(Fetch(), 0);
+    }
+    EXPECT_EQ(Offset(), -100000);
+}
+
+TEST_F(WorldTimeTest, SilenceKeepsTheClockUnsafeAndTheDayUncheckedUntilAnAnswer) {
+    StartChecking();
+    ReflashDataManager::Instance()->Init();
+    Clock().UpdateWorldTime();
+    ASSERT_TRUE(AwaitNetwork([&] { return requests == 1; }));
+    RunFor(9.9f);
+    EXPECT_FALSE(Clock().IsWorldTimeSafe());
+    EXPECT_FALSE(PlayerPrefsEx::HasKey(ReflashDataManager::LASH_LOGIN_TIME_KYE));
+
+    Reply({TimePacket(0)});
+    RunFor(1.5f);
+    EXPECT_EQ(Shown().boxes.size(), 1u);
+    ASSERT_TRUE(BecomesSafe());
+
+    World::SetFocus(false);
+    World::SetFocus(true);
+    EXPECT_FALSE(Clock().IsWorldTimeSafe());
+    RunFor(1.1f);
+    EXPECT_TRUE(BecomesSafe());
+}
+
+TEST_F(WorldTimeTest, TheGmShiftIsKeptAndCountsInSixtyFourBits) {
+    for (int press = 0; press < 2; ++press) Clock().AddGMOffLineTime(25 * 86400);
+    RestartApp();
+    EXPECT_TRUE(Clock().IsWorldTimeSafe());
+    EXPECT_EQ(Offset(), 50 * kMsPerDay);
+}
+
+using FeedbackTest = AppTest;
+
+TEST_F(FeedbackTest, OneMailADayIsTriedEvenWhenItFails) {
+    std::atomic<int> connections = 0;
+    const LoopbackSocket hangsUp(SOCK_STREAM, [&](int listener) {
+        ++connections;
+        close(accept(listener, nullptr, nullptr));
+    });
+    Settings().SMTP_SERVER = "127.0.0.1";
+    Settings().DEV_EMAIL_PORT = hangsUp.Port();
+    for (int day = 1; day <= 2; ++day) {
+        for (int attempt = 0; attempt < 2; ++attempt) EmailManager::SendEmail("Title", "Text");
+        EXPECT_TRUE(AwaitNetwork([&] { return !TakeErrors().empty(); }));
+        EXPECT_EQ(connections, day);
+        ReflashDataManager::Instance()->ResetData();
+    }
+    std::vector<std::string> members;
+    const Data body = ParseJson(EmailManager::FeedbackBody("Text"));
+    for (const Data& member : body.Items()) members.push_back(member.key);
+    EXPECT_THAT(members, ElementsAre("did", "version", "platform", "deviceKind", "content"));
+    EXPECT_TRUE(NetworkChecker::IsConnectedViaWiFi());
+}
+
+}  // namespace
+}  // namespace keld

@@ -1,0 +1,211 @@
+#include <filesystem>
+
+#include "app/save/BinaryDump.h"
+#include "app/save/PlayerPrefsEx.h"
+#include "app/save/SerializeHelper.h"
+#include "app/save/XmlForm.h"
+#include "app/util/Checksums.h"
+#include "app/util/DateTime.h"
+#include "app/util/FileHelper.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "support/AppTest.h"
+
+namespace keld {
+namespace {
+
+struct Player {
+    std::string name;
+    int level = 0;
+    AD_SHOW_TYPE mode = AD_SHOW_TYPE::Pass;
+    std::vector<int> cleared;
+    OrderedMap<int64_t, std::string> gear;
+    std::optional<float> best;
+
+    void Describe(Fields& fields) {
+        fields("name", name)("level", level)("mode", mode)("cleared", cleared)("gear", gear)("best", best);
+    }
+};
+
+Player Sample() {
+    return {" A<&>砖\n", 7, AD_SHOW_TYPE::Real, {3, 1}, {{-9007199254740993, "hat"}, {2, "boots"}}, std::nullopt};
+}
+
+template <class T>
+std::string Json(const T& value) {
+    return WriteJson(ToData(value));
+}
+
+/// Spells out bytes: a char is one, an integer its little-endian bytes, and a text has its length in front.
+struct Bytes {
+    template <class... Parts>
+    Bytes& operator()(const Parts&... parts) {
+        return (Put(parts), ...), *this;
+    }
+    void Put(const char* text) { data += static_cast<char>(std::strlen(text)) + std::string(text); }
+    template <class Number>
+    requires std::is_arithmetic_v<Number>
+    void Put(Number number) { data.append(reinterpret_cast<const char*>(&number), sizeof number); }
+
+    std::string data = std::string("\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0", 17);
+};
+
+/// `Sample` as an older version wrote it, record by record from the published format.
+std::string LegacyDump() {
+    Bytes bytes;
+    bytes('\14', 2, "Game");
+    bytes('\5', 1, "Player", 6, "name", "<level>k__BackingField", "mode", "cleared", "gear", "best");
+    bytes('\1', '\0', '\4', '\3', '\3', '\2', '\10', "Mode", 2, "List", "Dictionary", 2);
+    bytes('\6', 3, " A<&>砖\n", 7);
+    bytes('\5', -4, "Mode", 1, "value__", '\0', '\10', 2, 2);
+    bytes('\11', 5, '\11', 6, '\12');
+    bytes('\4', 5, "System.Collections.Generic.List`1[[System.Int32]]", 3, "_items", "_size", "_version");
+    bytes('\7', '\0', '\0', '\10', '\10', '\10', '\11', 7, 2, 9);
+    bytes('\4', 6, "System.Collections.Generic.Dictionary`2", 2, "Version", "KeyValuePairs");
+    bytes('\0', '\3', '\10', "Pair[]", 2, '\11', 8);
+    bytes('\17', 7, 4, '\10', 3, 1, 0, 0);
+    bytes('\7', 8, '\0', 1, 2, '\3', "Pair");
+    bytes('\4', -9, "Pair", 2, "key", "value", '\0', '\1', '\11', int64_t{-9007199254740993}, '\6', 10, "hat");
+    bytes('\1', -11, -9, int64_t{2}, '\6', 12, "boots");
+    return bytes('\13').data;
+}
+
+class SaveTest : public AppTest {
+protected:
+    static void WriteLegacy(const std::string& key, const std::string& text) {
+        FileHelper::WriteAll(Folders::UserData() + "/preferences.json", "{\"" + key + "\":\"" + text + "\"}");
+    }
+};
+
+TEST_F(SaveTest, ValuesSurviveARestart) {
+    PlayerPrefsEx::SetString("text", "砖\"");
+    PlayerPrefsEx::SetFloat("float", 0.1f);
+    PlayerPrefsEx::SetInt("gone", 1);
+    PlayerPrefsEx::SetObject("player", Sample());
+    PlayerPrefsEx::DeleteKey("gone");
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetString("text"), "砖\"");
+    EXPECT_EQ(PlayerPrefsEx::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Json(PlayerPrefsEx::GetObject<Player>("player")), Json(Sample()));
+    EXPECT_EQ(PlayerPrefsEx::GetInt("gone", 5), 5);
+    EXPECT_EQ(PlayerPrefsEx::GetInt("text", 5), 5);
+    EXPECT_FALSE(PlayerPrefsEx::GetObject<Player>("gone"));
+    EXPECT_THROW(PlayerPrefsEx::GetObject<Player>("text"), DataError);
+}
+
+TEST_F(SaveTest, AValueWhoseWriteFailedGoesOutWithTheNext) {
+    const std::string obstacle = Folders::UserData() + "/save.dat.new";
+    std::filesystem::create_directory(obstacle);
+    EXPECT_FALSE(PlayerPrefsEx::SetInt("first", 1));
+    EXPECT_TRUE(LoggedError("save.dat"));
+    std::filesystem::remove(obstacle);
+    EXPECT_TRUE(PlayerPrefsEx::SetInt("second", 2));
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetInt("first"), 1);
+}
+
+TEST_F(SaveTest, TheOlderFormIsReadUntilOverwrittenOrWiped) {
+    WriteLegacy("player", ByteHelper::ToBase64(LegacyDump()));
+    EXPECT_EQ(Json(PlayerPrefsEx::GetObject<Player>("player")), Json(Sample()));
+    EXPECT_FALSE(PlayerPrefsEx::HasKey("player"));
+    for (int write = 0; write < 2; ++write) PlayerPrefsEx::SetObject("player", Player());
+    EXPECT_EQ(PlayerPrefsEx::GetObject<Player>("player")->level, 0);
+
+    PlayerPrefsEx::DeleteAll();
+    RestartApp();
+    EXPECT_FALSE(PlayerPrefsEx::GetObject<Player>("player"));
+}
+
+TEST_F(SaveTest, AnUnreadableOlderRecordRaisesButANumberIsZero) {
+    WriteLegacy("key", "AAAA");
+    EXPECT_THROW(PlayerPrefsEx::GetObject<Player>("key"), std::runtime_error);
+    EXPECT_EQ(PlayerPrefsEx::GetObject<int>("key"), 0);
+    EXPECT_TRUE(LoggedError("无法反序列化二级制字符串"));
+    WriteLegacy("key",
+                ByteHelper::ToBase64(Bytes()('\4', 1, "System.Int32", 1, "m_value", '\0', '\10', 600, '\13').data));
+    EXPECT_EQ(PlayerPrefsEx::GetObject<int>("key"), 600);
+}
+
+TEST_F(SaveTest, TheDumpReaderRefusesCutEndlessAndHugeInput) {
+    const std::string dump = LegacyDump();
+    for (size_t length = 0; length < dump.size(); ++length)
+        EXPECT_THROW(BinaryDump::Read(dump.substr(0, length)), DataError) << length;
+
+    Bytes doubling, nested;
+    for (int id = 1; id < 50; ++id) doubling('\20', id, 2, '\11', id + 1, '\11', id + 1);
+    for (int id = 1; id < 100000; ++id) nested('\20', id, 1);
+    const Bytes hostile[] = {doubling('\6', 50, "leaf", '\13'), nested, Bytes()('\20', 1, 1, '\11', 1, '\13'),
+                             Bytes()('\20', 1, 0x7FFFFFFF, '\16', 0x7FFFFFFF, '\13'), Bytes()('\1', 1, 1, '\13')};
+    for (const Bytes& bytes : hostile) EXPECT_THROW(BinaryDump::Read(bytes.data), DataError);
+}
+
+TEST_F(SaveTest, TheDumpReaderSurvivesArbitraryBytes) {
+    int refused = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string dump = LegacyDump();
+        for (int change = 0; change <= round % 4; ++change) {
+            dump[GameRandom().Int(0, static_cast<int>(dump.size()))] =
+                static_cast<char>(GameRandom().Int(0, round % 2 ? 20 : 256));
+        }
+        try {
+            BinaryDump::Read(dump);
+        } catch (const DataError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 1000);
+}
+
+TEST_F(SaveTest, EveryFormatReadsBackWhatItWrote) {
+    const std::string file = Folders::UserData() + "/value";
+    for (const Player& player : {Sample(), Player()}) {
+        SerializeHelper::BinarySerilize(file, player);
+        EXPECT_EQ(Json(SerializeHelper::BinaryDeSerilalize<Player>(file)), Json(player));
+        SerializeHelper::JsonSerilize(file, player);
+        EXPECT_EQ(Json(SerializeHelper::JsonDeSerilize<Player>(file)), Json(player));
+        SerializeHelper::XmlSerialize(file, player);
+        EXPECT_EQ(Json(SerializeHelper::XmlDeserialize<Player>(file)), Json(player));
+    }
+    EXPECT_EQ(SerializeHelper::BinaryDeSerilalizeByString<int>(SerializeHelper::BinarySerilizeToString(-3)), -3);
+    EXPECT_FALSE(SerializeHelper::BinaryDeSerilalize<Player>(file));
+    EXPECT_TRUE(LoggedError("无法反序列化:" + file));
+    const std::string item = "<item><key>a</key><value>1</value></item>";
+    EXPECT_THROW(XmlForm::ReadXml("<value>" + item + item + "</value>", "twice"), DataError);
+}
+
+class DailyStoreTest : public AppTest {
+protected:
+    static ReflashDataManager& Store() { return *ReflashDataManager::Instance(); }
+};
+
+TEST_F(DailyStoreTest, ValuesLastUntilTheFirstCheckOfALaterDay) {
+    WallClock::UseVirtual(DateTime(2025, 3, 1, 23, 58, 30).Milliseconds());
+    Store().Init();
+    Store().SetBool("sent", true);
+    Store().SetInt("count", -4);
+    RestartApp();
+    const MessageProbe probe{CommonEventType::COMMON_EVENT_REFLASH_DATA};
+    Store().Init();
+    RunFor(61);
+    EXPECT_TRUE(Store().GetBool("sent"));
+    EXPECT_EQ(Store().GetInt("count"), -4);
+
+    RunFor(60);
+    EXPECT_EQ(probe.routes.size(), 1u);
+    EXPECT_EQ(Store().GetString("sent"), std::nullopt);
+    EXPECT_FALSE(PlayerPrefsEx::HasKey(ReflashDataManager::REFLASH_DATA_KEY));
+}
+
+TEST_F(DailyStoreTest, OnlyAStepForwardFromAKnownTimeResets) {
+    const MessageProbe probe{CommonEventType::COMMON_EVENT_REFLASH_DATA};
+    PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, "yesterday");
+    Store().Init();
+    for (const auto& [days, resets] : {std::pair(0, 0u), {5, 1u}, {-2, 1u}, {1, 2u}}) {
+        WorldTimeManager::Instance()->AddGMOffLineTime(days * 86400);
+        Store().CkeckReflash();
+        EXPECT_EQ(probe.routes.size(), resets) << days;
+    }
+}
+
+}  // namespace
+}  // namespace keld

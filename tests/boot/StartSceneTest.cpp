@@ -1,0 +1,93 @@
+#include "boot/StartScene.h"
+
+#include <gmock/gmock.h>
+
+#include "app/resource/SceneHelper.h"
+#include "app/save/PlayerPrefsEx.h"
+#include "app/text/Translation.h"
+#include "app/widgets/LoadingComponent.h"
+#include "engine/platform/FolderLock.h"
+#include "model/record/UserModel.h"
+#include "model/runtime/RunningManager.h"
+#include "support/EngineTest.h"
+
+namespace keld {
+namespace {
+
+/// Start-up on its own: the scenes that follow it are empty.
+class StartSceneTest : public EngineTest {
+protected:
+    StartSceneTest() {
+        for (const char* scene : {"MainScene", "BattleScene", "TestScene", "TestDemo"})
+            WriteAsset(fmt::format("Scene/{}.xml", scene), "<Node/>");
+    }
+
+    /// Starts the game, lets `prepare` change the record once it is loaded, and answers the scene that play begins in.
+    std::string Launch(const std::function<void(UserModel&)>& prepare,
+                       const std::string& scene = Constant::StartScene) {
+        Restart();
+        StartScene::Initialize(scene);
+        EXPECT_TRUE(RunUntil([] { return RunningManager::Instance() != nullptr; }));
+        EXPECT_TRUE(LoadingComponent::Instance()->IsShown());
+        prepare(UserModel::Instance());
+        EXPECT_TRUE(RunUntil([] { return !LoadingComponent::Instance()->IsShown(); }));
+        Frames(2);
+        EXPECT_EQ(SceneHelper::Instance()->CurScene(), World::SceneName());
+        return World::SceneName();
+    }
+
+    static void FinishTutorial(UserModel& user) { user.AddFinishedGuideGroupID(Constant::FirstGUID_ID); }
+};
+
+TEST_F(StartSceneTest, TheFirstSceneDependsOnTheRecord) {
+    EXPECT_EQ(Launch([](UserModel& user) { user.mBattleSaveInfo.emplace(); }), "MainScene");
+    EXPECT_EQ(Launch([](UserModel&) {}, "TestScene"), "TestScene");
+    EXPECT_EQ(Launch(FinishTutorial, "BattleScene"), "MainScene");
+
+    Restart();
+    StartScene::Initialize("TestDemo");
+    EXPECT_EQ(World::SceneName(), "TestDemo");
+}
+
+TEST_F(StartSceneTest, ARefusedFirstLevelEndsInTheMainScene) {
+    EXPECT_EQ(Launch([](UserModel& user) { user.mChapterID = 99999; }), "MainScene");
+}
+
+TEST_F(StartSceneTest, QuittingSavesAndTheNextStartSpeaksTheSavedLanguage) {
+    Launch([](UserModel& user) {
+        EXPECT_EQ(user.mLanguageCode, TranslationSource::Current().LanguageCode());
+        user.SwitchLanguageCode("FRENCH");
+        FinishTutorial(user);
+    });
+    World::Quit();
+    EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
+    EXPECT_EQ(TranslationSource::Current().LanguageCode(), "FRENCH");
+}
+
+TEST_F(StartSceneTest, AnUnreadableRecordStopsTheGameAndStaysInTheSave) {
+    PlayerPrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, "not a record");
+    StartScene::Initialize();
+    EXPECT_TRUE(RunUntil(World::IsQuitRequested));
+    EXPECT_EQ(World::ExitStatus(), 1);
+    EXPECT_TRUE(LoggedError("The saved game cannot be loaded"));
+    World::Quit();
+    Restart();
+    EXPECT_EQ(PlayerPrefsEx::GetString(Constant::KEY_USER_SAVE_DATA), "not a record");
+}
+
+TEST_F(StartSceneTest, ASecondGameOnTheFolderOrBrokenSettingsAreRefused) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    const auto launch = [] { StartScene::Initialize(); };
+    {
+        const FolderLock otherGame(Folders::UserData());
+        EXPECT_THAT(launch, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    Restart();
+    WriteAsset("GameSettingsObject.xml", "<Asset");
+    EXPECT_THAT(launch, ThrowsMessage<std::runtime_error>(HasSubstr("settings")));
+    EXPECT_TRUE(LoggedError("游戏设置文件不存在"));
+}
+
+}  // namespace
+}  // namespace keld

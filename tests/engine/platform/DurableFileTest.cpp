@@ -1,0 +1,96 @@
+#include "engine/platform/DurableFile.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Random.h"
+#include "engine/platform/FolderLock.h"
+#include "support/EngineTest.h"
+
+namespace keld {
+namespace {
+
+class DurableFileTest : public EngineTest {
+protected:
+    static std::string Version(int number) { return std::to_string(number) + std::string(40000, ' ' + number % 90); }
+
+    /// Writes version after version, telling each finished one down the pipe, until it is killed.
+    [[noreturn]] void WriteForever(int number, int pipe) {
+        while (file.Write(Version(++number)) && write(pipe, &number, sizeof number) > 0) {
+        }
+        _exit(1);
+    }
+
+    const DurableFile file{Folders::UserData() + "/kept.dat"};
+};
+
+TEST_F(DurableFileTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewContent) {
+    int version = 0;
+    ASSERT_TRUE(file.Write(Version(version)));
+    for (int round = 0; round < 60; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) WriteForever(version, ends[1]);
+        close(ends[1]);
+        ASSERT_GT(read(ends[0], &version, sizeof version), 0);
+        usleep(GameRandom().Int(0, 4000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(ends[0], &version, sizeof version) > 0) {
+        }
+        close(ends[0]);
+
+        const auto found = file.Read();
+        ASSERT_TRUE(found == Version(version) || found == Version(version + 1)) << "round " << round;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.Path() + ".damaged-1"));
+}
+
+TEST_F(DurableFileTest, ADamagedFileIsSetAsideAndTheLastGoodOneIsUsed) {
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string text) { return text.substr(0, text.size() - 1); },
+        [](std::string text) { return text.replace(text.size() - 1, 1, "9"); },
+        [](std::string) { return std::string(); },
+    };
+    int number = 0;
+    for (const auto& damage : damages) {
+        file.Write("gold=1");
+        file.Write("gold=2");
+        const std::string damaged = damage(*ReadWholeFile(file.Path()));
+        std::ofstream(file.Path()) << damaged;
+
+        EXPECT_EQ(file.Read(), "gold=1");
+        file.Write("gold=3");
+        EXPECT_EQ(ReadWholeFile(file.Path() + ".damaged-" + std::to_string(++number)), damaged);
+        EXPECT_EQ(DurableFile(file.Path() + ".previous").Read(), "gold=1");
+    }
+}
+
+TEST_F(DurableFileTest, AFailedWriteIsLoggedAndLeavesTheOldContent) {
+    file.Write("old");
+    std::filesystem::create_symlink("/dev/full", file.Path() + ".new");
+    EXPECT_FALSE(file.Write("new"));
+    EXPECT_TRUE(LoggedError("kept.dat"));
+    EXPECT_EQ(file.Read(), "old");
+}
+
+TEST_F(DurableFileTest, AFileThatCannotBeReadIsNotTakenForAbsent) {
+    EXPECT_EQ(file.Read(), std::nullopt);
+    std::filesystem::create_directories(file.Path());
+    EXPECT_THROW(file.Read(), std::system_error);
+}
+
+TEST_F(DurableFileTest, AFolderHasOneOwnerAtATime) {
+    auto first = std::make_unique<FolderLock>(Folders::UserData());
+    EXPECT_THROW(FolderLock{Folders::UserData()}, std::runtime_error);
+    first.reset();
+    EXPECT_NO_THROW(FolderLock{Folders::UserData()});
+}
+
+}  // namespace
+}  // namespace keld
