@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/level/WallInterfaces.h"
+#include "engine/core/Value.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Picture.h"
 
