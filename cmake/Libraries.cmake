@@ -8,7 +8,7 @@ find_package(box2d REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf fontconfig)
 pkg_check_modules(FORMATS REQUIRED IMPORTED_TARGET pugixml libcurl zlib)
 pkg_check_modules(UTILITIES REQUIRED IMPORTED_TARGET libcrypto zlib muparser)
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 
 # Only the include folders of a library are passed on: its definitions would spoil the shared precompiled header.
 foreach(library SDL FORMATS UTILITIES)

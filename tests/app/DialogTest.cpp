@@ -183,7 +183,7 @@ TEST_F(OverlayTest, TipsStackWithoutOverlapAndVanish) {
     EXPECT_FALSE(Shows("one") || Shows("two") || Shows("toast"));
 }
 
-TEST_F(OverlayTest, KeysAreTranslatedAndFinalTextIsNot) {
+TEST_F(OverlayTest, KeysAreTranslatedAtOnceAndFinalTextOnlyByAChangeOfLanguage) {
     struct Shouting : TranslationSource {
         std::string Translate(const std::string& key) override { return key + "!"; }
     };
@@ -193,6 +193,8 @@ TEST_F(OverlayTest, KeysAreTranslatedAndFinalTextIsNot) {
     TranslationSource::Install(std::make_unique<Shouting>());
     TextExtensions::SetTextValue(&final, "12", true);
     EXPECT_EQ(key.Text() + final.Text() + StringExtensions::GetTranslation("Stop"), "Go!12Stop!");
+    Label::TranslateAll();
+    EXPECT_EQ(key.Text() + final.Text(), "Go!12!");
     TextExtensions::SetTextValue(nullptr, "Go");
     EXPECT_TRUE(LoggedError("Text 组件为 null"));
 }

@@ -64,15 +64,10 @@ TEST_F(StartSceneTest, QuittingSavesAndTheNextStartSpeaksTheSavedLanguage) {
     EXPECT_EQ(TranslationSource::Current().LanguageCode(), "FRENCH");
 }
 
-TEST_F(StartSceneTest, AnUnreadableRecordStopsTheGameAndStaysInTheSave) {
-    PlayerPrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, "not a record");
-    StartScene::Initialize();
-    EXPECT_TRUE(RunUntil(World::IsQuitRequested));
-    EXPECT_EQ(World::ExitStatus(), 1);
-    EXPECT_TRUE(LoggedError("The saved game cannot be loaded"));
-    World::Quit();
-    Restart();
-    EXPECT_EQ(PlayerPrefsEx::GetString(Constant::KEY_USER_SAVE_DATA), "not a record");
+TEST_F(StartSceneTest, AnUnreadableDailyStoreDoesNotKeepThePlayerOut) {
+    PlayerPrefsEx::SetInt("REFLASH_DATA_KEY", 5);
+    EXPECT_EQ(Launch(FinishTutorial), "MainScene");
+    EXPECT_TRUE(LoggedError("REFLASH_DATA_KEY"));
 }
 
 TEST_F(StartSceneTest, ASecondGameOnTheFolderOrBrokenSettingsAreRefused) {

@@ -25,7 +25,9 @@ REGISTER_CLASS(ReflashDataManager);
 
 void ReflashDataManager::Init() {
     StartScheduler([this] { CkeckReflash(); }, kCheckInterval, kForever);
-    datas = PlayerPrefsEx::GetObject<Values>(REFLASH_DATA_KEY).value_or(Values());
+    // Values that end with the day are not worth stopping the game for.
+    Guarded(REFLASH_DATA_KEY,
+            [this] { datas = PlayerPrefsEx::GetObject<Values>(REFLASH_DATA_KEY).value_or(Values()); });
     CkeckReflash();
 }
 

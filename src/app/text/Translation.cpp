@@ -28,7 +28,7 @@ std::string StringExtensions::GetTranslation(const std::string& str) {
 
 void TextExtensions::SetTextValue(Label* label, const std::string& des, bool isTranslation) {
     if (!label) return LogError("Text 组件为 null，无法设置文本！");
-    isTranslation ? label->SetText(des) : label->SetKey(des);
+    isTranslation ? label->SetTextUntilTranslated(des) : label->SetKey(des);
 }
 
 }  // namespace keld

@@ -29,7 +29,7 @@ struct StringExtensions {
 
 struct TextExtensions {
     /// Shows the translation of the key `des`, or `des` itself when `isTranslation` says that it is final text, as
-    /// numbers and filled-in texts are. A null label is an error.
+    /// numbers and filled-in texts are. Either is translated when the language next changes. A null label is an error.
     static void SetTextValue(Label* label, const std::string& des, bool isTranslation = false);
 };
 

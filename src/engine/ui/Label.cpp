@@ -57,6 +57,11 @@ void Label::SetKey(std::string key) {
     Show();
 }
 
+void Label::SetTextUntilTranslated(std::string text) {
+    SetText(std::move(text));
+    mLiteral = false;
+}
+
 void Label::Show() {
     const Translator& translator = Global<Translation>().translator;
     std::string text = mLiteral || mSource.empty() || !translator ? mSource : translator(mSource);

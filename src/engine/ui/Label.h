@@ -23,6 +23,8 @@ public:
     void SetText(std::string text);
     /// Shows the translation of the key, now and after a change of language.
     void SetKey(std::string key);
+    /// Shows the text as it is, but takes it for a key when the language next changes.
+    void SetTextUntilTranslated(std::string text);
 
     const TextFormat& Format() const { return mFormat; }
     void SetFormat(const TextFormat& format);
