@@ -251,7 +251,7 @@ private:
     void OfferHelpAtFirstHit() const;
     void SpreadPoison();
     void ScheduleRebirth();
-    void EndRebirth();
+    void SettleRebirth();
     void HealOnHit(const Bag& hit);
     int CountRebirthSkills() const;
 
@@ -266,6 +266,7 @@ private:
     std::optional<Vec2> mCurTargetMovePos;
     bool mIsAppear = false;
     bool mIsLimitDeadTrigger = false;
+    bool mIsRebirthGraceOver = false;
     bool mIsRemoved = false;
 };
 

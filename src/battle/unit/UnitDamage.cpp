@@ -186,6 +186,7 @@ void BattleUnitObjectData::Dead() {
         mReBrithCount += CountRebirthSkills();
         mEventComponent.TriggerEvent(Trigger::Dead);
     }
+    SettleRebirth();
     if (IsHavePoisonEffect() && !mIsSelfExplosion) SpreadPoison();
 }
 
@@ -223,24 +224,27 @@ int BattleUnitObjectData::CountRebirthSkills() const {
 void BattleUnitObjectData::ScheduleRebirth() {
     BattleStage* scene = ActiveScene();
     if (!scene) return;
-    const auto rise = [scene, unit = Self()] {
+    const auto rise = [unit = Self()] {
         unit->mIsDead = false;
         if (unit->mBattleBaseObjectUnit) unit->mBattleBaseObjectUnit->ReBirth();
-        scene->DelayActionInBattle([unit] { unit->EndRebirth(); }, kRebirthGraceTime - kRebirthDelay);
+    };
+    const auto endGrace = [unit = Self()] {
+        unit->mIsRebirthGraceOver = true;
+        unit->SettleRebirth();
     };
     scene->DelayActionInBattle(rise, kRebirthDelay);
+    scene->DelayActionInBattle(endGrace, kRebirthGraceTime);
 }
 
 // Long frames can use up the grace time before the healing skill has had its updates.
-void BattleUnitObjectData::EndRebirth() {
+void BattleUnitObjectData::SettleRebirth() {
+    if (!mIsRebirthGraceOver) return;
     const auto isHealing = [](const ExecutionPtr& running) {
         const auto* execution = dynamic_cast<const BattleUnitExecution*>(running.get());
         return execution && execution->mBattleSkillData && execution->mBattleSkillData->mSkillId == kRebirthSkillId;
     };
-    if (!mIsDead && GetCurHp() <= 0 && std::ranges::any_of(mBattleExecutionList, isHealing)) {
-        ActiveScene()->DelayActionInBattle([unit = Self()] { unit->EndRebirth(); }, kRebirthGraceTime);
-        return;
-    }
+    if (!mIsDead && GetCurHp() <= 0 && std::ranges::any_of(mBattleExecutionList, isHealing)) return;
+    mIsRebirthGraceOver = false;
     mReBrithCount = 0;
 }
 

@@ -80,6 +80,7 @@ void BattleUnitObjectData::UpdateSkillList(float dt) {
 void BattleUnitObjectData::UpdateExecutionList(float dt) {
     UpdateExecutions(mBattleExecutionList, dt);
     DropFinishedExecutions(mBattleExecutionList);
+    SettleRebirth();
 }
 
 void BattleUnitObjectData::UpdateBindingPos() {
