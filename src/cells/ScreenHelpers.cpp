@@ -1,0 +1,86 @@
+#include "cells/ScreenHelpers.h"
+
+#include <fmt/ranges.h>
+
+#include "app/audio/AudioManager.h"
+#include "app/text/Translation.h"
+#include "app/util/Utils.h"
+#include "app/util/ViewHelper.h"
+#include "engine/core/Logging.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Label.h"
+#include "model/rules/Popups.h"
+
+namespace keld {
+
+void PlayClickSound() { AudioManager::Instance()->PlayDefaultClickSound(); }
+
+void SetShown(Node* node, bool isShown) {
+    if (node) node->SetActive(isShown);
+}
+
+void SetShown(const Component* part, bool isShown) {
+    if (part) part->GetNode().SetActive(isShown);
+}
+
+void SetParentShown(const Component* part, bool isShown) {
+    if (part) SetShown(part->GetNode().Parent(), isShown);
+}
+
+void SetNumberText(Label& label, const std::string& key, const std::string& number) {
+    label.SetText(ReplaceAll(StringExtensions::GetTranslation(key), "<number>", number));
+}
+
+void SetNumberText(Label& label, const std::string& key, int64_t number) {
+    SetNumberText(label, key, std::to_string(number));
+}
+
+std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys) {
+    const std::string joined = fmt::format("{}", fmt::join(keys, ";"));
+    if (joined.empty()) return {};
+    return Utils::ParseStrings(StringExtensions::GetTranslation(joined), ';');
+}
+
+void ShowPropIcon(Graphic* image, const std::string& icon) {
+    ViewHelper::UpdateSprite("Common/ImageRes/PropIcons/" + icon + ".png", image);
+}
+
+void ShowQualityFrame(Graphic* image, int quality) {
+    ViewHelper::UpdateSprite(fmt::format("Common/ImageRes/Quality/img_ty_daojukuang{}.png", quality), image);
+}
+
+void ReportMissingRow(std::string_view table, std::string_view key) { LogError("{} has no row '{}'", table, key); }
+
+void ReportMissingEntry(std::string_view field, int index) {
+    LogError("the template's list of {} has no entry {}", field, index);
+}
+
+void ShowListedPicture(Graphic& image, const std::vector<Picture>& pictures, int index) {
+    if (const Picture* picture = EntryAt(pictures, index, "pictures")) image.SetSprite(*picture);
+}
+
+GoodsCallback ShowRewardsThen(const Object& screen, std::function<void()> refresh) {
+    return [id = screen.Id(), refresh = std::move(refresh)](int code, const GoodsList& goods) {
+        if (code != ResultCode::kDone) return;
+        GameFunction::OpenRewardDialog(goods);
+        if (refresh && id.IsAlive()) refresh();
+    };
+}
+
+void AnnouncePurchase(const GoodsList& goods) {
+    GameFunction::ShowTip("Purchase successful");
+    GameFunction::OpenRewardDialog(goods);
+}
+
+void Countdown::Start(CustomBehaviour& owner, std::function<void()> refresh) {
+    Stop(owner);
+    refresh();
+    mTimer = owner.StartScheduler(std::move(refresh), 1, CustomBehaviour::kForever);
+}
+
+void Countdown::Stop(CustomBehaviour& owner) {
+    if (mTimer) owner.RemoveScheduler(*mTimer);
+    mTimer.reset();
+}
+
+}  // namespace keld
