@@ -44,6 +44,7 @@ public:
     LevelScene* Scene() const;
     CarCtr* Car() const;
     AllBrickCtr* Wall() const;
+    bool HasChains() const;
 
     // The frame step, score, pause and the idle hint (LevelController.cpp).
 
@@ -79,6 +80,8 @@ public:
     /// Enters the state after a second.
     void ChangeState(BattleState battleState);
     void SetChangeState(BattleState battleState);
+    /// Whether the chapter is late enough for ads.
+    bool IsAdChapter() const;
     /// Whether this run offers rewards for ads.
     virtual bool OffersAds() const;
     /// Opens the offer of one more chain for an ad; it does not pause.
@@ -220,14 +223,12 @@ protected:
     virtual void UpdateCheckRemian(float time);
 
     bool HasNextLevel() const;
-    /// Whether the chapter is late enough for ads.
-    bool IsAdChapter() const;
     /// Empty when the chapter has no walls.
     std::string BrickGroupAt(int index) const;
 
 private:
     /// How far the steps after a decided result have got.
-    enum class OverStep { Decided, Finishing, Done };
+    enum class OverStep { Decided, Finishing };
 
     void ResetRun(const BattleChapterData& data);
     void ReadPlayer();
@@ -252,7 +253,7 @@ private:
     void Revive();
 
     std::vector<const Static_Intensify_t*> Candidates(OfferKind kind) const;
-    /// What has been spent on each skill on the field, in their order.
+    /// The price of the upgrades taken for each skill on the field that has any.
     OrderedMap<std::string, int> ScoreBySkill() const;
 
     PickCallback PickTaker();

@@ -1,0 +1,156 @@
+#include "app/core/Constant.h"
+#include "app/resource/SceneHelper.h"
+#include "battle/level/ActiveLevel.h"
+#include "battle/unit/BattleUnitObjectData.h"
+#include "config/StaticDataInterface.h"
+#include "engine/core/Logging.h"
+#include "level/controller/LevelController.h"
+#include "level/scene/LevelScene.h"
+#include "model/analytics/DataAnalyticsManager.h"
+#include "model/operations/Battle.h"
+#include "model/record/UserModel.h"
+#include "model/rules/BattleStats.h"
+#include "model/rules/EquipStats.h"
+#include "model/runtime/RunningManager.h"
+
+namespace keld {
+namespace {
+
+/// The counters that a save holds just as the controller does.
+constexpr std::pair<int LevelController::*, int BattleSaveInfo::*> kSavedCounters[] = {
+    {&LevelController::mCurLevelID, &BattleSaveInfo::chapterLv},
+    {&LevelController::mBrickModIndex, &BattleSaveInfo::brickModIndex},
+    {&LevelController::mIntervalIndex, &BattleSaveInfo::intervalIndex},
+    {&LevelController::mShopIndex, &BattleSaveInfo::shopIndex},
+    {&LevelController::mThreeIndex, &BattleSaveInfo::threeIndex},
+    {&LevelController::mThreeChooseScoreAdCount, &BattleSaveInfo::threeChooseScoreAdCount},
+    {&LevelController::mAdRebirthCount, &BattleSaveInfo::adRebirthCount},
+    {&LevelController::mGetPullAdCount, &BattleSaveInfo::getPullAdCount},
+    {&LevelController::mOpenADShopDialogWatchCount, &BattleSaveInfo::openADShopDialogWatchCount},
+    {&LevelController::mOpenAdShopDialogCount, &BattleSaveInfo::openAdShopDialogCount},
+};
+
+/// The props whose first pickup summons a unit, each with the prop under which that unit is saved.
+constexpr std::pair<const char*, const char*> kSavedSummons[] = {
+    {Constant::FanTanDuZen, Constant::FanTanDuZen_1},
+    {Constant::FangWeiCar, Constant::FangWeiCar_1},
+};
+
+}  // namespace
+
+void LevelController::OpenBattleScene(const BattleChapterData& data, bool loadScene) {
+    const Static_Chapter_t* chapter = StaticDataInterface::Chapter().GetChapterData(data.chapterID);
+    if (!chapter) return LogError("Chapter {} has no row and cannot be played", data.chapterID);
+    mCurStaticChapterData = chapter;
+    SetActiveController(this);
+    ResetRun(data);
+    ReadPlayer();
+    if (SavedRun() && SavedRun()->chapterID != data.chapterID) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+    RestoreRun(SavedRun() ? *SavedRun() : BattleSaveInfo());
+    ReportLevelStart();
+    if (loadScene) SceneHelper::Instance()->LoadSceneAsync(SceneName());
+}
+
+void LevelController::ResetRun(const BattleChapterData& data) {
+    mIsInitFinish = mIsRunEnded = mIsPopAd = mAdAddChainWaveCount = false;
+    mIsFirstEntryScene = true;
+    mCurBattleChapterData = data;
+    mCurChapterID = data.chapterID;
+    mBattleState = mNextBattleState = BattleState::NONE;
+    mEnemyIntervalIndex = mBrickModPosIndex = mWaitingThreeChooseCount = 0;
+    mAllScore = static_cast<float>(StaticDataInterface::Configs().GetIntDataById("StartScore"));
+    RunningManager::Instance()->mIsChooseSkillState = false;
+
+    mDropPropIDDic.Clear();
+    mCarPropIDDic.Clear();
+    mEquipPropIDDic.Clear();
+    mBattleRobatObjectDatas.Clear();
+    mIntensifyDatas.clear();
+    mSkillEffectDic.Clear();
+    mSkillEffectAllCacheDic.Clear();
+    mSkillBaseAttrCacheDic.Clear();
+    mSkillCaluteDemageDic.Clear();
+}
+
+void LevelController::ReadPlayer() {
+    const UserModel& user = UserModel::Instance();
+    mPlayerAttrCacheDic = GameFunction::GetPlayerAttr(user.mOnWarHeroID);
+    mSkillExtraTriggerCountProprity =
+        GameFunction::GetEquipSpecialEntryValue(AttributeType::RetryCopyBrickSkillProprityBase);
+    mSkillEntryEffectDic.Clear();
+    for (const auto& [skillID, skill] : user.mSkillInfoDic) {
+        for (const auto& [member, bonuses] :
+             StaticDataInterface::SkillEntry().GetUnlockAttrDicMult(skillID, skill.level)) {
+            mSkillEntryEffectDic.Add(member, bonuses);
+        }
+    }
+}
+
+// The score, the props and the hero's hit points come back with the scene.
+void LevelController::RestoreRun(const BattleSaveInfo& save) {
+    for (const auto& [counter, saved] : kSavedCounters) this->*counter = save.*saved;
+    RunningManager::Instance()->mBrickCount = save.brickCount;
+    mAllIntensifyIDs = save.allChooseIntensifyIDs;
+    mIntensifyDatas = save.intensifyDatas;
+    mNeedSaveTempBrickIDDic = save.brickPropDic;
+    mDropOtherUnitPropIDDic = save.dropOtherUnitPropIDDic;
+    mIntensifyAttrDataByEffectAreaDic.Clear();
+    mIntensifyDataBySkillIDDic.Clear();
+}
+
+const BattleSaveInfo* LevelController::SavedRun() const {
+    const std::optional<BattleSaveInfo>& save = UserModel::Instance().mBattleSaveInfo;
+    return save ? &*save : nullptr;
+}
+
+void LevelController::SaveBattleInfo() {
+    // A run that has been paid out must not be offered for resuming.
+    if (mIsRunEnded || !mBattlePlayerObjectData) return;
+    BattleSaveInfo save;
+    for (const auto& [counter, saved] : kSavedCounters) save.*saved = this->*counter;
+    save.chapterID = mCurChapterID;
+    save.allScore = TruncToInt(mAllScore);
+    save.brickCount = RunningManager::Instance()->mBrickCount;
+    save.allChooseIntensifyIDs = mAllIntensifyIDs;
+    save.intensifyDatas = mIntensifyDatas;
+    save.heroAttr.Set(AttributeType::Hp, mBattlePlayerObjectData->Stat(AttributeType::Hp));
+    save.heroPropSkillDic = mDropPropIDDic;
+    save.carPropSkillDic = mCarPropIDDic;
+    save.equipPropSkillDic = mEquipPropIDDic;
+    save.brickPropDic = mNeedSaveTempBrickIDDic;
+    save.dropOtherUnitPropIDDic = mDropOtherUnitPropIDDic;
+    ApiHelper::UpdateBattleSaveInfo(save);
+}
+
+void LevelController::Init() {
+    ResetObjects();
+    for (const auto& [prop, summon] : kSavedSummons) {
+        if (JudgeIsContainSpecialBrick(summon)) mEmptyObjectList.push_back(prop);
+    }
+    mSkillEffectDic.Clear();
+    mScoreQueue.clear();
+    mPropPrefabStrQueue.clear();
+    mBrickPrefabStr = {};
+    mCurReleaseSkillID.clear();
+    mChangeCarIndex = 0;
+    mTotalTime = mChangeStateTimer = mWaitChangeTimer = 0;
+    mIsGuid10102 = mIsInBoomState = mIsAddForce = mIsGameOver = mIsWaveFirstDamage = false;
+    mIsChangeState = mIsHaveAddScore = false;
+    mIsCanPull = true;
+    mBattleState = BattleState::NONE;
+    Resume();
+    InitBattleProcessData();
+    StartRemainCheck();
+    mIsInitFinish = true;
+}
+
+void LevelController::OnSceneClosed() {
+    if (!std::exchange(mIsInitFinish, false)) return;
+    ResetObjects();
+    mBattleRobatObjectDatas.Clear();
+    if (ActiveController() == this) SetActiveController(nullptr);
+}
+
+void LevelController::ReportLevelStart() { DataAnalyticsManager::StartBattle(mCurChapterID, mCurLevelID + 1); }
+
+}  // namespace keld

@@ -1,0 +1,202 @@
+#include "level/dialogs/BattleEndDialog.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/core/Constant.h"
+#include "app/core/DataConstant.h"
+#include "app/dialog/DialogManager.h"
+#include "app/remote/RemoteConfigLoader.h"
+#include "config/StaticDataInterface.h"
+#include "engine/animation/Rig.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiTweens.h"
+#include "level/controller/LevelController.h"
+#include "level/dialogs/RewardGrid.h"
+#include "level/dialogs/RewardPreview.h"
+#include "model/operations/Battle.h"
+#include "model/operations/Goods.h"
+#include "model/record/UserModel.h"
+#include "model/rules/Ads.h"
+#include "model/rules/Popups.h"
+#include "model/rules/Unlocks.h"
+#include "model/runtime/RunningManager.h"
+
+namespace keld {
+namespace {
+
+constexpr float kBannerLoopDelay = 0.9f;
+
+constexpr int kCellsPerRow = 5;
+constexpr int kRowsInView = 2;
+constexpr float kRowHeight = 182;
+constexpr float kTopInset = 10;
+constexpr float kSingleRowTopInset = 80;
+constexpr float kScrollTime = 0.6f;
+
+constexpr const char* kDoubledRewardRuleID = "6";
+
+const RemoteConfigLevelExtraAdReward& ExtraRewardRule() {
+    return RemoteConfigLoader::Instance()->RemoteConfigChapterReward();
+}
+
+int AdExtrasTaken() { return UserModel::Instance().mMultRewardADCount; }
+
+int DoubledRewardsPerDay() {
+    const Static_ShopBuyRule_t* rule = StaticDataInterface::ShopBuyRule().GetShopBuyRule(kDoubledRewardRuleID);
+    return rule ? rule->AdCount : 0;
+}
+
+}  // namespace
+
+REGISTER_CLASS(BattleEndDialog);
+
+void BattleEndDialog::Describe(Fields& fields) {
+    LevelDialog::Describe(fields);
+    FIELD(mWinOrLoseTxt);
+    FIELD(mWinOrLoseColors);
+    FIELD(mRemainAdCountTxt);
+    FIELD(mEnd);
+    FIELD(mKnot);
+    FIELD(mItemParent);
+    FIELD(mNoRewardRemainObj);
+    FIELD(mUpObj);
+    FIELD(mDevelopTreeObj);
+    FIELD(mCarObj);
+    FIELD(mEquipObj);
+    FIELD(mSigleBtnObj);
+    FIELD(mMultBtnObj);
+    FIELD(mCloseBtnObj);
+    fields("mAdBgImg", mAdButton.image);
+    fields("mAdBgSprites", mAdButton.sprites);
+    DescribeButton(fields, "ButtonClick", [this](auto&) { ButtonClick(); });
+    DescribeButton(fields, "CloseBtnClick", [this](auto&) { Exit(); });
+    DescribeButton(fields, "MultRewardBtn", [this](auto&) { MultRewardBtn(); });
+    DescribeButton(fields, "JumpBtnClick", [this](const std::string& action) { JumpBtnClick(action); });
+}
+
+void BattleEndDialog::OnStart() {
+    RunningLevel().Pause();
+    mChapterID = GetParameter("chapterID").ToInt();
+    mLevelID = GetParameter("levelID").ToInt();
+    mIsWin = GetParameter("win").ToBool();
+    UserModel::Instance().SetInBattleMaxUseSkillID(GetParameter("maxUseSkillID").ToString());
+    ShowResult();
+    ShowShortcuts();
+    ClaimRewards();
+    mRemainAdCountTxt->SetText(
+        FilledText("Times:<number>", "<number>", AdsLeftText(AdExtrasTaken(), DoubledRewardsPerDay())));
+    mAdButton.Show(AdExtrasTaken() < DoubledRewardsPerDay(), DataConstant::AdPosition_GameOver_MultReward);
+}
+
+void BattleEndDialog::ShowResult() {
+    mWinOrLoseTxt->SetKey(mIsWin ? "WIN" : "LOSE");
+    mWinOrLoseTxt->SetColor(mWinOrLoseColors.at(mIsWin ? 0 : 1));
+    AudioManager::Instance()->PlaySound(mIsWin ? "Sound/BattleWin.mp3" : "Sound/BattleLose.mp3");
+    mEnd->Play(mIsWin ? "win" : "fail", false);
+    StartSchedulerOnce([this] { mEnd->Play(mIsWin ? "win2" : "fail2", true); }, kBannerLoopDelay);
+    mKnot->GetNode().SetActive(mIsWin);
+    if (mIsWin) mKnot->Play("shengli", true);
+}
+
+void BattleEndDialog::ShowShortcuts() {
+    mDevelopTreeObj->SetActive(GameFunction::IsUnlockFunction(Constant::Function_Key_Tree));
+    mCarObj->SetActive(GameFunction::IsUnlockFunction(Constant::Function_Key_Car));
+    mEquipObj->SetActive(GameFunction::IsUnlockFunction(Constant::Function_Key_Equip));
+    mUpObj->SetActive(!mIsWin &&
+                      (mDevelopTreeObj->IsActiveSelf() || mCarObj->IsActiveSelf() || mEquipObj->IsActiveSelf()));
+}
+
+void BattleEndDialog::ClaimRewards() {
+    // From here on the run is paid out: quitting must not bring it back.
+    ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+    ApiHelper::EndBattle(mChapterID, mLevelID, mIsWin, GetParameter("multReward").ToFloat(),
+                         [this](int, const GoodsList& granted) { mGoodInfos = granted; });
+    const bool hasRewards = !mGoodInfos.empty();
+    mNoRewardRemainObj->SetActive(!hasRewards);
+    mCloseBtnObj->SetActive(!hasRewards);
+    mSigleBtnObj->SetActive(hasRewards);
+    mMultBtnObj->SetActive(hasRewards && RunningLevel().IsAdChapter() &&
+                           !ExtraRewardRule().GetIsOpenChapterExtraReward());
+    ShowRewards(false);
+}
+
+void BattleEndDialog::ShowRewards(bool isRevealed) {
+    mItemParent->Show(mGoodInfos, isRevealed);
+    const int rows = (mItemParent->GetNode().ChildCount() + kCellsPerRow - 1) / kCellsPerRow;
+    Grid& grid = *mItemParent->Sibling<Grid>();
+    grid.mPadding.top = rows > 1 ? kTopInset : kSingleRowTopInset;
+    grid.GetRect().Invalidate();
+    if (rows > kRowsInView)
+        Tweens::AnchoredMoveY(grid.GetRect(), static_cast<float>(rows - kRowsInView) * kRowHeight, kScrollTime);
+}
+
+void BattleEndDialog::MultRewardBtn() {
+    if (AdExtrasTaken() >= DoubledRewardsPerDay()) return GameFunction::ShowTip("no ad count");
+    WatchAd(DataConstant::AdPosition_GameOver_MultReward, [this] {
+        if (!TakeAdExtra()) return;
+        ApiHelper::RecieveMultBattleReward(mChapterID, mLevelID, mIsWin, GetParameter("multReward").ToFloat(),
+                                           [this](int, const GoodsList& granted) { AddRewards(granted); });
+    });
+}
+
+bool BattleEndDialog::OffersExtraReward() const {
+    return RunningLevel().IsAdChapter() &&
+           mLevelID + 1 >= StaticDataInterface::Configs().GetIntDataById("ChapterEndRewardlimitLevelID") &&
+           AdExtrasTaken() < ExtraRewardRule().LevelExtraAdRewardDaliyMaxTimes;
+}
+
+void BattleEndDialog::ButtonClick() {
+    if (!OffersExtraReward()) return Exit();
+    const GoodsList preview = PreviewExtraReward(mChapterID, mLevelID);
+    using Callback = std::function<void()>;
+    DialogManager::Instance()->CreateDialog(
+        Constant::BattleEndExtraRewardDialog,
+        {{"chapterID", mChapterID},
+         {"levelID", mLevelID},
+         {"goodList", preview},
+         {"adCallBack", Callback(WhileAlive(this, [this, preview] { ExtraAdCallBack(preview); }))},
+         {"closeCallBack", Callback(WhileAlive(this, [this] { Exit(); }))}});
+}
+
+void BattleEndDialog::ExtraAdCallBack(const GoodsList& preview) {
+    if (!TakeAdExtra()) return;
+    GoodsList granted;
+    for (const GoodsInfo& entry : GameFunction::GetCaluteGoodInfos(preview)) {
+        const GoodsList received =
+            ApiHelper::UpdateGoods(entry, ShowRewardEffectType::Fly, {}, PropPosType::exit_chapter_extra_reward);
+        granted.insert(granted.end(), received.begin(), received.end());
+    }
+    AddRewards(granted);
+}
+
+bool BattleEndDialog::TakeAdExtra() {
+    if (std::exchange(mHasAdExtra, true)) return false;
+    UserModel::Instance().BattleMultReward(1);
+    mSigleBtnObj->SetActive(false);
+    mMultBtnObj->SetActive(false);
+    mCloseBtnObj->SetActive(true);
+    return true;
+}
+
+void BattleEndDialog::AddRewards(const GoodsList& granted) {
+    mGoodInfos.insert(mGoodInfos.end(), granted.begin(), granted.end());
+    mGoodInfos = GameFunction::GetCaluteGoodInfos(mGoodInfos);
+    ShowRewards(true);
+}
+
+void BattleEndDialog::JumpBtnClick(const std::string& action) {
+    Exit();
+    OpenDialogType& screen = RunningManager::Instance()->OpenDialogType;
+    if (action == "Tree") screen = OpenDialogType::Talent;
+    if (action == "Car") screen = OpenDialogType::Car;
+    if (action == "Equip") screen = OpenDialogType::Equip;
+}
+
+void BattleEndDialog::Exit() {
+    if (GetDestroy() || GetParameter("callBack").IsAbsent()) return;
+    CallAndClose("callBack");
+    GameFunction::ShowInterstitialAd([](bool) {}, false, "battle_end_dialog");
+}
+
+}  // namespace keld

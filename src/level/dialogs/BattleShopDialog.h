@@ -1,0 +1,58 @@
+#pragma once
+
+#include "level/dialogs/BattleShopGoodItem.h"
+#include "level/dialogs/LevelDialog.h"
+
+namespace keld {
+
+/// One skill system that the run has: its newest upgrade, and how many were taken.
+class ChooseSkillItem : public Component {
+public:
+    void Init(const Static_Intensify_t& newest, int count);
+    void Describe(Fields& fields) override;
+
+private:
+    Ref<Image> mIcon, mQualityIcon;
+    Ref<Label> mRichTxt;
+};
+
+/// The level shop, where score buys upgrades. "callBack" takes each one; "closeCallBack" lets the level go on, unless
+/// "IsGM" is set.
+class BattleShopDialog : public LevelDialog {
+public:
+    const std::vector<Ref<BattleShopGoodItem>>& Cards() const { return mChooseHelpItems; }
+    int RefreshCost() const;
+    /// The tutorial's "Guide10105" replaces the offer by its own.
+    void StartGuidEvent(const std::string& guideID);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    void DrawOffer();
+    void RefreshHaveChoosed();
+    /// Shows the score, and what it buys.
+    void ShowScore();
+    void PopScore();
+    void PlayGetScoreAnim();
+
+    void ClickCallBack(const std::string& intensifyID);
+    void ScoreAdCallBack();
+    void RefreshBtnCLick();
+    void CloseBtn();
+    void GMAddScore();
+
+    std::vector<Ref<BattleShopGoodItem>> mChooseHelpItems;
+    Ref<LineLayout> mLayout;
+    Ref<Label> mRefreshScoreTxt, mMyHaveScoreTxt;
+    Ref<CanvasGroup> mScoreBgCanvasGroup;
+    Ref<Node> mSelectSignObj;
+    std::vector<Ref<ChooseSkillItem>> mChooseSkillItems;
+    /// A hidden coin, whose copies fly to the end marker.
+    Ref<Node> mScoreFlyObj, mScoreFlyEndTran;
+
+    /// The number of the next re-draw.
+    int mRefreshCount = 1;
+};
+
+}  // namespace keld

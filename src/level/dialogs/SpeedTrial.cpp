@@ -1,0 +1,16 @@
+#include "level/dialogs/SpeedTrial.h"
+
+#include "config/StaticDataInterface.h"
+#include "model/record/UserModel.h"
+
+namespace keld {
+
+int64_t SpeedTrialMinutes() { return StaticDataInterface::Configs().GetLongDataById("MultSpeedContinueTime"); }
+
+int64_t SpeedTrialSecondsLeft() {
+    const UserModel& user = UserModel::Instance();
+    if (user.mMultSpeedTrailAdCount <= 0) return 0;
+    return std::max<int64_t>(SpeedTrialMinutes() * 60 - user.mMultSpeedTrailTimer, 0);
+}
+
+}  // namespace keld
