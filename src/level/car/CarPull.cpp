@@ -3,6 +3,7 @@
 #include "config/StaticDataInterface.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
+#include "guide/GuideManager.h"
 #include "level/car/CarCtr.h"
 #include "level/car/Chain.h"
 #include "level/controller/LevelController.h"
@@ -116,10 +117,8 @@ void CarCtr::LimitStatic() {
 void CarCtr::ForceLimit() {
     LimitStatic();
     ReturnToStart();
-    if (LevelController* level = ActiveLevelController()) {
-        /*GUIDE FinishedPullForce*/
-        level->StartRemainCheck();
-    }
+    if (GuideManager* guide = GuideManager::Instance()) guide->TriggerCommand(GuideCommand::FinishedPullForce);
+    if (LevelController* level = ActiveLevelController()) level->StartRemainCheck();
 }
 
 void CarCtr::ReturnToStart() {

@@ -5,6 +5,7 @@
 #include "engine/core/Logging.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "guide/GuideManager.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
 #include "level/scene/LevelScene.h"
@@ -24,6 +25,10 @@ void ShowPicture(SpriteRenderer* sprite, std::string_view folder, const std::str
     if (!sprite || name.empty()) return;
     if (const Picture picture = Picture::Load(fmt::format("Common/ImageRes/{}/{}.png", folder, name)))
         sprite->SetSprite(picture);
+}
+
+void TellGuide(GuideCommand command) {
+    if (GuideManager* guide = GuideManager::Instance()) guide->TriggerCommand(command);
 }
 
 }  // namespace
@@ -75,7 +80,7 @@ void BrickCtr::SetPropID(const std::string& propId, bool isSpecial) {
         ShowPicture(mSpriteRender, "PropIcons", row->BigIcon);
     }
     if (ReleasesBy(*row, ReleaseType::ClickRelease)) AnnounceCharge();
-    if (!isSpecial) StartSchedulerOnce([] { /*GUIDE AppearSkillProp*/ }, kGuideDelay);
+    if (!isSpecial) StartSchedulerOnce([] { TellGuide(GuideCommand::AppearSkillProp); }, kGuideDelay);
 }
 
 void BrickCtr::AnnounceCharge() {
@@ -88,7 +93,7 @@ void BrickCtr::AnnounceCharge() {
     StartSchedulerOnce(
         [mark] {
             mark();
-            /*GUIDE AppearProp*/
+            TellGuide(GuideCommand::AppearProp);
         },
         kGuideDelay);
 }
