@@ -9,6 +9,7 @@ namespace keld {
 
 Game::Game(const GameOptions& options) {
     SeedGameRandom(options.seed);
+    RegisterExecutions();
     if (!options.dataFolder.empty()) Folders::SetUserData(options.dataFolder);
     StartScene::Initialize();
 }

@@ -33,6 +33,10 @@ BattleUnitObjectData* ActiveHero() {
     return controller ? controller->mBattlePlayerObjectData.get() : nullptr;
 }
 
+IBrickWall* ActiveWall() { return ActiveScene() ? ActiveScene()->GetCurAllBrickCtr() : nullptr; }
+
+ICar* ActiveCar() { return ActiveScene() ? ActiveScene()->GetCar() : nullptr; }
+
 float EquipEffect(AttributeType type) {
     const IRun* run = ActiveRun();
     return run ? run->mCurBattleChapterData.specialEquipEntryAttrDic.Get(type) : 0;

@@ -16,6 +16,9 @@ void SetActiveController(BattleController* controller);
 /// Null outside a level, and while the level's scene is not loaded.
 BattleStage* ActiveScene();
 BattleUnitObjectData* ActiveHero();
+/// The wall being pulled at, or null.
+IBrickWall* ActiveWall();
+ICar* ActiveCar();
 
 /// The bonus that the worn equipment's special entries give in this run.
 float EquipEffect(AttributeType type);

@@ -3,6 +3,7 @@
 // The least that a level has to be for units, bullets and skills to run in it. It needs the tables and the player
 // record, but no test framework.
 
+#include "battle/execution/RegisterExecutions.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/level/WallInterfaces.h"
 #include "battle/unit/BattleUnitObjectData.h"
@@ -55,6 +56,7 @@ public:
 
     /// Makes the arena the active level. Its damage does not vary, and its hero lands no critical hits.
     static Arena& Open() {
+        RegisterExecutions();
         Arena& arena = Node::Create("Arena").Add<Arena>();
         arena.mBattleRootObject = arena.GetNode();
         arena.mScreenCenterTran = arena.Marker({0, -4});

@@ -1,0 +1,166 @@
+#include "battle/execution/BattleSkillExecution.h"
+
+#include "battle/bullet/BattleBulletObjectUnit.h"
+#include "battle/bullet/Volley.h"
+#include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleEffectObject.h"
+#include "battle/unit/BattleUnitObjectData.h"
+#include "config/StaticDataInterface.h"
+#include "engine/core/Logging.h"
+#include "model/rules/RunValues.h"
+
+namespace keld {
+namespace {
+
+/// Puts the effect at a bullet's start in front of everything else on the field.
+constexpr float kStartEffectDepth = -30;
+
+float LevelBonus() {
+    const BattleController* controller = ActiveController();
+    const auto& table = StaticDataInterface::ChapterSkill();
+    const auto* row = table.GetChapterWaveData(controller ? controller->mCurLevelID + 1 : 1);
+    if (!row) row = table.GetLastChapterWaveData();
+    if (!row) return 0;
+    LogDebug("关卡波次加成+{0}", row->SkillPct);
+    return row->SkillPct;
+}
+
+}  // namespace
+
+void BattleSkillExecution::Init() {
+    if (Config().mIsHaveAdditionalEffect) mBattleAdditionalEffectComponent.Init(Config().mAdditionalEffectList);
+}
+
+void BattleSkillExecution::BattleUpdate(float dt) {
+    if (mIsFinish) return;
+    UnitSkillOf::BattleUpdate(dt);
+    mBattleAdditionalEffectComponent.SetOwner(mCreater.lock());
+    mBattleAdditionalEffectComponent.BattleUpdate(dt);
+}
+
+void BattleSkillExecution::Execute(BattleUnitObjectData& caster, float dt) {
+    const SkillConfig_Common& skill = Config();
+    if (skill.mIsChangeAnim) UpdateTrigger(caster, skill.mActionName);
+    UpdateSelfEffect(caster, skill);
+    if (mSkillTimer >= skill.mStartMoveTime && skill.mMoveSpeed != 0)
+        Dash(caster, skill.mMoveDir, skill.mMoveSpeed * dt);
+    if (mIsFirstActiveUpdate) FireVolley(caster);
+    UpdateTalk(caster, skill);
+}
+
+float BattleSkillExecution::GetBulletCreateNumAddition() const {
+    return GameFunction::GetSkillEffectValue(Config().Name, AttributeType::BulletCreateNumAdditionBase);
+}
+
+float BattleSkillExecution::GetDamageRate(const BattleUnitObjectData& caster) const {
+    const SkillConfig_Common& skill = Config();
+    float rate = skill.mDefaultDamageRate;
+    if (const auto* row = StaticDataInterface::Skill().GetSkillData(skill.Name)) {
+        rate = row->SkillRatio + (row->IsChapterPct != 0 ? LevelBonus() : 0);
+    }
+    if (caster.mCampType != BattleObjectCampType::PLAYER) return rate;
+    if (skill.mIsLeiJi) return rate * (1 + EquipEffect(AttributeType::LightningDamageLightningStrikePct));
+    return skill.mIsDuBoom ? rate * (1 + EquipEffect(AttributeType::DuDamageDuStrikePct)) : rate;
+}
+
+void BattleSkillExecution::FireVolley(BattleUnitObjectData& caster) {
+    const SkillConfig_Common& skill = Config();
+    const BattleController* controller = ActiveController();
+    if (!controller) return;
+    if (!skill.mIsStartWithCreater && skill.mIsSetPosByCreater && GetParameter("TargetPos").IsAbsent()) {
+        return LogWarn("\"{}\" was given no \"TargetPos\"", skill.Name);
+    }
+    if (skill.mIsBulletMoveDirWithCreater && GetParameter("MoveDir").IsAbsent())
+        LogWarn("\"{}\" was given no \"MoveDir\"", skill.Name);
+
+    const BattleObjectCampType foes = GetEnemyCampType(caster.mCampType);
+    UnitList inRange;
+    if (skill.mIsIgnoreBulletCountAttackAreaEnemy && mBattleSkillData) {
+        inRange = controller->GetCanAttackBattleEnemyListInRangeWithoutTarget(caster, mBattleSkillData->mCheckRange, {},
+                                                                              foes);
+    }
+    std::vector<BulletConfigPtr> volley =
+        PlanVolley(skill, GetBulletCreateNumAddition(), static_cast<int>(inRange.size()));
+    if (volley.empty()) return;
+    const CommonBulletConfig& lead = *skill.mBullets.front();
+    if (lead.mIsLaserMode) volley.resize(std::min(volley.size(), controller->GetAppointCampUnitList(foes).size()));
+    for (size_t i = 0; i < volley.size(); ++i) {
+        PlaySkillSound(lead.mCreateBulletSound);
+        FireBullet(caster, volley[i], static_cast<int>(i), i < inRange.size() ? inRange[i] : nullptr);
+    }
+}
+
+void BattleSkillExecution::FireBullet(BattleUnitObjectData& caster, const BulletConfigPtr& record, int index,
+                                      const UnitPtr& assigned) {
+    const auto skill = std::static_pointer_cast<const SkillConfig_Common>(mSkillConfig);
+    const auto view = BattleBulletObjectUnit::Create(RollTemplate(caster), record, skill,
+                                                     GetParameter("MoveDir").ToFloat(), *parameters);
+    if (!view) return;
+    BattleBulletObjectData& bullet = view->Bullet();
+    bullet.mCampType = caster.mCampType;
+    bullet.mCreater = caster.Self();
+    if (skill->mIsSameDirWithCreater) bullet.mCurDirection = caster.mCurDirection;
+    bullet.mTargetEnemy = ChooseTarget(caster, *record, assigned);
+    Place(bullet, caster, index);
+    if (record->mIsChainMode) {
+        bullet.StretchToCreater(record->mChainModeValue, record->mChainOffsetX);
+        if (index == 0 && record->mFirstChainModeValue != 0) view->mObj->SetLocalScale(0);
+    }
+    ActiveScene()->AddBattleUnit(view);
+
+    if (auto* effect =
+            skill->mIsOtherRes ? ShowEffect(skill->mOtherRes, bullet.mPos, skill->mOtherResScale) : nullptr) {
+        effect->mAdditionalPosZ = kStartEffectDepth;
+        effect->mNeedDisappearTime = skill->mOtherResTime;
+    }
+}
+
+HurtPtr BattleSkillExecution::RollTemplate(BattleUnitObjectData& caster) const {
+    const SkillConfig_Common& skill = Config();
+    Bag roll{{"skillID", skill.Name}, {"AttackType", skill.mAttackType}};
+    if (skill.mAttackType == AttackType::Light && skill.mIsLeiJi) {
+        roll.Set("SpecialDeamgePct", SystemEffect(AttackType::Light, AttributeType::LightningDamageLightningStrikePct));
+    }
+    const float rate = GetDamageRate(caster);
+    const auto hurt = std::make_shared<BattleHurtData>(caster.GetBattleHurtData(rate, roll));
+    hurt->param = {
+        {"skillID", skill.Name}, {"AttackType", skill.mAttackType}, {"damageRate", rate}, {"creater", caster.Self()}};
+    return hurt;
+}
+
+UnitPtr BattleSkillExecution::ChooseTarget(const BattleUnitObjectData& caster, const CommonBulletConfig& record,
+                                           const UnitPtr& assigned) const {
+    if (!record.mIsAppointTargetEnemy) return UnitIn(*parameters, "TargetEnemy");
+    const BattleObjectCampType foes = GetEnemyCampType(caster.mCampType);
+    switch (record.mAppointTargetType) {
+        case AppointTargetType::InternalTarget: return assigned;
+        case AppointTargetType::MaxHp: return ActiveController()->GetMaxHpEnemy(foes);
+        default: return ActiveController()->GetOneNearestEnemyByPos(caster.mPos, foes);
+    }
+}
+
+// Auto-aim comes first, while the bullet still lies at the origin.
+void BattleSkillExecution::Place(BattleBulletObjectData& bullet, const BattleUnitObjectData& caster, int index) const {
+    const SkillConfig_Common& skill = Config();
+    const CommonBulletConfig& record = *bullet.mCommonBulletConfig;
+    Vec2 offset = record.DrawOffset() + skill.mDefaultBulletStartPos;
+    if (skill.mIsRadomDealyY) offset.y += skill.mRandomDealyRange.Random() * static_cast<float>(index);
+    if (record.mIsAutoAimTarget) {
+        const UnitPtr nearest =
+            ActiveController()->GetOneNearestEnemyByPos(bullet.mPos, GetEnemyCampType(caster.mCampType));
+        if (nearest) bullet.AimAt(*nearest, record.mIsStartPosByAimTarget ? std::optional(offset) : std::nullopt);
+    }
+    offset += Vec2::FromAngle(bullet.mMoveDir) * skill.mShiftDisByDir;
+
+    if (skill.mIsStartWithCreater) {
+        bullet.SetPosWithOutZ(caster.mPos.XY() + offset);
+    } else if (skill.mIsSetPosByCreater) {
+        bullet.SetPosWithOutZ(GetParameter("TargetPos").ToVec2() + offset);
+    } else if (!skill.mIsBulletPosWithEnemy) {
+        bullet.SetPosWithOutZ(offset);
+    } else if (bullet.mTargetEnemy) {
+        bullet.SetPosWithOutZ(bullet.mTargetEnemy->mPos.XY() + offset);
+    }
+}
+
+}  // namespace keld
