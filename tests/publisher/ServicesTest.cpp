@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "PublisherTest.h"
+#include "engine/assets/Template.h"
+#include "engine/platform/Device.h"
 #include "publisher/Kestrum.h"
 #include "publisher/analytics/AnalyticsManager.h"
 #include "publisher/analytics/AnalyticsStorage.h"
@@ -93,6 +95,19 @@ TEST_F(Services, Utilities) {
     EXPECT_EQ(runs, 1);
     Frames(1);
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(Services, ATapOpensOnlyTheLinkUnderIt) {
+    Template::Parse(R"(<Canvas><Label class="HyperLinkOpener" literal="true" size="800,60" align="left"
+        text="&lt;link=https://example.org/terms>Terms&lt;/link> and other words that are no link"/></Canvas>)")
+        .Instantiate();
+    Frames(1);
+    for (const auto& [x, opened] : {std::pair(500.0f, ""), std::pair(110.0f, "https://example.org/terms")}) {
+        Input::PushPointerDown({x, 960});
+        Input::PushPointerUp({x, 960});
+        Frames(1);
+        EXPECT_EQ(Device::LastOpenedUrl(), opened);
+    }
 }
 
 /// A page with a widget of each kind, whose set-up fails at its end.

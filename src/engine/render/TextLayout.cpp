@@ -167,6 +167,15 @@ Vec2 TextLayout::PreferredSize(std::string_view text, const TextFormat& format, 
     return paragraph.Size() * format.size;
 }
 
+const std::string* TextLayout::LinkAt(Vec2 point) const {
+    const Vec2 belowBaseline(0, (kLineHeight - kCapitalHeight) * mFontSize / 2);
+    for (const Glyph& glyph : mGlyphs) {
+        const Rect cell{glyph.position.x, glyph.position.y, glyph.advance, kLineHeight * mFontSize};
+        if (glyph.link && cell.Contains(point + belowBaseline)) return glyph.link.get();
+    }
+    return nullptr;
+}
+
 void TextLayout::Draw(DrawList& list, Vec2 origin, const Affine& toScreen, const TextPaint& paint) const {
     const float pixels = mFontSize * std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length()) * list.PixelsPerUnit();
     if (mGlyphs.empty() || !(paint.color.a > 0 && pixels >= 1)) return;

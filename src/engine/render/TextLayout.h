@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ struct TextFormat {
     VerticalAlign vertical = VerticalAlign::Middle;
     /// Multiplies the usual distance between lines.
     float lineSpacing = 1;
-    /// Whether <color=#RRGGBB[AA]> and </color> are obeyed. Any other tag is always plain text.
+    /// Whether <color=#RRGGBB[AA]>, <link=ID> and their closing tags are obeyed. Any other tag is always plain text.
     bool richText = true;
     /// Runs each line from right to left.
     bool rightToLeft = false;
@@ -59,6 +60,8 @@ public:
         Vec2 position{};
         float advance = 0;
         std::optional<Color> color;
+        /// The id of the link that the character belongs to; null outside one.
+        std::shared_ptr<const std::string> link;
     };
 
     TextLayout() = default;
@@ -78,6 +81,8 @@ public:
     /// Where a caret after the last character stands: the middle of its height, from the bottom left of the box.
     Vec2 EndPosition() const { return mEnd; }
     const std::vector<Glyph>& Glyphs() const { return mGlyphs; }
+    /// The id of the link at a point that is measured from the bottom left of the box; null where there is none.
+    const std::string* LinkAt(Vec2 point) const;
 
 private:
     std::vector<Glyph> mGlyphs;

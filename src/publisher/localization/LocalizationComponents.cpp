@@ -1,12 +1,13 @@
 #include "publisher/localization/LocalizationComponents.h"
 
+#include "engine/core/Value.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Label.h"
 #include "publisher/localization/Localization.h"
 
 namespace keld {
 
 REGISTER_CLASS(Translator);
+REGISTER_CLASS(LocalizationTest);
 REGISTER_CLASS(LocalizationDebugger);
 
 void Translator::Translate(const std::optional<std::string>& language) {
@@ -29,6 +30,13 @@ void Translator::OnStart() {
 void Translator::OnEnable() {
     if (mOnEnable) Translate();
 }
+
+void LocalizationTest::Describe(Fields& fields) {
+    FIELD(mSample);
+    fields.Method("SwitchLanguage", [](const Value& code) { Localization::SetLanguage(code.ToString()); });
+}
+
+void LocalizationTest::OnStart() { mSample->SetText("Brick, Ziegel, кирпич, 砖块, レンガ, 벽돌"); }
 
 void LocalizationDebugger::OnUpdate() {
     const auto& codes = Localization::LanguageCodes();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 
 namespace keld {
 
@@ -22,6 +22,17 @@ private:
 
     bool mAtStart = true;
     bool mOnEnable = false;
+};
+
+/// For trying a translation out: shows a sample text, and offers `SwitchLanguage(CODE)` to the controls below it.
+class LocalizationTest : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+
+    Ref<Label> mSample;
 };
 
 /// A translator's aid for debug runs: L steps through the languages, O shows each text's widest translation.
