@@ -14,6 +14,12 @@ void BattleUnitExecution::InitByConfig(std::shared_ptr<SkillConfigBase> config, 
     Init();
 }
 
+void BattleCarExecution::InitByConfig(std::shared_ptr<CarConfigBase> config, int level) {
+    mCarConfig = std::move(config);
+    mSkillLevel = level;
+    Init();
+}
+
 void UpdateExecutions(const std::vector<ExecutionPtr>& executions, float dt) {
     for (size_t i = 0; i < executions.size(); ++i) {
         const ExecutionPtr execution = executions[i];

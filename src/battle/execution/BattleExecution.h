@@ -5,6 +5,7 @@
 
 namespace keld {
 
+class CarConfigBase;
 class SkillConfigBase;
 
 /// One running use of a skill. Its owner, a unit or the scene, advances it every battle frame until it has finished.
@@ -43,6 +44,16 @@ public:
     int mSkillLevel = 1;
     /// Keeps a one-off skill alive.
     SkillPtr mBattleSkillData;
+};
+
+/// Base of the executions that the scene runs for the car's skills and for special bricks.
+class BattleCarExecution : public BattleExecution {
+public:
+    /// Keeps the record and the level, then calls `Init`. The parameters are set afterwards.
+    void InitByConfig(std::shared_ptr<CarConfigBase> config, int level);
+
+    std::shared_ptr<CarConfigBase> mCarConfig;
+    int mSkillLevel = 1;
 };
 
 /// Advances the executions by index, so that those added meanwhile run too.
