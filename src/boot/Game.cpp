@@ -1,5 +1,6 @@
 #include "boot/Game.h"
 
+#include "battle/execution/RegisterExecutions.h"
 #include "boot/StartScene.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Random.h"

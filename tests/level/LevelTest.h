@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/execution/RegisterExecutions.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/assets/Template.h"
 #include "level/car/CarCtr.h"
@@ -15,6 +16,7 @@ namespace keld {
 class LevelTest : public ModelScreenTest {
 public:
     LevelTest() {
+        RegisterExecutions();
         for (const auto* step : StaticDataInterface::Guide().All()) User().AddFinishedGuideGroupID(step->ID);
     }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     int GetCount() const;
-    bool IsMasked(int count) const;
+    bool IsMasked() const;
     void UpdateCooldown(float dt);
     /// The tip that refuses a click; null when there is no reason to.
     const char* Refusal() const;

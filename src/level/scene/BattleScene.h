@@ -4,7 +4,10 @@
 
 namespace keld {
 
-/// The scene of the main mode, the hero's fight. It adds the saved run, the ad for more pulls and the tutorial's hooks.
+class SpeedButton;
+
+/// The scene of the main mode, the hero's fight. It adds the saved run, the ad for more pulls, the speed-up and
+/// the tutorial's hooks.
 class BattleScene : public LevelScene {
 public:
     void Describe(Fields& fields) override;
@@ -19,9 +22,9 @@ private:
     void InitBattle() override;
     void RestoreRun() override;
     void GrantEquipment() override;
-    bool OffersMorePulls() const;
 
     Ref<Node> mGetPullAdBtnObj;
+    Ref<SpeedButton> mSpeedButton;
 };
 
 }  // namespace keld

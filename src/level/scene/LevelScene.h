@@ -18,6 +18,7 @@ class LevelBackdrop;
 class LevelController;
 class Rig;
 class SelfSkillItem;
+class Sequence;
 class WaveStrip;
 struct Static_BrickProp_t;
 
@@ -69,24 +70,14 @@ public:
     void GameLevelFinish();
     /// Ends the run and returns to the main scene.
     void GameChapterFinished();
-
-    // What the upgrade dialogs call back.
-
-    void ThreeCallBack(const std::string& intensifyID, bool isGM);
-    void ShopCallBack(const std::string& intensifyID, bool isGM);
-    void ShopCloseCallBack();
-    /// For a pick in the middle of a level.
-    void ThreeCallBackBy(const std::string& intensifyID, bool isGM);
-    /// Pauses the level for a pick of three cards, once any such pick that is open has closed.
-    void OpenThreeChoose();
+    /// What the level shop needs to call back at a gas station.
+    Bag ShopParameters();
 
     // Pickups (SceneDrops.cpp) and what they do on arrival (ScenePickups.cpp).
 
     const std::vector<Ref<DropGoodItem>>& DropGoodItems() const { return mDropGoodItems; }
     /// A random point of the skill's target area.
     Vec2 GetRandomBulletPos(const std::string& skillID) const;
-    /// The unit casts the skill at a random point of the skill's target area.
-    void CastAtRandomPoint(BattleUnitObjectData& caster, const std::string& skillID) const;
     /// The hero casts the prop's skill where the skill's row says.
     void SpecailSkillAttack(const std::string& propID);
 
@@ -102,14 +93,14 @@ public:
     /// Uses a star prop.
     void SpecialBrickDeal();
     /// Starts the execution of a car skill's or a special brick's asset. When there is none, the bag's
-    /// "finishedCallBack" is called and the answer is false.
+    /// callbacks are called and the answer is false.
     bool CreateExecution(const std::string& skillModel, Bag parameters);
     /// Rolls whether this use of a skill triggers twice.
     bool IsTriggerMultSkill() const;
     /// Runs the action now and, if the use triggers twice, again a moment later.
     void TriggerOnceOrTwice(const std::function<void()>& action);
-    /// The flash on the hero that marks a second trigger.
-    void ShowDoubleEffect();
+    /// The second trigger: after a moment, a flash on the hero and the action, which may be empty.
+    void TriggerAgain(std::function<void()> action);
 
     // The HUD (SceneHud.cpp).
 
@@ -168,8 +159,7 @@ protected:
     virtual std::string GetChapterCountTxt() const;
     /// Credits a pickup that has reached the hero.
     virtual void CreditPickup(const DropGoodInfo& pickup);
-    /// The last step of the frame.
-    virtual void UpdateMode(float dt);
+    virtual void SweepPool(float dt) { UpdateObjectPool(dt); }
     /// Gives the hero a passive equipment skill; with `withButtons` also the props that have a button.
     void GrantEquipmentProp(const std::string& propID, bool withButtons);
 
@@ -185,8 +175,8 @@ private:
     void OpenFirstStop();
 
     void CreatePlayerUnit();
-    /// The lowest or highest free slot, or -1.
-    static int FreeSlot(SlotMap& taken, int slotCount, bool lowest);
+    /// Shows an initialised unit at a place; false, with the unit ended, when its template is missing.
+    bool ShowUnit(const UnitPtr& unit, const std::string& model, Vec2 place);
 
     void SetMoveDownPanel();
     void PrepareWall();
@@ -195,10 +185,17 @@ private:
     void Arrive();
     void DismissFightRobots();
     void ClearField();
+    /// The car drives up to its place; more can be appended.
+    Sequence DriveIn();
     void PlayCarMoveAnim();
     void OpenStationDialog();
+    void ThreeCallBack(const std::string& intensifyID, bool isGM);
+    void ShopCallBack(const std::string& intensifyID, bool isGM);
+    void ShopCloseCallBack();
     void ResetBrick();
     void PlayCarMoveAndHeroAnim();
+    /// Starts the pull phase at the wall, or the fight where none could be built.
+    void OpenWall();
     void EnterWall(float oldHeroX);
     void CarryBulletsOver(float distance);
 
@@ -215,7 +212,6 @@ private:
     void CreditSupportProp(const Static_BrickProp_t& prop, int charges);
     void ChargeSummon(const std::string& propID, const std::string& unitPropID, int charges);
     void SayOncePerTurn(const Static_BrickProp_t& prop) const;
-    Routine OpenThreeChooseInTurn();
 
     /// Whether the battlefield is ready for a tap, the car aside.
     bool TakesTaps() const;
@@ -225,6 +221,7 @@ private:
     Routine DealSpacilBrick();
 
     void UpdatePlayerMsgPaint(float dt);
+    /// The chain counter and the wall's percentage.
     void ShowPullHud(bool shown);
     void OpenPauseDialog();
     void ExitCallBack();
@@ -269,6 +266,9 @@ private:
     Ref<CoinShower> mCoinShower;
     Ref<BattleShowInfoManager> mShowInfo;
 };
+
+/// A random point of the rectangle between two markers.
+Vec2 RandomPointBetween(const Node& corner, const Node& otherCorner);
 
 /// The scene of the running level; null outside one.
 LevelScene* ActiveLevelScene();

@@ -1,0 +1,82 @@
+#include "level/hud/SpeedButton.h"
+
+#include "app/core/Constant.h"
+#include "app/dialog/DialogManager.h"
+#include "app/util/Utils.h"
+#include "engine/ui/Label.h"
+#include "level/controller/LevelController.h"
+#include "level/dialogs/SpeedTrial.h"
+#include "model/rules/Vip.h"
+
+namespace keld {
+namespace {
+
+/// What the button calls "X2".
+constexpr float kFastRate = 1.5f;
+
+bool OwnsSpeedUp() { return GameFunction::HasVipEntry(VipEntryType::MultSpeed); }
+
+bool MaySpeedUp() { return IsSpeedTrialRunning() || OwnsSpeedUp(); }
+
+bool IsFast() { return ActiveLevelController() && ActiveLevelController()->mIsFastFight; }
+
+}  // namespace
+
+REGISTER_CLASS(SpeedButton);
+
+void SpeedButton::Describe(Fields& fields) {
+    FIELD(mMultSpeedText);
+    FIELD(mMultSpeedLockObj);
+    FIELD(mMultSpeedDownTimeTxt);
+    FIELD(mOnLook);
+}
+
+void SpeedButton::OnStart() {
+    RefreshMultSpeedLock();
+    RefreshMultSpeedUI();
+    StartScheduler([this] { RefreshMultSpeedLock(); }, 1, kForever);
+}
+
+void SpeedButton::OnUpdate() {
+    CustomBehaviour::OnUpdate();
+    UpdateMultSpeedTrail();
+}
+
+void SpeedButton::Click() {
+    if (MaySpeedUp()) return RefreshMultSpeed();
+    using Callback = std::function<void()>;
+    DialogManager::Instance()->CreateDialog(Constant::MultSpeedRemainDialog,
+                                            {{"adCallBack", Callback(WhileAlive(this, [this] { RefreshMultSpeed(); }))},
+                                             {"buyCallBack", Callback(WhileAlive(this, [this] { BuyCallBack(); }))}});
+}
+
+void SpeedButton::RefreshMultSpeed() {
+    LevelController* level = ActiveLevelController();
+    if (!level) return;
+    level->mIsFastFight = !level->mIsFastFight;
+    level->mBattleTimeRate = level->mIsFastFight ? kFastRate : 1;
+    RefreshMultSpeedUI();
+    RefreshMultSpeedLock();
+}
+
+void SpeedButton::RefreshMultSpeedUI() {
+    mMultSpeedText->SetText(IsFast() ? "X2" : "X1");
+    mOnLook->SetActive(IsFast());
+}
+
+void SpeedButton::RefreshMultSpeedLock() {
+    const int64_t secondsLeft = OwnsSpeedUp() ? 0 : SpeedTrialSecondsLeft();
+    mMultSpeedLockObj->SetActive(!MaySpeedUp());
+    mMultSpeedDownTimeTxt->SetText(secondsLeft > 0 ? Utils::GetTimeMS(secondsLeft) : "");
+}
+
+void SpeedButton::UpdateMultSpeedTrail() {
+    if (IsFast() && mMultSpeedLockObj->IsActiveSelf() && !MaySpeedUp()) RefreshMultSpeed();
+}
+
+void SpeedButton::BuyCallBack() {
+    if (OwnsSpeedUp() && !IsFast()) RefreshMultSpeed();
+    RefreshMultSpeedLock();
+}
+
+}  // namespace keld

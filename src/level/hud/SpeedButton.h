@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/core/CustomBehaviour.h"
+
+namespace keld {
+
+class Label;
+
+/// The HUD's speed-up switch. It works with the VIP right or during a trial, and otherwise offers those.
+class SpeedButton : public CustomBehaviour {
+public:
+    void Describe(Fields& fields) override;
+    void Click();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    /// Switches the speed-up over.
+    void RefreshMultSpeed();
+    void RefreshMultSpeedUI();
+    void RefreshMultSpeedLock();
+    /// Ends a speed-up to which the player no longer has a right.
+    void UpdateMultSpeedTrail();
+    void BuyCallBack();
+
+    Ref<Label> mMultSpeedText;
+    Ref<Node> mMultSpeedLockObj;
+    Ref<Label> mMultSpeedDownTimeTxt;
+    /// Shown while the speed-up is on.
+    Ref<Node> mOnLook;
+};
+
+}  // namespace keld

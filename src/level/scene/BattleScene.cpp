@@ -1,0 +1,62 @@
+#include "level/scene/BattleScene.h"
+
+#include "battle/unit/BattleUnitObjectData.h"
+#include "engine/core/Logging.h"
+#include "level/controller/BattleManager.h"
+#include "level/hud/SpeedButton.h"
+
+namespace keld {
+
+REGISTER_CLASS(BattleScene);
+
+void BattleScene::Describe(Fields& fields) {
+    LevelScene::Describe(fields);
+    FIELD(mGetPullAdBtnObj);
+    FIELD(mSpeedButton);
+    fields.Method("StartGuideEvent", [this](const Value& id) { StartGuideEvent(id.ToString()); });
+    fields.Method("EndGuideEvent", [this](const Value& id) { EndGuideEvent(id.ToString()); });
+}
+
+LevelController& BattleScene::Controller() const { return BattleManager::Instance(); }
+
+void BattleScene::InitBattle() {
+    LevelScene::InitBattle();
+    mGetPullAdBtnObj->SetActive(Controller().OffersAds());
+}
+
+void BattleScene::RestoreRun() {
+    LevelController& level = Controller();
+    const BattleSaveInfo* save = level.SavedRun();
+    if (!save) return;
+    level.ReapplyHeroUpgrades();
+    level.mBattlePlayerObjectData->mAttributeComponent.SetAbilityByType(AttributeType::Hp,
+                                                                        save->heroAttr.Get(AttributeType::Hp));
+    level.mAllScore = static_cast<float>(save->allScore);
+    for (const auto& [propID, count] : save->heroPropSkillDic) level.AddSkillProp(propID, count);
+    for (const auto& [propID, count] : save->brickPropDic) {
+        for (int i = 0; i < count; ++i) SpecailSkillAttack(propID);
+    }
+}
+
+void BattleScene::GrantEquipment() {
+    LevelController& level = Controller();
+    const BattleSaveInfo* save = level.SavedRun();
+    if (!save) return LevelScene::GrantEquipment();
+    for (const auto& [propID, count] : save->equipPropSkillDic) level.AddEquipSkillProp(propID, count);
+    for (const std::string& propID : level.mCurBattleChapterData.equipEntryPropIDs) GrantEquipmentProp(propID, false);
+}
+
+void BattleScene::OnClick(const std::string& action) {
+    LevelScene::OnClick(action);
+    if (action == "MultSpeed") mSpeedButton->Click();
+    if (action == "AddPull" && Controller().OffersAds()) Controller().OpenMorePullsDialog();
+}
+
+void BattleScene::StartGuideEvent(const std::string& guideID) {
+    LogInfo("StartGuideEvent guideID === {}", guideID);
+    if (guideID == "10102") Controller().mIsGuid10102 = true;
+}
+
+void BattleScene::EndGuideEvent(const std::string& guideID) { LogInfo("EndGuideEvent guideID === {}", guideID); }
+
+}  // namespace keld

@@ -1,0 +1,141 @@
+#include "battle/bullet/BattleBulletObjectData.h"
+#include "level/scene/SceneTest.h"
+
+namespace keld {
+namespace {
+
+using TravelTest = SceneTest;
+
+/// Chapter 1 has its gas station at this level.
+constexpr int kStation = 3;
+
+float WallX() { return SceneTest::Scene().ActiveWall()->GetNode().XY().x; }
+
+TEST_F(TravelTest, AWonLevelLeadsToTheNextWallWhereThePullPhaseStartsAgain) {
+    Begin();
+    const Vec2 hero = Hero().mPos.XY();
+    const float wall = WallX();
+    const Ref<AllBrickCtr> firstWall = Scene().ActiveWall();
+    Scene().CreateRobotUnit(Constant::RobatProp_ID);
+    Scene().CreateIceUAV(Constant::IceUAV_ID);
+    WinAndLeaveShop();
+    EXPECT_FALSE(firstWall->GetNode().IsActive());
+    EXPECT_EQ(CountUnits(Constant::IceUAV_ID), 0);
+
+    Scene().Pause();
+    const float pausedAt = CameraX();
+    RunFor(0.3f);
+    EXPECT_EQ(CameraX(), pausedAt);
+    Scene().Resume();
+    const int chains = Chains();
+    TapWorld({wall + 10, 4});
+    EXPECT_EQ(Chains(), chains) << "no taps on the way";
+
+    RunFor(2.5f);
+    EXPECT_EQ(CameraX(), 10);
+    EXPECT_FLOAT_EQ(WallX(), wall + 10);
+    EXPECT_NEAR(Distance(Hero().mPos.XY(), hero + Vec2(10, 0)), 0, 0.01f);
+    EXPECT_NEAR(Distance(Scene().GetCarPos().XY(), Scene().mCarStartTran->XY()), 0, 0.01f);
+    EXPECT_EQ(CountUnits(Constant::RobatProp_ID), 0);
+    EXPECT_TRUE(Level().mBattleRobatObjectDatas.Empty());
+    EXPECT_TRUE(Shows("Wave 2/8"));
+    TapWall();
+    EXPECT_EQ(Chains(), chains - 1);
+}
+
+TEST_F(TravelTest, TheHeroCatchesUpAfterAGasStation) {
+    BeginAt(1, kStation - 1);
+    const float hero = Hero().mPos.x, wall = WallX();
+    WinAndLeaveShop();
+    ASSERT_TRUE(Opens(Constant::ThreeChooseDialog));
+    EXPECT_NEAR(World::Find("Petrolstation")->XY().x, CameraX(), 5);
+    EXPECT_EQ(Scene().ActiveWall(), nullptr);
+    ASSERT_TRUE(Tap("Card1"));
+    ASSERT_TRUE(Opens(Constant::BattleShopDialog));
+    ASSERT_TRUE(Tap("Next"));
+    RunFor(3);
+    EXPECT_EQ(CameraX(), 20);
+    EXPECT_NEAR(Hero().mPos.x, hero + 20, 0.01f);
+    EXPECT_FLOAT_EQ(WallX(), wall + 20);
+}
+
+TEST_F(TravelTest, ARunResumedAtAGasStationOpensItAndGoesOn) {
+    BeginAt(1, kStation);
+    const float hero = Hero().mPos.x;
+    EXPECT_EQ(Scene().ActiveWall(), nullptr);
+    ASSERT_TRUE(Opens(Constant::ThreeChooseDialog));
+    ASSERT_TRUE(Tap("Card1"));
+    ASSERT_TRUE(Opens(Constant::BattleShopDialog));
+    ASSERT_TRUE(Tap("Next"));
+    RunFor(3);
+    EXPECT_NEAR(Hero().mPos.x, hero + 10, 0.01f);
+    EXPECT_FLOAT_EQ(WallX(), CameraX() + 3);
+    EXPECT_EQ(Level().mBattleState, BattleState::NONE);
+    TapWall();
+    EXPECT_TRUE(Level().mIsAddForce);
+}
+
+TEST_F(TravelTest, ALastingFieldIsCastAgainAtTheNextWall) {
+    const auto fields = [] {
+        std::vector<float> places;
+        for (const ObjectPtr& object : Level().Objects()) {
+            const auto* bullet = dynamic_cast<BattleBulletObjectData*>(object.get());
+            if (bullet && bullet->mIsNeedSave) places.push_back(bullet->mPos.x - CameraX());
+        }
+        return places;
+    };
+    Begin();
+    Scene().SpecailSkillAttack(Constant::IceZhenProp_ID);
+    RunFor(1);
+    const std::vector<float> before = fields();
+    ASSERT_EQ(before.size(), 1u);
+    WinAndLeaveShop();
+    RunFor(3.5f);
+    ASSERT_EQ(fields().size(), 1u);
+    EXPECT_NEAR(fields()[0], before[0], 0.01f);
+}
+
+TEST_F(TravelTest, TheStripsLightWalksScrollsAndWalksOn) {
+    const struct {
+        int level, lightOnNode, firstInView;
+    } cases[] = {{0, 0, 0}, {2, 2, 0}, {4, 2, 2}, {5, 2, 3}, {7, 4, 3}};
+    for (const auto& [level, lightOnNode, firstInView] : cases) {
+        BeginAt(1, level);
+        const Node& strip = *World::Find("WaveStrip");
+        const float start = strip.Find("Start")->XY().x, light = strip.Find("Light")->XY().x;
+        EXPECT_FLOAT_EQ(strip.Find("Nodes")->Child(firstInView)->XY().x, start) << level;
+        EXPECT_FLOAT_EQ(strip.Find("Nodes")->Child(firstInView + lightOnNode)->XY().x, light) << level;
+    }
+    BeginAt(1, 4);
+    WinAndLeaveShop();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(World::Find("WaveStrip/Nodes")->Child(5)->XY().x, World::Find("WaveStrip/Light")->XY().x);
+}
+
+TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
+    for (const Static_Chapter_t* chapter : StaticDataInterface::Chapter().All()) {
+        Begin(chapter->ID);
+        const float lastWall = WallX() + 10 * static_cast<float>(chapter->levelEnemyGroupIds.size() - 1);
+        EXPECT_GT(Scene().GetBattleRightBoundary(), lastWall + 10);
+        const auto floors = World::Find("UpPanel")->Children();
+        EXPECT_TRUE(std::ranges::any_of(floors, [&](Node* node) {
+            return node->Name() == "Floor" && std::abs(node->XY().x - lastWall) < 1;
+        })) << chapter->ID;
+    }
+}
+
+TEST_F(TravelTest, WhatLacksItsRowIsLeftOutAndTheLevelCanStillBeDecided) {
+    SetTable("BrickGroup", "ID", {});
+    Begin();
+    EXPECT_TRUE(LoggedError("BrickGroup"));
+    Scene().CreateEnemyUnit("Nobody", 1);
+    EXPECT_TRUE(LoggedError("Nobody"));
+    AddRows("Enemy", "ID|Mod|HP", {"Unseen|NoSuchTemplate|10"});
+    Scene().CreateEnemyUnit("Unseen", 1);
+    EXPECT_TRUE(LoggedError("NoSuchTemplate"));
+    EXPECT_EQ(Level().GetNotDeadBattleEnemyNum(), 0);
+    EXPECT_TRUE(Reaches(BattleState::Battle));
+}
+
+}  // namespace
+}  // namespace keld
