@@ -27,7 +27,10 @@ public:
         Input::PushPointerUp(onScreen);
         Frames(2);
     }
-    void TapWall() { TapWorld({CameraX() + 1.3f, 4.25f}); }
+    void TapWall() {
+        const std::vector<BrickCtr*> bricks = Scene().ActiveWall()->Bricks();
+        TapWorld(bricks[bricks.size() / 2]->GetNode().XY());
+    }
 
     /// Lets a prop fall out of the wall and reach the hero.
     void PickUp(const std::string& propID, float worth = 0) {

@@ -133,6 +133,7 @@ TEST_F(TravelTest, WhatLacksItsRowIsLeftOutAndTheLevelCanStillBeDecided) {
     AddRows("Enemy", "ID|Mod|HP", {"Unseen|NoSuchTemplate|10"});
     Scene().CreateEnemyUnit("Unseen", 1);
     EXPECT_TRUE(LoggedError("NoSuchTemplate"));
+    Frames(1);
     EXPECT_EQ(Level().GetNotDeadBattleEnemyNum(), 0);
     EXPECT_TRUE(Reaches(BattleState::Battle));
 }
