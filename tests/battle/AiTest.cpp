@@ -78,14 +78,11 @@ TEST_F(AiTest, TheHeroFiresOneShotForEachOfTheNearestInRange) {
 }
 
 TEST_F(AiTest, TheHeroCastsAQueuedPropAndThenFiresOnEvenIfItWasBroken) {
-    AddRows("BrickProp", "Id|Parameter|SmallIcon", {"Dud|NoSuchSkill|sign", "Bomb|Bang|sign"});
+    AddRows("BrickProp", "Id|Parameter|SmallIcon", {"Dud|NoSuchSkill|img_yxz_zkbd", "Bomb|Bang|img_yxz_zkbd"});
     ProbeConfig& bang = DefineProbe("Bang");
     bang.seconds = 2;
     const ProbeConfig& shot = DefineProbe("P111", "SkillCheckRange='20'");
-    // A look without the sign that shows the prop's icon.
-    const UnitPtr hero = controller.CreatePlayerData();
-    hero->InitPlayerHero();
-    arena.Show(hero, "RobotGun", Arena::kHeroPlace);
+    const UnitPtr hero = arena.AddHero();
     arena.AddDummy({});
     hero->AddSkillPropID("Bomb");
     hero->AddSkillPropID("Dud");
@@ -171,8 +168,6 @@ TEST_F(AiTest, TheNeedleGuardSpendsAChargeOnlyOnACrowdAndLeavesWhenEmpty) {
         Hit(hero, 1);
         RunFor(6);
     };
-    controller.mDropOtherUnitPropIDDic["Other"] = 0;
-    controller.mDropOtherUnitPropIDDic["Another"] = 0;
     controller.AddOtherUnitSkillProp("FanTanDuZen", 1);
     arena.AddDummy({});
     provoke();
@@ -193,8 +188,6 @@ TEST_F(AiTest, TheGuardCarRamsTheLaneOfTheEnemyNearestToTheHero) {
     const ProbeConfig& ram = DefineProbe("GuardRam", "SkillCheckRange='9'");
     const UnitPtr hero = AddIdleHero();
     Summon(hero, "FangWeiCar_1", "GuardRam");
-    controller.mDropOtherUnitPropIDDic["Other"] = 0;
-    controller.mDropOtherUnitPropIDDic["Another"] = 0;
     controller.AddOtherUnitSkillProp("FangWeiCar", 1);
     arena.AddDummy({3, -2});
     arena.AddDummy({-1, -7});

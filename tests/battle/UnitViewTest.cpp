@@ -121,5 +121,21 @@ TEST_F(UnitViewTest, TheHeroShowsHisShieldAndHisFirstLineSetsWhenTheBubbleGoes) 
     EXPECT_FALSE(Part(hero, "Talk").IsActive());
 }
 
+TEST_F(UnitViewTest, BadgesCountTheSummonsChargesAndOnlyAHastedRobotShowsIt) {
+    const UnitPtr hero = AddIdleHero(), robot = controller.CreateUnitData(BattleObjectCampType::PLAYER);
+    robot->mUnitId = "prop25";
+    arena.Show(robot, "RobotGun", {});
+    controller.AddOtherUnitSkillProp("FangWeiCar", 3);
+    AddStatus(robot, BuffId::kHasted);
+    RunFor(0.5f);
+    EXPECT_EQ(Part(hero, "Badge1").GetInChildren<SpriteRenderer>()->Sprite().Name(), "img_yxz_zkbd2");
+    EXPECT_EQ(Part(hero, "Badge1").GetInChildren<TextRenderer>()->Text(), "3");
+    EXPECT_TRUE(Part(hero, "Badge1").IsActive());
+    EXPECT_FALSE(Part(hero, "Badge2").IsActive());
+    EXPECT_TRUE(Part(robot, "Haste").IsActive());
+    RunFor(0.6f);
+    EXPECT_FALSE(Part(robot, "Haste").IsActive());
+}
+
 }  // namespace
 }  // namespace keld
