@@ -51,9 +51,7 @@ void ShowQualityFrame(Graphic* image, int quality) {
 
 void ReportMissingRow(std::string_view table, std::string_view key) { LogError("{} has no row '{}'", table, key); }
 
-void ReportMissingEntry(std::string_view field, int index) {
-    LogError("the template's list of {} has no entry {}", field, index);
-}
+void ReportMissingEntry(std::string_view field, int index) { LogError("the list of {} has no entry {}", field, index); }
 
 void ShowListedPicture(Graphic& image, const std::vector<Picture>& pictures, int index) {
     if (const Picture* picture = EntryAt(pictures, index, "pictures")) image.SetSprite(*picture);

@@ -21,6 +21,7 @@ struct RecordedDialogs : DialogManager {
         std::function<void()> ok, cancel;
     };
 
+    bool HasTemplate(const std::string&) const override { return true; }
     void CreateDialog(const std::string& path, Bag parameters = {}, Completion complete = {}) override {
         dialogs.push_back({path, std::move(parameters)});
         if (complete) complete(true);

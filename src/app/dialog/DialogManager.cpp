@@ -9,6 +9,7 @@
 #include "app/dialog/TipComponent.h"
 #include "app/resource/AssetPath.h"
 #include "app/resource/ResourceManager.h"
+#include "engine/assets/AssetFiles.h"
 
 namespace keld {
 namespace {
@@ -114,6 +115,8 @@ void DialogManager::Finish(const RequestRef& request, bool opened) {
     std::erase(mCreatingDialog, request);
     if (!opened) answer();
 }
+
+bool DialogManager::HasTemplate(const std::string& path) const { return AssetFiles::Exists(path); }
 
 bool DialogManager::DestroyDialog(BaseDialog* dialog) {
     if (!dialog) return true;

@@ -17,6 +17,8 @@ public:
     /// Opens the template at `path`, whose root carries the `BaseDialog` named like the file. It may be done before
     /// the call returns. Asking for an open dialog raises it and swaps its parameters, but answers false.
     virtual void CreateDialog(const std::string& path, Bag parameters = {}, Completion complete = {});
+    /// Whether there is a template at `path`.
+    virtual bool HasTemplate(const std::string& path) const;
     bool DestroyDialog(BaseDialog* dialog);
     /// Closes the dialog or cancels its request; false, with an error, when there is neither.
     bool DestroyDialog(const std::string& path);

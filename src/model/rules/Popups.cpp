@@ -11,10 +11,6 @@ namespace keld::GameFunction {
 
 namespace {
 
-void Open(const char* dialog, Bag parameters) {
-    DialogManager::Instance()->CreateDialog(dialog, std::move(parameters));
-}
-
 /// The car that a reward unlocks; empty for any other reward.
 std::string CarOf(const GoodsInfo& goods) {
     const auto* prop = goods.type == GoodsType::Props ? StaticDataInterface::Props().GetProps(goods.ID) : nullptr;
@@ -23,20 +19,30 @@ std::string CarOf(const GoodsInfo& goods) {
 
 }  // namespace
 
+bool HasScreen(const std::string& path, bool isShow) {
+    const bool exists = DialogManager::Instance()->HasTemplate(path);
+    if (!exists && isShow) ShowTip("Not open yet");
+    return exists;
+}
+
+void OpenScreen(const std::string& path, Bag parameters) {
+    if (HasScreen(path, true)) DialogManager::Instance()->CreateDialog(path, std::move(parameters));
+}
+
 void OpenRewardDialog(const GoodsList& rewardList, std::function<void()> closeCallBack) {
     if (rewardList.empty()) return;
-    Open(Constant::ShowRewardDialog, {{"rewardList", rewardList}, {"closeCallBack", std::move(closeCallBack)}});
+    OpenScreen(Constant::ShowRewardDialog, {{"rewardList", rewardList}, {"closeCallBack", std::move(closeCallBack)}});
 }
 
 void OpenGoodMsgDialog(const std::optional<GoodsInfo>& goodInfo) {
     if (!goodInfo) return;
     if (goodInfo->type == GoodsType::Equip) {
         if (const EquipRef& piece = goodInfo->parameters.equipInfo)
-            Open(Constant::EqSimpleInfoDialog, {{"equipInfo", piece}});
+            OpenScreen(Constant::EqSimpleInfoDialog, {{"equipInfo", piece}});
     } else if (const std::string carID = CarOf(*goodInfo); !carID.empty()) {
-        Open(Constant::CarMsgDialog, {{"carID", carID}});
+        OpenScreen(Constant::CarMsgDialog, {{"carID", carID}});
     } else if (goodInfo->type == GoodsType::Props || goodInfo->type == GoodsType::ManorReward) {
-        Open(Constant::CommonGoodMsgDialog, {{"goodInfo", *goodInfo}});
+        OpenScreen(Constant::CommonGoodMsgDialog, {{"goodInfo", *goodInfo}});
     }
 }
 

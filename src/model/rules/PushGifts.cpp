@@ -6,6 +6,7 @@
 #include "config/StaticDataInterface.h"
 #include "model/GuideState.h"
 #include "model/record/UserModel.h"
+#include "model/rules/Popups.h"
 #include "model/rules/PushEligibility.h"
 #include "model/runtime/RunningManager.h"
 
@@ -61,7 +62,7 @@ void AutoOpenGiftPush(const std::string& giftID) {
     if (!push || IsGuideStepRunning()) return;
     const auto kind = static_cast<PayShopGiftType>(push->GiftType);
     const char* popup = PopupOf(kind);
-    if (!popup) return;
+    if (!popup || !HasScreen(popup)) return;
     const Bag parameters{{kind == PayShopGiftType::VipRandom ? "vipID" : "giftID", giftID}, {"isNotifyPushGift", true}};
     if (push->IsPop == 1) {
         DialogManager::Instance()->CreateDialog(popup, parameters);

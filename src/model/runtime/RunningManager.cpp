@@ -125,6 +125,7 @@ void RunningManager::RefreshIntervalAdState() {
 }
 
 void RunningManager::AddDelayDialog(const std::string& dialogRes, Bag parameters, int priorityLevel) {
+    if (!DialogManager::Instance()->HasTemplate(dialogRes)) return;
     for (const auto& [priority, waiting] : mDelayDialog) {
         if (std::ranges::count(waiting, dialogRes, &DelayDialogInfo::dialogRes) > 0) {
             LogDebug("已经存在相同UI");

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/core/CustomBehaviour.h"
+#include "app/core/MessageManager.h"
+
+namespace keld {
+
+/// The features whose buttons carry a red dot.
+enum class RedType {
+    None,
+    Vip,
+    Sign,
+    NewGift,
+    Car,
+    HangUp,
+    SevenTask,
+    AllFunds,
+    TalentFunds,
+    ChapterFunds,
+    BattlePass,
+    AdFunds
+};
+DESCRIBE_ENUM(RedType, None, Vip, Sign, NewGift, Car, HangUp, SevenTask, AllFunds, TalentFunds, ChapterFunds,
+              BattlePass, AdFunds)
+
+/// Shows the red dot of a feature's button while there is something to claim or to upgrade there:
+/// `<IconButton class="RedWeight" mRedType="Vip"><RedDot bind="mRedObj"/></IconButton>`.
+class RedWeight : public CustomBehaviour, public IMessageHandler {
+public:
+    void RefreshRed();
+    void MessageCallbackHandler(const std::string&, const Value&) override { RefreshRed(); }
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override { MessageManager::Instance().RemoveListenerAll(this); }
+
+    RedType mRedType = RedType::None;
+    Ref<Node> mRedObj;
+};
+
+}  // namespace keld
