@@ -24,6 +24,8 @@ constexpr float kTriggerLife = 0.1f;
 constexpr float kTipOffset = 0.3f;
 /// By how much a drag may miss the one that was shown.
 constexpr float kDragTolerance = 200;
+/// A brick is smaller than a fingertip.
+constexpr float kSmallestTarget = 88;
 
 bool IsGroupFinished(int group) { return std::ranges::count(UserModel::Instance().mFinishedGuideGroupList, group) > 0; }
 
@@ -41,7 +43,7 @@ void LayOverSprite(UiRect& area, const Node* spriteNode) {
     const auto* sprite = spriteNode ? spriteNode->GetInChildren<SpriteRenderer>(false) : nullptr;
     if (!sprite) return;
     const Rect onScreen = Camera::MainWorldToScreen().Apply(sprite->Bounds());
-    area.SetSize(onScreen.Size());
+    area.SetSize({std::max(onScreen.width, kSmallestTarget), std::max(onScreen.height, kSmallestTarget)});
     area.GetNode().SetXY(onScreen.Center());
 }
 

@@ -40,6 +40,8 @@ void AllBrickCtr::Describe(Fields& fields) {
 void AllBrickCtr::OnCreate() {
     if (const auto* layout = Sibling<WallLayout>()) {
         if (Node* guideBrick = layout->Build()) mGuid10102Obj = guideBrick;
+        // The tutorial finds it by this name.
+        if (mGuid10102Obj) mGuid10102Obj->SetName("TutorialBrick");
     }
     for (BrickCtr* brick : GetNode().GetAllInChildren<BrickCtr>()) mBrickCtrs.emplace_back(brick);
     if (mBrickCtrs.empty()) LogError("The wall {} has no bricks", GetNode().Name());

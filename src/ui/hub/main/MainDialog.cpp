@@ -1,7 +1,6 @@
 #include "ui/hub/main/MainDialog.h"
 
 #include "app/core/Constant.h"
-#include "app/core/GameSettings.h"
 #include "app/dialog/DialogManager.h"
 #include "app/text/Translation.h"
 #include "cells/ScreenHelpers.h"
@@ -41,7 +40,7 @@ REGISTER_CLASS(MainDialog);
 
 void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    FIELD(mChapterText), FIELD(mPhysicalReduce), FIELD(mBestArrive), FIELD(mGMObj);
+    FIELD(mChapterText), FIELD(mPhysicalReduce), FIELD(mBestArrive), FIELD(mGMObj), FIELD(mVipBtnObj);
     FIELD(mLeft), FIELD(mRight), FIELD(mLeftRed), FIELD(mRightRed), FIELD(mRightImg), FIELD(mRightSprites);
     FIELD(mLevelBoxItems), FIELD(mLevelBoxBgImg), FIELD(mShowRewardPanel);
     FIELD(mCarSkeltonG), FIELD(mSkeletonDataAssets), FIELD(mCarStartTran), FIELD(mCarMiddleTran), FIELD(mCarEndTran);
@@ -63,7 +62,7 @@ void MainDialog::OnStart() {
     RefreshCar();
     mCarSkeltonG->GetNode().SetXY(mCarStartTran->XY());
     DriveTo(*mCarMiddleTran);
-    SetShown(mGMObj, GameSettings::Instance()->GM_TOOL_ENBALE);
+    RefreshBtn();
 }
 
 void MainDialog::OnDestroy() {

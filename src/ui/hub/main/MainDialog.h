@@ -41,12 +41,14 @@ private:
     void DriveTo(const Node& place);
     void Browse(int step);
     void StartChapter();
-    /// The buttons that open other screens; in MainDialogButtons.cpp.
+
+    // The buttons that open other screens; in MainDialogButtons.cpp.
+    void RefreshBtn();
     void OpenFeature(const std::string& name);
     static void GMBTNCLICK(const std::string& param);
 
     Ref<Label> mChapterText, mPhysicalReduce, mBestArrive;
-    Ref<Node> mLeft, mRight, mLeftRed, mRightRed, mGMObj;
+    Ref<Node> mLeft, mRight, mLeftRed, mRightRed, mGMObj, mVipBtnObj;
     Ref<Image> mRightImg, mLevelBoxBgImg;
     /// The right arrow while the next chapter is open, and while it is not.
     std::vector<Picture> mRightSprites;

@@ -2,6 +2,7 @@
 
 #include "app/core/Constant.h"
 #include "app/core/GameSettings.h"
+#include "cells/ScreenHelpers.h"
 #include "config/StaticDataInterface.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
@@ -45,6 +46,11 @@ void PassChapter() {
 }
 
 }  // namespace
+
+void MainDialog::RefreshBtn() {
+    SetShown(mVipBtnObj, GameFunction::IsUnlockFunction(Constant::Function_Key_Vip));
+    SetShown(mGMObj, GameSettings::Instance()->GM_TOOL_ENBALE);
+}
 
 void MainDialog::OpenFeature(const std::string& name) {
     using GameFunction::OpenScreen;
