@@ -128,5 +128,12 @@ TEST_F(ShippedAssets, RowsNameExistingTemplates) {
     FOR_ROWS(BrickProp) { Templates(Items(CELL(Model))); }
 }
 
+TEST_F(ShippedAssets, EverySkillHasItsDataAsset) {
+    FOR_ROWS(Skill) {
+        Require(CELL(SkillModel), AssetFiles::Exists("Common/Data/Skill/" + row->SkillModel + ".asset"),
+                "is no skill asset");
+    }
+}
+
 }  // namespace
 }  // namespace keld
