@@ -260,7 +260,7 @@ private:
     Ref<WaveStrip> mWaveStrip;
     Ref<Label> mBrickPercentageTxt;
     Ref<Graphic> mBrickPercentageImg;
-    /// Tells what to do at the first wall.
+    /// Tells what to do at the first wall, until the first tap.
     Ref<Node> mBrickMsgObj;
     Ref<Rig> mAmazingSkeletonG;
     Ref<CoinShower> mCoinShower;

@@ -44,6 +44,7 @@ void LevelScene::OnPointerUp() {
     const LevelController& level = Controller();
     if (!TakesTaps() || level.mIsAddForce || level.mBattleState != BattleState::NONE || !level.mIsCanPull) return;
     if (!mCarCtr || mCarCtr->GetCarAttributeValue(AttributeType::ChainCount) <= 0) return;
+    mBrickMsgObj->SetActive(false);
     mIsPointClick = true;
     mInputMousePos = Input::PointerPosition();
 }

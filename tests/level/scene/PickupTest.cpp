@@ -64,7 +64,7 @@ TEST_F(PickupTest, RobotsAndLightningComeOncePerLevel) {
 }
 
 TEST_F(PickupTest, ASummonIsCalledOnceChargedByEveryBrickAndComesBackWithASavedRun) {
-    const auto summons = [] { return std::ranges::count(Level().Units(), true, &BattleUnitObjectData::mIsSummon); };
+    const auto summons = [] { return CountUnits(Constant::FangWeiCar_1); };
     PickUp(Constant::FangWeiCar, 1);
     PickUp(Constant::FangWeiCar, 2);
     PickUp(Constant::HpProp_ID);
