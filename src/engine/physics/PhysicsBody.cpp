@@ -169,7 +169,14 @@ void PhysicsBody::Place(Placement placement) {
     mVersion = mNode.TransformVersion();
 }
 
+void PhysicsBody::KeepSpeedLimit() {
+    if (!mSpeedLimit) return;
+    const b2Vec2 most(*mSpeedLimit, *mSpeedLimit);
+    mBox->SetLinearVelocity(b2Clamp(mBox->GetLinearVelocity(), -most, most));
+}
+
 void PhysicsBody::MoveNode() {
+    mSpeedLimit.reset();
     mPrevious = mCurrent;
     if (mBox->GetType() == b2_staticBody) return;
     const Placement stepped{FromBox(mBox->GetPosition()), mBox->GetAngle() * kRadToDeg};

@@ -44,6 +44,10 @@ public:
     void ShowExact();
     Vec2 LastMove() const { return mCurrent.position - mPrevious.position; }
 
+    /// Brakes the body to `mSpeedLimit`, which lasts for one fixed step.
+    void KeepSpeedLimit();
+
+    std::optional<float> mSpeedLimit;
     /// Whether a listener may want the lasting contacts of this body.
     bool mReportsStay = true;
 

@@ -84,8 +84,10 @@ void PhysicsWorld::Step() {
         if (body->mReportsStay) mContacts.AddLasting(*body);
     }
 
-    for (int i = 0; i < Physics2D::kSubSteps; ++i)
+    for (int i = 0; i < Physics2D::kSubSteps; ++i) {
         mBox.Step(kSubStepTime, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
+        for (PhysicsBody* body : mBodies) body->KeepSpeedLimit();
+    }
     mBox.ClearForces();
 
     for (PhysicsBody* body : mBodies) body->MoveNode();

@@ -67,6 +67,10 @@ void RigidBody2D::AddForce(Vec2 force) {
     if (mBody && mType == BodyType::Dynamic) mBody->Box().ApplyForceToCenter(ToBox(force), true);
 }
 
+void RigidBody2D::LimitSpeed(float speed) {
+    if (mBody) mBody->mSpeedLimit = speed;
+}
+
 void RigidBody2D::AddImpulse(Vec2 impulse) {
     if (mBody && mType == BodyType::Dynamic) mBody->Box().ApplyLinearImpulseToCenter(ToBox(impulse), true);
 }

@@ -33,6 +33,8 @@ public:
     void SetAngularVelocity(float degrees);
     /// Acts on the centre during the next fixed step.
     void AddForce(Vec2 force);
+    /// Holds the body to this speed on each axis all through the next fixed step, however strong the forces.
+    void LimitSpeed(float speed);
     void AddImpulse(Vec2 impulse);
     /// Puts the body there; unlike a teleport it is drawn moving. Call it in a fixed update.
     void MovePosition(Vec2 position);

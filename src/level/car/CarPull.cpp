@@ -81,8 +81,7 @@ void CarCtr::ApplyForce(BrickCtr& brick) {
     } else {
         body->SetVelocity({});
     }
-    const float topSpeed = StaticDataInterface::Configs().GetFloatDataById("BrickMaxSpeed");
-    if (std::abs(body->Velocity().x) > topSpeed) body->SetVelocity({-topSpeed, body->Velocity().y});
+    body->LimitSpeed(StaticDataInterface::Configs().GetFloatDataById("BrickMaxSpeed"));
     MoveCarTo(position.x - mPull.intervalX);
 }
 

@@ -28,8 +28,8 @@ public:
     /// Lays bricks in half bond, each tied to those that it touches, and gives them from the bottom left.
     static std::vector<RigidBody2D*> BuildWall(int columns, int rows) {
         const Template brick =
-            Template::Parse(R"(<Sprite class="RigidBody2D BoxCollider2D" size="0.8,0.5" friction="0.55"
-            linearDamping="0.3" angularDamping="0.8" picture="Common/ImageRes/Wall/brick_1.png"/>)");
+            Template::Parse(R"(<Sprite class="RigidBody2D BoxCollider2D" size="0.8,0.5" friction="0.45"
+            linearDamping="1.2" angularDamping="3" picture="Common/ImageRes/Wall/brick_1.png"/>)");
         std::vector<RigidBody2D*> bricks;
         for (int i = 0; i < columns * rows; ++i) {
             const int row = i / columns;
@@ -38,7 +38,7 @@ public:
             for (RigidBody2D* other : bricks) {
                 if (Distance(other->GetNode().LocalPosition(), node.LocalPosition()) > 0.81f) continue;
                 auto& joint = node.Add<DistanceJoint2D>();
-                joint.mBreakForce = 30;
+                joint.mBreakForce = 100;
                 joint.mFrequency = 10;
                 joint.mEnableCollision = true;
                 joint.Connect(other);
@@ -92,8 +92,8 @@ TEST_F(Showcase, AJointedWallStandsLosesBricksToAPullAndComesToRest) {
 
     RigidBody2D& hooked = *bricks[8 * 11 + 3];
     const auto isPulledOut = [&] {
-        hooked.SetVelocity({std::max(hooked.Velocity().x, -6.0f), hooked.Velocity().y});
-        hooked.AddForce({-250, 0});
+        hooked.LimitSpeed(5);
+        hooked.AddForce({-800, 0});
         return hooked.GetNode().XY().x < -2.5f;
     };
     ASSERT_TRUE(RunUntil(isPulledOut, 4));
