@@ -4,6 +4,7 @@
 
 #include "app/dialog/DialogManager.h"
 #include "drive/BotJudgement.h"
+#include "drive/RunReport.h"
 #include "drive/Sight.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Inspect.h"
@@ -66,11 +67,16 @@ void LevelBot::PlayUntil(const std::function<bool()>& isDone) {
 }
 
 bool LevelBot::PlayChapter() {
-    PlayUntil([] { return Sight::Dialog("BattleEndDialog"); });
-    const int chapterID = RunningLevel().mCurChapterID;
+    RunReport report;
+    PlayUntil([&] {
+        const LevelController* level = ActiveLevelController();
+        if (!level) return false;
+        report.Watch(*level);
+        return DialogManager::Instance()->IsDialogExist() && Sight::Dialog("BattleEndDialog");
+    });
+    mDriver.Out() << report.Line(RunningLevel()) << std::endl;
     const bool isWon = RunningLevel().mBattleResult == LevelController::kWon;
     PlayUntil([] { return !ActiveLevelController() && Sight::Named("CloseAd").empty(); });
-    mDriver.Out() << fmt::format("chapter {} {}\n", chapterID, isWon ? "won" : "lost");
     return isWon;
 }
 

@@ -1,23 +1,16 @@
 // Commands that start, play and watch a chapter.
 
-#include "app/dialog/DialogManager.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "drive/Command.h"
 #include "drive/LevelBot.h"
+#include "drive/Runs.h"
 #include "drive/Sight.h"
 #include "level/controller/BattleManager.h"
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
-#include "model/operations/Battle.h"
-#include "model/runtime/RunningManager.h"
 
 namespace keld {
 namespace {
-
-/// Long enough for the curtain to open.
-constexpr float kCurtainTime = 1;
-
-bool HasLevel() { return ActiveLevelController() && ActiveLevelController()->mIsInitFinish; }
 
 OrderedMap<std::string, int> LevelFigures(Driver& driver) {
     driver.Until(HasLevel, "a level");
@@ -40,17 +33,7 @@ void PlayUntil(Driver& driver, const std::function<bool(const LevelController&)>
 }  // namespace
 
 DRIVE_COMMAND(StartChapter, "start chapter N", "set-up: starts or resumes a chapter that is open, without stamina") {
-    driver.Until([] { return RunningManager::Instance() && !RunningManager::Instance()->CurScene().empty(); },
-                 "a scene");
-    driver.Wait(kCurtainTime);
-    ApiHelper::StartBattle(static_cast<int>(arguments.Integer(0)), false, [](int code, const BattleChapterData& data) {
-        if (code != ResultCode::kDone) throw DriveError("the player has not reached it; set mChapterID first");
-        RunningManager::Instance()->mBattleType = BattleType::None;
-        DialogManager::Instance()->DestroyAllDialog();
-        BattleManager::Instance().OpenBattleScene(data);
-    });
-    driver.Until(HasLevel, "the level");
-    driver.Wait(kCurtainTime);
+    StartChapter(driver, static_cast<int>(arguments.Integer(0)), false);
 }
 
 DRIVE_COMMAND(Play, "play [won|lost]", "a bot plays the chapter to its end by tapping; checks the result if given") {

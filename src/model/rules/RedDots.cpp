@@ -19,16 +19,6 @@ namespace {
 
 bool Holds(const std::string& propID, int64_t count) { return UserModel::Instance().PropCount(propID) >= count; }
 
-bool IsTalentAffordable(const Static_Drill_t* node) {
-    const UserModel& user = UserModel::Instance();
-    for (const std::string& frontID : node->FrontID) {
-        if (frontID == "-1") break;
-        if (!user.IsUnLockDrill(frontID)) return false;
-    }
-    return !user.IsUnLockDrill(node->ID) && node->UnlockChapterID < user.mChapterID &&
-           Holds(Constant::Gold_ID, node->CostGoldCount);
-}
-
 bool IsManorStrengthAffordable() {
     const UserModel& user = UserModel::Instance();
     const auto* stage = StaticDataInterface::ManorStrength().GetDataByStage(user.mManorStage);
@@ -48,14 +38,6 @@ const EquipSlotInfo* GrowingSlot(EquipSlotType type) {
                : nullptr;
 }
 
-bool IsBoxInShop(const Static_ShopBox_t& box) {
-    // The shop offers only one of these two skill boxes.
-    const char* hiddenBoxID = RemoteConfigLoader::Instance()->mRemoteConfigShop.GetIsOpenNewSkillBox() ? "1" : "5";
-    const auto kind = static_cast<ShopBoxKindType>(box.BoxKind);
-    const bool isEquipBox = kind == ShopBoxKindType::Box3 || kind == ShopBoxKindType::Box4;
-    return box.ID != hiddenBoxID && (!isEquipBox || IsUnlockFunction(Constant::Function_Key_Equip));
-}
-
 bool IsBoxWaiting(const GoodRuleInfo& uses) {
     constexpr int kBoxRuleType = 1;
     const auto* rule = StaticDataInterface::ShopBuyRule().GetShopBuyRule(uses.shopID);
@@ -69,6 +51,24 @@ bool IsBoxWaiting(const GoodRuleInfo& uses) {
 }
 
 }  // namespace
+
+bool IsTalentAffordable(const Static_Drill_t* node) {
+    const UserModel& user = UserModel::Instance();
+    for (const std::string& frontID : node->FrontID) {
+        if (frontID == "-1") break;
+        if (!user.IsUnLockDrill(frontID)) return false;
+    }
+    return !user.IsUnLockDrill(node->ID) && node->UnlockChapterID < user.mChapterID &&
+           Holds(Constant::Gold_ID, node->CostGoldCount);
+}
+
+bool IsBoxInShop(const Static_ShopBox_t& box) {
+    // The shop offers only one of these two skill boxes.
+    const char* hiddenBoxID = RemoteConfigLoader::Instance()->mRemoteConfigShop.GetIsOpenNewSkillBox() ? "1" : "5";
+    const auto kind = static_cast<ShopBoxKindType>(box.BoxKind);
+    const bool isEquipBox = kind == ShopBoxKindType::Box3 || kind == ShopBoxKindType::Box4;
+    return box.ID != hiddenBoxID && (!isEquipBox || IsUnlockFunction(Constant::Function_Key_Equip));
+}
 
 bool IsShowTalentUp() {
     return IsTalentTreeInUse() ? std::ranges::any_of(StaticDataInterface::Drill().GetAllDrill(), IsTalentAffordable)

@@ -6,8 +6,15 @@
 #include "config/ConfigEnums.h"
 #include "model/record/RecordTypes.h"
 
+namespace keld {
+struct Static_Drill_t;
+struct Static_ShopBox_t;
+}  // namespace keld
+
 namespace keld::GameFunction {
 
+/// Whether the talent is open, not yet bought, and can be paid.
+bool IsTalentAffordable(const Static_Drill_t* node);
 /// Whether a talent, or a manor strength when the manor is in use, can be bought now.
 bool IsShowTalentUp();
 bool JudgeEquipSlotIsCanUp(EquipSlotType slot);
@@ -21,6 +28,7 @@ bool JudgeSkillIsCanUp(const std::string& skillID);
 bool IsShowSkillUp();
 /// Whether the shop has a free daily gift at all.
 bool IsContainDayFreeDiamond();
+bool IsBoxInShop(const Static_ShopBox_t& box);
 /// Whether the shop holds something free, or a box for which a key is held.
 bool IsShowShopRed();
 bool JudgeIsCanGetFreeFundReward(FundsType type, const std::string& uniqID);
