@@ -31,7 +31,8 @@ DRIVE_COMMAND(Open, "open PATH [KEY=VALUE...]", "set-up: opens a dialog by asset
         const std::vector<std::string> pair = SplitText(arguments.Word(i), '=');
         if (pair.size() != 2) throw DriveError("a parameter is KEY=VALUE");
         const auto number = TryParseLong(pair[1]);
-        parameters.Set(pair[0], number ? Value(*number) : Value(pair[1]));
+        const bool isFlag = pair[1] == "true" || pair[1] == "false";
+        parameters.Set(pair[0], number ? Value(*number) : isFlag ? Value(pair[1] == "true") : Value(pair[1]));
     }
     DialogManager::Instance()->CreateDialog(arguments.Word(0), std::move(parameters));
     driver.Frames(1);

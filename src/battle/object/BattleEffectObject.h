@@ -6,6 +6,8 @@
 
 namespace keld {
 
+enum class EffectUnitType { NONE, COMMON, BOX, ITEM, TURRET, SPIRIT, MYSTICAL_TREASURE, REWARD_ITEM, EXP };
+
 /// A short-lived visual: a hit flash, a blast, a heal.
 class BattleEffectObjectData : public BattleBaseObjectData {
 public:
@@ -19,6 +21,7 @@ public:
     float mNeedDisappearTime = 3;
     float mAppearDelayTimer = 0;
     std::string mEffectId;
+    EffectUnitType mEffectType = EffectUnitType::COMMON;
 };
 
 /// A small visual that drifts and shrinks away.

@@ -43,6 +43,7 @@ void LevelController::BattleUpdate(float time) {
     UpdateExtraThreeChoose();
     UpdateState(time);
     BattleProcessUpdate(time);
+    mBattlefieldEffects.UpdateBattlefieldExecutionList(time);
     UpdateWaitChangeState(time);
     UpdateChangeState(time);
     UpdateScore(time);
@@ -53,7 +54,7 @@ void LevelController::BattleUpdate(float time) {
 void LevelController::UpdateState(float time) {
     using enum BattleState;
     if (mBattleState == BATTLE_OVER) {
-        LogInfo("游戏结束---{}", mBattleResult == kLost ? "输了" : "赢了");
+        WriteLog(Severity::Info, mBattleResult == kLost ? "游戏结束---输了" : "游戏结束---赢了");
         mBattleState = mBattleResult == kLost ? BATTLE_LOSE : BATTLE_WIN;
         mBattleOverState = OverStep::Decided;
         mBattleOverTimer = 0;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "battle/level/BattleController.h"
+#include "level/controller/BattlefieldEffects.h"
 #include "level/controller/MyWaveData.h"
 #include "level/controller/PickCallback.h"
 
@@ -128,6 +129,8 @@ public:
     AttributeMap GetIntensifyAttrDataByEffectArea(const std::string& effectArea) override;
     AttributeMap GetIntensifyDataBySkillID(const std::string& skillID, const std::string& effectArea,
                                            bool isNeedReCalute) override;
+    /// Has the sums worked out anew.
+    void ClearAllThreeIntenfence();
     /// The bricks that the upgrades put on each wall, by prop.
     PropCounts GetIntensifyDataByEffectArea(const std::string& effectArea) const;
 
@@ -140,6 +143,8 @@ public:
     int GetSkillPropCount(const std::string& propID) const;
     /// Spends from that same count.
     void RemoveSkillProp(const std::string& propID, int count) override;
+    /// From the lowest quality to the highest.
+    static std::vector<std::string> SortPropByQuality(std::vector<std::string> propIDs);
     float GetSkillDamage(const std::string& skillID, const Static_Skill_t& row) override;
     SkillAttrMap GetSkillBaseAttr(const std::string& skillID) override;
     int GetSkillExtraTriggerCount() override;
@@ -191,6 +196,8 @@ public:
     int mChangeCarIndex = 0;
     /// The robots on the field, by the prop that brought them.
     OrderedMap<std::string, UnitPtr> mBattleRobatObjectDatas;
+
+    BattlefieldEffects mBattlefieldEffects;
 
     /// The run's ads: watched for chains, for a revive and for score; the card offer's showings and views.
     int mGetPullAdCount = 0;

@@ -94,8 +94,7 @@ void LevelController::RestoreRun(const BattleSaveInfo& save) {
     mIntensifyDatas = save.intensifyDatas;
     mNeedSaveTempBrickIDDic = save.brickPropDic;
     mDropOtherUnitPropIDDic = save.dropOtherUnitPropIDDic;
-    mIntensifyAttrDataByEffectAreaDic.Clear();
-    mIntensifyDataBySkillIDDic.Clear();
+    ClearAllThreeIntenfence();
 }
 
 const BattleSaveInfo* LevelController::SavedRun() const {
@@ -124,6 +123,7 @@ void LevelController::SaveBattleInfo() {
 
 void LevelController::Init() {
     ResetObjects();
+    mBattlefieldEffects = {};
     for (const auto& [prop, summon] : kSavedSummons) {
         if (JudgeIsContainSpecialBrick(summon)) mEmptyObjectList.push_back(prop);
     }

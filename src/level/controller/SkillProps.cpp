@@ -22,6 +22,11 @@ void AddWithButton(LevelController::PropCounts& counts, SelfSkillItem& button, c
     button.Init(propID);
 }
 
+int GetPropSort(const std::string& propID) {
+    const Static_BrickProp_t* prop = StaticDataInterface::BrickProp().GetBrickPropData(propID);
+    return prop ? prop->Quality : 0;
+}
+
 }  // namespace
 
 void LevelController::AddSkillProp(const std::string& propID, int count, bool) {
@@ -55,6 +60,11 @@ void LevelController::RemoveSkillProp(const std::string& propID, int count) {
         if ((counts[propID] -= count) <= 0) counts.Remove(propID);
         return;
     }
+}
+
+std::vector<std::string> LevelController::SortPropByQuality(std::vector<std::string> propIDs) {
+    std::ranges::stable_sort(propIDs, {}, GetPropSort);
+    return propIDs;
 }
 
 float LevelController::GetSkillDamage(const std::string& skillID, const Static_Skill_t& row) {

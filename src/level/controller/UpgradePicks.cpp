@@ -53,8 +53,7 @@ void LevelController::ThreeChooseCallBack(const std::string& intensifyID, bool) 
     }
     mSkillBaseAttrCacheDic.Clear();
     mSkillEffectAllCacheDic.Clear();
-    mIntensifyAttrDataByEffectAreaDic.Clear();
-    mIntensifyDataBySkillIDDic.Clear();
+    ClearAllThreeIntenfence();
     if (!mScene || !mBattlePlayerObjectData) return;
     if (isLasting) AfterPick(*row);
     if (row->EffectTypes == kPropNow) GrantProp(*row);
@@ -137,6 +136,11 @@ void LevelController::UpdateExtraThreeChoose() {
 
 bool LevelController::IsChoosing() const {
     return mWaitingThreeChooseCount > 0 || DialogManager::Instance()->IsDialogExist(Constant::ThreeChooseDialog);
+}
+
+void LevelController::ClearAllThreeIntenfence() {
+    mIntensifyAttrDataByEffectAreaDic.Clear();
+    mIntensifyDataBySkillIDDic.Clear();
 }
 
 AttributeMap LevelController::GetIntensifyAttrDataByEffectArea(const std::string& effectArea) {

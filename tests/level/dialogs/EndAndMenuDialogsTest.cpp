@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "level/LevelTest.h"
+#include "level/dialogs/BattleEndDialog.h"
+#include "level/dialogs/RewardPreview.h"
+#include "level/dialogs/SpeedTrial.h"
+
+namespace keld {
+namespace {
+
+using testing::ElementsAre;
+
+class EndDialogTest : public LevelTest {
+public:
+    EndDialogTest() {
+        SetTable("ChapterReward",
+                 "ChapterID|FirstPassRewardTypes|FirstPassRewardIDs|FirstPassRewardCounts|LevelOnceRewardTypes|"
+                 "LevelOnceRewardIDs|LevelOnceRewardCounts|LevelOnceRewardCounts2|LevelAdRewardCounts",
+                 {"2|1|Diamond|50|1|Gold|10|10|4.5"});
+    }
+
+    /// Opens the dialog over the second chapter, with a callback that only counts.
+    void End(bool isWin, int levelCount) {
+        BeginAt(2, 1);
+        Dialogs().CreateDialog(Constant::BattleEndDialog, {{"chapterID", 2},
+                                                           {"levelID", levelCount},
+                                                           {"win", isWin},
+                                                           {"callBack", std::function<void()>([this] { ++mExits; })}});
+        ASSERT_TRUE(Opens(Constant::BattleEndDialog));
+    }
+
+    static int LevelCount() { return StaticDataInterface::Chapter().GetMaxLvID(2); }
+
+    static int64_t Listed(const std::string& id) {
+        const GoodsList& rewards =
+            static_cast<BattleEndDialog*>(Dialogs().GetDialog(Constant::BattleEndDialog))->Rewards();
+        EXPECT_EQ(std::ranges::count(rewards, id, &GoodsInfo::ID), 1) << id;
+        const auto found = std::ranges::find(rewards, id, &GoodsInfo::ID);
+        return found == rewards.end() ? 0 : found->count;
+    }
+
+    int mExits = 0;
+};
+
+TEST_F(EndDialogTest, OpeningPaysAndForgetsTheRunAndDoublingShowsWhatWasReallyGranted) {
+    const int64_t gold = Held("Gold"), diamonds = Held("Diamond");
+    End(true, LevelCount());
+    EXPECT_FALSE(User().mBattleSaveInfo);
+    EXPECT_EQ(Held("Gold") - gold, 10 * LevelCount());
+
+    ASSERT_TRUE(Tap("Double"));
+    RunFor(1);
+    EXPECT_EQ(Listed("Gold"), 20 * LevelCount());
+    EXPECT_EQ(Listed("Gold"), Held("Gold") - gold);
+    EXPECT_EQ(Listed("Diamond"), Held("Diamond") - diamonds);
+    EXPECT_EQ(User().mMultRewardADCount, 1);
+    EXPECT_FALSE(Tap("Double"));
+    ASSERT_TRUE(Tap("Close"));
+    EXPECT_EQ(mExits, 1);
+}
+
+TEST_F(EndDialogTest, TheDaysDoublingsRunOut) {
+    User().BattleMultReward(99);
+    End(true, LevelCount());
+    Tap("Double");
+    EXPECT_TRUE(Shows("no ad count"));
+    EXPECT_TRUE(Ads().rewarded.empty());
+}
+
+TEST_F(EndDialogTest, TheExtraRewardReplacesTheDoubling) {
+    Remote().mRemoteConfigChapterReward.LevelExtraAdRewardDaliyMaxTimes = 1;
+    const int64_t gold = Held("Gold");
+    End(false, 5);
+    EXPECT_FALSE(Tap("Double"));
+    Tap("Claim");
+    ASSERT_TRUE(Opens(Constant::BattleEndExtraRewardDialog));
+    Tap("Watch");
+    RunFor(1);
+    EXPECT_EQ(Listed("Gold"), 50 + 22);
+    EXPECT_EQ(Held("Gold") - gold, 50 + 22);
+    EXPECT_EQ(mExits, 0);
+}
+
+TEST_F(EndDialogTest, ALossWithoutRewardsLeadsToThePlacesToGrowStronger) {
+    SetUnlock(Constant::Function_Key_Car, 0);
+    End(false, 0);
+    EXPECT_TRUE(Shows("LOSE"));
+    EXPECT_FALSE(Tap("Claim"));
+    ASSERT_TRUE(Tap("Car"));
+    EXPECT_EQ(mExits, 1);
+    EXPECT_EQ(Running().OpenDialogType, OpenDialogType::Car);
+}
+
+TEST_F(EndDialogTest, APreviewDrawsItsCardsAndPiecesButGrantsNothing) {
+    AddRows("Prop", "Id|Type|Parameter", {"cards|4|1"});
+    User().mSkillInfoDic.Set("Fireball", {.skillID = "Fireball", .level = 1, .isCanUse = true});
+    const std::string before = RecordText();
+    EXPECT_EQ(GetGoodInfoList(GoodsType::Props, "cards", 3).size(), 3u);
+    EXPECT_EQ(GetGoodInfoList(GoodsType::Equip, "Wrench", 5).at(0).count, 1);
+    EXPECT_EQ(GetGoodInfoList(GoodsType::Props, "Gold", 5).at(0).count, 5);
+    EXPECT_TRUE(GetGoodInfoList(GoodsType::Props, "Gold", 0).empty());
+    EXPECT_TRUE(GetGoodInfoList(GoodsType::Props, "nothing", 1).empty());
+    EXPECT_EQ(RecordText(), before);
+}
+
+using LevelMenuTest = LevelTest;
+
+TEST_F(LevelMenuTest, ThePauseMenuFlipsTheSwitchesAndGoesOn) {
+    Begin();
+    const bool vibrates = User().mIsOpenZhenDong;
+    Scene().OnClick("Pause");
+    ASSERT_TRUE(Opens(Constant::BattlePauseDialog));
+    for (const char* name : {"Sound", "Music", "Music", "Vibration", "Continue"}) ASSERT_TRUE(Tap(name));
+    AudioManager::Instance()->Init();
+    EXPECT_FALSE(AudioManager::Instance()->mSoundEnable);
+    EXPECT_TRUE(AudioManager::Instance()->BgmEnable());
+    EXPECT_NE(User().mIsOpenZhenDong, vibrates);
+    EXPECT_FALSE(Level().mIsPause);
+}
+
+TEST_F(LevelMenuTest, ASpeedTrialCanBeTakenAfterOneThatRanPastMidnight) {
+    Begin();
+    User().mMultSpeedTrailAdCount = 0;
+    User().mMultSpeedTrailTimer = 30;
+    Scene().OnClick("MultSpeed");
+    ASSERT_TRUE(Opens(Constant::MultSpeedRemainDialog));
+    EXPECT_TRUE(Level().mIsPause);
+    ASSERT_TRUE(Tap("Trial"));
+    RunFor(0.5f);
+    EXPECT_TRUE(IsSpeedTrialRunning());
+    EXPECT_EQ(Level().TimeScale(), 1.5f);
+    EXPECT_THAT(Ads().rewarded, ElementsAre("get_trail_mult_speed"));
+}
+
+TEST_F(LevelMenuTest, AnAdOfferOfAnUnknownKindClosesAgain) {
+    Begin();
+    Dialogs().CreateDialog(Constant::InBattleAdDialog, {{"adType", 3}});
+    RunFor(1);
+    EXPECT_TRUE(LoggedError("type 3"));
+    EXPECT_FALSE(Dialogs().IsDialogExist());
+}
+
+}  // namespace
+}  // namespace keld
