@@ -65,7 +65,7 @@ void GuideManager::OnCreate() {
 void GuideManager::OnUpdate() {
     CustomBehaviour::OnUpdate();
     // A step whose target has gone could never be answered. It is not recorded, so it comes again with the target.
-    if (mHasTarget && !mTarget) {
+    if (mHasTarget && !(mTarget && (mCurGuide->mIsTempArea || mTarget->GetNode().IsActive()))) {
         CloseVisuals();
         mCurGuide.reset();
     }

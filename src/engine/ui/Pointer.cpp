@@ -193,14 +193,14 @@ Node* Pointer::HandlerOf(Node* node, PointerAction action) {
 
 void Pointer::Send(Node* node, PointerAction action, const PointerEvent& event) {
     if (!node) return;
-    // A handler may add, remove or destroy any of them.
-    const std::vector<Ref<Component>> components(node->Components().begin(), node->Components().end());
-    for (Component* component : components) {
-        if (!component) continue;
-        Guarded("Pointer event", [&] {
-            WithHandler(*component, action, [&](auto& handler, auto method) { (handler.*method)(event); });
+    // Chosen beforehand: one handler may hide the node, and the others still hear of the event.
+    std::vector<std::function<void()>> calls;
+    for (Component* component : node->Components()) {
+        WithHandler(*component, action, [&](auto& handler, auto method) {
+            calls.emplace_back(WhileAlive(component, [&handler, method, &event] { (handler.*method)(event); }));
         });
     }
+    for (const auto& call : calls) Guarded("Pointer event", call);
 }
 
 }  // namespace keld

@@ -1,0 +1,131 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "ui/HubTest.h"
+#include "ui/hub/main/BuildShowItem.h"
+#include "ui/hub/main/ChapterProgress.h"
+#include "ui/hub/main/LimitGiftBtnItem.h"
+
+namespace keld {
+namespace {
+
+/// Two chapters of four levels, the third of which is a gas station, with boxes at levels 1, 2 and 4.
+class MainDialogTest : public HubTest {
+protected:
+    MainDialogTest() {
+        SetTable("EnemyGroup", "EnemyID|WaveType", {"fight|1", "station|2"});
+        SetTable(
+            "Chapter", "ID|Name|Physical|Theme|BOSSIndex|LevelIds|levelEnemyGroupIds",
+            {"1|Hills|5|1|1|1;2;3;4|fight;fight;station;fight", "2|Woods|6|2|2|1;2;3;4|fight;fight;station;fight"});
+        SetTable("ChapterReward", "ChapterID|LevelIDs|ChapterBoxIDs", {"1|1;2;4|a;b;c", "2|1;2;4|a;b;c"});
+        SetTable("ChapterLevelBox", "ID|LevelRewardTypes|LevelRewardIDs|LevelRewardCounts",
+                 {"a|1|Gold|1", "b|1|Gold|20", "c|1|Gold|300"});
+        User().SetProp("Gold", 0);
+    }
+
+    static std::vector<SpriteRenderer*> Tiles() {
+        return World::Find("Background")->GetAllInChildren<SpriteRenderer>();
+    }
+};
+
+TEST_F(MainDialogTest, BrowsesBackAndForth) {
+    User().mChapterID = 3;
+    EnterHub();
+    EXPECT_EQ(TextOf("Chapter"), "2.Woods");
+    EXPECT_EQ(TextOf("Cost"), "-6");
+    EXPECT_FALSE(IsShown("Right"));
+    EXPECT_TRUE(IsShown("Left/RedDot"));
+
+    Press("Left");
+    EXPECT_EQ(TextOf("Chapter"), "1.Hills");
+    EXPECT_EQ(TextOf("Best"), "Highest:3/3");
+    EXPECT_EQ(Tiles().back()->Sprite().Name(), "img_main_bg1");
+    EXPECT_FALSE(IsShown("Left"));
+    EXPECT_TRUE(IsShown("Right/RedDot"));
+    Press("Right");
+    EXPECT_EQ(Tiles().back()->Sprite().Name(), "img_main_bg2");
+}
+
+TEST_F(MainDialogTest, NeverBrowsesPastThePlayersChapter) {
+    EnterHub();
+    Press("Right");
+    EXPECT_TRUE(Shows("Please complete the current level first"));
+    EXPECT_EQ(TextOf("Chapter"), "1.Hills");
+}
+
+TEST_F(MainDialogTest, TheBestProgressCountsFightsOnly) {
+    for (const auto& [level, text] : {std::pair{0, "0/3"}, {1, "2/3"}, {2, "2/3"}, {3, "3/3"}})
+        EXPECT_EQ(GetChapterCountTxt(1, level), text) << level;
+}
+
+TEST_F(MainDialogTest, OneTapClaimsEveryBoxThatIsDueAndALockedOneShowsAPreview) {
+    User().mChapterLevelID = 2;
+    EnterHub();
+    Press("Box3");
+    EXPECT_EQ(TextOf("Preview"), "300");
+    Press("Box3");
+    EXPECT_FALSE(IsShown("Preview"));
+
+    Tap("Box1");
+    Tap("Box2");
+    RunFor(2 * kSettle);
+    EXPECT_EQ(Held("Gold"), 21);
+    Press("Collect");
+    EXPECT_TRUE(IsShown("Box2/Tick"));
+    Press("Box2");
+    EXPECT_TRUE(Shows("have get reward"));
+    EXPECT_EQ(Held("Gold"), 21);
+}
+
+TEST_F(MainDialogTest, BrowsingWhileABoxOpensStillClaimsItsOwnChapter) {
+    User().mChapterID = 2;
+    User().mChapterLevelID = 1;
+    EnterHub();
+    Tap("Box1");
+    Press("Left");
+    EXPECT_EQ(Held("Gold"), 1);
+}
+
+TEST_F(MainDialogTest, MissingRowsAreReportedAndTheRestIsShown) {
+    SetTable("ChapterReward", "ChapterID|LevelIDs|ChapterBoxIDs", {"2|1;2|lost;b"});
+    User().mChapterID = 2;
+    EnterHub();
+    EXPECT_TRUE(LoggedError("ChapterLevelBox has no row 'lost'"));
+    EXPECT_FALSE(IsShown("Box1"));
+    EXPECT_EQ(TextOf("Box2"), "2-2");
+    Press("Left");
+    EXPECT_TRUE(LoggedError("ChapterReward has no row '1'"));
+    EXPECT_EQ(TextOf("Chapter"), "1.Hills");
+}
+
+TEST_F(MainDialogTest, TheBackgroundNeverLeavesAGap) {
+    EnterHub();
+    for (int i = 0; i < 100; ++i) {
+        RunFor(0.25f);
+        const Rect first = Tiles().front()->Bounds(), second = Tiles().back()->Bounds();
+        ASSERT_TRUE(first.Overlaps(second));
+        ASSERT_TRUE(first.Union(second).Contains({-6, 0}) && first.Union(second).Contains({6, 0}));
+    }
+}
+
+TEST_F(MainDialogTest, TheChapterStripDimsWhatLiesAhead) {
+    Place<BuildShowItem>("Dialog/MainDialog/BuildShowItem.prefab").Init(1);
+    EXPECT_FALSE(IsShown("Marker1"));
+    EXPECT_EQ(TextOf("Marker3"), "2");
+    EXPECT_EQ(World::Find("Marker2")->Get<Image>()->GetColor(), Color::White());
+    EXPECT_NE(World::Find("Marker3")->Get<Image>()->GetColor(), Color::White());
+}
+
+using OfferButtonTest = HubTest;
+
+TEST_F(OfferButtonTest, OpensItsOfferAndHidesWhenThatEnds) {
+    User().AddGiftPushInfo("Vip_Year_Offer");
+    Place<LimitGiftBtnItem>("Dialog/MainDialog/LimitGiftBtnItem.prefab").Init("Vip_Year_Offer");
+    Press("LimitGiftBtnItem");
+    EXPECT_TRUE(IsShown("VipItem/Discount"));
+    User().mGiftPushInfos.Find("Vip_Year_Offer")->limitTime = 1;
+    RunFor(2.1f);
+    EXPECT_FALSE(IsShown("LimitGiftBtnItem"));
+}
+
+}  // namespace
+}  // namespace keld

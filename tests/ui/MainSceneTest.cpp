@@ -1,0 +1,147 @@
+#include "engine/assets/AssetFiles.h"
+#include "engine/scene/Event.h"
+#include "ui/HubTest.h"
+
+namespace keld {
+namespace {
+
+class TabsTest : public HubTest {
+protected:
+    TabsTest() {
+        for (const char* page : {Constant::ShopDialog, Constant::SkillListDialog, Constant::ManorDialog,
+                                 Constant::TalentTreeDialog, Constant::EquipmentListDialog}) {
+            UseEmptyScreen(page);
+        }
+        SetUnlock(Constant::Function_Key_Equip, 5);
+        User().mChapterID = 3;
+    }
+
+    static std::string Pages() {
+        std::string names;
+        for (const Node* page : World::Find("Pages")->Children()) names += page->Name();
+        return names;
+    }
+
+    static void Send(const char* route, Value payload) { MessageManager::Instance().EmitMessage(route, payload); }
+};
+
+TEST_F(TabsTest, ATabSwapsThePageAndALockedOneOnlySaysSo) {
+    EnterHub();
+    Press("EquipTab");
+    EXPECT_TRUE(Shows("unlock at level 5"));
+    EXPECT_EQ(Pages(), "MainDialog");
+
+    Press("ShopTab");
+    EXPECT_EQ(Pages(), "ShopDialog");
+    EXPECT_EQ(Running().mBottomUI, BottomUI::Other);
+    EXPECT_TRUE(IsShown("ShopTab/Light"));
+    EXPECT_FALSE(IsShown("MainTab/Light"));
+
+    Press("TalentTab");
+    EXPECT_EQ(Pages(), "ManorDialog");
+    Send(Constant::MSG_CHANGE_DIALOG, "main");
+    RunFor(kSettle);
+    EXPECT_EQ(Pages(), "MainDialog");
+    EXPECT_EQ(Running().mBottomUI, BottomUI::Main);
+
+    Remote().mRemoteConfigFunctionController.TalentSwitch = true;
+    Press("TalentTab");
+    EXPECT_EQ(Pages(), "TalentTreeDialog");
+}
+
+TEST_F(TabsTest, TappingTheChosenTabKeepsItsPage) {
+    EnterHub();
+    Press("SkillTab");
+    const Ref<Node> page = World::Find("SkillListDialog");
+    Press("SkillTab");
+    EXPECT_TRUE(page);
+}
+
+TEST_F(TabsTest, OfOverlappingRequestsTheLastWins) {
+    Settings().SYNC_LOAD_RES = false;
+    EnterHub();
+    Send(Constant::MSG_OPEN_BOTTOM_DIALOG, BottomUI::Shop);
+    Send(Constant::MSG_OPEN_BOTTOM_DIALOG, BottomUI::Skill);
+    Frames(5);
+    EXPECT_EQ(Pages(), "SkillListDialog");
+
+    Send(Constant::MSG_OPEN_BOTTOM_DIALOG, BottomUI::Talent);
+    Send(Constant::MSG_OPEN_BOTTOM_DIALOG, BottomUI::Main);
+    Frames(5);
+    EXPECT_EQ(Pages(), "MainDialog");
+    EXPECT_FALSE(IsShown("Spinner/Busy"));
+}
+
+TEST_F(TabsTest, AMainPageThatGoesLateDoesNotUnseatItsSuccessor) {
+    EnterHub();
+    Send(Constant::MSG_OPEN_BOTTOM_DIALOG, BottomUI::Shop);
+    Send(Constant::MSG_OPEN_BOTTOM_DIALOG, BottomUI::Main);
+    Frames(2);
+    EXPECT_EQ(Pages(), "MainDialog");
+    EXPECT_EQ(Running().mBottomUI, BottomUI::Main);
+}
+
+TEST_F(TabsTest, ASkillThatCouldBeDeployedHoldsTheStartBack) {
+    User().IncompleteUnlockingSkill("Blizzard");
+    User().CompleteUnlockingSkill("Blizzard");
+    User().mOnWarSkillIDs.clear();
+    EnterHub();
+    const int64_t stamina = Held("Physical");
+    Press("Start");
+    Press("OK");
+    EXPECT_EQ(Pages(), "SkillListDialog");
+    EXPECT_EQ(Held("Physical"), stamina);
+}
+
+using MainSceneTest = HubTest;
+
+TEST_F(MainSceneTest, ATabIsLockedExactlyWhileItsPageIsMissing) {
+    User().mChapterID = 9;
+    EnterHub();
+    for (const auto& [tab, page] : {std::pair<std::string, const char*>{"ShopTab", Constant::ShopDialog},
+                                    {"SkillTab", Constant::SkillListDialog},
+                                    {"TalentTab", Constant::ManorDialog},
+                                    {"EquipTab", Constant::EquipmentListDialog}}) {
+        Press(tab);
+        EXPECT_EQ(IsShown(tab + "/Locked"), !AssetFiles::Exists(page)) << tab;
+        EXPECT_EQ(IsShown(tab + "/Light"), AssetFiles::Exists(page)) << tab;
+    }
+}
+
+TEST_F(MainSceneTest, WaitingPopupsOpenOnceTheResumeOfferIsDeclinedOrRefused) {
+    for (const auto& [answer, keepsRun] : {std::pair{"Cancel", false}, {"OK", true}}) {
+        BattleSaveInfo run;
+        run.chapterID = 7;
+        User().UpdateBattleSaveInfo(run);
+        Running().AddDelayDialog(Constant::CommonMsgDialog, {{"des", "waiting"}}, 99);
+        EnterHub();
+        RunFor(2);
+        EXPECT_TRUE(Shows("You have an ongoing battle. Resume?"));
+        EXPECT_FALSE(Shows("waiting"));
+
+        Press(answer);
+        RunFor(1);
+        EXPECT_TRUE(Shows("waiting")) << answer;
+        EXPECT_EQ(User().mBattleSaveInfo.has_value(), keepsRun);
+        Press("Close");
+    }
+}
+
+TEST_F(MainSceneTest, TheCurrencyBarFollowsTheRecord) {
+    User().mProps.Remove("Diamond");
+    User().SetProp("Physical", 45);
+    EnterHub();
+    EXPECT_EQ(TextOf("CurrencyBar/Diamonds"), "0");
+    EXPECT_EQ(TextOf("CurrencyBar/Stamina"), "45/30");
+
+    User().SetProp("Gold", 12345);
+    MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
+    CallUpwards(*World::Find("CurrencyBar"), "GMButtonClick", "gold");
+    EXPECT_EQ(TextOf("CurrencyBar/Gold"), "12.3K");
+    Settings().GM_TOOL_ENBALE = true;
+    CallUpwards(*World::Find("CurrencyBar"), "GMButtonClick", "gold");
+    EXPECT_EQ(TextOf("CurrencyBar/Gold"), "13.3K");
+}
+
+}  // namespace
+}  // namespace keld
