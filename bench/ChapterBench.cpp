@@ -17,6 +17,9 @@ namespace {
 
 /// That of a window half the size of the virtual screen.
 constexpr float kPixelsPerUnit = 0.5f;
+/// In seconds.
+constexpr float kLongFight = 45;
+constexpr float kHeroHealth = 99999;
 constexpr int kSkillLevel = 10;
 /// A spread of projectiles, robots, drones and areas.
 constexpr const char* kSkills[] = {"Fireball", "GunBot", "GunDrone", "Thundercloud"};
@@ -25,7 +28,7 @@ constexpr const char* kSkills[] = {"Fireball", "GunBot", "GunDrone", "Thunderclo
 class FrameMeter {
 public:
     void Tick() {
-        const bool isLevelRunning = KeepHeroAlive();
+        const bool isLevelRunning = KeepChapterGoing();
         const auto start = std::chrono::steady_clock::now();
         World::Tick(Driver::kFrame);
         BuildFrame(mList, kPixelsPerUnit);
@@ -45,15 +48,22 @@ public:
     }
 
 private:
-    /// Heals the hero, so that every level is measured whatever the balance. False outside a running level.
-    static bool KeepHeroAlive() {
+    /// Heals the hero and wears down the enemies of a long fight, so that every level is measured whatever the
+    /// balance. False outside a running level.
+    bool KeepChapterGoing() {
         const LevelController* level = ActiveLevelController();
         if (!level || !level->mIsInitFinish) return false;
-        BattleUnitObjectData& hero = *level->mBattlePlayerObjectData;
-        hero.mAttributeComponent.SetAbilityByType(AttributeType::Hp, hero.Stat(AttributeType::MaxHp));
+        AttributeComponent& hero = level->mBattlePlayerObjectData->mAttributeComponent;
+        for (const auto health : {AttributeType::MaxHp, AttributeType::Hp}) hero.SetAbilityByType(health, kHeroHealth);
+        mFightTime = level->mBattleState == BattleState::Battle ? mFightTime + Driver::kFrame : 0;
+        if (mFightTime < kLongFight) return true;
+        for (const UnitPtr& enemy : level->GetAppointCampUnitList(BattleObjectCampType::ENEMY)) {
+            if (enemy->GetCurHp() > 1) enemy->mAttributeComponent.SetAbilityByType(AttributeType::Hp, 1);
+        }
         return true;
     }
 
+    float mFightTime = 0;
     DrawList mList;
     std::vector<double> mMilliseconds;
     int mMostDrawCalls = 0;
@@ -77,6 +87,7 @@ void FrameChapter(benchmark::State& state) {
         std::ostringstream out;
         Driver driver({}, out);
         driver.Run("skip tutorial");
+        driver.Run("until scene MainScene");
         const int chapterID = StaticDataInterface::Chapter().GetLastChapterID();
         MakeVeteran(chapterID);
         driver.mTick = [&] { meter.Tick(); };
