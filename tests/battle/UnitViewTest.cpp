@@ -82,6 +82,8 @@ TEST_F(UnitViewTest, ADeadEnemyLeavesAPuffButTheHeroStaysToBeRevived) {
     Frames(3);
     EXPECT_FALSE(node);
     EXPECT_TRUE(World::Find("EffectDead"));
+    RunFor(1);
+    EXPECT_FALSE(World::Find("EffectDead"));
 
     Hit(hero, 1e6);
     RunFor(4);

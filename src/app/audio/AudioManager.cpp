@@ -12,11 +12,6 @@ namespace {
 
 constexpr float kMusicCheckDelay = 0.5f;
 
-/// The source of one copy of a sound. Its path tells apart two sounds whose names collide.
-struct SoundSource : AudioSource {
-    std::string path;
-};
-
 bool ReadSwitch(const char* key) {
     const std::string text = Utils::ToLower(PlayerPrefsEx::GetString(key, "True"));
     if (text != "true" && text != "false") LogWarn("The saved switch {} is neither True nor False", key);
@@ -81,12 +76,9 @@ void AudioManager::CheckBgMusic() {
     if (isWanted()) StartSchedulerOnce(restart, kMusicCheckDelay);
 }
 
-std::vector<AudioSource*> AudioManager::SourcesOf(const std::string& path) const {
-    std::vector<AudioSource*> sources;
-    for (const Node* child : GetNode().Children()) {
-        auto* source = child->Get<SoundSource>();
-        if (source && source->path == path) sources.push_back(source);
-    }
+const std::vector<Ref<AudioSource>>& AudioManager::SourcesOf(const std::string& path) {
+    std::vector<Ref<AudioSource>>& sources = mSources[path];
+    std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source; });
     return sources;
 }
 
@@ -101,8 +93,8 @@ void AudioManager::PlaySound(const std::string& path, bool isDuplicate, float vo
     ResourceManager::LoadResourceAsync<AudioClip>(
         path, WhileAlive(this, [=, this](Asset<AudioClip> clip) {
             if (!clip) return LogWarn("Clip not found:{}", path);
-            auto& source = Node::Create(fmt::format("Sound_{}", Crc32::GetCrc32(path)), &GetNode()).Add<SoundSource>();
-            source.path = path;
+            auto& source = Node::Create(fmt::format("Sound_{}", Crc32::GetCrc32(path)), &GetNode()).Add<AudioSource>();
+            mSources[path].emplace_back(source);
             source.mClip = std::move(clip);
             source.SetVolume(volume);
             source.Play();
@@ -110,7 +102,7 @@ void AudioManager::PlaySound(const std::string& path, bool isDuplicate, float vo
 }
 
 void AudioManager::StopSound(const std::string& path) {
-    const std::vector<AudioSource*> sources = SourcesOf(path);
+    const auto& sources = SourcesOf(path);
     if (!sources.empty()) sources.front()->GetNode().DestroyNow();
 }
 

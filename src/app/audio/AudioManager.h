@@ -46,8 +46,10 @@ private:
 
     AudioSource& Music() const;
     /// The sound's sources, oldest first.
-    std::vector<AudioSource*> SourcesOf(const std::string& path) const;
+    const std::vector<Ref<AudioSource>>& SourcesOf(const std::string& path);
 
+    /// The copies of each sound, by its path.
+    OrderedMap<std::string, std::vector<Ref<AudioSource>>> mSources;
     std::string mCurBgmPath;
     bool mBgmEnable = true;
 };

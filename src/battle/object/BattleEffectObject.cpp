@@ -4,6 +4,8 @@
 
 namespace keld {
 
+REGISTER_CLASS(BattleEffectLife);
+
 void BattleEffectObjectData::Init() {
     BattleBaseObjectData::Init();
     mBattleEffectTimer = 0;
@@ -61,6 +63,7 @@ bool BattleEffectObjectUnit::Build(const std::shared_ptr<BattleEffectObjectData>
     if (root) node->SetParent(root);
     node->SetLocalScale(scale);
     data->Init();
+    if (const auto* life = node->Get<BattleEffectLife>()) data->mNeedDisappearTime = life->mNeedDisappearTime;
     if (!root) ActiveController()->AddBattleObjectData(data);
     Init(data, *node);
     SetRotation(angle);

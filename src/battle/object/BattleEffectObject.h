@@ -24,6 +24,15 @@ public:
     EffectUnitType mEffectType = EffectUnitType::COMMON;
 };
 
+/// On the root of an effect's template whose look is over well before the usual three seconds, so that the hundreds of
+/// hits in a crowd do not linger unseen.
+class BattleEffectLife : public Component {
+public:
+    void Describe(Fields& fields) override { FIELD(mNeedDisappearTime); }
+
+    float mNeedDisappearTime = 1;
+};
+
 /// A small visual that drifts and shrinks away.
 class BattleParticleObjectData : public BattleEffectObjectData {
 public:
