@@ -59,6 +59,13 @@ TEST_F(ShippedShopData, BoxesStandInOrderAndCostSomething) {
     }
 }
 
+/// Random cards go only to skills that the player has: without one, a box would be paid for and hold nothing.
+TEST_F(ShippedShopData, TheShopOpensNoEarlierThanTheFirstSkill) {
+    const int shopChapter = std::stoi(Tables::Unlock().GetUnlockValue("FunctionShop")->Parameter);
+    EXPECT_TRUE(std::ranges::any_of(Tables::Skill().GetSkillList(1),
+                                    [&](const auto* skill) { return skill->UnlockChapterID <= shopChapter; }));
+}
+
 TEST_F(ShippedShopData, ShownDropRatesAreTheRealOnes) {
     FOR_ROWS(ShopBoxRule) {
         SameLength(CELL(GoodTypes), CELL(GoodIDs), CELL(EquipQualitys), CELL(GoodWeights));

@@ -29,67 +29,42 @@ public:
     /// Replaces a table, named like its file, until the test ends, across restarts. Columns that are not named stay
     /// empty: `SetTable("Prop", "Id|Type", {"Gold|1", "Key|1"})`.
     void SetTable(const std::string& name, std::string_view columns, const std::vector<std::string>& rows) {
-        std::vector<std::string>& lines = LinesOf(name);
-        lines.resize(kHeaderLines);
+        Draft(name).RemoveRows();
         AddRows(name, columns, rows);
     }
 
     /// The same, but keeps the rows that are there.
     void AddRows(const std::string& name, std::string_view columns, const std::vector<std::string>& rows) {
-        std::vector<std::string>& lines = LinesOf(name);
-        const auto header = SplitText(lines.at(1), '|');
-        const auto given = SplitText(columns, '|');
-        for (const std::string& row : rows) {
-            const auto values = SplitText(row, '|');
-            ASSERT_EQ(values.size(), given.size()) << row;
-            std::vector<std::string> cells(header.size());
-            for (size_t i = 0; i < given.size(); ++i) {
-                const auto column = std::ranges::find(header, given[i]);
-                ASSERT_NE(column, header.end()) << name << " has no column " << given[i];
-                cells[column - header.begin()] = values[i];
-            }
-            lines.push_back(fmt::to_string(fmt::join(cells, "|")));
-        }
-        LoadReplacement(name);
+        Draft(name).AddRows(columns, rows);
+        Draft(name).Load();
     }
 
     /// Sets tuning values: `SetConfig({{"MaxPhysical", "30"}})`.
     void SetConfig(std::initializer_list<std::pair<std::string, std::string>> values) {
         for (const auto& [key, value] : values) {
-            const std::string start = key + "|";
-            std::erase_if(LinesOf("Config"), [&](const std::string& line) { return line.starts_with(start); });
-            AddRows("Config", "Key|Value", {start + value});
+            Draft("Config").RemoveRow(key);
+            AddRows("Config", "Key|Value", {key + "|" + value});
         }
         Running().InitStaticData();
     }
 
     /// Opens a feature from chapter `lastClosedChapter` + 1 on, as far as the Unlock table decides that.
     void SetUnlock(const std::string& feature, int lastClosedChapter) {
-        std::erase_if(LinesOf("Unlock"), [&](const std::string& line) { return line.starts_with(feature + "|"); });
+        Draft("Unlock").RemoveRow(feature);
         AddRows("Unlock", "Key|Type|Parameter", {fmt::format("{}|1|{}", feature, lastClosedChapter)});
     }
 
 protected:
     void StartOnTables() {
         StaticDataInterface::Init();
-        for (const auto& [name, lines] : mReplacedTables) LoadReplacement(name);
+        for (const auto& [name, table] : mReplacedTables) table.Load();
         StartModel();
     }
 
 private:
-    static constexpr size_t kHeaderLines = 3;
+    TableDraft& Draft(const std::string& name) { return mReplacedTables.try_emplace(name, name).first->second; }
 
-    std::vector<std::string>& LinesOf(const std::string& name) {
-        std::vector<std::string>& lines = mReplacedTables[name];
-        if (lines.empty()) lines = TableEditing::ShippedLines(name);
-        return lines;
-    }
-
-    void LoadReplacement(const std::string& name) {
-        TableEditing::ReplaceTable(name, fmt::to_string(fmt::join(LinesOf(name), "\n")));
-    }
-
-    std::map<std::string, std::vector<std::string>> mReplacedTables;
+    std::map<std::string, TableDraft> mReplacedTables;
 };
 
 /// For the record, its rules and its operations: no screen.

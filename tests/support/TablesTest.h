@@ -9,25 +9,52 @@
 
 namespace keld {
 
+/// A table's file while a test edits it. It starts as the shipped one.
+class TableDraft {
+public:
+    explicit TableDraft(std::string name);
+
+    void RemoveRows() { mLines.resize(kHeadingLines); }
+    /// Removes the rows whose first column holds `key`.
+    void RemoveRow(const std::string& key) {
+        std::erase_if(mLines, [&](const std::string& line) { return line.starts_with(key + "|"); });
+    }
+
+    /// `columns` names only the columns that matter to the test; all others stay empty.
+    void AddRows(std::string_view columns, const std::vector<std::string>& rows) {
+        const std::vector<std::string> header = SplitText(mLines.at(1), '|');
+        const std::vector<std::string> given = SplitText(columns, '|');
+        for (const std::string& row : rows) {
+            const std::vector<std::string> values = SplitText(row, '|');
+            ASSERT_EQ(values.size(), given.size()) << row;
+            std::vector<std::string> cells(header.size());
+            for (size_t i = 0; i < given.size(); ++i) {
+                const auto column = std::ranges::find(header, given[i]);
+                ASSERT_NE(column, header.end()) << mName << " has no column " << given[i];
+                cells[column - header.begin()] = values[i];
+            }
+            mLines.push_back(fmt::to_string(fmt::join(cells, "|")));
+        }
+    }
+
+    /// Makes this the game's table.
+    void Load() const;
+
+private:
+    static constexpr size_t kHeadingLines = 3;
+
+    std::string mName;
+    std::vector<std::string> mLines;
+};
+
 /// Gives any fixture tables of its own. Rows held from before a replacement are no longer valid.
 struct TableEditing {
-    /// Replaces a table's rows. `columns` names only the columns that matter to the test; all others are empty:
-    /// `SetTable("CarUpLv", "LevelID|CostGoldCount", {"1|10", "2|20"})`.
-    static void SetTable(const std::string& name, const std::string& columns, const std::vector<std::string>& rows) {
-        const std::vector<std::string> given = SplitText(columns, '|');
-        const std::vector<std::string> shipped = SplitText(ShippedLines(name).at(1), '|');
-        std::string header = columns;
-        std::string padding;
-        for (const std::string& column : given)
-            EXPECT_EQ(std::ranges::count(shipped, column), 1) << name << "." << column;
-        for (const std::string& column : shipped) {
-            if (std::ranges::count(given, column) > 0) continue;
-            header += "|" + column;
-            padding += "|";
-        }
-        std::string text = "purpose\n" + header + "\nmeanings\n";
-        for (const std::string& row : rows) text += row + padding + "\n";
-        ReplaceTable(name, text);
+    /// Replaces a table's rows: `SetTable("CarUpLv", "LevelID|CostGoldCount", {"1|10", "2|20"})`.
+    static void SetTable(const std::string& name, std::string_view columns, const std::vector<std::string>& rows) {
+        TableDraft table(name);
+        table.RemoveRows();
+        table.AddRows(columns, rows);
+        table.Load();
     }
 
     /// Replaces a table by a whole text, with its three heading lines.
@@ -52,6 +79,10 @@ struct TableEditing {
         return SplitText(AssetFiles::ReadText("CSV/" + name + ".csv").value(), '\n');
     }
 };
+
+inline TableDraft::TableDraft(std::string name) : mName(std::move(name)), mLines(TableEditing::ShippedLines(mName)) {}
+
+inline void TableDraft::Load() const { TableEditing::ReplaceTable(mName, fmt::to_string(fmt::join(mLines, "\n"))); }
 
 /// The app's services with the shipped tables loaded.
 class TablesTest : public AppTest, public TableEditing {

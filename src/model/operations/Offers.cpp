@@ -32,9 +32,14 @@ PropPosType DayRewardPosition(VipType type) {
     }
 }
 
-void GrantAdPackPrize(const Static_ShopGift_t& pack) {
+/// Null for a pack that gives no known prop.
+const Static_Prop_t* PrizeOf(const Static_ShopGift_t& pack) {
     const bool isProp = pack.FirstRewardType == static_cast<int>(GoodsType::Props);
-    const auto* prize = isProp ? StaticDataInterface::Props().GetProps(pack.FirstRewardID) : nullptr;
+    return isProp ? StaticDataInterface::Props().GetProps(pack.FirstRewardID) : nullptr;
+}
+
+void GrantAdPackPrize(const Static_ShopGift_t& pack) {
+    const auto* prize = PrizeOf(pack);
     if (!prize) return;
     if (prize->Type == static_cast<int>(PropType::UnlockCar)) {
         UserModel::Instance().UpCarLv(prize->Parameter, false);
@@ -104,6 +109,8 @@ void RecieveAdPack(const std::string& giftID, const ResultCallback& callBack) {
     const ShopGiftInfo* watched = user.FindShopGift(kind, giftID);
     if (!watched) return Refuse(callBack);
     if (watched->buyCount < pack->BuyCount) return Refuse(callBack, "Watch an ad anywhere to claim reward");
+    if (const auto* prize = PrizeOf(*pack); prize && !IsGrantable(GoodsInfo::OfProp(prize->Id, 1)))
+        return RefuseBadRow(callBack, "Prop", prize->Id);
 
     user.mShopGiftInfoDic[kind].Remove(pack->GiftID);
     user.RemoveGiftPush(pack->GiftID);

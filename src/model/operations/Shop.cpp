@@ -34,8 +34,13 @@ RewardColumns RewardsOf(const Static_ShopVip_t& card) {
     return {card.MastRewardTypes, card.MastRewardIDs, card.MastRewardCounts};
 }
 
+GoodsInfo FirstBonusOf(const Static_ShopGift_t& gift) {
+    return {static_cast<GoodsType>(gift.FirstRewardType), gift.FirstRewardID, gift.FirstRewardCount};
+}
+
 bool CanBeDelivered(const Static_ShopGift_t& gift) {
-    if (KindOf(gift) != ShopGiftType::Vip) return RewardsOf(gift).IsWorthPayingFor();
+    if (KindOf(gift) != ShopGiftType::Vip)
+        return RewardsOf(gift).IsWorthPayingFor() && (gift.FirstRewardID.empty() || IsGrantable(FirstBonusOf(gift)));
     const auto* card = StaticDataInterface::ShopVip().GetShopVipData(RealIDOf(gift));
     return card && RewardsOf(*card).IsWorthPayingFor();
 }
@@ -96,7 +101,7 @@ GoodsList DeliverPack(const Static_ShopGift_t& gift) {
     GoodsList contents = ContentsOf(gift);
     const ShopGiftInfo* bought = user.FindShopGift(KindOf(gift), RealIDOf(gift));
     if (!gift.FirstRewardID.empty() && (!bought || bought->buyCount == 0)) {
-        contents.push_back({static_cast<GoodsType>(gift.FirstRewardType), gift.FirstRewardID, gift.FirstRewardCount});
+        contents.push_back(FirstBonusOf(gift));
     }
     const auto [position, subPos] = PlaceOf(gift);
     const GoodsList granted = Grant(GetCaluteGoodInfos(contents), position, subPos);

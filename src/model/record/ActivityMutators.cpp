@@ -83,7 +83,9 @@ void UserModel::AddTrainEvent() {
     }
     if (eventIDs.empty()) return;
     const int eventID = RandomHelper::RandomItemByWeights(eventIDs, weights);
-    const int64_t uid = IdGenerater::GenerateId();
+    int64_t uid = IdGenerater::GenerateId();
+    // After a restart in the same second, or on a clock set back, an id can be that of a saved event.
+    while (mTrainEventInfos.Contains(uid)) uid = IdGenerater::GenerateId();
     mTrainEventInfos.Add(uid, {.eventUID = uid, .eventID = eventID, .isNew = true});
     mDataIsChanged = true;
 }

@@ -16,6 +16,9 @@ namespace keld::GameFunction {
 
 namespace {
 
+/// The quality of the fixed pieces that start every player off.
+constexpr const char* kStartSequenceQuality = "2";
+
 /// The cards spent on a skill's levels plus those in hand.
 int64_t CardsCollected(const Static_Skill_t& row, const SkillInfo& skill) {
     return StaticDataInterface::SkillUpLv().GetCurCostSuiAll(skill.level) +
@@ -76,7 +79,7 @@ EquipDraw DrawRandomEquip() {
     const std::vector<std::string> sequence =
         StaticDataInterface::Configs().GetStringArrayDataById("RandomEquipFixArray");
     const int handedOut = UserModel::Instance().mRandomEquipFixArray;
-    if (handedOut >= 0 && handedOut < std::ssize(sequence)) return {sequence[handedOut], "2", true};
+    if (handedOut >= 0 && handedOut < std::ssize(sequence)) return {sequence[handedOut], kStartSequenceQuality, true};
 
     using enum EquipRanomType;
     const bool isSilverBox = BoxBeingOpened() == ShopBoxKindType::Box4;

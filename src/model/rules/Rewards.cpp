@@ -5,6 +5,7 @@
 #include "engine/core/Logging.h"
 #include "engine/core/Text.h"
 #include "model/record/UserModel.h"
+#include "model/rules/Draws.h"
 #include "model/rules/IdleRewards.h"
 #include "model/runtime/RunningManager.h"
 
@@ -33,13 +34,9 @@ std::string DrawUnfinishedSkill(const Static_Prop_t& prop) {
 }
 
 std::optional<GoodsInfo> DrawSuitPiece(int64_t count) {
-    const std::string& suitID = UserModel::Instance().mEquipSuitID;
-    const auto* suit = StaticDataInterface::EquipGroup().GetEquipGroupBySuitID(suitID);
-    if (!suit || suit->IncludeEquipID.empty()) {
-        LogWarn("The suit \"{}\" has no pieces to draw from", suitID);
-        return std::nullopt;
-    }
-    return GoodsInfo::OfShownEquip(RandomHelper::RandomItem(suit->IncludeEquipID), kSEquipQuality, count);
+    if (IsSuitOnOffer()) return GoodsInfo::OfShownEquip(DrawSuitEquipID(), kSEquipQuality, count);
+    LogWarn("The suit \"{}\" has no pieces to draw from", UserModel::Instance().mEquipSuitID);
+    return std::nullopt;
 }
 
 std::optional<GoodsInfo> BuildProp(const Static_Prop_t& prop, int64_t count, Form form) {

@@ -1,40 +1,30 @@
 #include "model/net/NetAPI.h"
 
-#include <httplib.h>
-
 #include <mutex>
-#include <thread>
 
 #include "engine/core/Text.h"
 #include "engine/platform/Device.h"
 #include "support/AppTest.h"
+#include "support/LoopbackServers.h"
 
 namespace keld {
 namespace {
-
-using namespace std::chrono_literals;
 
 /// A game server on loopback that gives one scripted reply to everything.
 class NetAPITest : public AppTest {
 protected:
     NetAPITest() {
-        mServer.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        mServer->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mMutex);
             mRequest = request.path + " " + request.body;
             response.status = mStatus;
             response.set_content(mReply, "application/json");
         });
         Settings().NetEnable = true;
-        Settings().HttpUrl = fmt::format("http://127.0.0.1:{}/", mServer.bind_to_any_port("127.0.0.1"));
-        mThread = std::thread([this] { mServer.listen_after_bind(); });
-        while (!mServer.is_running()) std::this_thread::yield();
+        Settings().HttpUrl = "http://" + mServer->Start() + "/";
     }
-    ~NetAPITest() override { StopServer(); }
 
-    void StopServer() {
-        mServer.stop();
-        if (mThread.joinable()) mThread.join();
-    }
+    void StopServer() { mServer.reset(); }
 
     /// Makes the call and returns what its callbacks reported.
     std::string Ask(const std::function<void()>& call, const std::string& reply, int status = 200) {
@@ -45,11 +35,7 @@ protected:
         }
         mOutcome.clear();
         call();
-        const auto giveUp = std::chrono::steady_clock::now() + 20s;
-        while (mOutcome.empty() && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(1ms);
-            World::Tick(0);
-        }
+        AwaitNetwork([this] { return !mOutcome.empty(); });
         return mOutcome;
     }
 
@@ -72,11 +58,11 @@ protected:
     const NetAPI::Callback mAddress = [this] { NetAPI::CommitAddress("Ann", "12", "34", "Hill", mDone, mFail); };
 
 private:
-    httplib::Server mServer;
-    std::thread mThread;
     std::mutex mMutex;
     std::string mRequest, mReply;
     int mStatus = 200;
+    /// Last, so that it stops before what its handler uses is gone.
+    std::optional<LoopbackWebServer<>> mServer{std::in_place};
 };
 
 TEST_F(NetAPITest, EachRequestSendsItsBodyAndHandsOnTheAnswer) {

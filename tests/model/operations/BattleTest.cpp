@@ -57,8 +57,9 @@ TEST_F(BattleOperationsTest, ALostRunKeepsItsBestLevelAndPaysTheLevelsCleared) {
 }
 
 TEST_F(BattleOperationsTest, BonusesAddUpInSinglePrecision) {
-    SetTable("ChapterReward", "ChapterID|LevelOnceRewardTypes|LevelOnceRewardIDs|LevelOnceRewardCounts|LevelOnceRewardCounts2",
-            {"1|1;1;1|Gold;Diamond;Fire|100;100;10|200;0;0"});
+    SetTable("ChapterReward",
+             "ChapterID|LevelOnceRewardTypes|LevelOnceRewardIDs|LevelOnceRewardCounts|LevelOnceRewardCounts2",
+             {"1|1;1;1|Gold;Diamond;Fire|100;100;10|200;0;0"});
     SetConfig({{"VipChapterGoldRewardPct", "0.05"}});
     User().BuyVip(VipType::Month);
     ApiHelper::EndBattle(1, 1, false, 0, Reply());
@@ -102,6 +103,15 @@ TEST_F(BattleOperationsTest, LevelBoxesOpenAtTheirLevelsOnce) {
     EXPECT_TRUE(Refused("Have already received the reward"));
     ApiHelper::RecieveChapterLevelBox(1, "Late", Reply());
     EXPECT_TRUE(Done("Diamond:6"));
+}
+
+TEST_F(BattleOperationsTest, NoLevelBoxIsClaimedWhileOneOfThemLacksItsRow) {
+    SetTable("ChapterLevelBox", "ID|LevelRewardTypes|LevelRewardIDs|LevelRewardCounts", {"Early|1|Gold|5"});
+    User().mChapterLevelID = 3;
+    ApiHelper::RecieveChapterLevelBox(1, Reply());
+    EXPECT_TRUE(RefusedForBadRow());
+    ApiHelper::RecieveChapterLevelBox(1, "Late", Reply());
+    EXPECT_TRUE(RefusedForBadRow());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@ namespace {
 
 using GoodsTest = SmallGameTest;
 
-GoodsList Receive(const std::string& propID, int64_t count) { return ApiHelper::UpdateGoods(GoodsType::Props, propID, count); }
+GoodsList Receive(const std::string& propID, int64_t count) {
+    return ApiHelper::UpdateGoods(GoodsType::Props, propID, count);
+}
 
 TEST_F(GoodsTest, AShortageOpensTheDialogForCurrenciesAndCardsAndIsATipOtherwise) {
     Give({{"Gold", 49}});
@@ -73,6 +75,13 @@ TEST_F(GoodsTest, APieceThatTheTablesCannotSupplyIsLoggedAndSkipped) {
     }
     ApiHelper::GetEquip("Lost", "1", Reply());
     EXPECT_TRUE(RefusedForBadRow());
+    ApiHelper::GetEquip("Sword", "99", Reply());
+    EXPECT_TRUE(RefusedForBadRow());
+
+    SetConfig({{"EquipBoxQualityWeights", "1;0;0;0;0"}});
+    SetTable("Equip", "Id|Type|Weights", {"SwordOre|2|1"});
+    EXPECT_TRUE(Receive("AnyPiece", 1).empty()) << "the class drawn has no piece";
+    EXPECT_TRUE(LoggedError("AnyPiece"));
     EXPECT_TRUE(User().mEquipInfoDic.Empty());
 }
 
@@ -100,6 +109,22 @@ TEST_F(GoodsTest, RandomCardsGoToUsableSkillsAndFavourThoseBehind) {
 TEST_F(GoodsTest, CardsOfAQualityAllGoToOneSkillAndCanUnlockIt) {
     EXPECT_EQ(Text(Receive("RareCards", 4)), "Storm:4");
     EXPECT_TRUE(User().mSkillInfoDic.Get("Storm").isCanUse);
+}
+
+TEST_F(GoodsTest, TheSilverSkillBoxLeavesOutItsExcludedQualitiesAndSpreadsAsItsOwnPropSays) {
+    SetConfig({{"ShopBox2InorgeQuality", "3"}});
+    SetTable("ShopBox", "ID|BoxKind|RewardTypes|RewardIDs|RewardCounts", {"Silver|2|1|P111SSS|20"});
+    SetTable("ShopBuyRule", "GoodsID|CommonPropID|CommonPropCount", {"Silver|Diamond|0"});
+    AddRows("Prop", "Id|Parameter", {"P111SSSBox|1", "P111SSSBox10|3"});
+    for (const char* skillID : {"Fire", "Ice", "Storm"}) OwnSkill(skillID, 3);
+    Give({{"Fire", 100}, {"Ice", 100}, {"Storm", 100}});
+
+    ApiHelper::OpenOneShopCardBox("Silver", Reply());
+    EXPECT_EQ(mGoods.size(), 1u);
+    ApiHelper::OpenTenShopCardBox("Silver", 10, Reply());
+    EXPECT_EQ(mGoods.size(), 2u);
+    EXPECT_EQ(Held("Fire") + Held("Ice"), 200 + 11 * 20);
+    EXPECT_EQ(Held("Storm"), 100);
 }
 
 }  // namespace

@@ -166,6 +166,18 @@ TEST_F(ShopTest, AnAdPackCountsAdsOnlyWhileOnOfferAndIsUsedUpByItsClaim) {
     EXPECT_TRUE(Refused());
 }
 
+TEST_F(ShopTest, AGiftWhoseCarTheTablesLackIsNeitherSoldNorClaimed) {
+    SetTable("Car", "ID", {"Starter"});
+    User().mShopGiftInfoDic[ShopGiftType::AdPack]["AdPack"].buyCount = 2;
+    ApiHelper::RecieveAdPack("AdPack", Reply());
+    EXPECT_TRUE(RefusedForBadRow());
+
+    AddRows("ShopGift", "GiftID|GiftKind|Price|BuyCount|FirstRewardType|FirstRewardID|FirstRewardCount",
+            {"WithCar|6|1|1|1|GiftCarKey|1"});
+    ApiHelper::BuyShopGift("WithCar", "", Reply());
+    EXPECT_TRUE(RefusedForBadRow());
+}
+
 TEST_F(ShopTest, AFundPaysEveryDueStepAtOnceAndItsSecondTrackOnlyToBuyers) {
     User().mChapterID = 7;
     ApiHelper::RecieveFreeFund(FundsType::Chapter, "", Reply());

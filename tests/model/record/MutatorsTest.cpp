@@ -133,5 +133,19 @@ TEST_F(MutatorsTest, TasksCountTheirOwnEventsFromTheirOwnDay) {
     EXPECT_EQ(User().mAllChallengeTaskInfos.Get("t_1_102").taskStatus, TaskStatus::Pending);
 }
 
+TEST_F(MutatorsTest, ATaskWhoseIdNamesNoDayCountsFromTheStart) {
+    SetTable("Task", "ID|TaskType|CompleteCondition|CompleteNumber|UnlockType", {"t_1|1|-1|5|-1"});
+    User().mAllChallengeTaskInfos = {{"t_1", {"t_1", 0, TaskStatus::Pending}}};
+    User().UpdateTaskInfo(TaskType::OnceBattle, "-1", 2);
+    EXPECT_EQ(User().mAllChallengeTaskInfos.Get("t_1").times, 2);
+}
+
+TEST_F(MutatorsTest, AnAdOpeningOfABoxThatLostItsRuleIsCountedWithoutACoolDown) {
+    User().mGoodRuleInfoDic.Set("retired", {.shopID = "retired", .adCount = 2});
+    User().ChangeGoodRuleInfo("retired", GoodRuleType::Ad);
+    EXPECT_EQ(User().mGoodRuleInfoDic.Get("retired").adCount, 1);
+    EXPECT_EQ(User().mGoodRuleInfoDic.Get("retired").adCD, 0);
+}
+
 }  // namespace
 }  // namespace keld

@@ -143,6 +143,11 @@ TEST_F(PassingTimeTest, ANewSeasonClearsScoreAndClaimsButNotTheBoughtPass) {
     EXPECT_TRUE(User().mFundsInfoDic.Empty());
     EXPECT_TRUE(User().mBuyFundsDic.Contains("pass"));
     EXPECT_EQ(User().mBattlePassTimeSpan, GameFunction::TimestampNow());
+
+    SetTable("ShopFunds", "", {});
+    User().SetProp(Constant::TaskScore, 250);
+    PassDays(3);
+    EXPECT_EQ(Held(Constant::TaskScore), 250) << "a pass without steps has no season to end";
 }
 
 TEST_F(PassingTimeTest, StaminaAndEventPointsRecoverAlikeInPlayAndAway) {
@@ -186,6 +191,15 @@ TEST_F(PassingTimeTest, CarEventsOfTheChapterGatherUpToTheLimit) {
     User().mEventWatchAdCount = 10;
     User().UpdateOffLineData(250);
     EXPECT_TRUE(User().mTrainEventInfos.Empty()) << "the day's ads are used up";
+}
+
+TEST_F(PassingTimeTest, ANewCarEventNeverTakesTheIdOfASavedOne) {
+    for (int run = 0; run < 2; ++run) {
+        User().AddTrainEvent();
+        Save();
+        RestartGame(0, OpenFeatures);
+    }
+    EXPECT_EQ(User().mTrainEventInfos.Size(), 2);
 }
 
 TEST_F(PassingTimeTest, TimeAwaySkipsCarEventsWithoutACoolDown) {

@@ -1,4 +1,6 @@
 #include "app/save/PlayerPrefsEx.h"
+#include "app/save/SerializeHelper.h"
+#include "app/util/FileHelper.h"
 #include "model/rules/TimeTexts.h"
 #include "support/ModelTest.h"
 
@@ -12,6 +14,15 @@ protected:
     /// Starts the game on a save that holds `json`.
     void StartOn(const std::string& json) {
         PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, ParseJson(json));
+        RestartGame();
+    }
+
+    static std::string OlderSaveFile() { return Folders::UserData() + "/preferences.json"; }
+
+    /// Starts the game of a player whose only save is `text`, as an older version left it.
+    void StartOnOlderSave(const std::string& text) {
+        PlayerPrefsEx::DeleteKey(Constant::KEY_USER_SAVE_DATA);
+        FileHelper::WriteAll(OlderSaveFile(), fmt::format(R"({{"{}":"{}"}})", Constant::KEY_USER_SAVE_DATA, text));
         RestartGame();
     }
 
@@ -128,6 +139,51 @@ TEST_F(SavingTest, AnUnreadableRecordIsKeptAsideAndANewOneBegins) {
     EXPECT_EQ(aside(1), first);
     EXPECT_EQ(aside(2), second);
     EXPECT_EQ(aside(3), "");
+}
+
+TEST_F(SavingTest, ALateGameRecordInTheOlderFormIsCarriedOverOnce) {
+    const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
+    for (int i = 0; i < 500; ++i) User().OnWarEquip(EquipSlotType::First, User().GetEquip(equipID, "2")->equipUid);
+    User().SetProp("Gold", (int64_t{1} << 60) + 1);
+    User().RecieveChapterLevelBox(1, "box");
+    User().RecieveFreeFund(FundsType::Ad, "step");
+    const std::string giftID = StaticDataInterface::ShopGiftPush().All().front()->ID;
+    User().mGiftPushInfos.Set(giftID, {.giftID = giftID, .mGoodInfos = {GoodsInfo::OfShownEquip(equipID, "5")}});
+    User().UpdateBattleSaveInfo(BattleSaveInfo{.chapterID = 1, .heroAttr = {{AttributeType::Hp, 33.3f}}});
+    const std::string before = RecordText();
+
+    StartOnOlderSave(SerializeHelper::BinarySerilizeToString<DataModel>(User()));
+    EXPECT_EQ(RecordText(), before);
+
+    User().SetProp("Gold", 7);
+    Save();
+    RestartGame();
+    EXPECT_EQ(Held("Gold"), 7) << "the older text is not read again";
+}
+
+TEST_F(SavingTest, AnUndecodableOlderSaveStaysAsItIsAndANewRecordBegins) {
+    User().mChapterID = 9;
+    const std::string whole = SerializeHelper::BinarySerilizeToString<DataModel>(User());
+    for (const std::string& text : {whole.substr(0, whole.size() / 8 * 4), std::string("not a save")}) {
+        StartOnOlderSave(text);
+        EXPECT_TRUE(LoggedError("存档反序列化失败"));
+        EXPECT_EQ(User().mChapterID, 1);
+        Save();
+        EXPECT_TRUE(IsSaved());
+        EXPECT_NE(FileHelper::ReadAll(OlderSaveFile()).find(text), std::string::npos);
+    }
+}
+
+TEST_F(SavingTest, ANewTaskJoinsTheRoundAndASavedOneKeepsItsProgress) {
+    const char* columns = "ID|TaskKind|TaskType|CompleteCondition|CompleteNumber";
+    SetTable("Task", columns, {"t_1_101|9|1|-1|5"});
+    RestartGame();
+    User().UpdateTaskInfo(TaskType::OnceBattle, "-1", 2);
+    Save();
+    AddRows("Task", columns, {"t_1_102|9|1|-1|5"});
+    RestartGame();
+    EXPECT_EQ(User().mAllChallengeTaskInfos.Keys(), (std::vector<std::string>{"t_1_101", "t_1_102"}));
+    EXPECT_EQ(User().mAllChallengeTaskInfos.Get("t_1_101").times, 2);
 }
 
 TEST_F(SavingTest, AnOldSaveIsCompleted) {

@@ -147,7 +147,7 @@ TEST_F(ShortcutsTest, TheEquipmentTotalsAddUpTheWornPiecesOfTheirKind) {
 
     User().OnWarEquip(EquipSlotType::Sixth, User().GetEquip("odd", "1")->equipUid);
     EXPECT_EQ(GetCarPull(), 12);
-    EXPECT_TRUE(LoggedError("EquipPosition"));
+    EXPECT_TRUE(LoggedError("unknown position"));
 }
 
 }  // namespace

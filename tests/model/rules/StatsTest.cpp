@@ -18,7 +18,9 @@ protected:
 struct ScriptedRun : IRun {
     ScriptedRun() { SetActiveRun(this); }
     AttributeMap GetIntensifyAttrDataByEffectArea(const std::string& area) override { return byArea.Get(area); }
-    AttributeMap GetIntensifyDataBySkillID(const std::string& skillID, const std::string&, bool) override { return bySkill.Get(skillID); }
+    AttributeMap GetIntensifyDataBySkillID(const std::string& skillID, const std::string&, bool) override {
+        return bySkill.Get(skillID);
+    }
     float PlayerAttackSpeedPct() const override { return attackSpeed; }
     bool HasSkillEffects() const override { return hasSkillEffects; }
 
@@ -59,7 +61,8 @@ TEST_F(StatsTest, EntriesWakeWithQualityAndSpecialOnesAreUpgraded) {
     EXPECT_FALSE(GameFunction::JudgeBaseEquipAttrIsUnlock(sword, "Hot")) << "it has no unlock quality";
 
     ApiHelper::OnWarEquip(OwnPiece("Crown", "4"));
-    EXPECT_EQ(GameFunction::GetEquipSpecialEntryValue(AttributeType::FireCommonOnWarSkillDamagePct), std::vector<float>{0.05f});
+    EXPECT_EQ(GameFunction::GetEquipSpecialEntryValue(AttributeType::FireCommonOnWarSkillDamagePct),
+              std::vector<float>{0.05f});
     const BattleChapterData data = GameFunction::GetBattleLevelData(1);
     EXPECT_FLOAT_EQ(data.specialEquipEntryAttrDic.Get(AttributeType::FireCommonOnWarSkillDamagePct), 0.05f);
     EXPECT_FALSE(data.specialEquipEntryAttrDic.Contains(AttributeType::NormalAttackPct));
@@ -69,7 +72,8 @@ TEST_F(StatsTest, EntriesWakeWithQualityAndSpecialOnesAreUpgraded) {
 TEST_F(StatsTest, EitherTheManorOrTheTalentTreeCounts) {
     User().UnlockDrill("Hp");
     SetStrengths(1, 0, 0);
-    EXPECT_FLOAT_EQ(GameFunction::GetTalentTreeAttr("Self").Get(AttributeType::MaxHpBase), 7) << "the first stage earns at the rates of the second";
+    EXPECT_FLOAT_EQ(GameFunction::GetTalentTreeAttr("Self").Get(AttributeType::MaxHpBase), 7)
+        << "the first stage earns at the rates of the second";
 
     User().mManorStage = 1;
     SetStrengths(3, 2, 4);
@@ -89,7 +93,8 @@ TEST_F(StatsTest, ACarGainsFromEveryOwnedCarItsEntriesVipAndTheRun) {
     User().BuyVip(VipType::Month);
     ScriptedRun run;
     run.byArea["Car"] = {{AttributeType::ChainCountBase, 2}};
-    EXPECT_FLOAT_EQ(GameFunction::GetFinalAttribute(AttributeType::PullForce, GameFunction::GetCarAttr("Starter")), (100 + 20) * (1 + 0.15f + 0.1f));
+    EXPECT_FLOAT_EQ(GameFunction::GetFinalAttribute(AttributeType::PullForce, GameFunction::GetCarAttr("Starter")),
+                    (100 + 20) * (1 + 0.15f + 0.1f));
     EXPECT_EQ(GameFunction::GetCarAttr("Starter", false).Get(AttributeType::ChainCountBase), 4);
     EXPECT_EQ(GameFunction::GetCarAttr("Starter", true).Get(AttributeType::ChainCountBase), 6);
     EXPECT_EQ(GameFunction::GetCarAttr("Unknown", true).Get(AttributeType::ChainCountBase), 0);
@@ -113,7 +118,8 @@ TEST_F(StatsTest, WhatTheTablesLackIsLoggedAndLeftOut) {
 }
 
 TEST_F(StatsTest, SkillDamageGrowsWithLevelEntriesAndTheSkillsOnTheField) {
-    EXPECT_FLOAT_EQ(GameFunction::GetSkillNoInBattleAttack("Fire", 0), 10) << "an unowned skill deals the hero's attack";
+    EXPECT_FLOAT_EQ(GameFunction::GetSkillNoInBattleAttack("Fire", 0), 10)
+        << "an unowned skill deals the hero's attack";
     OwnSkill("Fire", 2);
     OwnSkill("Storm");
     User().mOnWarSkillIDs = {"Fire", "Storm"};
@@ -133,6 +139,17 @@ TEST_F(StatsTest, SkillDamageGrowsWithLevelEntriesAndTheSkillsOnTheField) {
     Remote().mRemoteConfigLevelDifficulty.SkillCoefficientAdjust_LevelArray = {1};
     Remote().mRemoteConfigLevelDifficulty.SkillCoefficientAdjust_ValueArray = {0.2f};
     EXPECT_FLOAT_EQ(GameFunction::GetSkillNoInBattleAttack("P111", 1), 1.2f * GameFunction::GetPlayBaseAttack());
+}
+
+TEST_F(StatsTest, ACardShowsTheWholeScopeAndABulletGetsOnlyItsGrowth) {
+    SetTable("Skill", "SkillID|GroupID|DamageScope|DamageScopeUp", {"Fire||2|0.1", "Ember|Fire|9|9"});
+    SetTable("SkillUpLv", "LevelID|DamageScopeUp", {"1|0.25", "2|0.25", "3|0"});
+    SetTable("SkillEntry", "EntryID|SkillID|SkillLv|EntryType|EffectID|EffectValue", {"Wider|Fire|2|1|21003|0.5"});
+    OwnSkill("Fire", 3);
+    const float scope = 0.5f * 2 + 2 * (1 + 2 * 0.1f);
+    EXPECT_FLOAT_EQ(GameFunction::GetSkillBaseAttr("Fire", 3).Get(SkillAttrType::DemageScope), scope * 1.5f);
+    EXPECT_FLOAT_EQ(GameFunction::GetSkillBaseAttr("Ember", 3).Get(SkillAttrType::DemageScope), scope) << "its group's";
+    EXPECT_FLOAT_EQ(GameFunction::GetSkillBaseDamageScope("Fire"), 0.5f * 2 + 2 * 0.1f);
 }
 
 TEST_F(StatsTest, ASkillsEffectIsCachedForTheRunAndOutlivesTheCache) {
