@@ -53,7 +53,7 @@ public:
     /// The brick on the hook, or null.
     BrickCtr* HookedBrick() const;
     /// The force of the running pull.
-    float CurrentForce() const { return mPull.force; }
+    float CurrentForce() const { return mPull.mMinForce; }
 
     void Describe(Fields& fields) override;
 
@@ -63,20 +63,20 @@ public:
 private:
     /// What one throw of the hook keeps track of.
     struct Pull {
-        Ref<BrickCtr> brick;
+        Ref<BrickCtr> mHitObj;
         /// The hook has not slipped off.
-        bool isHeld = false;
-        bool isAnimated = false;
+        bool mIsHeld = false;
+        bool mIsExcute = false;
         /// False for a charge, which is held still until it goes off.
-        bool canMove = true;
+        bool mIsCanMove = true;
         /// Where the car backs up to, how fast, and how far it then stays from the brick.
-        float carX = 0, backUpSpeed = 0, intervalX = 0;
-        bool hasBackedUp = false;
-        float force = 0, maxForce = 0, forcePerSecond = 0;
-        bool isAtMaxForce = false;
+        float mCarRealitivePosX = 0, mCarMoveSpeed = 0, mIntervalX = 0;
+        bool mCarMoveEnd = false;
+        float mMinForce = 0, mMaxForce = 0, mAverageAddForce = 0;
+        bool mIsReachMaxForce = false;
         /// Counts down to the next step of giving up on a brick that does not move.
-        float timer = 0;
-        enum class Stuck { No, Straining, LettingGo } stuck = Stuck::No;
+        float mJudgeIsStaticTime = 0;
+        enum class Stuck { No, Straining, LettingGo } mStuck = Stuck::No;
     };
 
     void OnCreate() override;

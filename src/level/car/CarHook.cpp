@@ -67,15 +67,18 @@ void CarCtr::Hook(BrickCtr& brick) {
 
     const Vec2 target = brick.GetNode().XY();
     const float backUp = BackUpDistance(GetNode().XY(), target);
-    mPull = {.brick = brick, .isHeld = true, .carX = GetNode().XY().x - backUp, .timer = mCarData->DestoryChainsTime};
-    mPull.backUpSpeed = backUp / StaticDataInterface::Configs().GetFloatDataById("CarMoveTime");
-    mPull.intervalX = target.x - mPull.carX;
-    mPull.force = GetRealMinForce();
-    mPull.maxForce = GetMaxForce();
+    mPull = {.mHitObj = brick,
+             .mIsHeld = true,
+             .mCarRealitivePosX = GetNode().XY().x - backUp,
+             .mJudgeIsStaticTime = mCarData->DestoryChainsTime};
+    mPull.mCarMoveSpeed = backUp / StaticDataInterface::Configs().GetFloatDataById("CarMoveTime");
+    mPull.mIntervalX = target.x - mPull.mCarRealitivePosX;
+    mPull.mMinForce = GetRealMinForce();
+    mPull.mMaxForce = GetMaxForce();
     if (mCarData->MaxForceTime > 0) {
-        mPull.forcePerSecond = (mPull.maxForce - mPull.force) / mCarData->MaxForceTime;
+        mPull.mAverageAddForce = (mPull.mMaxForce - mPull.mMinForce) / mCarData->MaxForceTime;
     } else {
-        mPull.force = mPull.maxForce;
+        mPull.mMinForce = mPull.mMaxForce;
     }
 
     Node* thrown = hook.Instantiate(ActiveLevelScene()->mBattleRootObject);
@@ -86,7 +89,7 @@ void CarCtr::Hook(BrickCtr& brick) {
     ActiveLevelController()->mIsAddForce = true;
 
     brick.StartSpecialDeal(WhileAlive(this, [this] { ForceLimit(); }));
-    mPull.canMove = !brick.IsClickStaticBrick();
+    mPull.mIsCanMove = !brick.IsClickStaticBrick();
 }
 
 float CarCtr::BackUpDistance(Vec2 from, Vec2 target) {

@@ -21,27 +21,27 @@ constexpr float kRollBackTime = 0.35f;
 
 }  // namespace
 
-BrickCtr* CarCtr::HookedBrick() const { return mPull.isHeld ? mPull.brick.Get() : nullptr; }
+BrickCtr* CarCtr::HookedBrick() const { return mPull.mIsHeld ? mPull.mHitObj.Get() : nullptr; }
 
 void CarCtr::OnFixedUpdate() {
     const LevelController* level = ActiveLevelController();
     if (!mChain || !level) return;
-    if (level->mBattleState != BattleState::NONE || !mPull.brick) return ForceLimit();
+    if (level->mBattleState != BattleState::NONE || !mPull.mHitObj) return ForceLimit();
     if (!mChain->HasLanded()) return;
 
-    if (level->mIsAddForce && mPull.isHeld) StepPull();
+    if (level->mIsAddForce && mPull.mIsHeld) StepPull();
     if (!mChain) return;
-    const bool isPastDropLine = mPull.brick->GetNode().XY().x < ActiveLevelScene()->mCheckDropPointTran->XY().x;
-    if (mPull.isHeld && isPastDropLine) return ForceLimit();
+    const bool isPastDropLine = mPull.mHitObj->GetNode().XY().x < ActiveLevelScene()->mCheckDropPointTran->XY().x;
+    if (mPull.mIsHeld && isPastDropLine) return ForceLimit();
     UpdateLimit();
 }
 
 void CarCtr::StepPull() {
-    if (!std::exchange(mPull.isAnimated, true)) PlayCarAnim(kPullClip, true);
+    if (!std::exchange(mPull.mIsExcute, true)) PlayCarAnim(kPullClip, true);
     if (BackUp()) return;
-    BrickCtr& brick = *mPull.brick;
+    BrickCtr& brick = *mPull.mHitObj;
     RampForce();
-    const bool freesNail = mPull.isAtMaxForce && brick.mIsNail;
+    const bool freesNail = mPull.mIsReachMaxForce && brick.mIsNail;
     if (freesNail) {
         brick.ChangeRigidBodyType(BodyType::Dynamic);
         brick.ClearFixedJoint();
@@ -52,52 +52,52 @@ void CarCtr::StepPull() {
 
 bool CarCtr::BackUp() {
     const float x = GetNode().XY().x;
-    if (mPull.hasBackedUp || x <= mPull.carX) {
-        mPull.hasBackedUp = true;
+    if (mPull.mCarMoveEnd || x <= mPull.mCarRealitivePosX) {
+        mPull.mCarMoveEnd = true;
         return false;
     }
-    const float next = mPull.backUpSpeed < kSlowestBackUp
-                           ? mPull.carX
-                           : MoveTowards(x, mPull.carX, Time::kFixedDelta * mPull.backUpSpeed);
-    mPull.hasBackedUp = next == mPull.carX;
+    const float next = mPull.mCarMoveSpeed < kSlowestBackUp
+                           ? mPull.mCarRealitivePosX
+                           : MoveTowards(x, mPull.mCarRealitivePosX, Time::kFixedDelta * mPull.mCarMoveSpeed);
+    mPull.mCarMoveEnd = next == mPull.mCarRealitivePosX;
     MoveCarTo(next);
     return true;
 }
 
 void CarCtr::RampForce() {
-    mPull.force += Time::kFixedDelta * mPull.forcePerSecond;
-    if (mPull.force < mPull.maxForce) return;
-    mPull.isAtMaxForce = true;
-    mPull.force = mPull.maxForce + mAddForceTemp + mAddForceGM;
+    mPull.mMinForce += Time::kFixedDelta * mPull.mAverageAddForce;
+    if (mPull.mMinForce < mPull.mMaxForce) return;
+    mPull.mIsReachMaxForce = true;
+    mPull.mMinForce = mPull.mMaxForce + mAddForceTemp + mAddForceGM;
 }
 
 void CarCtr::ApplyForce(BrickCtr& brick) {
     auto* body = brick.Sibling<RigidBody2D>();
     if (!body) return;
     const Vec2 position = brick.GetNode().XY();
-    if (mPull.canMove) {
+    if (mPull.mIsCanMove) {
         // Always straight left at full strength, with a share up or down towards the car.
-        body->AddForce(Vec2(-1, (GetNode().XY() - position).Normalized().y) * mPull.force);
+        body->AddForce(Vec2(-1, (GetNode().XY() - position).Normalized().y) * mPull.mMinForce);
     } else {
         body->SetVelocity({});
     }
     body->LimitSpeed(StaticDataInterface::Configs().GetFloatDataById("BrickMaxSpeed"));
-    MoveCarTo(position.x - mPull.intervalX);
+    MoveCarTo(position.x - mPull.mIntervalX);
 }
 
 void CarCtr::UpdateLimit() {
-    if (!mPull.isAtMaxForce) return;
-    mPull.timer -= Time::kFixedDelta;
-    if (mPull.timer > 0) return;
-    switch (mPull.stuck) {
+    if (!mPull.mIsReachMaxForce) return;
+    mPull.mJudgeIsStaticTime -= Time::kFixedDelta;
+    if (mPull.mJudgeIsStaticTime > 0) return;
+    switch (mPull.mStuck) {
         case Pull::Stuck::No:
-            if (mPull.brick->IsStatic()) mPull.stuck = Pull::Stuck::Straining;
-            mPull.timer = mPull.brick->IsStatic() ? kStrainTime : mCarData->DestoryChainsTime;
+            if (mPull.mHitObj->IsStatic()) mPull.mStuck = Pull::Stuck::Straining;
+            mPull.mJudgeIsStaticTime = mPull.mHitObj->IsStatic() ? kStrainTime : mCarData->DestoryChainsTime;
             break;
         case Pull::Stuck::Straining:
-            mPull.stuck = Pull::Stuck::LettingGo;
-            mPull.timer = kLetGoTime;
-            mPull.isHeld = false;
+            mPull.mStuck = Pull::Stuck::LettingGo;
+            mPull.mJudgeIsStaticTime = kLetGoTime;
+            mPull.mIsHeld = false;
             mChain->LetGo();
             break;
         case Pull::Stuck::LettingGo: ForceLimit(); break;
@@ -108,7 +108,7 @@ void CarCtr::MoveCarTo(float x) { mCarRighd2D->MovePosition({x, GetNode().XY().y
 
 void CarCtr::LimitStatic() {
     if (mChain) mChain->GetNode().DestroyNow();
-    mPull.isHeld = false;
+    mPull.mIsHeld = false;
     PlayCarAnim("", false);
     if (LevelController* level = ActiveLevelController()) level->mIsAddForce = false;
 }

@@ -86,17 +86,23 @@ void BrickCtr::OnFixedUpdate() {
     if (!level || level->mBattleState == BattleState::Battle) return;
     if (GetNode().Layer() == kNailLayer) CheckNail();
     if (mIsAddTempForce) PullToTarget();
+    const float pastDropLine = DistancePastDropLine();
+    if (pastDropLine > 0) BreakJoints();
     if (mIsRed || mIsExcuteRed) return;
     if (OldPosY > GetNode().XY().y + mCheckPosY || !mLayer.empty()) {
         StartDrop();
-    } else if (mIsStatic && LiesBeyondDropLine()) {
+    } else if (mIsStatic && pastDropLine > kDropLineMargin) {
         Collect();
     }
 }
 
-bool BrickCtr::LiesBeyondDropLine() const {
+float BrickCtr::DistancePastDropLine() const {
     const LevelScene* scene = ActiveLevelScene();
-    return scene && GetNode().XY().x < scene->mCheckDropPointTran->XY().x - kDropLineMargin;
+    return scene ? scene->mCheckDropPointTran->XY().x - GetNode().XY().x : 0;
+}
+
+void BrickCtr::BreakJoints() {
+    for (auto* joint : GetNode().GetAllInChildren<DistanceJoint2D>()) joint->Break();
 }
 
 void BrickCtr::StartDrop() {

@@ -98,7 +98,9 @@ private:
     void CheckNail();
     void PullToTarget();
     void StartDrop();
-    bool LiesBeyondDropLine() const;
+    float DistancePastDropLine() const;
+    /// Over the pit a slab falls apart; in one piece it would bridge it.
+    void BreakJoints();
     void AnnounceCharge();
     /// Starts the skill of the brick's prop; false when it has none.
     bool RunPropSkill(Bag parameters);

@@ -1,0 +1,189 @@
+#include "engine/assets/Template.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/wall/DropGoodItem.h"
+#include "level/wall/PullTest.h"
+
+namespace keld {
+namespace {
+
+using WallTest = PullTest;
+
+float PlainLoad() { return PullTest::Level().mBrickPrefabStr.bulletCount; }
+
+TEST_F(WallTest, ADrawingBecomesBricksOfItsSizesTiedToTheirNeighbours) {
+    Build(R"(
+        :[======]
+        :/\  [..]
+        :||[][##])");
+    const auto bricks = Wall().Bricks();
+    ASSERT_EQ(bricks.size(), 5u);
+    const auto at = [&](Vec2 point) {
+        return *std::ranges::min_element(bricks, {},
+                                         [point](BrickCtr* brick) { return Distance(brick->GetNode().XY(), point); });
+    };
+    const BrickCtr *beam = at({3, 3.25f}), *post = at({2.4f, 2.5f}), *stone = at({3.4f, 2.25f});
+    EXPECT_EQ(beam->Sibling<BoxCollider2D>()->Size(), Vec2(1.6f, 0.5f));
+    EXPECT_EQ(beam->mBulletCount, 2);
+    EXPECT_LT(Distance(post->GetNode().XY(), Vec2(2.4f, 2.5f)), 0.02f);
+
+    // The stone holds the brick above it and the half brick to its left.
+    const auto joints = stone->GetNode().GetAllInChildren<DistanceJoint2D>();
+    ASSERT_EQ(joints.size(), 2u);
+    const auto& chapter = *Level().mCurStaticChapterData;
+    EXPECT_FLOAT_EQ(joints[0]->mBreakForce + joints[1]->mBreakForce,
+                    (chapter.HorizontalForce1 + chapter.VertialForce1) * 1.5f);
+    EXPECT_EQ(beam->Sibling<DistanceJoint2D>(), nullptr);
+}
+
+TEST_F(WallTest, ABrokenDrawingIsReportedWithItsLine) {
+    for (const char* row : {"[..]", ":[..", ":[.=]", ":[??]", ":  ||", ":x"}) {
+        const std::string xml = fmt::format(
+            "<Include path='Common/Battle/Prefab/Walls/Wall.prefab'><drawing>\n:[..]\n{}\n</drawing></Include>", row);
+        EXPECT_FALSE(Template::Parse(xml, "Bad.xml").Check()) << row;
+        EXPECT_TRUE(LoggedError("Bad.xml:3")) << row;
+    }
+}
+
+TEST_F(WallTest, TheChapterSetsLookAndMassButTheGroupsMassOnlyRaisesSkillForces) {
+    SetTable("Chapter", "ID|Theme|Build1|PhysicMaterail1", {"1|5|1|2"});
+    SetTable("BrickGroup", "ID|Prefab|Mass", {"Wall_01|Walls/Wall_01|2"});
+    BuildGroup("Wall_01");
+    BrickCtr& top = *Wall().Bricks().back();
+    auto& body = *top.Sibling<RigidBody2D>();
+    EXPECT_TRUE(top.Sibling<SpriteRenderer>()->Sprite().Name().ends_with("_5"));
+    EXPECT_FLOAT_EQ(body.Material().friction, 0.55f);
+    EXPECT_FLOAT_EQ(body.Mass(), 2);
+    EXPECT_FLOAT_EQ(Wall().mSmallMass, 1.2f);
+    top.AddBoomForce(1, {0, 1});
+    EXPECT_NEAR(body.Velocity().y, 4 / 2.0f, 0.05f);
+}
+
+TEST_F(WallTest, EveryWayOutOfTheWallCollectsABrickExactlyOnce) {
+    const struct {
+        const char* way;
+        Vec2 place;
+        float seconds;
+    } cases[] = {{"into the pit", {-2.5f, 1.5f}, 0.6f},
+                 {"at rest beyond the drop line", {-6, 2.25f}, 0.3f},
+                 {"sunk", {0, -5}, 2.1f},
+                 {"thrown off to the right", {10, 2.25f}, 2.1f}};
+    for (const auto& [way, place, seconds] : cases) {
+        Build(":[..] [..]");
+        Wall().SetEmptyWallPos(6);
+        const float before = PlainLoad();
+        const Ref<BrickCtr> brick = Wall().Bricks().front();
+        brick->GetNode().SetXY(place);
+        RunFor(seconds);
+        EXPECT_FALSE(brick) << way;
+        EXPECT_EQ(Wall().GetSurplusPrefect(), 0.5f) << way;
+
+        BrickCtr& other = *Wall().Bricks().front();
+        other.Collect();
+        other.Collect();
+        EXPECT_EQ(Wall().GetSurplusPrefect(), 0) << way;
+        EXPECT_EQ(PlainLoad() - before, 2) << way;
+    }
+}
+
+TEST_F(WallTest, ASlabOverThePitFallsApartAndDrains) {
+    Build(":[..][..][..][..]");
+    for (BrickCtr* brick : Wall().Bricks()) brick->GetNode().SetXY(brick->GetNode().XY() - Vec2(5.5f, 0));
+    RunFor(4);
+    EXPECT_LE(Wall().Bricks().size(), 1u);
+}
+
+TEST_F(WallTest, AKnockedOutPropBrickQueuesItsPropButNothingDropsDuringTheFight) {
+    Build(":[..]");
+    BrickCtr& brick = *Wall().Bricks().front();
+    brick.SetPropID("prop01", true);
+    brick.SetPropID("prop02", true);
+    Level().mBattleState = BattleState::Battle;
+    brick.ChangeLayer("Brick2");
+    RunFor(3);
+    EXPECT_TRUE(Level().mPropPrefabStrQueue.empty());
+
+    Level().mBattleState = BattleState::NONE;
+    RunFor(1);
+    EXPECT_FALSE(brick.IsRed());
+    RunFor(1.1f);
+    ASSERT_EQ(Level().mPropPrefabStrQueue.size(), 1u);
+    EXPECT_EQ(Level().mPropPrefabStrQueue.front().propID, "prop01");
+    EXPECT_EQ(PlainLoad(), 0);
+}
+
+TEST_F(WallTest, UpgradePropsGoOnlyToFreePlainBricks) {
+    Build(":[..][##][][..][TT]");
+    Wall().RandomBrickCount(5, "prop07");
+    Wall().RandomBrickCount(1, "unknown");
+    EXPECT_EQ(Wall().GetAllSkillBrickCount("prop07"), 2);
+    EXPECT_EQ(Wall().GetCurSkillBrickCount("prop21"), 1);
+    Wall().GetRandomBrickPropCtr()->Collect();
+    Frames(1);
+    EXPECT_EQ(Wall().GetCurSkillBrickCount("prop07"), 1);
+    EXPECT_EQ(Wall().GetAllSkillBrickCount("prop07"), 2);
+    EXPECT_EQ(Wall().GetRandomNoPropBrickCtr(), nullptr);
+}
+
+TEST_F(WallTest, EachRandomPropAppearsOnceAfterASecond) {
+    SetConfig({{"BaseAppearPropProbability", "1"}});
+    SetTable("Chapter", "ID|PhysicMaterail1|PropIds|PropWeights", {"1|1|prop01;prop02|5;5"});
+    mPropCount = 5;
+    Scene().SetEnabled(true);
+    Build(":[..][..][..][..][..]");
+    EXPECT_EQ(Wall().GetCurSkillBrickCount(""), 5);
+    RunFor(1);
+    EXPECT_EQ(Wall().GetCurSkillBrickCount("prop01"), 1);
+    EXPECT_EQ(Wall().GetCurSkillBrickCount("prop02"), 1);
+}
+
+TEST_F(WallTest, MissingRowsAndBricksAreLoggedAndSkipped) {
+    Build(":[..]");
+    Wall().Bricks().front()->SetPropID("unknown", false);
+    EXPECT_TRUE(LoggedError("unknown"));
+    EXPECT_FALSE(Wall().Bricks().front()->IsProp());
+
+    Template::Parse(R"(<Node class="RigidBody2D BoxCollider2D" tag="Brick" pos="-2.5,1"/>)").Instantiate();
+    RunFor(1);
+    EXPECT_TRUE(LoggedError("tagged as a brick"));
+
+    Build(":");
+    EXPECT_TRUE(LoggedError("no bricks"));
+    EXPECT_EQ(Wall().GetSurplusPrefect(), 0);
+    EXPECT_TRUE(Wall().JudgeIsStatic());
+}
+
+TEST_F(WallTest, AStarBurstsOnBricksOrOnTheGround) {
+    Build(":[..][..]");
+    const Template star = Template::Parse(
+        R"(<Node class="RigidBody2D BoxCollider2D StarProp" bind="mRigidBody2D mBoxCollider2D" size="0.5"/>)");
+    for (float x : {3.0f, 0.0f}) {
+        const Ref<Node> node = star.Instantiate(nullptr, [x](Node& made) { made.SetXY({x, 4}); });
+        ASSERT_TRUE(RunUntil([&] { return !node->Get<Collider2D>()->IsEnabled(); }, 1)) << x;
+        RunFor(0.55f);
+        EXPECT_FALSE(node) << x;
+    }
+}
+
+TEST_F(WallTest, ADropFollowsItsPathAndArrivesOnceUnlessAPointIsGone) {
+    Node &corner = Node::Create("Corner"), &end = Node::Create("End");
+    corner.SetXY({3, 0});
+    end.SetXY({3, 4});
+    int arrivals = 0;
+    auto& item = Node::Create("Drop").Add<DropGoodItem>();
+    item.Init({}, 2, {corner, end}, [&](Node&) { ++arrivals; });
+    for (int i = 0; i < 4; ++i) item.Move(1);
+    EXPECT_EQ(item.GetNode().XY(), Vec2(3, 4));
+    EXPECT_EQ(arrivals, 0);
+    for (int i = 0; i < 2; ++i) item.Move(1);
+    EXPECT_EQ(arrivals, 1);
+
+    item.Init({}, 2, {corner}, [&](Node&) { ++arrivals; });
+    corner.DestroyNow();
+    for (int i = 0; i < 4; ++i) item.Move(1);
+    EXPECT_TRUE(item.IsMoveFinished());
+    EXPECT_EQ(arrivals, 1);
+}
+
+}  // namespace
+}  // namespace keld
