@@ -70,7 +70,10 @@ void LevelController::UpdateState(float time) {
 int LevelController::CheckBattleOver() const {
     if (mWaveFinished && GetNotDeadBattleEnemyNum() == 0) return kWon;
     const UnitPtr& hero = mBattlePlayerObjectData;
-    return hero && (hero->GetCurHp() > 0 || hero->mReBrithCount != 0) ? kUndecided : kLost;
+    if (!hero) return kLost;
+    // A heal that lands in the frame of his death gives him hit points, but does not raise him.
+    const bool isAlive = hero->GetCurHp() > 0 && !hero->mIsDead;
+    return isAlive || hero->mReBrithCount != 0 ? kUndecided : kLost;
 }
 
 void LevelController::Decide(int result) {

@@ -103,6 +103,14 @@ TEST_F(LevelFlowTest, AWinBeatsDeathAndASelfReviveHoldsTheLossBack) {
     EXPECT_EQ(Level().CheckBattleOver(), LevelController::kWon);
 }
 
+TEST_F(LevelFlowTest, AHealThatComesTooLateDoesNotHoldTheLossBack) {
+    Begin();
+    KillHero();
+    Hero().Dead();
+    Hero().RecoveryHp(100);
+    EXPECT_TRUE(Reaches(BattleState::BATTLE_LOSE));
+}
+
 TEST_F(LevelFlowTest, QueuedScoreArrivesOneChangeAFrame) {
     Begin();
     const float score = Level().mAllScore;
