@@ -25,6 +25,8 @@ void BaseDialog::Show() {
     GetNode().SetActive(true);
 }
 
-void BaseDialog::Close() { DialogManager::Instance()->DestroyDialog(this); }
+void BaseDialog::Close() {
+    if (!isDestroy) DialogManager::Instance()->DestroyDialog(this);
+}
 
 }  // namespace keld

@@ -46,7 +46,7 @@ class BattleShopAdDialog : public LevelDialog {
     void BuyCallBack(const std::string& intensifyID) {
         ++RunningLevel().mOpenADShopDialogWatchCount;
         CallPick(intensifyID);
-        CloseOnce();
+        Close();
     }
 
     void Decline() {

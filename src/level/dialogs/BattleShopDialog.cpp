@@ -176,7 +176,7 @@ void BattleShopDialog::CloseBtn() {
     ++RunningLevel().mShopIndex;
     Tweens::KillAll(*mScoreBgCanvasGroup);
     mScoreBgCanvasGroup->SetAlpha(0);
-    CloseOnce();
+    Close();
     GameFunction::ShowInterstitialAd([](bool) {}, false, "three_choose_after");
 }
 

@@ -28,11 +28,7 @@ void LevelDialog::CallPick(const std::string& intensifyID) const {
 
 void LevelDialog::CallAndClose(std::string_view key) {
     Call(key);
-    CloseOnce();
-}
-
-void LevelDialog::CloseOnce() {
-    if (!GetDestroy()) Close();
+    Close();
 }
 
 void LevelDialog::WatchAd(const char* position, std::function<void()> onReward) {

@@ -19,7 +19,6 @@ protected:
     void CallPick(const std::string& intensifyID) const;
     /// Calls the callback and closes, unless the callback has seen to that.
     void CallAndClose(std::string_view key);
-    void CloseOnce();
     /// Shows a rewarded ad, and then runs `onReward` if the dialog is still open.
     void WatchAd(const char* position, std::function<void()> onReward);
 };

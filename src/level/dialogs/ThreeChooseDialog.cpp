@@ -45,7 +45,7 @@ class ThreeChooseDialog : public LevelDialog {
     void ClickCallBack(const std::string& chooseID) {
         CallPick(chooseID);
         if (!chooseID.empty()) ++RunningLevel().mThreeIndex;
-        CloseOnce();
+        Close();
     }
 
     std::vector<Ref<ChooseHelpItem>> mChooseHelpItems;
