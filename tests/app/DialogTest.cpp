@@ -1,3 +1,4 @@
+#include "app/core/Constant.h"
 #include "app/dialog/LoadingCricleComponent.h"
 #include "app/dialog/PopComponent.h"
 #include "app/gm/GameConfigComponent.h"
@@ -164,6 +165,17 @@ TEST_F(OverlayTest, TheSpinnerBlocksAtOnceShowsLateAndIsNotCounted) {
     EXPECT_NE(World::Find("Circle"), nullptr);
     Dialogs().RemoveLoadingCricle();
     EXPECT_TRUE(Tap("OK"));
+}
+
+TEST_F(OverlayTest, WithoutOverlaysDialogsStillOpenAndMessagesAreDropped) {
+    for (const char* canvas : {"Messages", "Spinner"}) World::Find(canvas)->DestroyNow();
+    Dialogs().AddTipDialog("Lost");
+    Dialogs().ShowTip("Lost");
+    Dialogs().AddPopDialog("Lost");
+    Dialogs().CreateDialog(Constant::SuitableAgeDialog);
+    Frames(1);
+    EXPECT_FALSE(Shows("Lost"));
+    EXPECT_EQ(Dialogs().DialogCount(), 1);
 }
 
 TEST_F(OverlayTest, TipsStackWithoutOverlapAndVanish) {

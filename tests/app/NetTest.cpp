@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/core/Constant.h"
 #include "app/gm/GameConfigSwitchComponent.h"
 #include "app/net/EmailManager.h"
 #include "app/net/NetworkChecker.h"
@@ -256,6 +257,15 @@ TEST_F(WorldTimeTest, TheGmShiftIsKeptAndCountsInSixtyFourBits) {
     RestartApp();
     EXPECT_TRUE(Clock().IsWorldTimeSafe());
     EXPECT_EQ(Offset(), 50 * kMsPerDay);
+}
+
+TEST_F(WorldTimeTest, AnUnreadableGmShiftIsDroppedAndTheClockStillChecked) {
+    PlayerPrefsEx::SetString(Constant::KEY_GM_OFFLINE_TIME, "soon");
+    Reply({TimePacket(120)});
+    StartChecking();
+    EXPECT_TRUE(LoggedError(Constant::KEY_GM_OFFLINE_TIME));
+    ASSERT_TRUE(BecomesSafe());
+    EXPECT_EQ(Offset(), 120 * kMsPerSecond);
 }
 
 using FeedbackTest = AppTest;

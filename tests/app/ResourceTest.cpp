@@ -3,6 +3,7 @@
 #include "app/resource/ObjectPool.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/util/Checksums.h"
+#include "app/util/FileHelper.h"
 #include "app/util/ViewHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,19 @@ TEST_F(ResourceTest, ThePreloadSpreadsOverAboutThirtyFrames) {
     EXPECT_EQ(progress.size(), 60u);
     EXPECT_EQ(progress.back(), 1);
     EXPECT_TRUE(ResourceManager::LoadResourceFromCache<Template>("P59.prefab"));
+}
+
+TEST_F(ResourceTest, TheFolderModePreloadsItsOwnListUnderPathsWithoutExtension) {
+    Settings().ResLoadMode = RES_LOAD_MODE::Resources;
+    WriteAsset("ResourcesSettingsObject.xml",
+               fmt::format(R"(<Asset mResourcesList="v1.2/Gone.prefab=Preload {}=None {}=Preload"/>)", Prefab("Later"),
+                           Prefab("v1.2/Early")));
+    std::vector<float> progress;
+    const Routine preload = ResourceManager::LoadResourcesByLabels({}, [&](float done) { progress.push_back(done); });
+    EXPECT_TRUE(RunUntil([&] { return preload.IsDone(); }));
+    EXPECT_THAT(progress, testing::ElementsAre(1));
+    EXPECT_TRUE(LoggedError("预加载资源不存在:v1.2/Gone"));
+    EXPECT_TRUE(ResourceManager::LoadResourceFromCache<Template>("Resources/v1.2/Early"));
 }
 
 TEST_F(ResourceTest, SpritesComeFromTheirAtlasAndALateOneDoesNotReplaceANewer) {
@@ -194,6 +208,18 @@ TEST_F(AudioTest, OverlappingSoundsGetSourcesAndIdleOnesAreReused) {
     Audio().mSoundEnable = false;
     Audio().PlayDefaultClickSound();
     EXPECT_EQ(Audio().GetNode().ChildCount(), 0);
+}
+
+TEST_F(AudioTest, ASoundNeverBorrowsTheSourceOfOneWithTheSameChecksum) {
+    const std::string first = "Sound/plumless.mp3", second = "Sound/buckeroo.mp3";
+    ASSERT_EQ(Crc32::GetCrc32(first), Crc32::GetCrc32(second));
+    for (const char* name : {"Sound/plumless.wav", "Sound/buckeroo.wav"})
+        WriteAsset(name, FileHelper::ReadAll(AudioClip::Load("Sound/defaultButton.mp3")->File()));
+    Audio().PlaySound(first);
+    RunFor(3);
+    Audio().PlaySound(second);
+    ASSERT_EQ(Audio().GetNode().ChildCount(), 2);
+    EXPECT_THAT(Audio().GetNode().Child(1)->Get<AudioSource>()->mClip->File(), testing::HasSubstr("buckeroo"));
 }
 
 TEST_F(AudioTest, TheSwitchesAreSavedAndABadOneReadsAsOn) {

@@ -1,4 +1,5 @@
 #include "app/core/Constant.h"
+#include "app/sdk/PlatformHelper.h"
 #include "app/util/ViewHelper.h"
 #include "app/widgets/AnimatorHelper.h"
 #include "app/widgets/ButtonLongPress.h"
@@ -9,6 +10,7 @@
 #include "app/widgets/ShowFinishedEffectComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "support/AppTest.h"
 
@@ -266,6 +268,27 @@ TEST_F(WidgetTest, AFadeCallsBackOnceForEveryWidget) {
     RunFor(0.3f);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(node.Child(1)->Get<Label>()->Alpha(), 0);
+}
+
+TEST_F(WidgetTest, ANotchDrawsContentInEvenWhenReportedLateAndPushesBackdropsOut) {
+    const UiRect& content = *Make(R"(<Box class="SafeAreaFitter" anchor="stretch" mDelayCheck="true"/>)").Get<UiRect>();
+    EXPECT_EQ(content.OffsetMax(), Vec2());
+    PlatformHelper::SimulateNotch(true);
+    RunFor(1.1f);
+    EXPECT_EQ(content.OffsetMin(), Vec2(0, 20));
+    EXPECT_EQ(content.OffsetMax(), Vec2(0, -100));
+
+    Dialogs().CreateDialog(Constant::SuitableAgeDialog);
+    const UiRect& backdrop = *Dialogs().GetNode().FindDeep("Backdrop")->Get<UiRect>();
+    EXPECT_EQ(backdrop.OffsetMin(), Vec2(0, -50));
+    EXPECT_EQ(backdrop.OffsetMax(), Vec2(0, 70));
+}
+
+TEST_F(WidgetTest, APassedEventReachesOnlyTheWidgetBehindTheOneHit) {
+    Node& stack = Make(R"xml(<Box class="EventNotes"><Button onClick="Note(back)"/><Button onClick="Note(middle)"/>
+        <Button onClick="Note(front)"/></Box>)xml");
+    ViewHelper::PassEvent({.position = stack.XY(), .hit = stack.Child(2)}, PointerAction::Click);
+    EXPECT_EQ(stack.Get<EventNotes>()->notes, "middle ");
 }
 
 }  // namespace

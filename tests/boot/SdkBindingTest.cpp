@@ -76,8 +76,9 @@ TEST_F(SdkBinding, APurchasePaidJustBeforeTheGameEndedIsGrantedOnceAtTheNextStar
     const int64_t before = Held("Diamond");
     Script(std::nullopt);
     Buy("Gems");
+    Save();
+    // Neither start is followed by a timed save: the delivery must store its goods by itself.
     for (int start = 0; start < 2; ++start) {
-        Save();
         RestartGame();
         Connect();
         Frames(2);

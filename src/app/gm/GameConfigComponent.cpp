@@ -8,7 +8,7 @@
 namespace keld {
 namespace {
 
-void ShowSwitch(Label& label, bool on) { label.SetText(on ? "开" : "关"); }
+void ShowSwitch(Label& label, bool on) { label.SetKey(on ? "开" : "关"); }
 
 template <class Enum>
 void ShowName(Label& label, Enum value) {

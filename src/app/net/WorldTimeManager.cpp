@@ -55,7 +55,9 @@ REGISTER_CLASS(WorldTimeManager);
 
 void WorldTimeManager::OnStart() {
     MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW, this);
-    _addGMOffLineTime = PlayerPrefsEx::GetObject<int>(Constant::KEY_GM_OFFLINE_TIME).value_or(0);
+    // An unreadable shift must not keep the clock from being checked.
+    Guarded(Constant::KEY_GM_OFFLINE_TIME,
+            [this] { _addGMOffLineTime = PlayerPrefsEx::GetObject<int>(Constant::KEY_GM_OFFLINE_TIME).value_or(0); });
     mIsNTPEnable = GameSettings::Instance()->NTP_CHECK_ENABLE;
     if (!mIsNTPEnable) return;
     const auto fetchIfStale = [this] {

@@ -1,5 +1,7 @@
 #include "boot/sdk/IAPInterfaceOstrel.h"
 
+#include "app/core/Constant.h"
+#include "app/core/MessageManager.h"
 #include "app/dialog/DialogManager.h"
 #include "config/StaticDataInterface.h"
 #include "model/operations/Shop.h"
@@ -76,7 +78,12 @@ void IAPInterfaceOstrel::RestorePurchases(std::function<void(int)> callback) {
 bool IAPInterfaceOstrel::OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) {
     const bool isRestore = validation.isRestorationPurchase.value_or(false);
     LogInfo("购买完成: {}，是否为恢复购买: {}", info.ProductId, isRestore);
-    if (!isRestore) return Answer(info.ProductId, true) || GrantUnclaimed(info.ProductId);
+    if (!isRestore) {
+        const bool granted = Answer(info.ProductId, true) || GrantUnclaimed(info.ProductId);
+        // The store never delivers an acknowledged purchase again, so its goods cannot wait for the save timer.
+        MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
+        return granted;
+    }
     if (info.ProductType != PurchaseProductType::NonConsumable) return false;
     ApiHelper::RestoreShopGood(info.ProductId);
     return true;

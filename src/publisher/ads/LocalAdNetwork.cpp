@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "publisher/core/Overlay.h"
 
 namespace keld {
@@ -10,6 +11,7 @@ REGISTER_CLASS(AdOverlay);
 
 void AdOverlay::Describe(Fields& fields) {
     fields("mPlacement", mPlacement)("mCountdown", mCountdown)("mWarning", mWarning)("mEarned", mEarned);
+    fields("mProgress", mProgress)("mFinished", mFinished)("mLeaveButton", mLeaveButton);
     fields.Method("Close", [this](const Value&) { Close(); });
     fields.Method("Click", [this](const Value&) {
         if (mListener.onClicked) mListener.onClicked();
@@ -30,9 +32,13 @@ void AdOverlay::OnUpdate() {
 }
 
 void AdOverlay::ShowCountdown() {
-    mCountdown->SetText(std::to_string(std::max(CeilToInt(mLeft), 0)));
-    mWarning->SetActive(mIsRewarded && mLeft > 0);
-    mEarned->SetActive(mIsRewarded && mLeft <= 0);
+    const bool isOver = mLeft <= 0;
+    mCountdown->SetText(isOver ? "" : std::to_string(CeilToInt(mLeft)));
+    mProgress->SetFillAmount(Clamp01(1 - mLeft / kSeconds));
+    mFinished->SetActive(isOver);
+    mLeaveButton->SetActive(isOver);
+    mWarning->SetActive(mIsRewarded && !isOver);
+    mEarned->SetActive(mIsRewarded && isOver);
 }
 
 // The game wakes, and the overlay is gone, before the answer: it may ask for the next ad.

@@ -5,6 +5,8 @@
 
 namespace keld {
 
+class Image;
+
 /// The stand-in for an ad: a placement, a countdown and a close button over everything. The game under it stands still.
 class AdOverlay : public Component {
 public:
@@ -19,6 +21,9 @@ private:
     void Close();
 
     Ref<Label> mPlacement, mCountdown;
+    Ref<Image> mProgress;
+    /// Shown once the countdown has ended.
+    Ref<Node> mFinished, mLeaveButton;
     /// Shown for a rewarded video before and after its countdown has ended.
     Ref<Node> mWarning, mEarned;
     AdNetwork::Listener mListener;

@@ -3,6 +3,7 @@
 #include "engine/core/Logging.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "publisher/core/Overlay.h"
 
 namespace keld::Debugger {
@@ -51,15 +52,21 @@ void DebuggerPanel::Show() {
 }
 
 void DebuggerPanel::AddTab(CustomDebugger& page) {
-    Screen(*mTabRow).Button(page.GetTitle(), [this, index = mTabs.size()] { Select(index); });
+    const Ref<Node> tab = Instantiate("Publisher/Debugger/Tab.prefab", mTabRow);
+    tab->SetName(page.GetTitle());
+    tab->GetInChildren<Label>()->SetText(page.GetTitle());
+    tab->Get<Button>()->mOnClick = [this, index = mTabs.size()] { Select(index); };
     const Ref<Node> area = Instantiate("Publisher/Debugger/Page.prefab", mPages);
-    mTabs.push_back({&page, area, std::make_unique<Screen>(*area)});
+    mTabs.push_back({&page, tab->Get<Button>(), area, std::make_unique<Screen>(*area)});
 }
 
 void DebuggerPanel::Select(size_t index) {
     mCurrent = index;
     Tab& tab = mTabs[index];
-    for (const Tab& other : mTabs) other.area->SetActive(&other == &tab);
+    for (const Tab& other : mTabs) {
+        other.area->SetActive(&other == &tab);
+        other.button->SetInteractable(&other != &tab);
+    }
     if (std::exchange(tab.isSetUp, true) && !tab.page->ReSetupScreenOnShown()) return;
     tab.screen->Clear();
     Guarded(tab.page->GetTitle(), [&] { tab.page->SetupScreen(*tab.screen); });

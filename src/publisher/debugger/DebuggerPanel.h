@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "publisher/debugger/CustomDebugger.h"
 
 namespace keld::Debugger {
@@ -21,6 +22,7 @@ public:
 private:
     struct Tab {
         CustomDebugger* page;
+        Ref<Button> button;
         Ref<Node> area;
         std::unique_ptr<Screen> screen;
         bool isSetUp = false;
