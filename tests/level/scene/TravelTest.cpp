@@ -1,4 +1,5 @@
 #include "battle/bullet/BattleBulletObjectData.h"
+#include "engine/core/Random.h"
 #include "level/scene/SceneTest.h"
 
 namespace keld {
@@ -121,6 +122,29 @@ TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
         EXPECT_TRUE(std::ranges::any_of(floors, [&](Node* node) {
             return node->Name() == "Floor" && std::abs(node->XY().x - lastWall) < 1;
         })) << chapter->ID;
+    }
+}
+
+TEST_F(TravelTest, RandomTapsAlwaysCarryTheChapterOn) {
+    constexpr float kBelowPauseButton = 1650;
+    static constexpr int kLevels = 2;
+    constexpr int kTapsInALevel = 3000;
+    for (const Static_Car_t* car : StaticDataInterface::Car().GetAllCarData()) {
+        User().mCarInfoDic[car->ID] = {car->ID, 1};
+        User().OnWarCar(car->ID);
+        User().UpdateBattleSaveInfo(std::nullopt);
+        Begin();
+        for (const char* prop : {"prop02", "prop12", "prop13", "prop20", "prop08"}) Level().AddSkillProp(prop, 3);
+        RandomStream finger(std::stoul(car->ID));
+        const auto isOver = [] { return Level().mCurLevelID >= kLevels || IsOpen(Constant::BattleEndDialog); };
+        for (int tap = 0; tap < kLevels * kTapsInALevel && !isOver(); ++tap) {
+            const float x = finger.Float(0, Screen::kWidth);
+            const Vec2 point(x, finger.Float(0, kBelowPauseButton));
+            Input::PushPointerDown(point);
+            Input::PushPointerUp(point);
+            Frames(4);
+        }
+        EXPECT_TRUE(isOver()) << car->ID << " is stuck at level " << Level().mCurLevelID;
     }
 }
 
