@@ -1,0 +1,47 @@
+#include "drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace keld {
+namespace {
+
+/// What the script printed, and then how it failed.
+std::string Drive(const std::string& script, uint64_t seed = 1) {
+    MuteLog();
+    std::ostringstream out;
+    try {
+        std::istringstream lines(script);
+        Driver driver({.seed = seed}, out);
+        driver.RunScript(lines, "script");
+        driver.Finish();
+    } catch (const DriveError& failure) {
+        out << failure.what();
+    }
+    return out.str();
+}
+
+TEST(Driver, TheSameSeedAndScriptGiveTheSameRun) {
+    const std::string script =
+        "until scene BattleScene\nskip tutorial\nuntil scene MainScene\nmonkey 120\ntree\nrecord";
+    const std::string first = Drive(script, 5);
+    EXPECT_EQ(first.find("script:"), first.npos) << first;
+    EXPECT_EQ(first, Drive(script, 5));
+    EXPECT_NE(first, Drive(script, 6));
+}
+
+TEST(Driver, AFailureNamesItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"# a comment\n\ndance", "script:3: dance: unknown command"},
+        {"wait soon", "script:1: wait soon: soon is not a number"},
+        {"tap Nothing", "script:1: tap Nothing: nothing of that name is visible"},
+        {"wait 0.1\nspawn Gone.prefab", "script:2: spawn Gone.prefab: the game logged an error"},
+        {"announce Gone.prefab", "the announced error never came"},
+    };
+    for (const auto& [script, failure] : cases) EXPECT_TRUE(Drive(script).starts_with(failure)) << Drive(script);
+    EXPECT_EQ(Drive("announce Gone.prefab\nspawn Gone.prefab"), "");
+}
+
+}  // namespace
+}  // namespace keld
