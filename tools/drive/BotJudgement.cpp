@@ -19,16 +19,21 @@ constexpr float kHalfRowHeight = 0.25f;
 constexpr float kPropWorth = 3;
 constexpr float kShovedWorth = 2;
 constexpr float kChargeWorth = 25;
+/// A brick that would not come warns against all that carry more than this share of its load.
+constexpr float kSaferShare = 0.6f;
+constexpr float kTooHeavyFactor = 0.02f;
 constexpr float kTriedFactor = 0.2f;
 
 constexpr float kHealBelowShare = 0.6f;
-/// Enemies worth a stored skill.
-constexpr int kCrowd = 3;
+/// An enemy is a threat from the first distance on, and twice that from the second; a big one counts as several.
+constexpr float kNearDistance = 8.5f, kCloseDistance = 4;
+constexpr int kBigEnemyThreat = 3;
+constexpr int kThreatWorthASkill = 3;
 /// A wall of which less stands is not worth a car skill.
 constexpr float kLeastWallForSkill = 0.7f;
 
 float PullWorth(const BrickCtr& brick, const std::vector<BrickCtr*>& bricks) {
-    float worth = brick.IsClickStaticBrick() ? kChargeWorth : 0;
+    float worth = 0;
     for (const BrickCtr* other : bricks) {
         const Vec2 offset = other->GetNode().XY() - brick.GetNode().XY();
         const float load = other->IsProp() ? kPropWorth : 1;
@@ -54,15 +59,38 @@ bool IsHurt(const LevelController& level) {
     return hero.Stat(AttributeType::Hp) < hero.Stat(AttributeType::MaxHp) * kHealBelowShare;
 }
 
+int Threat(const LevelController& level) {
+    int threat = 0;
+    for (const UnitPtr& unit : level.Units()) {
+        if (unit->mCampType != BattleObjectCampType::ENEMY || !unit->IsEnableAttacked()) continue;
+        const float distance = unit->BodyPos().x - level.mBattlePlayerObjectData->BodyPos().x;
+        const int size = unit->Stat(AttributeType::Shape) > 1 || unit->mIsBoss ? kBigEnemyThreat : 1;
+        threat += size * ((distance < kNearDistance) + (distance < kCloseDistance));
+    }
+    return threat;
+}
+
 }  // namespace
 
 const BrickCtr* BestBrick(const AllBrickCtr& wall, const std::vector<Ref<const BrickCtr>>& tried) {
     std::vector<BrickCtr*> bricks = wall.Bricks();
     std::erase_if(bricks, [](const BrickCtr* brick) { return !IsInReach(*brick); });
     if (bricks.empty()) return nullptr;
+    const auto triesAt = [&](const BrickCtr* brick) {
+        return static_cast<float>(std::ranges::count(tried, brick, &Ref<const BrickCtr>::Get));
+    };
+    float safeLoad = std::numeric_limits<float>::max();
+    for (const BrickCtr* brick : bricks) {
+        if (triesAt(brick) > 0) safeLoad = std::min(safeLoad, PullWorth(*brick, bricks) * kSaferShare);
+    }
     return std::ranges::max(bricks, {}, [&](const BrickCtr* brick) {
-        const auto tries = std::ranges::count(tried, brick, &Ref<const BrickCtr>::Get);
-        return PullWorth(*brick, bricks) * std::pow(kTriedFactor, static_cast<float>(tries));
+        float worth = PullWorth(*brick, bricks);
+        if (brick->IsClickStaticBrick()) {
+            worth += kChargeWorth;
+        } else if (worth > safeLoad) {
+            worth *= kTooHeavyFactor;
+        }
+        return worth * std::pow(kTriedFactor, triesAt(brick));
     });
 }
 
@@ -71,7 +99,8 @@ int UpgradeWorth(const LevelController& level, const std::string& intensifyID) {
     if (!row) return 0;
     const bool isNewSkill = row->EffectAreas == "Brick" && row->Preconditions.empty();
     const bool isNeededHeal = IsHeal(row->EffectIds) && IsHurt(level);
-    return row->Quality + (row->FactorIds.empty() ? 0 : 2) + (isNewSkill ? 3 : 0) + (isNeededHeal ? 6 : 0);
+    const bool isForAttack = !row->FactorIds.empty() && !row->FactorIds.starts_with(Constant::YiLiaoBao);
+    return row->Quality + (isForAttack ? 2 : 0) + (isNewSkill ? 3 : 0) + (isNeededHeal ? 6 : 0);
 }
 
 bool WantsPropAtWall(const LevelController& level, const std::string& propID) {
@@ -81,7 +110,7 @@ bool WantsPropAtWall(const LevelController& level, const std::string& propID) {
 
 bool WantsPropInFight(const LevelController& level, const std::string& propID) {
     if (IsHeal(propID)) return IsHurt(level);
-    return level.GetCanAttackBattleEnemyNum() >= (level.mWaveFinished ? 1 : kCrowd);
+    return Threat(level) >= kThreatWorthASkill;
 }
 
 }  // namespace keld::BotJudgement

@@ -60,10 +60,13 @@ void OpenBoxesWithKeys() {
 void ImproveCar() {
     for (const auto* car : StaticDataInterface::Car().All()) {
         if (car->Pull <= StaticDataInterface::Car().GetCarData(User().mOnWarCarID)->Pull) continue;
-        if (GameFunction::IsUnlockCarFunction(car->ID) || Try(ApiHelper::UnlockCar, car->ID))
-            ApiHelper::OnWarCar(car->ID);
+        if (!GameFunction::IsUnlockCarFunction(car->ID) && GameFunction::JudgeCarIsCanUnlockOrUp(car->ID))
+            ApiHelper::UnlockCar(car->ID);
+        if (GameFunction::IsUnlockCarFunction(car->ID)) ApiHelper::OnWarCar(car->ID);
     }
-    while (Try(ApiHelper::UpLvCar, User().mOnWarCarID)) {}
+    const std::string carID = User().mOnWarCarID;
+    ApiHelper::CancleCarNew(carID);
+    while (GameFunction::JudgeCarIsCanUnlockOrUp(carID) && Try(ApiHelper::UpLvCar, carID)) {}
 }
 
 void FieldBestSkills() {

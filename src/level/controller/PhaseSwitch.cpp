@@ -48,7 +48,7 @@ void LevelController::UpdateWaitChangeState(float time) {
     }
     if (!std::exchange(mIsHaveAddScore, true) && Car()) {
         const float extraScore = Car()->GetCarAttributeValue(AttributeType::ExtraGetScore);
-        LogWarn("每局额外获得积分：{0}", extraScore);
+        LogDebug("每局额外获得积分：{0}", extraScore);
         ChangeScore(extraScore);
     }
     if (HasSettled(mWaitChangeTimer, time)) ChangeState(BattleState::Battle);
