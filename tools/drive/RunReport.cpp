@@ -31,15 +31,16 @@ RunReport::RunReport() : mStart(Time::UnscaledNow()) {}
 void RunReport::Watch(const LevelController& level) {
     const BattleUnitObjectData* hero = level.mBattlePlayerObjectData.get();
     if (!hero || level.mBattleState != BattleState::Battle) return;
-    const int health = Percent(hero->Stat(AttributeType::Hp), hero->Stat(AttributeType::MaxHp));
+    const int health = std::max(0, Percent(hero->Stat(AttributeType::Hp), hero->Stat(AttributeType::MaxHp)));
     mLowestHealth.resize(level.mCurLevelID + 1, health);
     mLowestHealth.back() = std::min(mLowestHealth.back(), health);
 }
 
 std::string RunReport::Line(const LevelController& level) const {
+    const int waves = static_cast<int>(level.mCurStaticChapterData->LevelIds.size());
     return fmt::format("chapter {} {} in {:.0f} s; wave {} of {}; {} upgrades; health {}; damage {}",
                        level.mCurChapterID, level.mBattleResult == LevelController::kWon ? "won" : "lost",
-                       Time::UnscaledNow() - mStart, mLowestHealth.size(), level.mCurStaticChapterData->LevelIds.size(),
+                       Time::UnscaledNow() - mStart, std::min(level.mCurLevelID + 1, waves), waves,
                        level.mAllIntensifyIDs.size(), fmt::join(mLowestHealth, " "),
                        fmt::join(DamageShares(level), ", "));
 }
