@@ -34,6 +34,7 @@ public:
     void SetCarForceTemp(float value) { mAddForceTemp = (value + 1) * GetMaxForce(); }
     void SetGMForce(float delta) { mAddForceGM += delta; }
     float AddForceGM() const { return mAddForceGM; }
+    float AddForceTemp() const { return mAddForceTemp; }
     /// The force with which a pull starts in this chapter, and the one that it reaches.
     float GetRealMinForce() const;
     float GetMaxForce() const;
