@@ -42,7 +42,13 @@ public:
         Fight();
         Level().mWaveFinished = true;
         for (const UnitPtr& unit : Level().GetAppointCampUnitList(BattleObjectCampType::ENEMY)) unit->End();
-        for (const Vec2 place : {Vec2(-1.7f, -4.8f), {0.8f, -4.8f}, {3.3f, -4.8f}, {-0.6f, -3}, {2.4f, -3}, {-0.6f, -6.6f}, {2.4f, -6.6f}}) {
+        for (const Vec2 place : {Vec2(-1.7f, -4.8f),
+                                 {0.8f, -4.8f},
+                                 {3.3f, -4.8f},
+                                 {-0.6f, -3},
+                                 {2.4f, -3},
+                                 {-0.6f, -6.6f},
+                                 {2.4f, -6.6f}}) {
             crowd.push_back(AddEnemy("Slime", place));
             Idle(*crowd.back());
         }
@@ -84,6 +90,9 @@ public:
     void Meet(const std::string& enemyID) {
         FaceCrowd();
         Idle(Hero());
+        Set(Hero(), AttributeType::MaxHp, kTough);
+        Set(Hero(), AttributeType::Hp, kTough);
+        heroHp = Hero().GetCurHp();
         foe = AddEnemy(enemyID, {3.5f, -2.4f});
     }
 
@@ -91,7 +100,9 @@ public:
         const std::vector<BrickCtr*> all = Scene().CurAllBrickCtr()->Bricks();
         Vec2 middle;
         for (const BrickCtr* brick : all) middle += brick->GetNode().XY() / static_cast<float>(all.size());
-        return *std::ranges::min(all, {}, [&](const BrickCtr* brick) { return Distance(brick->GetNode().XY(), middle) + (brick->IsProp() ? 10 : 0); });
+        return *std::ranges::min(all, {}, [&](const BrickCtr* brick) {
+            return Distance(brick->GetNode().XY(), middle) + (brick->IsProp() ? 10 : 0);
+        });
     }
 
     /// Aims a car skill at the middle of the wall, or that far beside it.
@@ -108,9 +119,13 @@ public:
         brick.StartSpecialDeal([this] { ++finishedCalls; });
     }
 
-    static void Set(BattleUnitObjectData& unit, AttributeType type, float value) { unit.mAttributeComponent.SetAbilityByType(type, value); }
+    static void Set(BattleUnitObjectData& unit, AttributeType type, float value) {
+        unit.mAttributeComponent.SetAbilityByType(type, value);
+    }
     static void Idle(BattleUnitObjectData& unit) { unit.mBattleBaseAI = std::make_unique<BattleBaseAI>(unit); }
-    static void Wound(BattleUnitObjectData& unit, float damage, const UnitPtr& attacker = nullptr) { unit.Onhurt({attacker, damage}, ""); }
+    static void Wound(BattleUnitObjectData& unit, float damage, const UnitPtr& attacker = nullptr) {
+        unit.Onhurt({attacker, damage}, "");
+    }
 
     // What came of it.
 
@@ -119,21 +134,29 @@ public:
         return dealt && dealt->mNum > 0;
     }
     int Suffering(std::string_view buffID) const {
-        return static_cast<int>(std::ranges::count_if(crowd, [&](const UnitPtr& enemy) { return enemy->HasBuff(buffID); }));
+        return static_cast<int>(
+            std::ranges::count_if(crowd, [&](const UnitPtr& enemy) { return enemy->HasBuff(buffID); }));
     }
     int Wounded() const {
-        return static_cast<int>(std::ranges::count_if(crowd, [](const UnitPtr& enemy) { return enemy->GetCurHp() < kTough; }));
+        return static_cast<int>(
+            std::ranges::count_if(crowd, [](const UnitPtr& enemy) { return enemy->GetCurHp() < kTough; }));
     }
     /// The nearest of the crowd has been pushed back.
     bool Shoved() const { return crowd.front()->mPos.x > -0.7f; }
     int HpGained() const { return Hero().GetCurHp() - heroHp; }
-    static int BricksLeft() { return CountBricks([](const BrickCtr& brick) { return brick.IsInWall(); }); }
-    static int CountBricks(const std::function<bool(const BrickCtr&)>& condition) {
-        return static_cast<int>(std::ranges::count_if(Scene().CurAllBrickCtr()->Bricks(), [&](const BrickCtr* brick) { return condition(*brick); }));
+    static int BricksLeft() {
+        return CountBricks([](const BrickCtr& brick) { return brick.IsInWall(); });
     }
-    bool Loosened(int count) const { return finishedCalls == 1 && !Level().mIsInBoomState && bricks - BricksLeft() >= count; }
+    static int CountBricks(const std::function<bool(const BrickCtr&)>& condition) {
+        return static_cast<int>(std::ranges::count_if(Scene().CurAllBrickCtr()->Bricks(),
+                                                      [&](const BrickCtr* brick) { return condition(*brick); }));
+    }
+    bool Loosened(int count) const {
+        return finishedCalls == 1 && !Level().mIsInBoomState && bricks - BricksLeft() >= count;
+    }
     static int IcyBricks() {
-        return CountBricks([](const BrickCtr& brick) { return brick.Sibling<RigidBody2D>()->Material().friction < 0.06f; });
+        return CountBricks(
+            [](const BrickCtr& brick) { return brick.Sibling<RigidBody2D>()->Material().friction < 0.06f; });
     }
 
     static int CountObjects(BattleBaseObjectType type) {
@@ -144,16 +167,19 @@ public:
     static std::string ShownLooks() {
         std::string names;
         for (const Node* node : Scene().mBattleRootObject->Children()) {
-            if (node->IsActive() && AssetFiles::Exists("Common/Battle/Skills/" + node->Name() + ".prefab")) names += node->Name() + " ";
+            if (node->IsActive() && AssetFiles::Exists("Common/Battle/Skills/" + node->Name() + ".prefab"))
+                names += node->Name() + " ";
         }
         return names;
     }
     /// No skill runs and no buff lasts.
     static bool IsCalm() {
         const auto isBusy = [](const UnitPtr& unit) {
-            return unit->IsHaveExecuteAction() || !unit->mCurActionList.empty() || !unit->mBattleExecutionList.empty() || !unit->mBuffDataList.empty();
+            return unit->IsHaveExecuteAction() || !unit->mCurActionList.empty() ||
+                   !unit->mBattleExecutionList.empty() || !unit->mBuffDataList.empty();
         };
-        return Scene().mBattleExecution.empty() && Scene().mBulletSpecialMove.empty() && std::ranges::none_of(Level().Units(), isBusy);
+        return Scene().mBattleExecution.empty() && Scene().mBulletSpecialMove.empty() &&
+               std::ranges::none_of(Level().Units(), isBusy);
     }
 
     /// Nobody starts another skill.
