@@ -1,4 +1,5 @@
 #include "battle/support/ArenaTest.h"
+#include "engine/animation/Rig.h"
 #include "model/rules/RunValues.h"
 
 namespace keld {
@@ -62,6 +63,19 @@ TEST_F(AiTest, AnEnemyWalksIntoRangeAlongXAndIgnoresItsCooldown) {
     EXPECT_EQ(bat->mPos.y, -7);
 }
 
+TEST_F(AiTest, AnEnemyThatIsFrozenAndSlowedStandsAndStopsItsWalk) {
+    AddIdleHero();
+    const UnitPtr slime = arena.AddEnemy("Slime", {5, -4});
+    const Rig& rig = *slime->mBattleBaseObjectUnit->Animator();
+    RunFor(1);
+    ASSERT_NE(rig.CurrentClip(), "Idle");
+    const float x = slime->mPos.x;
+    slime->AddBuffDataByValue(AttributeType::MoveSpeedPct, -1.3f, 2);
+    RunFor(1);
+    EXPECT_EQ(slime->mPos.x, x);
+    EXPECT_EQ(rig.CurrentClip(), "Idle");
+}
+
 TEST_F(AiTest, TheHeroFiresOneShotForEachOfTheNearestInRange) {
     const ProbeConfig& shot = DefineProbe("P111", "SkillCheckRange='8'");
     const UnitPtr hero = arena.AddHero();
@@ -106,6 +120,38 @@ TEST_F(AiTest, TheGunRobotFiresOneBurstForEachCooldown) {
     RunFor(2);
     ASSERT_EQ(Targets(gun), UnitList(3, nearest));
     EXPECT_NEAR(gun.uses[2].time - gun.uses[0].time, 0.3f, 0.04f);
+}
+
+TEST_F(AiTest, TheRestOfABurstIsDroppedWhenItsTargetIsGone) {
+    SetConfig({{"RobatAttackInterval", "0.5"}});
+    const ProbeConfig& gun = DefineProbe("GunBot", "SkillCheckRange='12' ColdTime='0.1'");
+    controller.SetSkillEffect("GunBot", AttributeType::ContinuoueFiringCountBase, 2);
+    AddIdleHero();
+    AddRobot("prop25");
+    const UnitPtr enemy = arena.AddDummy({});
+    ASSERT_TRUE(RunUntil([&] { return !gun.uses.empty(); }));
+    enemy->Dead();
+    RunFor(2);
+    EXPECT_EQ(gun.uses.size(), 1u);
+}
+
+TEST_F(AiTest, ACompanionWithoutAPropIsReportedAndOnlyStandsBy) {
+    AddIdleHero();
+    const UnitPtr enemy = arena.AddDummy({});
+    const std::function<void(BattleUnitObjectData&)> kinds[] = {
+        [](auto& unit) { unit.InitRobatData(0, "NoSuchProp"); },
+        [](auto& unit) { unit.InitNoPeopleFlyData("NoSuchProp"); },
+        [](auto& unit) { unit.InitIceUAVData("NoSuchProp"); },
+    };
+    for (const auto& init : kinds) {
+        const UnitPtr companion = controller.CreateBattleRobotData();
+        init(*companion);
+        EXPECT_TRUE(LoggedError("NoSuchProp"));
+        arena.Show(companion, "RobotGun", {-1, 0});
+        RunFor(1);
+        EXPECT_FALSE(companion->mCurAction);
+    }
+    EXPECT_EQ(enemy->GetCurHp(), enemy->GetMaxHp());
 }
 
 TEST_F(AiTest, TheFlameRobotKeepsTheStrongestInRangeAndTheVenomRobotWaitsForTheStrongestOfAll) {

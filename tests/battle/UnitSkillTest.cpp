@@ -135,6 +135,18 @@ TEST_F(UnitSkillTest, AnAlwaysSkillWaitsForATargetAndForTheFight) {
     EXPECT_NEAR(probe.uses[0].direction, 90, 0.01f);
 }
 
+TEST_F(UnitSkillTest, AnAlwaysSkillStopsWithTheLastKillOfAFight) {
+    const ProbeConfig& rocket = DefineProbe("Rocket", "TriggerType='Always' ColdTime='1'");
+    const UnitPtr hero = arena.AddHero(), enemy = arena.AddDummy({});
+    hero->AddSkillById("Rocket");
+    ASSERT_TRUE(RunUntil([&] { return !rocket.uses.empty(); }));
+    // The fight ends at once, so the hero's AI does not get to choose again.
+    enemy->Dead();
+    controller.mBattleState = BattleState::NONE;
+    RunFor(3);
+    EXPECT_EQ(rocket.uses.size(), 1u);
+}
+
 TEST_F(UnitSkillTest, UnitsThatPointAtEachOtherAreFreedOnceSwept) {
     DefineProbe("Echo", "TriggerType='Kill'").seconds = 100;
     UnitPtr a = arena.AddDummy({}), b = arena.AddDummy({});

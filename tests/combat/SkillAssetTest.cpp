@@ -63,5 +63,18 @@ TEST_F(SkillAssetTest, EffectsAreReadByNameAndAMisspeltOneNamesItsLine) {
     EXPECT_TRUE(LoggedError("Bad.xml:2"));
 }
 
+TEST_F(SkillAssetTest, AUnitAssetHoldsItsSkillsAndBuffsAndKeepsTheDefaultAttributes) {
+    WriteAsset("Ogre.xml",
+               "<Asset Id='Ogre'><DefaultNormalAttack Id='Club' ColdTime='2'/>"
+               "<BuffList><Item StatusType='ImmuneDamage'><ParameterList><Item Value='3' Grow='1'/></ParameterList>"
+               "</Item></BuffList></Asset>");
+    const auto ogre = LoadDataAsset<UnitDataObject>("Ogre.asset");
+    ASSERT_TRUE(ogre && ogre->DefaultNormalAttack);
+    EXPECT_EQ(ogre->DefaultNormalAttack->ColdTime, 2);
+    EXPECT_EQ(ogre->BuffList.at(0)->StatusType, StatusType::ImmuneDamage);
+    EXPECT_EQ(ogre->BuffList.at(0)->ParameterList.at(0).Value, 3);
+    EXPECT_EQ(ogre->mUnitAttributeList.size(), 6u);
+}
+
 }  // namespace
 }  // namespace keld

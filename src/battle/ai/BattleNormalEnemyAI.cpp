@@ -13,9 +13,10 @@ void BattleNormalEnemyAI::BattleUpdate(float dt) {
     if (mOwner.mBaseAttackSkill && GetDis(*mOwner.mCurLockOnTarget) <= mOwner.mBaseAttackSkill->mCheckRange) {
         mOwner.SetMoveStatus(false);
         mOwner.StartBaseAttack({{"MoveDir", 0}});
-    } else if (mOwner.JudgeIsStatic()) {
+    } else if (const float speed = mOwner.GetMoveSpeed(); mOwner.JudgeIsStatic() || speed < 0) {
+        // Frozen and slowed at once, its speed is below 0.
         mOwner.SetMoveStatus(false);
-    } else if (const float speed = mOwner.GetMoveSpeed(); speed > 0) {
+    } else {
         mOwner.SetPos({mOwner.mPos.x - speed * dt, mOwner.mPos.y, 0});
         mOwner.SetMoveStatus(true);
     }

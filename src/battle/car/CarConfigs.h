@@ -124,6 +124,7 @@ struct YanHuaCommonConfig : ImpactConfig {
     void Describe(Fields& fields);
 };
 
+// Meteors, missiles, the machine gun, the cannon, the glass skill and the black hole.
 class CarConfig_YunShi : public CarVolleyConfig<YunShiCommonConfig> {};
 class CarConfig_DaoDan : public CarVolleyConfig<DaoDanCommonConfig> {};
 class CarConfig_JiGuanQiang : public CarVolleyConfig<JiGuanQiangCommonConfig> {};
@@ -143,6 +144,7 @@ public:
 enum class TNTType { Circle, Line };
 DESCRIBE_ENUM(TNTType, Circle, Line)
 
+/// The brick that blows up, in a circle or along a line.
 class CarConfig_TNT : public CarSkillConfig {
 public:
     void Describe(Fields& fields) override;

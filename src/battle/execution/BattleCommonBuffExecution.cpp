@@ -2,7 +2,6 @@
 
 #include "app/core/Constant.h"
 #include "battle/level/ActiveLevel.h"
-#include "battle/object/BattleEffectObject.h"
 #include "battle/unit/BattleUnitObjectData.h"
 
 namespace keld {
@@ -62,10 +61,7 @@ void BattleCommonBuffExecution::DealAttributeBuffEffect(BattleUnitObjectData& ca
         if (record.mIsSpecialAttributeValue)
             value *= (record.mIsUseTargetAttributeValue ? *target : caster).Stat(record.mSpecialAttributeType);
         ChangeAtOnce(*controller, *target, record, value);
-        if (!record.mIsHaveEffectRes) continue;
-        BattleEffectObjectData* effect =
-            ShowEffect(record.mEffectRes, target->mPos, record.mEffectResScale == 0 ? 1 : record.mEffectResScale);
-        if (effect) effect->mAppearDelayTimer = record.mEffectResTimer;
+        ShowEffectOf(record, target->mPos);
     }
 }
 

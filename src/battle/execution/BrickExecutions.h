@@ -16,6 +16,7 @@ public:
     Template mEffectObj;
 };
 
+/// The record of a skill that puts `mBrickPropCount` more of the prop into the wall.
 class SkillConfig_BrickCount : public BrickSkillConfig {
 public:
     void Describe(Fields& fields) override;
@@ -23,6 +24,7 @@ public:
     int mBrickPropCount = 0;
 };
 
+/// The record of a skill that gives the hero the prop without a brick.
 class SkillConfig_BrickCreateUnit : public BrickSkillConfig {
 public:
     void Describe(Fields& fields) override;

@@ -2,6 +2,8 @@
 
 #include "app/audio/AudioManager.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleEffectObject.h"
+#include "combat/AttributeBuffData.h"
 
 namespace keld {
 
@@ -40,6 +42,12 @@ void PlaySkillSound(const std::string& path) {
 BattleEffectObjectData* ShowEffect(const Template& look, Vec3 pos, float scale, float angle) {
     BattleStage* scene = look ? ActiveScene() : nullptr;
     return scene ? scene->PlaceEffect(look, pos, angle, scale) : nullptr;
+}
+
+void ShowEffectOf(const AttributeBuffData& record, Vec3 pos) {
+    if (!record.mIsHaveEffectRes) return;
+    const float scale = record.mEffectResScale == 0 ? 1 : record.mEffectResScale;
+    if (auto* effect = ShowEffect(record.mEffectRes, pos, scale)) effect->mAppearDelayTimer = record.mEffectResTimer;
 }
 
 }  // namespace keld

@@ -8,6 +8,7 @@
 namespace keld {
 
 class BattleEffectObjectData;
+struct AttributeBuffData;
 
 /// The lengths of a skill's three phases, in seconds.
 struct SkillTiming {
@@ -58,5 +59,7 @@ struct SkillTalk {
 void PlaySkillSound(const std::string& path);
 /// Shows an effect in the active scene. Null, and nothing shows, without a template or a scene.
 BattleEffectObjectData* ShowEffect(const Template& look, Vec3 pos, float scale = 1, float angle = 0);
+/// Shows the look that the record puts on each of its targets, if it has one.
+void ShowEffectOf(const AttributeBuffData& record, Vec3 pos);
 
 }  // namespace keld

@@ -1,6 +1,6 @@
 #include "app/util/RandomHelper.h"
+#include "battle/execution/SkillParts.h"
 #include "battle/level/ActiveLevel.h"
-#include "battle/object/BattleEffectObject.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "combat/SkillDataObject.h"
 #include "engine/core/Logging.h"
@@ -99,10 +99,7 @@ void BattleController::DealAttributeBuffEffect(const UnitList& targets, const At
         } else {
             ChangeAtOnce(*this, *target, record, value, parameters);
         }
-        if (!record.mIsHaveEffectRes || !mScene) continue;
-        const float scale = record.mEffectResScale == 0 ? 1 : record.mEffectResScale;
-        if (auto* effect = mScene->PlaceEffect(record.mEffectRes, target->mPos, 0, scale))
-            effect->mAppearDelayTimer = record.mEffectResTimer;
+        ShowEffectOf(record, target->mPos);
     }
 }
 

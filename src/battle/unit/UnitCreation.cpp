@@ -13,6 +13,7 @@
 #include "model/record/UserModel.h"
 #include "model/rules/Attributes.h"
 #include "model/rules/RunValues.h"
+#include "model/runtime/RunningManager.h"
 
 namespace keld {
 namespace {
@@ -23,13 +24,6 @@ constexpr int kBossType = 3;
 constexpr float kPlayerSideDepth = -1;
 /// Summons that wrap the hero are drawn over him.
 constexpr float kWrapDepth = -2;
-
-constexpr std::string_view kAllRobatIDs[] = {Constant::RobatProp_ID,
-                                             Constant::FireRobatProp_ID,
-                                             Constant::LightRobatProp_ID,
-                                             Constant::NoPeopelFlyProp_ID,
-                                             "IceUAV",
-                                             Constant::DuYeFire_ID};
 
 /// The bullet additions that are factors, and so start at 1.
 constexpr AttributeType kBulletFactors[] = {Stats::BulletShapeAddition,      Stats::BulletDamageIntervalAddition,
@@ -58,7 +52,7 @@ float GrownValue(float base, float levelFraction, float chapterBonus, float remo
 BattleUnitObjectData::BattleUnitObjectData() = default;
 BattleUnitObjectData::~BattleUnitObjectData() = default;
 
-bool BattleUnitObjectData::IsRobot() const { return std::ranges::count(kAllRobatIDs, mUnitId) > 0; }
+bool BattleUnitObjectData::IsRobot() const { return std::ranges::count(RunningManager::mAllRobatIDs, mUnitId) > 0; }
 
 BattleUnitConfig* BattleUnitObjectData::Config() const {
     return mBattleBaseObjectUnit ? mBattleBaseObjectUnit->Config() : nullptr;

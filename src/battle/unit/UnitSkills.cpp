@@ -150,7 +150,8 @@ void BattleUnitObjectData::StartSuperSkill(const Bag& parameters) {
 }
 
 void BattleUnitObjectData::UpdateAlwaysSkill() {
-    if (mIsDead || mIsHide || !mCurLockOnTarget) return;
+    // The AI rests between fights, and leaves the last enemy that fell locked.
+    if (mIsDead || mIsHide || !mCurLockOnTarget || !mCurLockOnTarget->mIsActive) return;
     for (size_t i = 0; i < mBattleSkillDataList.size(); ++i) {
         BattleSkillData& skill = *mBattleSkillDataList[i];
         if (skill.mTriggerType != EventTriggerBaseType::Always || !skill.CanUse()) continue;

@@ -1,0 +1,89 @@
+// A crowd reads attributes and tests for hits tens of thousands of times a frame, so neither may touch the heap.
+
+#include <cstdlib>
+#include <new>
+
+#include "battle/bullet/BattleBulletObjectUnit.h"
+#include "battle/support/ArenaTest.h"
+
+namespace {
+
+thread_local size_t gAllocations = 0;
+
+}  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The sanitizer keeps its own allocator, and calls this for each block.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { ++gAllocations; }
+
+#else
+
+void* operator new(size_t size) {
+    ++gAllocations;
+    if (void* block = std::malloc(std::max<size_t>(size, 1))) return block;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
+
+#endif
+
+namespace keld {
+namespace {
+
+class AllocationTest : public ArenaTest {
+public:
+    static size_t AllocationsOf(const std::function<void()>& work) {
+        const size_t before = gAllocations;
+        work();
+        return gAllocations - before;
+    }
+
+    /// Without this, a counter that counts nothing would pass every test.
+    void SetUp() override {
+        arena.AddDummy({-20, 0});
+        ASSERT_GT(AllocationsOf([&] { controller.GetAppointCampUnitList(BattleObjectCampType::ENEMY); }), 0u);
+    }
+};
+
+TEST_F(AllocationTest, AttributesAreReadInPlaceEvenJustAfterAWrite) {
+    const UnitPtr hero = arena.AddHero();
+    const auto& types = AllAttributeTypes();
+    const auto writeAndRead = [&] {
+        for (AttributeType type : types) {
+            hero->mAttributeComponent.ChangeAbilityByType(type, 1);
+            hero->Stat(type);
+        }
+    };
+    EXPECT_EQ(AllocationsOf(writeAndRead), 0u);
+}
+
+TEST_F(AllocationTest, ABulletFliesThroughACrowdForFreeUntilItHits) {
+    const auto skill = std::make_shared<SkillConfig_Common>();
+    // Too long for a string to hold in itself, so that a copy of the id would count.
+    skill->Name = "ASkillWithARatherLongId";
+    skill->mDefaultBulletRes = Template::Load(BattleTemplatePath("EffectDead"));
+    controller.SetSkillEffect(skill->Name, AttributeType::BulletShapeAdditionPct, 0.5f);
+    const auto record = std::make_shared<CommonBulletConfig>();
+    record->mStartSpeed = 1;
+    record->mBulletCanAttackEnemyNum = 9;
+    const auto hurt = std::make_shared<BattleHurtData>(BattleHurtData{AddIdleHero(), 10});
+    const ViewPtr view = arena.AddBattleUnit(BattleBulletObjectUnit::Create(hurt, record, skill, 0));
+
+    // Most are out of reach; of the two within it, one has been hit already and one cannot be.
+    for (int i = 0; i < 20; ++i) arena.AddDummy({static_cast<float>(i), 5});
+    const UnitPtr pierced = arena.AddDummy({}), immune = arena.AddDummy({});
+    immune->mIsInvincible = true;
+    arena.Step(kFrame);
+    ASSERT_EQ(pierced->GetCurHp(), 990);
+
+    const auto fly = [&] { view->mBaseObjectData->BattleUpdate(kFrame); };
+    EXPECT_EQ(AllocationsOf(fly), 0u);
+    immune->mIsInvincible = false;
+    fly();
+    EXPECT_EQ(immune->GetCurHp(), 990);
+}
+
+}  // namespace
+}  // namespace keld
