@@ -65,7 +65,9 @@ std::vector<Case> Cards() {
         Weapon("FlameBot", "prop25_1", 2),
         Weapon("BottleCap", "PingGai", 4),
         {"RoadRoller", START(t.Use("prop26")), WORKS(t.Dealt("RoadRoller") && t.Wounded() >= 3 && t.Shoved())},
-        Weapon("FireBottle", "RanShaoPing", 1),
+        // Only the pool's strikes show these flames.
+        {"FireBottle", START(t.Use("RanShaoPing")),
+         WORKS(t.Dealt("FireBottle") && t.ShownLooks().find("HitFire") != std::string::npos)},
         Weapon("IceDrone", "IceUAV", 1, BuffId::kSlowed),
         Weapon("TarPit", "prop28", 1, BuffId::kSlowed, Lasts::Level),
         Weapon("GunDrone", "propS", 1),
