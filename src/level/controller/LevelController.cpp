@@ -77,6 +77,7 @@ int LevelController::CheckBattleOver() const {
 }
 
 void LevelController::Decide(int result) {
+    mStateBeforeResult = mBattleState;
     mBattleResult = result;
     mBattleState = BattleState::BATTLE_OVER;
     mIsGameOver = true;

@@ -83,8 +83,8 @@ public:
     void SetChangeState(BattleState battleState);
     /// Whether the chapter is late enough for ads.
     bool IsAdChapter() const;
-    /// Whether this run offers rewards for ads.
-    virtual bool OffersAds() const;
+    /// Whether this run offers chains, score, cards and a revive for ads.
+    bool OffersAds() const;
     /// Opens the offer of one more chain for an ad; it does not pause.
     void OpenMorePullsDialog();
     /// Whether much of a well upgraded skill is still stuck in the wall.
@@ -222,6 +222,8 @@ protected:
     /// What follows a won level that is not the last; the level has been counted.
     virtual void OnLevelWon();
     virtual void ReportLevelStart();
+    /// Whether any ad may be offered before the run has ended.
+    virtual bool HasInLevelAds() const { return IsAdChapter(); }
     /// Whether the player's progress and loadout allow the upgrade.
     virtual bool IsOffered(const Static_Intensify_t& row, OfferKind kind) const;
     /// What a lasting upgrade does at once.
@@ -229,6 +231,8 @@ protected:
     virtual void ResetRemainCheck(bool isRunning);
     virtual void UpdateCheckRemian(float time);
 
+    /// The "callBack" for a dialog whose pick is simply applied.
+    PickCallback PickTaker();
     bool HasNextLevel() const;
     /// Empty when the chapter has no walls.
     std::string BrickGroupAt(int index) const;
@@ -263,7 +267,6 @@ private:
     /// The price of the upgrades taken for each skill on the field that has any.
     OrderedMap<std::string, int> ScoreBySkill() const;
 
-    PickCallback PickTaker();
     void UpdateExtraThreeChoose();
     bool IsChoosing() const;
     void GrantProp(const Static_Intensify_t& row);
@@ -273,6 +276,8 @@ private:
 
     OverStep mBattleOverState = OverStep::Decided;
     float mBattleOverTimer = 0;
+    /// Where a revived hero goes on: a stray shot or poison can also fell him between two fights.
+    BattleState mStateBeforeResult = BattleState::Battle;
     /// The end dialog has been opened.
     bool mIsRunEnded = false;
 

@@ -143,12 +143,13 @@ void LevelController::Revive() {
     mScene->CreateEffectUnit("Reborn", hero.mPos, 0, 1);
     FireSkill(hero, configs.GetDataById("RebirdHitFlySkillID"));
     Resume();
-    mBattleState = BattleState::Battle;
+    mBattleState = mStateBeforeResult;
 }
 
 void LevelController::OpenShopAdDialog() {
     const auto& limits = RemoteConfigLoader::Instance()->RemoteConfigInBattleExtraSkill();
-    if (mIsRunEnded || !IsAdChapter() || DialogManager::Instance()->IsDialogExist(Constant::BattleShopAdDialog)) return;
+    if (mIsRunEnded || !HasInLevelAds()) return;
+    if (DialogManager::Instance()->IsDialogExist(Constant::BattleShopAdDialog)) return;
     if (mOpenAdShopDialogCount >= limits.AppearLimiteTimes || mOpenADShopDialogWatchCount >= limits.LimiteTimes) return;
     const std::string intensifyID = GetRandomIntensifyID();
     if (intensifyID.empty()) return;

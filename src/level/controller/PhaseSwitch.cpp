@@ -32,7 +32,7 @@ bool LevelController::IsAdChapter() const {
 }
 
 bool LevelController::OffersAds() const {
-    return RemoteConfigLoader::Instance()->RemoteConfigAd().IsOpenAd() && IsAdChapter();
+    return RemoteConfigLoader::Instance()->RemoteConfigAd().IsOpenAd() && HasInLevelAds();
 }
 
 void LevelController::UpdateWaitChangeState(float time) {
@@ -116,7 +116,8 @@ void LevelController::ChangeState(BattleState battleState) {
 }
 
 void LevelController::UpdateChangeState(float time) {
-    if (!mIsChangeState || mScene->mIsMoveCamera) return;
+    // A change waits out a loss, as a revive may take that back.
+    if (!mIsChangeState || mScene->mIsMoveCamera || mBattleState >= BattleState::BATTLE_OVER) return;
     if (mChangeStateTimer == 0 && mNextBattleState == BattleState::NONE) {
         for (const UnitPtr& unit : UnitList(Units())) unit->RemoveBuffByCondition();
     }
@@ -128,7 +129,7 @@ void LevelController::UpdateChangeState(float time) {
 }
 
 void LevelController::SetChangeState(BattleState battleState) {
-    // A change that was under way must not undo a result.
+    // The hero's entrance, which no pause stops, must not undo a result.
     if (mBattleState >= BattleState::BATTLE_OVER) return;
     if (battleState == BattleState::NONE) {
         if (Car()) Car()->ResetCardAttr();

@@ -1,10 +1,10 @@
-#include "app/core/Constant.h"
 #include "app/resource/SceneHelper.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/StaticDataInterface.h"
 #include "engine/core/Logging.h"
 #include "level/controller/LevelController.h"
+#include "level/controller/PropKinds.h"
 #include "level/scene/LevelScene.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "model/operations/Battle.h"
@@ -28,12 +28,6 @@ constexpr std::pair<int LevelController::*, int BattleSaveInfo::*> kSavedCounter
     {&LevelController::mGetPullAdCount, &BattleSaveInfo::getPullAdCount},
     {&LevelController::mOpenADShopDialogWatchCount, &BattleSaveInfo::openADShopDialogWatchCount},
     {&LevelController::mOpenAdShopDialogCount, &BattleSaveInfo::openAdShopDialogCount},
-};
-
-/// The props whose first pickup summons a unit, each with the prop under which that unit is saved.
-constexpr std::pair<const char*, const char*> kSavedSummons[] = {
-    {Constant::FanTanDuZen, Constant::FanTanDuZen_1},
-    {Constant::FangWeiCar, Constant::FangWeiCar_1},
 };
 
 }  // namespace
@@ -124,7 +118,7 @@ void LevelController::SaveBattleInfo() {
 void LevelController::Init() {
     ResetObjects();
     mBattlefieldEffects = {};
-    for (const auto& [prop, summon] : kSavedSummons) {
+    for (const auto& [prop, summon] : kChargedSummons) {
         if (JudgeIsContainSpecialBrick(summon)) mEmptyObjectList.push_back(prop);
     }
     mSkillEffectDic.Clear();

@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
+#include "level/controller/PropKinds.h"
 #include "level/controller/SkillFiring.h"
 #include "level/controller/UpgradeRules.h"
 #include "level/scene/LevelScene.h"
@@ -17,8 +18,6 @@ namespace {
 
 // `EffectTypes`
 constexpr std::string_view kSkillBonus = "2", kPropNow = "3", kPropOnWalls = "4", kHeroAttribute = "5";
-// The `Type` of a brick prop.
-constexpr int kScoreProp = 1, kStoredProp = 2, kFiredProp = 3, kSpecialProp = 4;
 
 /// Whether the upgrade changes that attribute alone.
 bool Changes(const Static_Intensify_t& row, AttributeType attribute) {
@@ -66,16 +65,16 @@ void LevelController::GrantProp(const Static_Intensify_t& row) {
     if (!prop) return;
     if (prop->ReleaseType != static_cast<int>(ReleaseType::GetAutoRelease)) {
         AddSkillProp(prop->Id, Utils::IntParseByString(row.EffectCounts));
-    } else if (prop->Type == kScoreProp) {
+    } else if (prop->Type == PropKind::kScore) {
         ChangeScore(static_cast<float>(Utils::IntParseByString(prop->Parameter)));
-    } else if (prop->Type == kStoredProp) {
+    } else if (prop->Type == PropKind::kWall) {
         AddSkillProp(prop->Id, 1, true);
-    } else if (prop->Type == kFiredProp && !prop->Parameter.empty()) {
+    } else if (prop->Type == PropKind::kCast && !prop->Parameter.empty()) {
         BattleUnitObjectData& hero = *mBattlePlayerObjectData;
         FireSkill(hero, prop->Parameter, AimedAt(hero, Scene()->GetRandomBulletPos(prop->Parameter)));
         const Static_Skill_t* skill = StaticDataInterface::Skill().GetSkillData(prop->Parameter);
         if (skill && skill->IsSave == 1) SaveSpecailBrickDic(prop->Id, 1);
-    } else if (prop->Type == kSpecialProp) {
+    } else if (prop->Type == PropKind::kSupport) {
         if (prop->Id == Constant::ThreeProp_ID) OpenExtraThreeChoose();
         if (prop->Id == Constant::RobatProp_ID) Scene()->CreateRobotUnit(prop->Id);
     }

@@ -57,7 +57,7 @@ void DspItem::Describe(Fields& fields) {
 }
 
 void DspItem::Init(const std::string& name, int attack, int useCount) {
-    mNameTxt->SetText(name);
+    mNameTxt->SetKey(name);
     mAttackTxt->SetText(std::to_string(attack));
     mUseCountTxt->SetText(std::to_string(useCount));
 }

@@ -16,8 +16,6 @@ constexpr float kFastRate = 1.5f;
 
 bool OwnsSpeedUp() { return GameFunction::HasVipEntry(VipEntryType::MultSpeed); }
 
-bool MaySpeedUp() { return IsSpeedTrialRunning() || OwnsSpeedUp(); }
-
 bool IsFast() { return ActiveLevelController() && ActiveLevelController()->mIsFastFight; }
 
 }  // namespace
@@ -42,8 +40,13 @@ void SpeedButton::OnUpdate() {
     UpdateMultSpeedTrail();
 }
 
-void SpeedButton::Click() {
-    if (MaySpeedUp()) return RefreshMultSpeed();
+int64_t SpeedButton::TrialSecondsLeft() const { return SpeedTrialSecondsLeft(); }
+
+bool SpeedButton::MaySpeedUp() const { return TrialSecondsLeft() > 0 || OwnsSpeedUp(); }
+
+void SpeedButton::Click() { MaySpeedUp() ? RefreshMultSpeed() : OfferSpeedUp(); }
+
+void SpeedButton::OfferSpeedUp() {
     using Callback = std::function<void()>;
     DialogManager::Instance()->CreateDialog(Constant::MultSpeedRemainDialog,
                                             {{"adCallBack", Callback(WhileAlive(this, [this] { RefreshMultSpeed(); }))},
@@ -65,7 +68,7 @@ void SpeedButton::RefreshMultSpeedUI() {
 }
 
 void SpeedButton::RefreshMultSpeedLock() {
-    const int64_t secondsLeft = OwnsSpeedUp() ? 0 : SpeedTrialSecondsLeft();
+    const int64_t secondsLeft = OwnsSpeedUp() ? 0 : TrialSecondsLeft();
     mMultSpeedLockObj->SetActive(!MaySpeedUp());
     mMultSpeedDownTimeTxt->SetText(secondsLeft > 0 ? Utils::GetTimeMS(secondsLeft) : "");
 }

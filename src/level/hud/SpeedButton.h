@@ -12,10 +12,17 @@ public:
     void Describe(Fields& fields) override;
     void Click();
 
+protected:
+    /// For how long a trial still allows the speed-up; 0 without one.
+    virtual int64_t TrialSecondsLeft() const;
+    /// What a click does while the button is locked.
+    virtual void OfferSpeedUp();
+
 private:
     void OnStart() override;
     void OnUpdate() override;
 
+    bool MaySpeedUp() const;
     /// Switches the speed-up over.
     void RefreshMultSpeed();
     void RefreshMultSpeedUI();

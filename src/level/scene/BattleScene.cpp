@@ -3,7 +3,6 @@
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/core/Logging.h"
 #include "level/controller/BattleManager.h"
-#include "level/hud/SpeedButton.h"
 
 namespace keld {
 
@@ -12,7 +11,6 @@ REGISTER_CLASS(BattleScene);
 void BattleScene::Describe(Fields& fields) {
     LevelScene::Describe(fields);
     FIELD(mGetPullAdBtnObj);
-    FIELD(mSpeedButton);
     fields.Method("StartGuideEvent", [this](const Value& id) { StartGuideEvent(id.ToString()); });
     fields.Method("EndGuideEvent", [this](const Value& id) { EndGuideEvent(id.ToString()); });
 }
@@ -48,7 +46,6 @@ void BattleScene::GrantEquipment() {
 
 void BattleScene::OnClick(const std::string& action) {
     LevelScene::OnClick(action);
-    if (action == "MultSpeed") mSpeedButton->Click();
     if (action == "AddPull" && Controller().OffersAds()) Controller().OpenMorePullsDialog();
 }
 

@@ -4,10 +4,8 @@
 
 namespace keld {
 
-class SpeedButton;
-
-/// The scene of the main mode, the hero's fight. It adds the saved run, the ad for more pulls, the speed-up and
-/// the tutorial's hooks.
+/// The scene of the main mode, the hero's fight. It adds the saved run, the ad for more pulls and the tutorial's
+/// hooks.
 class BattleScene : public LevelScene {
 public:
     void Describe(Fields& fields) override;
@@ -24,7 +22,6 @@ private:
     void GrantEquipment() override;
 
     Ref<Node> mGetPullAdBtnObj;
-    Ref<SpeedButton> mSpeedButton;
 };
 
 }  // namespace keld

@@ -19,6 +19,7 @@ class LevelController;
 class Rig;
 class SelfSkillItem;
 class Sequence;
+class SpeedButton;
 class WaveStrip;
 struct Static_BrickProp_t;
 
@@ -151,6 +152,8 @@ public:
 protected:
     /// Builds the level.
     virtual void InitBattle();
+    /// Gives the new hero his attributes, skills and AI.
+    virtual void InitHero(BattleUnitObjectData& hero);
     /// Puts back what a saved run held, once hero and car stand. Nothing unless the mode saves.
     virtual void RestoreRun() {}
     /// Gives the hero the props and skills of the worn equipment.
@@ -194,7 +197,7 @@ private:
     void ShopCloseCallBack();
     void ResetBrick();
     void PlayCarMoveAndHeroAnim();
-    /// Starts the pull phase at the wall, or the fight where none could be built.
+    /// Fires the props of the wall that act when its level starts.
     void OpenWall();
     void EnterWall(float oldHeroX);
     void CarryBulletsOver(float distance);
@@ -258,6 +261,7 @@ private:
 
     Ref<Label> mChapterCountTxt;
     Ref<WaveStrip> mWaveStrip;
+    Ref<SpeedButton> mSpeedButton;
     Ref<Label> mBrickPercentageTxt;
     Ref<Graphic> mBrickPercentageImg;
     /// Tells what to do at the first wall, until the first tap.

@@ -17,6 +17,7 @@
 #include "level/hud/BattleShowInfoManager.h"
 #include "level/hud/CoinShower.h"
 #include "level/hud/SelfSkillItem.h"
+#include "level/hud/SpeedButton.h"
 #include "level/hud/WaveStrip.h"
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
@@ -36,6 +37,7 @@ void LevelScene::DescribeHud(Fields& fields) {
     FIELD(mWorldCanvas);
     FIELD(mChapterCountTxt);
     FIELD(mWaveStrip);
+    FIELD(mSpeedButton);
     FIELD(mScoreText);
     FIELD(mChainCountUIObj);
     FIELD(mOilCountText);
@@ -113,6 +115,7 @@ void LevelScene::OnClick(const std::string& action) {
     LogInfo("OnClick OnClick OnClick {}", action);
     AudioManager::Instance()->PlayDefaultClickSound();
     if (action == "Pause") OpenPauseDialog();
+    if (action == "MultSpeed") mSpeedButton->Click();
 }
 
 void LevelScene::OpenPauseDialog() {

@@ -24,10 +24,6 @@ bool IsRobotProp(const std::string& id) {
            id == Constant::DuYeFire_ID;
 }
 
-/// The pairs of a prop whose pickups charge a summon and the prop that the summon is made from.
-constexpr std::pair<const char*, const char*> kChargedSummons[] = {{Constant::FanTanDuZen, Constant::FanTanDuZen_1},
-                                                                   {Constant::FangWeiCar, Constant::FangWeiCar_1}};
-
 }  // namespace
 
 void LevelScene::CreditPickup(const DropGoodInfo& pickup) {

@@ -197,10 +197,9 @@ void LevelScene::PlayCarMoveAndHeroAnim() {
         .AppendCallback([this, oldHeroX] { EnterWall(oldHeroX); });
 }
 
+// Also for a hero who has fallen on the way: a revive must find the wall open.
 void LevelScene::EnterWall(float oldHeroX) {
     LevelController& level = Controller();
-    // The player may have left from the pause dialog meanwhile.
-    if (level.mBattleState != BattleState::NONE) return;
     BattleUnitObjectData& hero = *level.mBattlePlayerObjectData;
     level.SetChangeState(BattleState::NONE);
     hero.SetPosWithOutZ(mPlayerUnit->GetRelityPos().XY());
@@ -214,7 +213,6 @@ void LevelScene::EnterWall(float oldHeroX) {
 
 void LevelScene::OpenWall() {
     if (AllBrickCtr* wall = ActiveWall()) wall->ShowSpecialBrickDeal();
-    if (!ActiveWall() || !mCarCtr) Controller().ChangeState(BattleState::Battle);
 }
 
 void LevelScene::CarryBulletsOver(float distance) {

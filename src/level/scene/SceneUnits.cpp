@@ -53,12 +53,14 @@ bool LevelScene::ShowUnit(const UnitPtr& unit, const std::string& model, Vec2 pl
     return AddUnitView(unit, Template::Load(BattleTemplatePath(model))) != nullptr;
 }
 
+void LevelScene::InitHero(BattleUnitObjectData& hero) { hero.InitPlayerHero(); }
+
 void LevelScene::CreatePlayerUnit() {
     const std::string& heroID = UserModel::Instance().mOnWarHeroID;
     const Static_Hero_t* row = StaticDataInterface::Hero().GetHeroData(heroID);
     if (!row) return LogError("The Hero table has no row {}", heroID);
     const UnitPtr hero = Controller().CreatePlayerData();
-    hero->InitPlayerHero();
+    InitHero(*hero);
     if (ShowUnit(hero, row->TemplateName, mPeopleHeroTran->XY())) mPlayerUnit = mBattleUnitList.back();
 }
 

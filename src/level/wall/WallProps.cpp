@@ -44,7 +44,7 @@ constexpr UpgradeProp kUpgradeProps[] = {{Constant::FireProp_ID},
                                          {Constant::XingFenJi},
                                          {Constant::DuYeFire_ID, 0.03f}};
 
-/// Robots of later walls wait until the camera has arrived.
+/// Robots of later walls wait until the camera has arrived, which would dismiss them. So they wait in battle time.
 constexpr float kFirstRobotDelay = 0.2f, kLaterRobotDelay = 1.5f;
 constexpr float kFirstStagger = 0.01f;
 
@@ -89,7 +89,7 @@ void AllBrickCtr::RandomBrick() {
             if (level.GetIntensifyDataBySkillID(skill, "Prop", true)
                     .Get(AttributeType::BrickTransformationEffectBase) != 0) {
                 robotDelay += *robotStagger;
-                scene->DelayAction([scene, robot = id] { scene->CreateRobotUnit(robot); }, robotDelay);
+                scene->DelayActionInBattle([scene, robot = id] { scene->CreateRobotUnit(robot); }, robotDelay);
                 continue;
             }
         }

@@ -61,6 +61,14 @@ TEST_F(LevelFlowTest, ALevelWithoutEnemiesOrWallsCanStillBeWon) {
     TakeErrors();
 }
 
+TEST_F(LevelFlowTest, AChapterWithoutARowIsNotOpened) {
+    BattleChapterData data;
+    data.chapterID = 999;
+    Level().OpenBattleScene(data);
+    EXPECT_TRUE(LoggedError("Chapter 999"));
+    EXPECT_EQ(ActiveLevelController(), nullptr);
+}
+
 TEST_F(LevelFlowTest, TheFightStartsTwoSecondsAfterTheLastChainAndPaysTheCarsBonusOnce) {
     Begin();
     RunFor(2);

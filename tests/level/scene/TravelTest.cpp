@@ -44,6 +44,51 @@ TEST_F(TravelTest, AWonLevelLeadsToTheNextWallWhereThePullPhaseStartsAgain) {
     EXPECT_EQ(Chains(), chains - 1);
 }
 
+/// The hero falls outside the fight, this long after the shop was left, or with the shop still open.
+class FallBetweenFights : public SceneTest, public testing::WithParamInterface<std::optional<float>> {};
+
+TEST_P(FallBetweenFights, ARevivedHeroGoesOnToTheNextWall) {
+    Remote().mRemoteConfigInBattleExtraSkill = {};
+    Begin(2);
+    Fight();
+    Level().GM_PassLv();
+    ASSERT_TRUE(Opens(Constant::BattleShopDialog));
+    if (GetParam()) {
+        ASSERT_TRUE(Tap("Next"));
+        RunFor(*GetParam());
+    }
+    KillHero();
+    ASSERT_TRUE(Opens(Constant::InBattleRebirdDialog));
+    ASSERT_TRUE(Tap("Watch"));
+    RunFor(3);
+    if (!GetParam()) {
+        ASSERT_TRUE(Tap("Next"));
+        RunFor(3);
+    }
+
+    EXPECT_EQ(Level().GetNotDeadBattleEnemyNum(), 0);
+    EXPECT_NEAR(Hero().mPos.x, CameraX() - 4, 1);
+    const int chains = Chains();
+    TapWall();
+    EXPECT_EQ(Chains(), chains - 1);
+}
+
+// In the shop, on the way, during the hero's entrance, and at the wall.
+INSTANTIATE_TEST_SUITE_P(, FallBetweenFights, testing::Values(std::nullopt, 0.5f, 1.3f, 3.f));
+
+TEST_F(TravelTest, UpgradesPutTheirBricksOnTheNextWallAndSendTheirRobotEvenAfterAPauseOnTheWay) {
+    Begin();
+    for (const char* id : {"20021", "20031", "20035"}) Level().ThreeChooseCallBack(id);
+    WinAndLeaveShop();
+    Scene().Pause();
+    RunFor(2);
+    Scene().Resume();
+    RunFor(2.5f);
+    EXPECT_GT(Scene().ActiveWall()->GetCurSkillBrickCount(Constant::FireProp_ID), 0);
+    EXPECT_EQ(Scene().ActiveWall()->GetCurSkillBrickCount(Constant::RobatProp_ID), 0);
+    EXPECT_EQ(CountUnits(Constant::RobatProp_ID), 1);
+}
+
 TEST_F(TravelTest, TheHeroCatchesUpAfterAGasStation) {
     BeginAt(1, kStation - 1);
     const float hero = Hero().mPos.x, wall = WallX();
