@@ -120,6 +120,18 @@ TEST_F(UnitSkillTest, APoisonedKillTellsTheKillerAndThePoisonsGroup) {
     EXPECT_TRUE(stranger.uses.empty());
 }
 
+TEST_F(UnitSkillTest, EachHitTellsItsAttackerWhetherItWasCritical) {
+    const ProbeConfig& onCrit = DefineProbe("OnCrit", "TriggerType='Crit'");
+    const ProbeConfig& onPlain = DefineProbe("OnPlain", "TriggerType='NotCrit'");
+    const UnitPtr attacker = AddIdleHero(), target = arena.AddDummy({});
+    attacker->AddSkillById("OnCrit");
+    attacker->AddSkillById("OnPlain");
+    for (bool isCrit : {false, true, false}) target->Onhurt({attacker, 1, isCrit}, "");
+    Frames(2);
+    EXPECT_EQ(onCrit.uses.size(), 1u);
+    EXPECT_EQ(onPlain.uses.size(), 2u);
+}
+
 TEST_F(UnitSkillTest, AnAlwaysSkillWaitsForATargetAndForTheFight) {
     const ProbeConfig& probe = DefineProbe("Aura", "TriggerType='Always' ColdTime='1'");
     const UnitPtr unit = arena.AddDummy({});

@@ -28,9 +28,15 @@ TEST_F(BulletHits, EachModeHitsWhomAndAsOftenAsItShould) {
         {"mStartSpeed='8' mBulletDamageType='Delay' mDelayDamageTime='0.25' mBulletCanAttackEnemyNum='9'", {0, 10, 0}},
         {"mStartSpeed='0' mCollisionRange='9' mBulletDamageType='Delay' mBulletCanAttackEnemyNum='2'", {10, 10, 0}},
         {"mStartSpeed='99' mIsAppointTargetEnemy='true' mBulletDamageType='Delay' mDelayDamageTime='9'", {10, 0, 0}},
-        {"mStartSpeed='99' mIsParabola='true' mParabolaY='30' mIsMastDestory='true' mBulletDamageType='Delay' mDelayDamageTime='9'", {0, 0, 10}},
-        {"mStartSpeed='0' mCollisionRange='2.5' mBulletDamageType='Interval' mIntervalDamageTime='0.5' mBulletCanAttackEnemyNum='99'", {10, 10, 0}},
-        {"mStartSpeed='0' mCollisionRange='2.5' mBulletDamageType='Interval' mIntervalDamageTime='0.5' mBulletCanAttackEnemyNum='5' mCanAttackRepeatEnemy='true'", {30, 20, 0}},
+        {"mStartSpeed='99' mIsParabola='true' mParabolaY='30' mIsMastDestory='true' mBulletDamageType='Delay' "
+         "mDelayDamageTime='9'",
+         {0, 0, 10}},
+        {"mStartSpeed='0' mCollisionRange='2.5' mBulletDamageType='Interval' mIntervalDamageTime='0.5' "
+         "mBulletCanAttackEnemyNum='99'",
+         {10, 10, 0}},
+        {"mStartSpeed='0' mCollisionRange='2.5' mBulletDamageType='Interval' mIntervalDamageTime='0.5' "
+         "mBulletCanAttackEnemyNum='5' mCanAttackRepeatEnemy='true'",
+         {30, 20, 0}},
     };
     for (const auto& [record, losses] : modes) {
         Fire(record, "", {{"TargetEnemy", row[2]}});
@@ -49,18 +55,22 @@ TEST_F(BulletHits, UpgradesAddPierceReachAndPace) {
 
     Upgrade(AttributeType::BulletShapeAdditionPct, 0.5f);
     Upgrade(AttributeType::BulletDamageIntervalAdditionPct, 0.5f);
-    Fire("mStartSpeed='0' mCollisionRange='1.5' mBulletDamageType='Interval' mIntervalDamageTime='0.5' mBulletCanAttackEnemyNum='99' mCanAttackRepeatEnemy='true'");
+    Fire(
+        "mStartSpeed='0' mCollisionRange='1.5' mBulletDamageType='Interval' mIntervalDamageTime='0.5' "
+        "mBulletCanAttackEnemyNum='99' mCanAttackRepeatEnemy='true'");
     Step(8);
     EXPECT_EQ(Losses(), (std::vector<float>{40, 40, 0}));
 }
 
 TEST_F(BulletHits, EveryHitRollsItsOwnCriticalAndOnHitEffectsSeeTheTemplate) {
     Set(hero, AttributeType::CritDamageAddition, 3);
-    Define("SkillConfig_Common", "mBehindShakeTime='0' mDefaultBulletRes=LOOK mIsHaveAdditionalEffect='true' mIsEffectAllBullet='true'",
-           "<mBullets><Item mStartSpeed='8' mBulletCanAttackEnemyNum='2'/></mBullets>"
-           "<mAdditionalEffectList><Item TriggerType='Hit'><mAttributeBuffDataList>"
-           "<Item mEffectTargetType='HitUnit' mAttributeType='Mp' mAttributeValue='0.5' mIsSpecialAttributeValue='true'/>"
-           "</mAttributeBuffDataList></Item></mAdditionalEffectList>");
+    Define(
+        "SkillConfig_Common",
+        "mBehindShakeTime='0' mDefaultBulletRes=LOOK mIsHaveAdditionalEffect='true' mIsEffectAllBullet='true'",
+        "<mBullets><Item mStartSpeed='8' mBulletCanAttackEnemyNum='2'/></mBullets>"
+        "<mAdditionalEffectList><Item TriggerType='Hit'><mAttributeBuffDataList>"
+        "<Item mEffectTargetType='HitUnit' mAttributeType='Mp' mAttributeValue='0.5' mIsSpecialAttributeValue='true'/>"
+        "</mAttributeBuffDataList></Item></mAdditionalEffectList>");
     Cast(hero);
     Step(2);
     Set(hero, AttributeType::CritProbability, 1);
@@ -83,7 +93,10 @@ TEST_F(BulletHits, FollowUpsComeAtTheirMoment) {
         {"'MoveTarget' mBulletDamageType='MoveTarget' mIsParabola='true' mIsMastDestory='true' mTargetPos='0,0'", {0}},
     };
     for (const auto& [moment, places] : moments) {
-        Fire(std::string("mStartSpeed='8' mBulletCanAttackEnemyNum='3' mIsUseTriggerBullets='true' mTriggerBulletsType=") + moment, marker);
+        Fire(std::string(
+                 "mStartSpeed='8' mBulletCanAttackEnemyNum='3' mIsUseTriggerBullets='true' mTriggerBulletsType=") +
+                 moment,
+             marker);
         Step(40);
         std::vector<float> found;
         for (const BulletPtr& bullet : Bullets()) found.push_back(std::round(bullet->mPos.x));
@@ -101,7 +114,9 @@ TEST_F(BulletHits, AFollowUpAimsByItselfAndDealsItsShare) {
 
 TEST_F(BulletHits, TheHeroCastsAFollowUpSkillAtEveryHitOrTheFirst) {
     const ProbeConfig& probe = DefineProbe(kOtherSkill);
-    const std::string piercer = "mStartSpeed='8' mBulletCanAttackEnemyNum='3' mIsNeedTriggerOtherSkill='true' mTriggerSkillModelID='Other' mTriggerSkillsType=";
+    const std::string piercer =
+        "mStartSpeed='8' mBulletCanAttackEnemyNum='3' mIsNeedTriggerOtherSkill='true' mTriggerSkillModelID='Other' "
+        "mTriggerSkillsType=";
     Fire(piercer + "'Hit'");
     Step(5);
     ASSERT_EQ(probe.uses.size(), 3u);
@@ -113,8 +128,35 @@ TEST_F(BulletHits, TheHeroCastsAFollowUpSkillAtEveryHitOrTheFirst) {
     EXPECT_TRUE(IsAt(probe.uses[3].targetPos, {1, 0}));
 }
 
+TEST_F(BulletHits, AFollowUpSkillWaitsForItsClipAndIsLostWithItsBullet) {
+    const ProbeConfig& probe = DefineProbe(kOtherSkill);
+    const std::string mine =
+        "mBulletRes='Common/Battle/Skills/AreaSpikes.prefab' mStartSpeed='0' mOffsetX='0.9' "
+        "mBulletCanAttackEnemyNum='9' "
+        "mIsNeedTriggerOtherSkill='true' mTriggerSkillModelID='Other' mTriggerSkillsType='FirstAttackEnemy' "
+        "mTriggerAnimationName='Stab' mTriggerSkillChoosePosType='SelfPos' ";
+    Fire(mine);
+    Fire(mine + "mDurationTime='0.2'");
+    Step(4);
+    EXPECT_TRUE(probe.uses.empty());
+    RunFor(2);
+    Step(2);
+    ASSERT_EQ(probe.uses.size(), 1u);
+    EXPECT_TRUE(IsAt(probe.uses[0].targetPos, {0.9f, 0}));
+}
+
+TEST_F(BulletHits, TheSpecialEffectNeedsItsUpgradeAndMarksOnlyTheFirstHit) {
+    for (int upgrade : {0, 1}) {
+        Upgrade(AttributeType::SpecialHitEffectProprityBase, static_cast<float>(upgrade));
+        Fire("mStartSpeed='8' mBulletCanAttackEnemyNum='3' mIsHaveSpecailHitEffect='true' mSpecailHitEffect=LOOK");
+        Step(5);
+        EXPECT_EQ(Effects(), upgrade);
+    }
+}
+
 TEST_F(BulletHits, ContagionVisitsEachEnemyOnceWithinItsGenerations) {
-    const std::string catching = "mStartSpeed='8' mIsContagionMode='true' mContagionRange='1.5' mIsContagionAutoAimTarget='true' ";
+    const std::string catching =
+        "mStartSpeed='8' mIsContagionMode='true' mContagionRange='1.5' mIsContagionAutoAimTarget='true' ";
     const std::pair<const char*, std::vector<float>> limits[] = {
         {"mCanContagionMaxNum='9'", {10, 10, 10}},
         {"mCanContagionMaxNum='1'", {10, 10, 0}},
@@ -128,7 +170,8 @@ TEST_F(BulletHits, ContagionVisitsEachEnemyOnceWithinItsGenerations) {
         Reset();
     }
     Upgrade(AttributeType::BulletContagionNumAdditionBase, 1);
-    Volley("mIsBulletMoveTargetPosWithCreater='true'", "<Item " + catching + "mCanContagionMaxNum='1'/>", {{"MoveTargetPos", Vec2()}});
+    Volley("mIsBulletMoveTargetPosWithCreater='true'", "<Item " + catching + "mCanContagionMaxNum='1'/>",
+           {{"MoveTargetPos", Vec2()}});
     Step(8);
     EXPECT_EQ(Losses(), (std::vector<float>{10, 10, 10})) << "copies get no bag, and need none";
 }
