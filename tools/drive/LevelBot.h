@@ -22,10 +22,10 @@ public:
     void PlayUntil(const std::function<bool()>& isDone);
     /// Plays to the end, collects the rewards, and prints the result. True for a win.
     bool PlayChapter();
-
-private:
     /// Makes at most one move; false when there was none to make.
     bool Move();
+
+private:
     bool FollowGuide();
     bool AnswerDialog();
     bool Shop(const BattleShopDialog& shop);

@@ -2,13 +2,17 @@
 
 #include <ranges>
 
-#include "app/dialog/BaseDialog.h"
+#include "app/dialog/DialogManager.h"
 #include "engine/core/Text.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Inspect.h"
+#include "level/controller/LevelController.h"
 
 namespace keld::Sight {
 namespace {
+
+/// What lies above all dialogs, the topmost first.
+constexpr const char* kOverlays[] = {"DebuggerPanel", "AdOverlay", "PurchaseSheet", "ConsentWindow", "ConfirmBox"};
 
 bool MatchesPath(const Node& node, std::vector<std::string> steps) {
     if (node.Name() != steps.back()) return false;
@@ -50,6 +54,23 @@ Node* Dialog(std::string_view className) {
         }
     }
     return nullptr;
+}
+
+std::string Place() {
+    const std::vector<VisibleNode> visible = VisibleUi();
+    for (const char* overlay : kOverlays) {
+        if (std::ranges::any_of(visible, [&](const VisibleNode& seen) { return seen.node->Name() == overlay; }))
+            return overlay;
+    }
+    if (const DialogManager* manager = DialogManager::Instance()) {
+        std::vector<BaseDialog*> dialogs = manager->GetNode().GetAllInChildren<BaseDialog>(false);
+        std::erase_if(dialogs,
+                      [&](const BaseDialog* dialog) { return dialog->GetNode().Parent() != &manager->GetNode(); });
+        if (!dialogs.empty()) return std::string(Classes::NameOf(*dialogs.back()));
+    }
+    const LevelController* level = ActiveLevelController();
+    if (!level) return std::string(World::SceneName());
+    return level->mBattleState == BattleState::NONE ? "wall" : "fight";
 }
 
 }  // namespace keld::Sight

@@ -19,5 +19,8 @@ std::optional<Vec2> PointOf(std::string_view name);
 bool ShowsText(std::string_view text);
 /// The shown dialog of this class, unless it is closing; else null.
 Node* Dialog(std::string_view className);
+/// What has the player's attention: "AdOverlay", "PurchaseSheet", "ConfirmBox" or the like, else the topmost dialog,
+/// else "wall" or "fight" in a level, else the scene.
+std::string Place();
 
 }  // namespace keld::Sight
