@@ -1,4 +1,5 @@
 #include "engine/render/TextRenderer.h"
+#include "level/scene/FieldProps.h"
 #include "level/scene/SceneTest.h"
 
 namespace keld {
@@ -96,6 +97,18 @@ TEST_F(PickupTest, ACrumbledWallTurnsSpareChainsIntoScoreAndStartsTheFight) {
     EXPECT_FALSE(Shows("Amazing!"));
     EXPECT_EQ(Level().ShownScore(), score + chains * 10);
     EXPECT_EQ(Level().mBattleState, BattleState::Battle);
+}
+
+TEST_F(PickupTest, APropWithABodyRestsUntilItIsSentToTheHero) {
+    Begin();
+    const Ref<Node> body =
+        Template::Parse(R"(<Node class="RigidBody2D BoxCollider2D PropSkillCtr" mPropID="prop02" pos="0,2.5"/>)")
+            .Instantiate();
+    RunFor(1.5f);
+    EXPECT_EQ(HeldInLevel(Constant::HpProp_ID), 0);
+    body->Get<PropSkillCtr>()->SetMove();
+    EXPECT_TRUE(RunUntil([&] { return !body; }, 1.5f));
+    EXPECT_EQ(HeldInLevel(Constant::HpProp_ID), 1);
 }
 
 TEST_F(PickupTest, FlyersTakeFreeSlotsOnly) {

@@ -193,6 +193,22 @@ TEST_F(TravelTest, RandomTapsAlwaysCarryTheChapterOn) {
     }
 }
 
+TEST_F(TravelTest, AGasStationBeyondTheLastBackdropStillOpens) {
+    BeginAt(1, kStation - 1);
+    Level().mEnemyIntervalIndex = 99;
+    WinAndLeaveShop();
+    EXPECT_TRUE(RunUntil([] { return !Scene().mIsMoveCamera && Dialogs().IsDialogExist(); }, 5));
+}
+
+TEST_F(TravelTest, ALevelWithoutItsCarGoesOnToTheFight) {
+    BattleChapterData data = GameFunction::GetBattleLevelData(1);
+    data.carID = "Nothing";
+    Level().OpenBattleScene(data, false);
+    ASSERT_TRUE(LoadScene("Scene/BattleScene.scene"));
+    EXPECT_TRUE(Reaches(BattleState::Battle));
+    EXPECT_TRUE(LoggedError("Nothing"));
+}
+
 TEST_F(TravelTest, WhatLacksItsRowIsLeftOutAndTheLevelCanStillBeDecided) {
     SetTable("BrickGroup", "ID", {});
     Begin();

@@ -147,6 +147,12 @@ TEST_F(WallTest, MissingRowsAndBricksAreLoggedAndSkipped) {
     RunFor(1);
     EXPECT_TRUE(LoggedError("tagged as a brick"));
 
+    Level().ThreeChooseCallBack("20031");
+    SetTable("BrickProp", "Id", {});
+    Build(":[..]");
+    EXPECT_TRUE(LoggedError(Constant::RobatProp_ID));
+    EXPECT_EQ(Wall().GetMaxSkillBrickCount(), 0);
+
     Build(":");
     EXPECT_TRUE(LoggedError("no bricks"));
     EXPECT_EQ(Wall().GetSurplusPrefect(), 0);
