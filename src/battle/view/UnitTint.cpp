@@ -7,8 +7,8 @@ namespace {
 
 constexpr float kHurtFlashTime = 0.2f;
 constexpr float kHurtFlashPeak = 0.15f;
-/// White glows: a small blend already reads as a bright flash.
-constexpr float kHurtFlashGlow = 4;
+/// Strengthens the flash enough to be seen, but not so much that a boss under constant fire fades away.
+constexpr float kHurtFlashGlow = 2.5f;
 
 constexpr float kPulseLow = 0.3f;
 constexpr float kPulseHigh = 0.7f;
