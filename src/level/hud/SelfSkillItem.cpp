@@ -16,6 +16,10 @@
 namespace keld {
 namespace {
 
+constexpr const char* kCoolingTip = "Skill Cool Down";
+constexpr const char* kUsedUpTip = "No number of times";
+constexpr const char* kWrongPhaseTip = "Can not use at this stage";
+
 constexpr float kCooldownWithoutSkill = 0.5f;
 
 bool IsAiming() { return RunningManager::Instance()->mIsChooseSkillState; }
@@ -92,9 +96,9 @@ void SelfSkillItem::UpdateCooldown(float dt) {
 }
 
 const char* SelfSkillItem::Refusal() const {
-    if (mIsDownTime) return "Skill Cool Down";
-    if (GetCount() < 1) return "No number of times";
-    if (IsMasked()) return "Can not use at this stage";
+    if (mIsDownTime) return kCoolingTip;
+    if (GetCount() < 1) return kUsedUpTip;
+    if (IsMasked()) return kWrongPhaseTip;
     return nullptr;
 }
 
