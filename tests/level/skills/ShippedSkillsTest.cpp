@@ -44,9 +44,8 @@ Case Attack(const std::string& skill, const std::string& enemy) {
     return {skill, [enemy](SkillTrial& t) { t.Meet(enemy); }, WORKS(t.HpGained() < 0)};
 }
 
-Case CarSkill(const std::string& skill, int loosened, Vec2 offset = {}) {
-    return {skill, [=](SkillTrial& t) { t.FireCar(skill, offset); },
-            [=](SkillTrial& t) { return t.Loosened(loosened); }};
+Case CarSkill(const std::string& skill, int loosened) {
+    return {skill, [=](SkillTrial& t) { t.FireCar(skill); }, [=](SkillTrial& t) { return t.Loosened(loosened); }};
 }
 
 Case Charge(const std::string& skill, const std::string& prop, int loosened) {
@@ -155,7 +154,7 @@ std::vector<Case> WallSkills() {
         CarSkill("CarMeteor", 4),
         CarSkill("CarMachineGun", 6),
         CarSkill("CarMissile", 6),
-        CarSkill("CarBlackHole", 6, {-2.5f, 0}),
+        CarSkill("CarBlackHole", 6),
         {"CarIceShell", START(t.FireCar("CarIceShell")), WORKS(t.IcyBricks() >= 10)},
         {"CarNitro", START(t.FireCar("CarNitro")),
          WORKS(t.Scene().Car()->AddForceTemp() >= t.Scene().Car()->GetMaxForce())},
