@@ -11,8 +11,9 @@
 namespace keld {
 namespace {
 
+/// The format of the game's sounds. Mixing in any other would keep a converted, far larger copy of each.
 constexpr int kSampleRate = 44100;
-constexpr int kSpeakers = 2;
+constexpr int kSpeakers = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 /// Kept for loops, so that a burst of effects cannot crowd out the music.
@@ -35,7 +36,7 @@ int FreeChannel(bool loop) {
 
 AudioDevice::AudioDevice() : mChannelSerials(kChannels) {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) != 0) {
+    if (!started || Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples, nullptr, 0) != 0) {
         LogInfo("No sound device, playing silently: {}", SDL_GetError());
         if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -1,19 +1,30 @@
 #include "engine/platform/GraphicsDevice.h"
 
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Logging.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PageReader.h"
 #include "engine/render/Screen.h"
 
 namespace keld {
 namespace {
 
-/// Pages that are not on show are dropped, the longest idle first, while all together hold more pixels than this.
-constexpr int64_t kPixelBudget = 20'000'000;
+/// Idle pages are dropped, the longest idle first, while all together hold more pixels than this.
+constexpr int64_t kPixelBudget = 14'000'000;
+/// In seconds. A page of effects is often unused for a moment, and loading it again would cost a frame.
+constexpr double kIdleTime = 15;
+/// The pixels for each unit of the screen up to which a window counts as small.
+constexpr float kSmallWindowScale = 0.57f;
+/// The rows of a page that are unpacked at a time.
+constexpr int kStripRows = 32;
+/// In bytes. A software driver keeps its textures on the heap, which gives back only what it has mapped singly.
+constexpr int kSmallestMappedBlock = 1 << 20;
 /// Prefers the larger mipmap, so that a picture is never enlarged by much.
 constexpr float kMipmapBias = -0.4f;
 constexpr SDL_Color kBarColor{0x16, 0x0E, 0x22, 0xFF};
@@ -39,6 +50,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window, bool vsync)
     : mBlend(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+    mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -66,10 +78,11 @@ Rect GraphicsDevice::Viewport() const {
 }
 
 void GraphicsDevice::Draw(const DrawList& list, Color background) {
-    ++mFrame;
+    const Rect viewport = Viewport();
+    const bool isSmall = viewport.height <= kSmallWindowScale * Screen::kHeight;
+    if (std::exchange(mIsSmall, isSmall) != isSmall) DropAllTextures();
     SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
     SDL_RenderClear(mRenderer);
-    const Rect viewport = Viewport();
     for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, viewport);
     DrawBars(viewport);
     DropIdleTextures();
@@ -115,52 +128,68 @@ SDL_Texture* GraphicsDevice::Prepare(Texture& source) {
     const auto [entry, isNew] = mTextures.try_emplace(&source);
     Resident& resident = entry->second;
     if (isNew) {
-        resident.texture = Load(source);
+        resident = Load(source);
     } else if (resident.texture && source.dirtyBottom > source.dirtyTop) {
-        Upload(resident.texture, source.bitmap, source.dirtyTop, source.dirtyBottom);
+        const int first = source.dirtyTop * source.width, end = source.dirtyBottom * source.width;
+        Upload(resident.texture, std::span(source.bitmap.pixels).subspan(first, end - first), source.width,
+               source.dirtyTop);
     }
     source.dirtyTop = source.dirtyBottom = 0;
-    resident.lastUsed = mFrame;
+    resident.lastUsed = Time::UnscaledNow();
     return resident.texture;
 }
 
-SDL_Texture* GraphicsDevice::Load(const Texture& source) {
-    const std::optional<Bitmap> loaded = source.file.empty() ? std::nullopt : ReadBitmapFile(source.file);
-    const Bitmap& bitmap = loaded ? *loaded : source.bitmap;
-    if (bitmap.width != source.width || bitmap.height != source.height) {
-        LogError("{}: the page of pictures is missing or damaged", source.file);
-        return nullptr;
-    }
+GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
+    const int halvings = mIsSmall && source.hasMipmaps && !source.file.empty() ? 1 : 0;
+    const int width = source.width >> halvings, height = source.height >> halvings;
     SDL_Texture* texture =
-        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source.width, source.height);
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        LogError("A texture of {} x {} cannot be made: {}", source.width, source.height, SDL_GetError());
-        return nullptr;
+        LogError("A texture of {} x {} cannot be made: {}", width, height, SDL_GetError());
+        return {};
     }
     SDL_SetTextureBlendMode(texture, mBlend);
-    Upload(texture, bitmap, 0, bitmap.height);
-    if (source.hasMipmaps && mIsOpenGl) MakeMipmaps(texture);
-    return texture;
+    if (source.file.empty()) {
+        Upload(texture, source.bitmap.pixels, source.bitmap.width, 0);
+    } else if (!UploadFile(texture, source, halvings > 0)) {
+        LogError("{}: the page of pictures is missing or damaged", source.file);
+        SDL_DestroyTexture(texture);
+        return {};
+    }
+    if (source.hasMipmaps && mIsOpenGl) MakeMipmaps(texture, kMipLevels - halvings);
+    return {texture, int64_t{width} * height};
 }
 
-void GraphicsDevice::Upload(SDL_Texture* texture, const Bitmap& bitmap, int top, int bottom) {
-    const SDL_Rect rows{0, top, bitmap.width, bottom - top};
-    std::span<const uint32_t> pixels = std::span(bitmap.pixels).subspan(top * bitmap.width, rows.w * rows.h);
+bool GraphicsDevice::UploadFile(SDL_Texture* texture, const Texture& source, bool isHalved) {
+    PageReader reader(source.file);
+    if (reader.Width() != source.width || reader.Height() != source.height) return false;
+    for (int top = 0; top < source.height; top += kStripRows) {
+        Bitmap strip(source.width, std::min(kStripRows, source.height - top));
+        if (!reader.Read(strip.pixels)) return false;
+        if (isHalved) strip = Halved(strip);
+        Upload(texture, strip.pixels, strip.width, isHalved ? top / 2 : top);
+    }
+    return true;
+}
+
+void GraphicsDevice::Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top) {
+    if (pixels.empty()) return;
+    const SDL_Rect rows{0, top, width, static_cast<int>(pixels.size()) / width};
     std::vector<uint32_t> straight;
     if (mNeedsStraightAlpha) {
         for (uint32_t pixel : pixels) straight.push_back(Straightened(pixel));
         pixels = straight;
     }
-    SDL_UpdateTexture(texture, &rows, pixels.data(), bitmap.width * sizeof(uint32_t));
+    SDL_UpdateTexture(texture, &rows, pixels.data(), width * sizeof(uint32_t));
 }
 
 // The renderer has no mipmaps of its own, and without them outlines break up in small windows.
-void GraphicsDevice::MakeMipmaps(SDL_Texture* texture) {
+void GraphicsDevice::MakeMipmaps(SDL_Texture* texture, int levels) {
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
     if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -168,16 +197,21 @@ void GraphicsDevice::MakeMipmaps(SDL_Texture* texture) {
 }
 
 void GraphicsDevice::DropIdleTextures() {
-    const auto pixelsOf = [](const auto& entry) { return int64_t{entry.first->width} * entry.first->height; };
     int64_t pixels = 0;
-    for (const auto& entry : mTextures) pixels += pixelsOf(entry);
+    for (const auto& entry : mTextures) pixels += entry.second.pixels;
     while (pixels > kPixelBudget) {
         const auto idlest =
             std::ranges::min_element(mTextures, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (idlest->second.lastUsed == mFrame) return;
-        pixels -= pixelsOf(*idlest);
+        if (Time::UnscaledNow() - idlest->second.lastUsed < kIdleTime) return;
+        pixels -= idlest->second.pixels;
         if (idlest->second.texture) SDL_DestroyTexture(idlest->second.texture);
         mTextures.erase(idlest);
+    }
+}
+
+void GraphicsDevice::DropAllTextures() {
+    for (const auto& [source, resident] : std::exchange(mTextures, {})) {
+        if (resident.texture) SDL_DestroyTexture(resident.texture);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -29,26 +30,32 @@ private:
     struct Resident {
         /// Null when the page could not be loaded.
         SDL_Texture* texture = nullptr;
-        int64_t lastUsed = 0;
+        int64_t pixels = 0;
+        double lastUsed = 0;
     };
 
     SDL_Point OutputSize() const;
     void DrawBatch(const DrawList::Batch& batch, const Rect& viewport);
     void DrawBars(const Rect& viewport);
     SDL_Texture* Prepare(Texture& source);
-    SDL_Texture* Load(const Texture& source);
-    void Upload(SDL_Texture* texture, const Bitmap& bitmap, int top, int bottom);
-    void MakeMipmaps(SDL_Texture* texture);
+    Resident Load(const Texture& source);
+    /// False when the page's file is missing or damaged.
+    bool UploadFile(SDL_Texture* texture, const Texture& source, bool isHalved);
+    /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
+    void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
+    void MakeMipmaps(SDL_Texture* texture, int levels);
     void DropIdleTextures();
+    void DropAllTextures();
 
     SDL_Renderer* mRenderer = nullptr;
     SDL_BlendMode mBlend;
     /// The renderer of last resort cannot blend premultiplied colours, so they are divided out for it.
     bool mNeedsStraightAlpha = false;
     bool mIsOpenGl = false;
+    /// A small window would only ever show the mipmaps of a page, so it does without the full size.
+    bool mIsSmall = false;
     std::unordered_map<const Texture*, Resident> mTextures;
     std::vector<SDL_Vertex> mVertices;
-    int64_t mFrame = 0;
 };
 
 }  // namespace keld

@@ -1,7 +1,8 @@
 #include "engine/render/PageFile.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "engine/render/PageReader.h"
 
 namespace keld {
 namespace {
@@ -16,12 +17,15 @@ bool StartsRun(const std::vector<uint32_t>& pixels, size_t at) {
     return at + 2 < pixels.size() && pixels[at] == pixels[at + 1] && pixels[at] == pixels[at + 2];
 }
 
-std::vector<uint32_t> ReadWords(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return {};
-    std::vector<uint32_t> words(static_cast<size_t>(file.tellg()) / sizeof(uint32_t));
-    file.seekg(0).read(reinterpret_cast<char*>(words.data()), words.size() * sizeof(uint32_t));
-    return words;
+uint32_t Mean(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    // Two channels at a time, with room between them for the carries.
+    constexpr uint32_t kLanes = 0x00FF00FF, kRounding = 0x00020002;
+    const auto mean = [&](int shift) {
+        const uint32_t sum =
+            (a >> shift & kLanes) + (b >> shift & kLanes) + (c >> shift & kLanes) + (d >> shift & kLanes);
+        return ((sum + kRounding) >> 2 & kLanes) << shift;
+    };
+    return mean(0) | mean(8);
 }
 
 }  // namespace
@@ -44,27 +48,60 @@ std::string PackBitmap(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> ReadBitmapFile(const std::string& path) {
-    const std::vector<uint32_t> words = ReadWords(path);
-    if (words.size() < kHeaderWords || words[0] != kMagic) return std::nullopt;
-    if (words[1] > kLargestPage || words[2] > kLargestPage) return std::nullopt;
-
-    Bitmap bitmap(static_cast<int>(words[1]), static_cast<int>(words[2]));
-    size_t filled = 0;
-    for (size_t at = kHeaderWords; at < words.size();) {
-        const bool isRun = words[at] & kRunBit;
-        const size_t count = words[at++] & ~kRunBit;
-        const size_t stored = isRun ? 1 : count;
-        if (stored > words.size() - at || count > bitmap.pixels.size() - filled) return std::nullopt;
-        if (isRun) {
-            std::fill_n(bitmap.pixels.data() + filled, count, words[at]);
-        } else {
-            std::copy_n(words.data() + at, count, bitmap.pixels.data() + filled);
-        }
-        at += stored;
-        filled += count;
-    }
-    if (filled != bitmap.pixels.size()) return std::nullopt;
+    PageReader reader(path);
+    if (!reader.IsOpen()) return std::nullopt;
+    Bitmap bitmap(reader.Width(), reader.Height());
+    if (!reader.Read(bitmap.pixels)) return std::nullopt;
     return bitmap;
+}
+
+PageReader::PageReader(const std::string& path) : mFile(path, std::ios::binary) {
+    uint32_t header[kHeaderWords] = {};
+    mIsOpen = ReadWords(header) && header[0] == kMagic && header[1] <= kLargestPage && header[2] <= kLargestPage;
+    if (!mIsOpen) return;
+    mWidth = static_cast<int>(header[1]);
+    mHeight = static_cast<int>(header[2]);
+    mLeftInPage = size_t{header[1]} * header[2];
+}
+
+bool PageReader::ReadWords(std::span<uint32_t> words) {
+    const auto bytes = static_cast<std::streamsize>(words.size_bytes());
+    return mFile.rdbuf()->sgetn(reinterpret_cast<char*>(words.data()), bytes) == bytes;
+}
+
+bool PageReader::OpenBlock() {
+    uint32_t head = 0;
+    if (!ReadWords({&head, 1}) || (head & ~kRunBit) > mLeftInPage) return false;
+    mLeftInBlock = head & ~kRunBit;
+    mLeftInPage -= mLeftInBlock;
+    mRunPixel.reset();
+    return !(head & kRunBit) || ReadWords({&mRunPixel.emplace(), 1});
+}
+
+bool PageReader::Read(std::span<uint32_t> pixels) {
+    while (!pixels.empty()) {
+        if (mLeftInBlock == 0 && !OpenBlock()) return false;
+        const std::span<uint32_t> part = pixels.first(std::min(mLeftInBlock, pixels.size()));
+        if (mRunPixel) {
+            std::ranges::fill(part, *mRunPixel);
+        } else if (!ReadWords(part)) {
+            return false;
+        }
+        mLeftInBlock -= part.size();
+        pixels = pixels.subspan(part.size());
+    }
+    return true;
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half(bitmap.width / 2, bitmap.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            half.At(x, y) = Mean(bitmap.At(2 * x, 2 * y), bitmap.At(2 * x + 1, 2 * y), bitmap.At(2 * x, 2 * y + 1),
+                                 bitmap.At(2 * x + 1, 2 * y + 1));
+        }
+    }
+    return half;
 }
 
 }  // namespace keld

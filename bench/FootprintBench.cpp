@@ -1,0 +1,124 @@
+// What the whole game costs to start and to keep running. Caches and the heap outlive a benchmark, so these figures
+// hold only for one that runs alone: --benchmark_filter=Game/Launch.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Veteran.h"
+#include "config/StaticDataInterface.h"
+#include "drive/Driver.h"
+#include "drive/Runs.h"
+#include "drive/Sight.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+namespace keld {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr int kFramesPerDrawing = 30;
+constexpr double kKilo = 1024;
+
+/// The window and the sound output, as a player has them, without a display or a loudspeaker.
+class Desktop {
+public:
+    Desktop() : mWindow(Window::OpenOffscreen(540, 1080)) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        mAudio.emplace();
+    }
+
+    void Draw() {
+        BuildFrame(mList, mWindow->PixelsPerUnit());
+        mWindow->Draw(mList, Camera::MainBackground());
+        // Reading a pixel waits until the frame has really been drawn.
+        const SDL_Rect corner{0, 0, 1, 1};
+        uint32_t pixel = 0;
+        SDL_RenderReadPixels(SDL_GetRenderer(mWindow->Handle()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel,
+                             sizeof pixel);
+        mWindow->Present();
+    }
+
+private:
+    std::unique_ptr<Window> mWindow;
+    std::optional<AudioDevice> mAudio;
+    DrawList mList;
+};
+
+/// A line of the process's status, such as "VmRSS:".
+double StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != key;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / kKilo;
+}
+
+/// From opening the window to a new player's first level, drawn and free of the loading screen, at 60 frames a second.
+void GameLaunch(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Desktop desktop;
+        std::ostringstream out;
+        Driver driver({}, out);
+        Clock::time_point previous = Clock::now();
+        driver.mTick = [&] {
+            std::this_thread::sleep_until(previous + Seconds(Driver::kFrame));
+            const Clock::time_point now = Clock::now();
+            World::Tick(Seconds(now - std::exchange(previous, now)).count());
+            desktop.Draw();
+        };
+        driver.Until([] { return HasLevel() && Sight::PointOf("Pause"); }, "the first level");
+        state.SetIterationTime(Seconds(Clock::now() - start).count());
+    }
+}
+
+/// The bot plays every chapter in one run. The counters are megabytes: the highest resident size, and the resident
+/// size in the hub after the second and the last chapter.
+void GameMemory(benchmark::State& state) {
+    try {
+        Desktop desktop;
+        std::ostringstream out;
+        Driver driver({}, out);
+        driver.Run("skip tutorial");
+        driver.Run("until scene MainScene");
+        const int lastID = StaticDataInterface::Chapter().GetLastChapterID();
+        MakeVeteran(lastID);
+        ChapterKeeper keeper;
+        int frame = 0;
+        driver.mTick = [&] {
+            keeper.KeepChapterGoing();
+            World::Tick(Driver::kFrame);
+            if (++frame % kFramesPerDrawing == 0) desktop.Draw();
+        };
+        for (auto _ : state) {
+            for (int chapterID = 1; chapterID <= lastID; ++chapterID) {
+                for (const std::string& line :
+                     {fmt::format("start chapter {}", chapterID), std::string("play won"), std::string("home")})
+                    driver.Run(line);
+                if (chapterID == 2) state.counters["second_mb"] = StatusMegabytes("VmRSS:");
+            }
+        }
+        state.counters["last_mb"] = StatusMegabytes("VmRSS:");
+        state.counters["peak_mb"] = StatusMegabytes("VmHWM:");
+    } catch (const DriveError& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+BENCHMARK(GameLaunch)->Name("Game/Launch")->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(GameMemory)->Name("Game/Memory")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace keld
