@@ -106,8 +106,8 @@ public:
     }
 
     /// Aims a car skill at the middle of the wall, or that far beside it.
-    void FireCar(const std::string& model, Vec2 offset = {}) {
-        const Vec2 aim = MiddleBrick().GetNode().XY() + offset;
+    void FireCar(const std::string& model) {
+        const Vec2 aim = MiddleBrick().GetNode().XY();
         const std::function<void()> finished = [this] { ++finishedCalls; };
         Scene().CreateExecution(model, {{"x", aim.x}, {"moveTargetPos", aim}, {"finishedCallBack", finished}});
     }
