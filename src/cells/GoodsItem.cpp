@@ -13,7 +13,9 @@ namespace keld {
 namespace {
 
 constexpr int kManorRewardQuality = 3;
+/// A pulse shrinks the cell in two steps: their time, and the scales that they end at.
 constexpr float kPulseStep = 0.25f;
+constexpr float kPulseMiddle = 0.9f, kPulseEnd = 0.8f;
 
 /// Empty when the row that names the picture is missing.
 std::string ManorRewardIcon(const Static_ManorStrengthLv_t& level) {
@@ -123,8 +125,8 @@ void GoodsItem::DoScale() {
     CancleDoScale();
     mRestScale = GetNode().LocalScale();
     mSequence = Sequence(*this)
-                    .Append(Tweens::Scale(GetNode(), 0.9f, kPulseStep))
-                    .Append(Tweens::Scale(GetNode(), 0.8f, kPulseStep));
+                    .Append(Tweens::Scale(GetNode(), kPulseMiddle, kPulseStep))
+                    .Append(Tweens::Scale(GetNode(), kPulseEnd, kPulseStep));
     mSequence.SetLoops(Tween::kForever);
 }
 

@@ -19,6 +19,18 @@ TEST_F(CommonDialogsTest, TheRewardListMergesGoodsAndTellsOfItsClosing) {
     EXPECT_FALSE(IsOpen(Constant::ShowRewardDialog));
 }
 
+TEST_F(CommonDialogsTest, TapsOnTheFadingBackdropDoNotCloseADialogAgain) {
+    int closings = 0;
+    Open(Constant::ShowRewardDialog, {{"rewardList", GoodsList{GoodsInfo::OfProp("Gold", 1)}},
+                                      {"closeCallBack", std::function<void()>([&] { ++closings; })}});
+    for (int frame = 0; frame < 60 && IsShown("ShowRewardDialog"); ++frame) {
+        Input::PushPointerDown({10, 10});
+        Input::PushPointerUp({10, 10});
+        Frames(1);
+    }
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(CommonDialogsTest, ALongRewardListScrollsToItsLastRows) {
     for (const auto& [count, scrolled] : {std::pair{10, 0}, {11, 182}, {15, 182}, {16, 364}}) {
         Open(Constant::ShowRewardDialog, {{"rewardList", GoodsList(count, GoodsInfo::OfShownEquip("Wrench", "1"))}});
@@ -78,6 +90,26 @@ TEST_F(NoNetworkTest, ARetryJustBeforeTheFreezeLeavesTheGameRunning) {
     NetworkChecker::Simulate(NetworkKind::LocalArea);
     Press("Retry");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(NoNetworkTest, NothingThatTheFreezeHoldsOnScreenCoversTheButton) {
+    Template::Parse(R"(<Canvas name="Tutorial" order="3000"><Image anchor="stretch"/></Canvas>)").Instantiate();
+    Dialogs().AddLoadingCricle(0);
+    RunFor(kSettle);
+    NetworkChecker::Simulate(NetworkKind::LocalArea);
+    Press("Retry");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(NoNetworkTest, ClosedByTheGameItFreezesNothingAndComesAgain) {
+    for (const float shownFor : {0.33f, kSettle}) {
+        RunFor(shownFor);
+        const Ref<Node> box = World::Find("CheckNetWorkDialog");
+        Dialogs().DestroyAllDialog();
+        ASSERT_TRUE(RunUntil([&] { return !box; })) << shownFor;
+        EXPECT_EQ(Time::Scale(), 1);
+        ASSERT_TRUE(RunUntil([] { return IsOpen(Constant::CheckNetWorkDialog); }));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/dialog/DialogManager.h"
 #include "app/sdk/PlatformHelper.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace keld {
@@ -54,6 +55,8 @@ void DialogActionComponent::DialogOut(std::function<void()> callback) {
     };
     if (mActionNode) mDOScale = Tweens::Scale(*mActionNode, 0, kScaleSeconds).SetEase(Ease::InBack);
     if (mMaskImage) {
+        // The backdrop is still fading when input comes back, and a tap on it would close the dialog a second time.
+        if (auto* button = mMaskImage->Sibling<Button>()) button->SetEnabled(false);
         mDOFade = Tweens::Fade(*mMaskImage, 0, kFadeSeconds).OnComplete(finish);
         mDOScale.OnComplete([this] { ReleaseInput(); });
     } else if (mActionNode) {

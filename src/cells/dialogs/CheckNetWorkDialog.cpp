@@ -19,17 +19,27 @@ class CheckNetWorkDialog : public BaseDialog {
         StartSchedulerOnce([] { Time::SetScale(0); }, kFreezeDelay);
     }
 
+    /// The game may close the box too, with all other dialogs. Its closing needs time to pass.
+    void OnUpdate() override { GetDestroy() ? ReleaseGame() : BaseDialog::OnUpdate(); }
+
+    /// Lets time pass again, and a later loss of the network open a new box.
+    void ReleaseGame() {
+        if (std::exchange(mIsReleased, true)) return;
+        Time::SetScale(1);
+        RunningManager::Instance()->mIsOpenConnentRemainDialog = false;
+    }
+
     void ButtonClick() {
         PlayClickSound();
         const auto retry = GetParameter("tryCallBack").To<std::function<void()>>();
         if (!retry) return;
         retry();
         if (!RunningManager::Instance()->IsConnectNetwork()) return;
-        RemoveAllScheduler();
-        Time::SetScale(1);
-        RunningManager::Instance()->mIsOpenConnentRemainDialog = false;
+        ReleaseGame();
         Close();
     }
+
+    bool mIsReleased = false;
 };
 
 REGISTER_CLASS(CheckNetWorkDialog);
