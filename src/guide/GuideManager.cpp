@@ -29,6 +29,12 @@ constexpr float kSmallestTarget = 88;
 
 bool IsGroupFinished(int group) { return std::ranges::count(UserModel::Instance().mFinishedGuideGroupList, group) > 0; }
 
+/// A template gives a command by its name, as in "FinishedCommand(AppearProp)", or by its number.
+GuideCommand CommandOf(const Value& argument) {
+    const auto named = NamesOfEnum(GuideCommand()).ValueOf(argument.ToString());
+    return named ? static_cast<GuideCommand>(*named) : argument.ToEnum<GuideCommand>();
+}
+
 void RecordProgress(const Static_Guide_t& row) {
     if (StaticDataInterface::Guide().IsFinishGuide(row.ID, row.Index)) {
         ApiHelper::AddFinishedGuideGroupID(row.ID);
@@ -55,7 +61,7 @@ void GuideManager::Describe(Fields& fields) {
     FIELD(mCircleCtrl), FIELD(mRectCtrl), FIELD(mTipCtrl), FIELD(mDialogueGuideCtrl), FIELD(mGuideHand);
     FIELD(mGuideUnforceNode), FIELD(mOperationMask), FIELD(mDelayOperationMask);
     fields.Method("DialogClickEvent", [this](const Value&) { DialogClickEvent(); });
-    fields.Method("FinishedCommand", [this](const Value& command) { FinishedCommand(command.ToEnum<GuideCommand>()); });
+    fields.Method("FinishedCommand", [this](const Value& command) { FinishedCommand(CommandOf(command)); });
 }
 
 void GuideManager::OnCreate() {
@@ -113,6 +119,7 @@ void GuideManager::ExecGuid() {
     mOperationMask->SetActive(false);
     mGuideUnforceNode->StopGuide();
     SendStepEvent(step.mOnGuideStart);
+    if (!mCurGuide) return;
     DelayTouches(step.mMaskTouchDelayTime);
     mTarget = FindTarget(step);
     mHasTarget = !step.mClickImage.empty();

@@ -148,6 +148,14 @@ TEST_F(GuideTest, AStepThatEndsDuringItsTouchDelayGivesTheScreenBack) {
     EXPECT_EQ(clicks, "Other");
 }
 
+TEST_F(GuideTest, AStepThatItsStartEventEndsShowsNothing) {
+    Start(R"xml(<Item mGuideID="a1" mClickImage="Target" mFinishedCommand="AppearProp"
+                      mOnGuideStart="FinishedCommand(AppearProp)"/>)xml");
+    EXPECT_EQ(User().mGuideIndexID, 2);
+    Touch(kElsewhere);
+    EXPECT_EQ(clicks, "Other");
+}
+
 TEST_F(GuideTest, NeverLocksThePlayerOntoATargetThatIsCoveredOrGone) {
     Open(Constant::CommonMsgDialog, {{"des", "in the way"}});
     Start(R"(<Item mGuideID="a1" mClickImage="Target"/>)");

@@ -97,6 +97,18 @@ TEST_F(MainDialogTest, MissingRowsAreReportedAndTheRestIsShown) {
     EXPECT_EQ(TextOf("Chapter"), "1.Hills");
 }
 
+TEST_F(MainDialogTest, TheGmButtonPassesTheChapterForFree) {
+    EnterHub();
+    EXPECT_FALSE(IsShown("GmPass"));
+    Settings().GM_TOOL_ENBALE = true;
+    EnterHub();
+    const int64_t stamina = Held("Physical");
+    Press("GmPass");
+    EXPECT_TRUE(Shows("GM跳关"));
+    EXPECT_EQ(User().mChapterID, 2);
+    EXPECT_EQ(Held("Physical"), stamina);
+}
+
 TEST_F(MainDialogTest, TheBackgroundNeverLeavesAGap) {
     EnterHub();
     for (int i = 0; i < 100; ++i) {

@@ -127,6 +127,23 @@ TEST_F(MainSceneTest, WaitingPopupsOpenOnceTheResumeOfferIsDeclinedOrRefused) {
     }
 }
 
+TEST_F(MainSceneTest, NothingOpensBehindTheCurtainToFollowThePlayerIntoTheLevel) {
+    User().mChapterLevelID = 3;
+    for (const float pause : {0.0f, 0.3f, 0.6f}) {
+        EnterHub();
+        RunFor(pause);
+        ASSERT_TRUE(Tap("Box1"));
+        ASSERT_TRUE(Tap("Start"));
+        Running().AddDelayDialog(Constant::CommonMsgDialog, {{"des", "waiting"}}, 99);
+        ASSERT_TRUE(RunUntil([] { return World::SceneName() == Constant::BattleScene; }));
+        ASSERT_FALSE(IsOpen(Constant::CommonMsgDialog)) << pause;
+        ASSERT_FALSE(IsOpen(Constant::ShowRewardDialog)) << pause;
+        Running().RemoveDelayDialog(Constant::CommonMsgDialog);
+        RunFor(2);
+        User().UpdateBattleSaveInfo(std::nullopt);
+    }
+}
+
 TEST_F(MainSceneTest, TheCurrencyBarFollowsTheRecord) {
     User().mProps.Remove("Diamond");
     User().SetProp("Physical", 45);

@@ -51,8 +51,8 @@ void MainDialog::Describe(Fields& fields) {
 void MainDialog::OnCreate() { RunningManager::Instance()->mBottomUI = BottomUI::Main; }
 
 void MainDialog::OnStart() {
-    for (const char* route : {Constant::MSG_NOTIFY_CHANGE_CAR, Constant::MSG_NOTIFY_DOWNWEIGHT_BUTTONCLICK,
-                              Constant::MSG_NOTIFY_CHANGE_LAUANGE}) {
+    for (const char* route : {Constant::MSG_NOTIFY_CHANGE_CAR, Constant::MSG_NOTIFY_SIGN_RECIEVE,
+                              Constant::MSG_NOTIFY_DOWNWEIGHT_BUTTONCLICK, Constant::MSG_NOTIFY_CHANGE_LAUANGE}) {
         MessageManager::Instance().AddListener(route, this);
     }
     if (const auto* chapter = GameFunction::CurrentChapterRow()) mChapterId = chapter->ID;
@@ -73,6 +73,7 @@ void MainDialog::OnDestroy() {
 
 void MainDialog::MessageCallbackHandler(const std::string& route, const Value&) {
     if (route == Constant::MSG_NOTIFY_CHANGE_CAR) RefreshCar();
+    if (route == Constant::MSG_NOTIFY_SIGN_RECIEVE) RefreshBtn();
     if (route == Constant::MSG_NOTIFY_CHANGE_LAUANGE) UpdateUI();
     if (route == Constant::MSG_NOTIFY_DOWNWEIGHT_BUTTONCLICK) RunningManager::Instance()->mBottomUI = BottomUI::Other;
 }
@@ -147,6 +148,8 @@ void MainDialog::StartChapter() {
         if (code == ResultCode::kNoStamina)
             GameFunction::OpenScreen(Constant::CommonGetRewardDialog, {{"adRewardType", AdRewardType::Physical}});
         if (code != ResultCode::kDone) return;
+        // A box that is still opening stays unclaimed, or its rewards would be listed over the level.
+        RemoveAllScheduler();
         DriveTo(*mCarEndTran);
         EnterLevel(data);
     });

@@ -38,8 +38,9 @@ void PassChapter() {
     const int chapterID = UserModel::Instance().mChapterID;
     ApiHelper::StartBattle(chapterID, false, [chapterID](int started, const BattleChapterData&) {
         if (started != ResultCode::kDone) return;
-        const int lastLevel = StaticDataInterface::Chapter().GetChapterData(chapterID)->LevelIds.back();
-        ApiHelper::EndBattle(chapterID, lastLevel, true, 0, [](int ended, const GoodsList&) {
+        const std::vector<int>& levels = StaticDataInterface::Chapter().GetChapterData(chapterID)->LevelIds;
+        if (levels.empty()) return ReportMissingEntry("levels", 0);
+        ApiHelper::EndBattle(chapterID, levels.back(), true, 0, [](int ended, const GoodsList&) {
             if (ended == ResultCode::kDone) GameFunction::ShowTip("GM跳关");
         });
     });

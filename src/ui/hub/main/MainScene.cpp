@@ -51,6 +51,8 @@ const ShopGiftInfo* ClaimableAdPack() {
 
 void EnterLevel(const BattleChapterData& data) {
     RunningManager::Instance()->mBattleType = BattleType::None;
+    // The hub runs on while the curtain closes, and a pop-up that opened now would stand over the level.
+    RunningManager::Instance()->mBottomUI = BottomUI::Other;
     DialogManager::Instance()->DestroyAllDialog();
     BattleManager::Instance().OpenBattleScene(data);
 }
