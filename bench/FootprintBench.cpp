@@ -1,5 +1,5 @@
 // What the whole game costs to start and to keep running. Caches and the heap outlive a benchmark, so these figures
-// hold only for one that runs alone: --benchmark_filter=Game/Launch.
+// hold only for one that runs alone: --benchmark_filter=Game/Launch/1080.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -33,7 +33,8 @@ constexpr double kKilo = 1024;
 /// The window and the sound output, as a player has them, without a display or a loudspeaker.
 class Desktop {
 public:
-    Desktop() : mWindow(Window::OpenOffscreen(540, 1080)) {
+    explicit Desktop(int64_t height)
+        : mWindow(Window::OpenOffscreen(static_cast<int>(height / 2), static_cast<int>(height))) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         mAudio.emplace();
     }
@@ -69,7 +70,7 @@ double StatusMegabytes(std::string_view key) {
 void GameLaunch(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        Desktop desktop;
+        Desktop desktop(state.range(0));
         std::ostringstream out;
         Driver driver({}, out);
         Clock::time_point previous = Clock::now();
@@ -88,7 +89,7 @@ void GameLaunch(benchmark::State& state) {
 /// size in the hub after the second and the last chapter.
 void GameMemory(benchmark::State& state) {
     try {
-        Desktop desktop;
+        Desktop desktop(state.range(0));
         std::ostringstream out;
         Driver driver({}, out);
         driver.Run("skip tutorial");
@@ -117,8 +118,21 @@ void GameMemory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(GameLaunch)->Name("Game/Launch")->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(GameMemory)->Name("Game/Memory")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+/// A large window needs the pictures at four times as many pixels.
+void WindowHeights(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1080)->Arg(1920); }
+
+BENCHMARK(GameLaunch)
+    ->Name("Game/Launch")
+    ->Apply(WindowHeights)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(GameMemory)
+    ->Name("Game/Memory")
+    ->Apply(WindowHeights)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace keld

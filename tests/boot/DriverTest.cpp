@@ -4,6 +4,9 @@
 
 #include <sstream>
 
+#include "drive/Sight.h"
+#include "engine/assets/Template.h"
+
 namespace keld {
 namespace {
 
@@ -41,6 +44,18 @@ TEST(Driver, AFailureNamesItsLine) {
     };
     for (const auto& [script, failure] : cases) EXPECT_TRUE(Drive(script).starts_with(failure)) << Drive(script);
     EXPECT_EQ(Drive("announce Gone.prefab\nspawn Gone.prefab"), "");
+}
+
+TEST(Driver, HomeClosesDialogsAndFailsAtAScreenThatCannotBeLeft) {
+    MuteLog();
+    std::ostringstream out;
+    Driver driver({}, out);
+    for (const char* line : {"skip tutorial", "home", "open Dialog/ShopVipDialog/ShopVipDialog.prefab", "home"})
+        driver.Run(line);
+    EXPECT_EQ(Sight::Place(), "MainScene");
+
+    Template::Parse("<Canvas order='9000'><Image anchor='stretch'/></Canvas>").Instantiate();
+    EXPECT_THROW(driver.Run("home"), DriveError);
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ protected:
         ASSERT_TRUE(Template::Parse("<Node><Camera background='#000000'/>" + elements + "</Node>").Instantiate());
     }
 
-    static void ExpectColours(const std::vector<Probe>& probes) {
-        const Bitmap frame = CaptureFrame(kScale);
+    static void ExpectColours(const std::vector<Probe>& probes, float scale = kScale) {
+        const Bitmap frame = CaptureFrame(scale);
         for (const Probe& probe : probes) {
-            const Vec2 pixel = Camera::Main()->WorldToScreenPoint(probe.world) * kScale;
+            const Vec2 pixel = Camera::Main()->WorldToScreenPoint(probe.world) * scale;
             const uint32_t found = frame.At(FloorToInt(pixel.x), frame.height - 1 - FloorToInt(pixel.y));
             const auto isNear = [&](int shift) {
                 return std::abs(int(found >> shift & 255) - int(probe.rgb >> shift & 255)) < 6;
@@ -117,6 +117,13 @@ TEST_F(DrawingTest, ClipsNestAndHolesStayClear) {
                    {{1.8f, -5.2f}, kGreen},
                    {{-4.9f, -10.9f}, kGreen},
                    {{5.2f, -7}, kBlack}});
+}
+
+TEST_F(DrawingTest, LargeWindowsWithWholePagesAndSmallOnesWithHalvedPagesShowTheSame) {
+    Show("<Sprite picture='@Flag'/><Sprite pos='0,-2' size='1,1'/>");
+    for (const float scale : {1.0f, 0.5f}) {
+        ExpectColours({{{0, .8f}, kRed}, {{0, .2f}, kBlue}, {{-.7f, .5f}, kBlack}, {{0, -2}, kWhite}}, scale);
+    }
 }
 
 TEST_F(DrawingTest, SoftEdgesHaveNoDarkFringe) {
