@@ -81,7 +81,9 @@ void Kestrum::OnGameFinished(bool levelComplete, float score, const std::string&
 }
 
 void Kestrum::OnGamePauseButtonClicked(bool pauseStatus) { Analytics().Report("pause", {{"paused", pauseStatus}}); }
-void Kestrum::OnItemTransaction(const ItemTransactionParameters& parameters) { Analytics().ItemTransaction(parameters); }
+void Kestrum::OnItemTransaction(const ItemTransactionParameters& parameters) {
+    Analytics().ItemTransaction(parameters);
+}
 
 void Kestrum::TrackCustomEventWithContext(const std::string& eventName, const Bag& properties) {
     Analytics().Report(eventName, properties);

@@ -37,8 +37,8 @@ void RunCommand(Driver& driver, std::string_view line);
 std::string CommandHelp();
 
 /// Defines a command; its body has `driver` and `arguments`: `DRIVE_COMMAND(Wait, "wait SECONDS", "lets time pass") {`
-#define DRIVE_COMMAND(Name, usage, help)                                                     \
-    static void Name##Command(Driver&, const Arguments&);                                    \
+#define DRIVE_COMMAND(Name, usage, help)                                                      \
+    static void Name##Command(Driver&, const Arguments&);                                     \
     [[maybe_unused]] static const bool kAdded##Name = AddCommand(usage, help, Name##Command); \
     static void Name##Command([[maybe_unused]] Driver& driver, [[maybe_unused]] const Arguments& arguments)
 

@@ -26,7 +26,8 @@ bool Try(Operation operation, const Arguments&... arguments) {
 
 void ClaimChallengeRewards() {
     for (int day = 1; day <= User().mChallengeTaskDayIndex; ++day) {
-        for (const auto* task : StaticDataInterface::Task().GetChallengeTaskByRound(User().mChallengeTaskRoundIndex, day))
+        for (const auto* task :
+             StaticDataInterface::Task().GetChallengeTaskByRound(User().mChallengeTaskRoundIndex, day))
             ApiHelper::ReceiveChallengeTaskReward(task->ID);
     }
     for (const std::string& rewardID : User().mChallengeTaskRoundRewards.Keys()) {
@@ -52,7 +53,8 @@ void OpenBoxesWithKeys() {
             const GoodRuleType way = GameFunction::GetGoodRuleType(User().mGoodRuleInfoDic.Find(boxID)).type;
             return way == GoodRuleType::Free || way == GoodRuleType::ExclusiveProp;
         };
-        while (costsNothing() && Try(ApiHelper::OpenOneShopCardBox, boxID)) {}
+        while (costsNothing() && Try(ApiHelper::OpenOneShopCardBox, boxID)) {
+        }
     }
 }
 
@@ -66,7 +68,8 @@ void ImproveCar() {
     }
     const std::string carID = User().mOnWarCarID;
     ApiHelper::CancleCarNew(carID);
-    while (GameFunction::JudgeCarIsCanUnlockOrUp(carID) && Try(ApiHelper::UpLvCar, carID)) {}
+    while (GameFunction::JudgeCarIsCanUnlockOrUp(carID) && Try(ApiHelper::UpLvCar, carID)) {
+    }
 }
 
 void FieldBestSkills() {
@@ -86,7 +89,8 @@ void FieldBestSkills() {
 
 void ImproveSkills() {
     for (const std::string& skillID : User().mSkillInfoDic.Keys()) {
-        while (GameFunction::JudgeSkillIsCanUp(skillID) && Try(ApiHelper::UpSkillLv, skillID)) {}
+        while (GameFunction::JudgeSkillIsCanUp(skillID) && Try(ApiHelper::UpSkillLv, skillID)) {
+        }
     }
     FieldBestSkills();
 }
@@ -118,11 +122,13 @@ bool RaiseASlot() {
 }
 
 void ImproveEquipment() {
-    while (MergeCopies()) {}
+    while (MergeCopies()) {
+    }
     for (const int64_t uid : User().mEquipInfoDic.Keys()) {
         if (GameFunction::JudgeEquipHasHighQuality(uid)) ApiHelper::OnWarEquip(uid);
     }
-    while (RaiseASlot()) {}
+    while (RaiseASlot()) {
+    }
 }
 
 /// Raises the manor's lowest strength; false when it cannot.
@@ -143,7 +149,8 @@ bool BuyTalent() {
 }
 
 void ImproveHero() {
-    while (GameFunction::IsShowTalentUp() && (GameFunction::IsTalentTreeInUse() ? BuyTalent() : RaiseManor())) {}
+    while (GameFunction::IsShowTalentUp() && (GameFunction::IsTalentTreeInUse() ? BuyTalent() : RaiseManor())) {
+    }
 }
 
 }  // namespace

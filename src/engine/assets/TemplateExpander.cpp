@@ -134,8 +134,8 @@ XmlElement* FindNamed(XmlElement& root, std::string_view path) {
 /// Lays the attributes and children of `changes` over a finished element.
 void LayOver(XmlElement& target, XmlElement changes) {
     for (const Data& attribute : changes.attributes.Items()) {
-        const Data* old = attribute.key == "class" || attribute.key == "bind" ? target.attributes.Find(attribute.key)
-                                                                              : nullptr;
+        const Data* old =
+            attribute.key == "class" || attribute.key == "bind" ? target.attributes.Find(attribute.key) : nullptr;
         target.attributes.Set(attribute.key,
                               old ? Data::OfText(attribute.Text() + " " + old->Text(), attribute.place) : attribute);
     }

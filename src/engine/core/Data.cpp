@@ -17,7 +17,8 @@ std::string Locate(SourcePlace place, std::string_view message) {
 }
 
 [[noreturn]] void FailAs(const Data& data, std::string_view wanted) {
-    data.Fail(data.IsText() ? fmt::format("\"{}\" is not {}", data.Text(), wanted) : fmt::format("{} is needed", wanted));
+    data.Fail(data.IsText() ? fmt::format("\"{}\" is not {}", data.Text(), wanted)
+                            : fmt::format("{} is needed", wanted));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ void Codec<Event>::Read(Event& event, const Data& data, ReadContext&) {
 }
 
 Data Codec<Event>::Write(const Event& event) {
-    return Data::OfText(event.argument.IsAbsent() ? event.method : event.method + "(" + event.argument.ToString() + ")");
+    return Data::OfText(event.argument.IsAbsent() ? event.method
+                                                  : event.method + "(" + event.argument.ToString() + ")");
 }
 
 }  // namespace keld

@@ -95,7 +95,9 @@ OrderedMap<std::string, int> GetBrickAdd() {
     for (const auto& [skillID, skill] : UserModel::Instance().mSkillInfoDic) {
         if (!IsSkillOnWar(skillID)) continue;
         const std::string propID = StaticDataInterface::BrickProp().GetBrickPropIDBySkillID(skillID);
-        if (!propID.empty()) extraBricks[propID] = TruncToInt(StaticDataInterface::SkillEntry().GetUnlockBrickAddCountDic(skillID, skill.level));
+        if (!propID.empty())
+            extraBricks[propID] =
+                TruncToInt(StaticDataInterface::SkillEntry().GetUnlockBrickAddCountDic(skillID, skill.level));
     }
     return extraBricks;
 }

@@ -15,8 +15,9 @@ AdEvents& EventsOf(AdUnitType type) {
 
 void ReportShown(AdUnitType type, const AdAnalyticsInfo& ad) {
     const bool rewarded = type == AdUnitType::RewardedVideo;
-    AnalyticsStorageHelper::Instance().Update(
-        [&](AnalyticsCounters& counters) { ++(rewarded ? counters.rewardedVideosShown : counters.interstitialsShown); });
+    AnalyticsStorageHelper::Instance().Update([&](AnalyticsCounters& counters) {
+        ++(rewarded ? counters.rewardedVideosShown : counters.interstitialsShown);
+    });
     EventsOf(type).shown.Raise({ad});
     AnalyticsManager::Instance().OnImpressionTrackedEvent.Raise(
         {rewarded ? ImpressionAdUnitFormat::RewardedVideo : ImpressionAdUnitFormat::Interstitial, 0.0});

@@ -31,7 +31,8 @@ void AnalyticsManager::GameStarted(const GameStartedParameters& parameters) {
 
 void AnalyticsManager::GameFinished(GameFinishedParameters parameters) {
     const double now = Time::UnscaledNow();
-    parameters.gameDuration = static_cast<int>((now - std::exchange(mGameStartedAt, std::nullopt).value_or(now)) * 1000);
+    parameters.gameDuration =
+        static_cast<int>((now - std::exchange(mGameStartedAt, std::nullopt).value_or(now)) * 1000);
     Bag properties = parameters.eventContextProperties;
     properties.Set("level", parameters.level);
     properties.Set("status", parameters.status);

@@ -6,7 +6,8 @@
 namespace keld::Debugger {
 
 Node& Screen::Add(std::string_view kind, const std::string& caption) {
-    const Ref<Node> widget = Instantiate(fmt::format("Publisher/Debugger/{}.prefab", kind), mFoldout ? mFoldout : mArea);
+    const Ref<Node> widget =
+        Instantiate(fmt::format("Publisher/Debugger/{}.prefab", kind), mFoldout ? mFoldout : mArea);
     widget->SetName(caption);
     widget->GetInChildren<keld::Label>()->SetText(caption);
     return *widget;

@@ -22,11 +22,20 @@ TEST_F(BulletMovement, EachModeFollowsItsPath) {
         {"mIsUseAngleSpeed='true' mAngleSpeed='90'", 3, {0, 0}},
         // An orbit starts opposite its start angle.
         {"mIsSurroundMode='true' mSurroundRange='2' mSurroundSpeedDir='360'", 2, {0, -2}},
-        {"mIsSurroundMode='true' mSurroundRange='2' mIsChangeRange='true' mChangeRangeSpeed='8' mChangeRangeLimit='1,3.5'", 3, {-2.5f, 0}},
-        {"mIsSurroundMode='true' mSurroundRange='2' mIsSelfSurround='true' mSelfSurroundRange='1' mSelfSurroundStartDir='270'", 1, {-2, 1}},
+        {"mIsSurroundMode='true' mSurroundRange='2' mIsChangeRange='true' mChangeRangeSpeed='8' "
+         "mChangeRangeLimit='1,3.5'",
+         3,
+         {-2.5f, 0}},
+        {"mIsSurroundMode='true' mSurroundRange='2' mIsSelfSurround='true' mSelfSurroundRange='1' "
+         "mSelfSurroundStartDir='270'",
+         1,
+         {-2, 1}},
         // However fast, an arc takes a step for each of its ten points.
         {"mStartSpeed='999' mIsParabola='true' mParabolaY='4' mTargetPos='6,0'", 5, {3, 2}},
-        {"mStartSpeed='999' mIsParabola='true' mIsRandomParabolaY='true' mRandomMinParabolaY='2' mRandomMaxParabolaY='2' mTargetPos='6,0'", 5, {3, 1}},
+        {"mStartSpeed='999' mIsParabola='true' mIsRandomParabolaY='true' mRandomMinParabolaY='2' "
+         "mRandomMaxParabolaY='2' mTargetPos='6,0'",
+         5,
+         {3, 1}},
         {"mStartSpeed='999' mIsParabola='true' mTargetPos='6,0'", 14, {6, 0}},
     };
     for (const Path& path : paths) {
@@ -39,7 +48,8 @@ TEST_F(BulletMovement, EachModeFollowsItsPath) {
 TEST_F(BulletMovement, HomingTurnsTheShorterWayAndOnlyOnce) {
     const UnitPtr target = Dummy({5, -1});
     const auto fire = [&](int direction) {
-        return Fire(fmt::format("mStartSpeed='0' mIsUseAngleSpeed='true' mAngleSpeed='120' mStartDir='{}'", direction), "", {{"TargetEnemy", target}});
+        return Fire(fmt::format("mStartSpeed='0' mIsUseAngleSpeed='true' mAngleSpeed='120' mStartDir='{}'", direction),
+                    "", {{"TargetEnemy", target}});
     };
     const BulletPtr throughZero = fire(10), upwards = fire(300);
     Step();
@@ -74,7 +84,8 @@ TEST_F(BulletMovement, AToughEnemyCanBePickedAgainHoweverItsBulletEnded) {
     Dummy({1, 1}, 500);
     const UnitPtr tough = Dummy({3, 0});
     for (const char* end : {"mStartSpeed='8'", "mStartSpeed='99'", "mStartSpeed='0' mDurationTime='0.5'"}) {
-        const BulletPtr bullet = Fire(std::string("mIsAppointTargetEnemy='true' mAppointTargetType='MaxHp' mCollisionRange='1.5' ") + end);
+        const BulletPtr bullet =
+            Fire(std::string("mIsAppointTargetEnemy='true' mAppointTargetType='MaxHp' mCollisionRange='1.5' ") + end);
         EXPECT_EQ(bullet->mTargetEnemy, tough) << end;
         Step(5);
         EXPECT_FALSE(bullet->mIsActive) << end;
@@ -83,7 +94,9 @@ TEST_F(BulletMovement, AToughEnemyCanBePickedAgainHoweverItsBulletEnded) {
 
 TEST_F(BulletMovement, ALaserStaysOnItsTargetUntilThatIsGone) {
     const UnitPtr target = Dummy({4, 0});
-    const std::string laser = "<Item mIsChainMode='true' mChainModeValue='2' mIsLaserMode='true' mChainIsFallowUnit='true' mIsAppointTargetEnemy='true' mStartSpeed='0' mBulletDamageType='Interval' mIntervalDamageTime='9'/>";
+    const std::string laser =
+        "<Item mIsChainMode='true' mChainModeValue='2' mIsLaserMode='true' mChainIsFallowUnit='true' "
+        "mIsAppointTargetEnemy='true' mStartSpeed='0' mBulletDamageType='Interval' mIntervalDamageTime='9'/>";
     const std::vector<BulletPtr> beams = Volley("", laser + laser);
     ASSERT_EQ(beams.size(), 1u) << "one beam for each enemy";
     target->SetPos({0, 3, 0});

@@ -61,19 +61,23 @@ public:
     /// A character for each brick: gone, loose, icy, pulled, or untouched.
     std::string Row() const {
         std::string row;
-        for (const NotedBrick* brick : bricks) row += !brick ? ' ' : brick->isLoose ? 'L' : brick->isSlippery ? 'I' : brick->mIsAddTempForce ? 'P' : '.';
+        for (const NotedBrick* brick : bricks)
+            row += !brick ? ' ' : brick->isLoose ? 'L' : brick->isSlippery ? 'I' : brick->mIsAddTempForce ? 'P' : '.';
         return row;
     }
 
     /// Aimed at the middle brick, and set off by it.
     Bag FullBag() const {
         const Vec2 middle = bricks[2]->GetNode().XY();
-        return {{"x", middle.x}, {"moveTargetPos", middle}, {"startPos", middle}, {"obj", Ref<Node>(bricks[2]->GetNode())}};
+        return {
+            {"x", middle.x}, {"moveTargetPos", middle}, {"startPos", middle}, {"obj", Ref<Node>(bricks[2]->GetNode())}};
     }
 
     void Release(const std::string& kind, const std::string& attributes, const std::string& bullets, Bag bag) {
-        Define<SpecialPropDataObject>("CarConfig_" + kind, attributes, bullets.empty() ? "" : "<mBullets>" + bullets + "</mBullets>");
-        for (const auto& [key, mark] : {std::pair("mastCallBack1", '1'), {"mastCallBack2", '2'}, {"finishedCallBack", 'F'}}) {
+        Define<SpecialPropDataObject>("CarConfig_" + kind, attributes,
+                                      bullets.empty() ? "" : "<mBullets>" + bullets + "</mBullets>");
+        for (const auto& [key, mark] :
+             {std::pair("mastCallBack1", '1'), {"mastCallBack2", '2'}, {"finishedCallBack", 'F'}}) {
             bag.Set(key, std::function<void()>([this, mark] { calls += mark; }));
         }
         arena.mBattleExecution.push_back(CreateCarExecution(kSkill, std::move(bag)));
@@ -96,14 +100,17 @@ struct Case {
 
 constexpr const char* kTracer = "<Item mBulletRes='Common/Battle/Skills/ShellTracer.prefab' mMoveSpeed='10'/>";
 constexpr const char* kShell = "<Item mBulletRes=LOOK mMoveSpeed='10' mAttackArea='1'/>";
-constexpr const char* kRockets = "<Item mBulletRes=LOOK mMoveSpeed='10' mChooseArea='1'/><Item mBulletRes=LOOK mMoveSpeed='10' mChooseArea='1'/>";
+constexpr const char* kRockets =
+    "<Item mBulletRes=LOOK mMoveSpeed='10' mChooseArea='1'/><Item mBulletRes=LOOK mMoveSpeed='10' mChooseArea='1'/>";
 
 TEST_F(WallSkills, EachSkillReachesItsBricks) {
     const Case cases[] = {
         {"PaoDan", "", kShell, ".LLL.", "F"},
         {"BoLi", "", kShell, ".III.", "F"},
-        {"PaoDan", "", "<Item mBulletRes=LOOK mMoveSpeed='10' mIsUseTriggerBullets='true' mRandomTargetRadius='0'><mBullets>"
-                       "<Item mBulletRes=LOOK mAttackArea='1' mIsRandomTargetPos='true' mRandomTargetRadius='99'/></mBullets></Item>", ".LLL.", "F"},
+        {"PaoDan", "",
+         "<Item mBulletRes=LOOK mMoveSpeed='10' mIsUseTriggerBullets='true' mRandomTargetRadius='0'><mBullets>"
+         "<Item mBulletRes=LOOK mAttackArea='1' mIsRandomTargetPos='true' mRandomTargetRadius='99'/></mBullets></Item>",
+         ".LLL.", "F"},
         {"JiGuanQiang", "", kTracer, "L....", "F"},
         {"DaoDan", "", "<Item mBulletRes='Falling.prefab' mAttackArea='1.2'/>", ".LLL.", "F"},
         {"TNT", "mAttackArea='1'", "", ".L L.", "12F"},
@@ -175,7 +182,8 @@ TEST_F(WallSkills, MeteorsFallAtTheTapThenAnywhereAndOutliveTheSkill) {
 }
 
 TEST_F(WallSkills, ABlackHoleLetsGoEvenInAPause) {
-    Release("BlcakHole", "", "<Item mBulletRes=LOOK mMoveSpeed='10' mAttackArea='1' mHitRes=LOOK mContinueTime='2'/>", FullBag());
+    Release("BlcakHole", "", "<Item mBulletRes=LOOK mMoveSpeed='10' mAttackArea='1' mHitRes=LOOK mContinueTime='2'/>",
+            FullBag());
     RunFor(1);
     EXPECT_EQ(Row(), ".PPP.");
     bricks[1]->GetNode().Destroy();
@@ -213,10 +221,8 @@ TEST_F(WallSkills, ACopyArrivesFailsOrIsCutShortAndLeavesNoFlyingBrick) {
         const char* copied;
     };
     const Copy copies[] = {
-        {"mNeedTime='2'", {}, "prop01"},
-        {"mNeedTime='2' mCopySuccessProprity='0'", {}, ""},
-        {"mNeedTime='0.3'", {}, ""},
-        {"mNeedTime='2'", 0, ""},
+        {"mNeedTime='2'", {}, "prop01"}, {"mNeedTime='2' mCopySuccessProprity='0'", {}, ""},
+        {"mNeedTime='0.3'", {}, ""},     {"mNeedTime='2'", 0, ""},
         {"mNeedTime='2'", 4, ""},
     };
     for (const Copy& copy : copies) {

@@ -27,13 +27,17 @@ public:
 
     /// `LOOK` in the text stands for a template.
     static Data Parse(const std::string& configClass, const std::string& attributes, const std::string& children) {
-        std::string xml = fmt::format("<Asset SkillCheckRange='5'><SkillTemplateConfig class='{}' {}>{}</SkillTemplateConfig></Asset>", configClass, attributes, children);
-        for (size_t at; (at = xml.find("LOOK")) != std::string::npos;) xml.replace(at, 4, "'Common/Battle/Skills/Glint.prefab'");
+        std::string xml = fmt::format(
+            "<Asset SkillCheckRange='5'><SkillTemplateConfig class='{}' {}>{}</SkillTemplateConfig></Asset>",
+            configClass, attributes, children);
+        for (size_t at; (at = xml.find("LOOK")) != std::string::npos;)
+            xml.replace(at, 4, "'Common/Battle/Skills/Glint.prefab'");
         return ParseXmlData(xml, "test");
     }
 
     template <class Asset = SkillDataObject>
-    static void Define(const std::string& configClass, const std::string& attributes, const std::string& children = "", const std::string& id = kSkill) {
+    static void Define(const std::string& configClass, const std::string& attributes, const std::string& children = "",
+                       const std::string& id = kSkill) {
         const auto asset = std::make_shared<Asset>();
         FromData(*asset, Parse(configClass, attributes, children));
         CachedDataAsset(SkillAssetPath(id), typeid(Asset)) = asset;
@@ -48,7 +52,8 @@ public:
 
     /// Fires a volley, whose bullets have not had an update yet. `bullets` are the <Item>s of the skill's list.
     std::vector<BulletPtr> Volley(const std::string& skill, const std::string& bullets, Bag bag = {}) {
-        Define("SkillConfig_Common", "mBehindShakeTime='0' mAfterShakeTime='0' mDefaultBulletRes=LOOK " + skill, "<mBullets>" + bullets + "</mBullets>");
+        Define("SkillConfig_Common", "mBehindShakeTime='0' mAfterShakeTime='0' mDefaultBulletRes=LOOK " + skill,
+               "<mBullets>" + bullets + "</mBullets>");
         const size_t older = Bullets().size();
         const ExecutionPtr execution = Cast(hero, std::move(bag));
         while (!execution->IsFinish()) execution->BattleUpdate(0);
@@ -57,7 +62,8 @@ public:
     }
 
     BulletPtr Fire(const std::string& record, const std::string& followUps = "", Bag bag = {}) {
-        return Volley("", fmt::format("<Item {}><mBullets>{}</mBullets></Item>", record, followUps), std::move(bag)).at(0);
+        return Volley("", fmt::format("<Item {}><mBullets>{}</mBullets></Item>", record, followUps), std::move(bag))
+            .at(0);
     }
 
     std::vector<BulletPtr> Bullets() const {
@@ -68,7 +74,8 @@ public:
         return bullets;
     }
     int Effects() const {
-        return static_cast<int>(std::ranges::count(controller.Objects(), BattleBaseObjectType::EFFECT, &BattleBaseObjectData::mBaseType));
+        return static_cast<int>(
+            std::ranges::count(controller.Objects(), BattleBaseObjectType::EFFECT, &BattleBaseObjectData::mBaseType));
     }
 
     /// A dummy without extent, with 1000 hit points.

@@ -66,7 +66,8 @@ TEST_F(Records, BadJsonNamesItsLineAndDeepJsonIsRefused) {
 }
 
 TEST_F(Records, DataAssetsKeepDefaultsAndBuildOnABase) {
-    WriteAsset("Base.xml", R"(<Asset name="base" candles="1,2 3,4"><filling class="SampleJam" flavour="Sour"/></Asset>)");
+    WriteAsset("Base.xml",
+               R"(<Asset name="base" candles="1,2 3,4"><filling class="SampleJam" flavour="Sour"/></Asset>)");
     WriteAsset("Cake.xml", R"(<Asset base="Base.asset" guests="5=Ann;2=Bo Li"><filling grams="30"/></Asset>)");
     const auto cake = LoadDataAsset<Cake>("Cake.asset");
     ASSERT_TRUE(cake);

@@ -77,7 +77,8 @@ TEST_F(Templates, PartsStylesAndIncludesCombine) {
           <Override target="Big" style="reading"/>
           <SampleShelf name="A" style="tall" rot="90"><SampleLamp bind="lamps" style="dim" watts="7"/></SampleShelf>
           <SampleShelf name="B" note="$$5"/>
-        </Include>)").Instantiate();
+        </Include>)")
+                     .Instantiate();
     ASSERT_TRUE(root) << TakeErrors();
     const SampleRoom& room = *root->Get<SampleRoom>();
     EXPECT_EQ(room.main->watts, 25);

@@ -7,8 +7,10 @@ class BoxesTest : public SmallGameTest {
 protected:
     /// Gives one box the rule "FreeTimes|ExclusivePropID|ExclusivePropCounts|AdCount|CommonPropID|CommonPropCount".
     void SetRule(const std::string& boxID, const std::string& rule) {
-        SetTable("ShopBuyRule", "GoodsID|FreeTimes|ExclusivePropID|ExclusivePropCounts|AdCount|CommonPropID|CommonPropCount|LimitUseExclusivePropCount|AdInterval",
-                {boxID + "|" + rule + "|-1|60"});
+        SetTable("ShopBuyRule",
+                 "GoodsID|FreeTimes|ExclusivePropID|ExclusivePropCounts|AdCount|CommonPropID|CommonPropCount|"
+                 "LimitUseExclusivePropCount|AdInterval",
+                 {boxID + "|" + rule + "|-1|60"});
         User().mGoodRuleInfoDic = {{boxID, GameFunction::GetGoodRuleInfos().at(0)}};
     }
 };
@@ -32,7 +34,8 @@ TEST_F(BoxesTest, OpeningsArePaidFreeThenByKeyThenByAdThenInCurrency) {
 }
 
 TEST_F(BoxesTest, ABoxWithoutAPriceStaysShutOnceItsOpeningsAreUsedUp) {
-    const std::pair<const char*, const char*> rules[] = {{"1||0|0||0", "no free Count"}, {"0||0|1||0", "no free Count"}, {"1|Key|1|0||0", "no use count"}};
+    const std::pair<const char*, const char*> rules[] = {
+        {"1||0|0||0", "no free Count"}, {"0||0|1||0", "no free Count"}, {"1|Key|1|0||0", "no use count"}};
     for (const auto& [rule, tip] : rules) {
         SetRule("Cards", rule);
         ApiHelper::OpenOneShopCardBox("Cards", Reply());

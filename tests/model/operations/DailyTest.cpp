@@ -54,8 +54,14 @@ TEST_F(DailyTest, EachWayToStaminaHasItsOwnDailyLimit) {
     ApiHelper::RecieveCommomPropReward(AdRewardType::Physical, PropChange, Reply());
     EXPECT_TRUE(Refused("PropNoEnoughDialog(Diamond)"));
     Give({{"Diamond", 100}});
-    const struct { RewardRecieveType way; int times; const char* goods; const char* tip; } ways[] = {
-        {Free, 1, "Physical:5", "no free count"}, {Ad, 2, "Physical:6", "no ad count"}, {PropChange, 3, "Physical:7", "no count"}};
+    const struct {
+        RewardRecieveType way;
+        int times;
+        const char* goods;
+        const char* tip;
+    } ways[] = {{Free, 1, "Physical:5", "no free count"},
+                {Ad, 2, "Physical:6", "no ad count"},
+                {PropChange, 3, "Physical:7", "no count"}};
     for (const auto& [way, times, goods, tip] : ways) {
         for (int i = 0; i < times; ++i) {
             ApiHelper::RecieveCommomPropReward(AdRewardType::Physical, way, Reply());

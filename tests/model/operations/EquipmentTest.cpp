@@ -55,7 +55,12 @@ TEST_F(EquipmentTest, AMergeIsRefusedWithItsReason) {
     ApiHelper::OnWarEquip(worn);
     const char* cannot = "Cannot Merge";
     const char* unmet = "Not meeting the forging conditions";
-    const struct { int64_t main; std::vector<int64_t> consumed; int code; const char* tip; } cases[] = {
+    const struct {
+        int64_t main;
+        std::vector<int64_t> consumed;
+        int code;
+        const char* tip;
+    } cases[] = {
         {7, {}, kNoMainPiece, "Main equipment not selected"},
         {sword("6"), {}, kMaxQuality, "Max Tier Reached"},
         {sword("99"), {}, kUnknownQuality, "不存在的装备品质"},

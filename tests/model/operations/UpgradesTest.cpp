@@ -6,7 +6,8 @@ namespace {
 using UpgradesTest = SmallGameTest;
 
 TEST_F(UpgradesTest, ACarIsBoughtOnceItsChapterIsPassed) {
-    const std::pair<const char*, const char*> refusals[] = {{"Unknown", ""}, {"Starter", "have unlock"}, {"GiftCar", "unlock buy gift"}, {"Racer", "unlock at 1"}};
+    const std::pair<const char*, const char*> refusals[] = {
+        {"Unknown", ""}, {"Starter", "have unlock"}, {"GiftCar", "unlock buy gift"}, {"Racer", "unlock at 1"}};
     for (const auto& [carID, tip] : refusals) {
         ApiHelper::UnlockCar(carID, Reply());
         EXPECT_TRUE(Refused(tip)) << carID;

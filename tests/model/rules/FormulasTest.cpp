@@ -5,9 +5,19 @@ namespace keld {
 namespace {
 
 TEST(NumberTextTest, LargeNumbersAreShortened) {
-    const struct { int64_t count; const char* myriads; const char* thousands; } cases[] = {
-        {-50000, "-50000", "-50000"}, {9999, "9999", "9999"}, {10000, "1m", "10K"}, {10250, "1m", "10.2K"}, {10350, "1m", "10.4K"},
-        {15999, "1.5m", "16K"}, {123456, "12.3m", "123.5K"}, {99'999'999, "10000m", "100000K"}, {250'000'000, "2.5b", "250000K"}};
+    const struct {
+        int64_t count;
+        const char* myriads;
+        const char* thousands;
+    } cases[] = {{-50000, "-50000", "-50000"},
+                 {9999, "9999", "9999"},
+                 {10000, "1m", "10K"},
+                 {10250, "1m", "10.2K"},
+                 {10350, "1m", "10.4K"},
+                 {15999, "1.5m", "16K"},
+                 {123456, "12.3m", "123.5K"},
+                 {99'999'999, "10000m", "100000K"},
+                 {250'000'000, "2.5b", "250000K"}};
     for (const auto& [count, myriads, thousands] : cases) {
         EXPECT_EQ(GameFunction::GetScienceNumber(count), myriads);
         EXPECT_EQ(GameFunction::GetScienceNumberFont(count), thousands);
@@ -16,18 +26,24 @@ TEST(NumberTextTest, LargeNumbersAreShortened) {
 }
 
 TEST(GeometryRulesTest, AnglesAndDistancesLieInThePlane) {
-    const std::pair<Vec3, float> angles[] = {{{1, 0, 9}, 0}, {{0, 1, 0}, 90}, {{-1, 0, 0}, 180}, {{-2, -2, 0}, -135}, {{0, 0, 0}, 90}};
+    const std::pair<Vec3, float> angles[] = {
+        {{1, 0, 9}, 0}, {{0, 1, 0}, 90}, {{-1, 0, 0}, 180}, {{-2, -2, 0}, -135}, {{0, 0, 0}, 90}};
     for (const auto& [point, degrees] : angles) EXPECT_NEAR(GameFunction::GetAngleByPoint(point, {}), degrees, 1e-3f);
     EXPECT_FLOAT_EQ(GameFunction::getDistanceByPoint({0, 0, 5}, {3, 4, -5}), 5);
 }
 
 TEST(PricesTest, ADiscountCountsAsItsDecimalAndThePriceIsRoundedUp) {
-    for (int percent = 0; percent <= 100; ++percent) EXPECT_EQ(GameFunction::GetDiscountPrice(100, static_cast<float>(percent) / 100), 100 - percent);
+    for (int percent = 0; percent <= 100; ++percent)
+        EXPECT_EQ(GameFunction::GetDiscountPrice(100, static_cast<float>(percent) / 100), 100 - percent);
     EXPECT_EQ(GameFunction::GetDiscountPrice(100, 0.333f), 67);
 }
 
 TEST(AttributeRulesTest, AStatIsComposedOfItsFiveParts) {
-    const AttributeMap parts = {{AttributeType::AttackBase, 80}, {AttributeType::AttackAdd, 20}, {AttributeType::AttackPct, 0.5f}, {AttributeType::AttackFinalAdd, 10}, {AttributeType::AttackFinalPct, 0.1f}};
+    const AttributeMap parts = {{AttributeType::AttackBase, 80},
+                                {AttributeType::AttackAdd, 20},
+                                {AttributeType::AttackPct, 0.5f},
+                                {AttributeType::AttackFinalAdd, 10},
+                                {AttributeType::AttackFinalPct, 0.1f}};
     EXPECT_FLOAT_EQ(GameFunction::GetFinalAttribute(AttributeType::Attack, parts), 176);
     EXPECT_EQ(GameFunction::GetFinalAttribute(AttributeType::MaxHp, parts), 0);
 }

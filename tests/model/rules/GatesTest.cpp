@@ -11,7 +11,8 @@ using PopupsTest = SmallGameTest;
 TEST_F(UnlocksTest, AFeatureOpensPastItsChapterOrWithItsManorLevel) {
     SetTable("Unlock", "Key|Type|Parameter", {"ByChapter|1|3", "ByManor|2|Gate", "Broken|1|x"});
     User().mChapterID = 3;
-    for (const auto& [key, tip] : {std::pair("ByChapter", "unlock at level 3"), {"ByManor", ""}, {"Unknown", "Not Function"}, {"Broken", ""}}) {
+    for (const auto& [key, tip] :
+         {std::pair("ByChapter", "unlock at level 3"), {"ByManor", ""}, {"Unknown", "Not Function"}, {"Broken", ""}}) {
         EXPECT_FALSE(GameFunction::IsUnlockFunction(key, true));
         EXPECT_EQ(TakeShown(), tip);
     }
@@ -52,8 +53,14 @@ TEST_F(RedDotsTest, ADotLightsWithTheLastCoinThatItsUpgradeNeeds) {
     OwnSkill("Fire");
     Give({{"Fire", 2}});
     ApiHelper::OnWarEquip(OwnPiece("Sword", "1"));
-    const struct { bool (*isLit)(); const char* propID; int cost; } dots[] = {
-        {GameFunction::IsShowTalentUp, "Gold", 10}, {GameFunction::IsShowSkillUp, "Gold", 100}, {GameFunction::IsShowCarUp, "CarPiece", 10}, {GameFunction::IsShowEquipUp, "EquipStrength", 3}};
+    const struct {
+        bool (*isLit)();
+        const char* propID;
+        int cost;
+    } dots[] = {{GameFunction::IsShowTalentUp, "Gold", 10},
+                {GameFunction::IsShowSkillUp, "Gold", 100},
+                {GameFunction::IsShowCarUp, "CarPiece", 10},
+                {GameFunction::IsShowEquipUp, "EquipStrength", 3}};
     for (const auto& [isLit, propID, cost] : dots) {
         Give({{propID, cost - 1}});
         EXPECT_FALSE(isLit()) << cost;
@@ -157,10 +164,12 @@ TEST_F(AdRulesTest, InterstitialsSparePayingPlayersAsTheRemoteSettingsSay) {
 }
 
 TEST_F(PopupsTest, EachKindOfRewardHasItsOwnDetails) {
-    const std::pair<GoodsInfo, const char*> cases[] = {
-        {GoodsInfo::OfProp("Gold", 1), "CommonGoodMsgDialog"}, {GoodsInfo::OfManorLevel(2), "CommonGoodMsgDialog"},
-        {GoodsInfo::OfProp("GiftCarKey", 1), "CarMsgDialog(GiftCar)"}, {GoodsInfo::OfShownEquip("Axe", "1"), "EqSimpleInfoDialog"},
-        {{GoodsType::Equip, "Axe", 1}, ""}, {{GoodsType::ShopBox, "Cards", 1}, ""}};
+    const std::pair<GoodsInfo, const char*> cases[] = {{GoodsInfo::OfProp("Gold", 1), "CommonGoodMsgDialog"},
+                                                       {GoodsInfo::OfManorLevel(2), "CommonGoodMsgDialog"},
+                                                       {GoodsInfo::OfProp("GiftCarKey", 1), "CarMsgDialog(GiftCar)"},
+                                                       {GoodsInfo::OfShownEquip("Axe", "1"), "EqSimpleInfoDialog"},
+                                                       {{GoodsType::Equip, "Axe", 1}, ""},
+                                                       {{GoodsType::ShopBox, "Cards", 1}, ""}};
     for (const auto& [goods, dialog] : cases) {
         GameFunction::OpenGoodMsgDialog(goods);
         EXPECT_EQ(TakeShown(), dialog);
