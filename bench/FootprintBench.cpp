@@ -27,7 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
-constexpr int kFramesPerDrawing = 30;
+constexpr int kFramesPerDrawing = 60;
 constexpr double kKilo = 1024;
 
 /// The window and the sound output, as a player has them, without a display or a loudspeaker.

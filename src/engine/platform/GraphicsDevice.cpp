@@ -20,7 +20,7 @@ constexpr int64_t kPixelBudget = 14'000'000;
 /// In seconds. A page of effects is often unused for a moment, and loading it again would cost a frame.
 constexpr double kIdleTime = 15;
 /// The pixels for each unit of the screen up to which a window counts as small.
-constexpr float kSmallWindowScale = 0.57f;
+constexpr float kSmallWindowScale = 0.62f;
 /// The rows of a page that are unpacked at a time.
 constexpr int kStripRows = 32;
 /// In bytes. A software driver keeps its textures on the heap, which gives back only what it has mapped singly.
@@ -140,8 +140,8 @@ SDL_Texture* GraphicsDevice::Prepare(Texture& source) {
 }
 
 GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
-    const int halvings = mIsSmall && source.hasMipmaps && !source.file.empty() ? 1 : 0;
-    const int width = source.width >> halvings, height = source.height >> halvings;
+    const bool isHalved = mIsSmall && source.hasMipmaps && !source.file.empty();
+    const int width = source.width / (isHalved ? 2 : 1), height = source.height / (isHalved ? 2 : 1);
     SDL_Texture* texture =
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -151,12 +151,12 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
     SDL_SetTextureBlendMode(texture, mBlend);
     if (source.file.empty()) {
         Upload(texture, source.bitmap.pixels, source.bitmap.width, 0);
-    } else if (!UploadFile(texture, source, halvings > 0)) {
+    } else if (!UploadFile(texture, source, isHalved)) {
         LogError("{}: the page of pictures is missing or damaged", source.file);
         SDL_DestroyTexture(texture);
         return {};
     }
-    if (source.hasMipmaps && mIsOpenGl) MakeMipmaps(texture, kMipLevels - halvings);
+    if (isHalved && mIsOpenGl) MakeMipmaps(texture);
     return {texture, int64_t{width} * height};
 }
 
@@ -184,12 +184,12 @@ void GraphicsDevice::Upload(SDL_Texture* texture, std::span<const uint32_t> pixe
 }
 
 // The renderer has no mipmaps of its own, and without them outlines break up in small windows.
-void GraphicsDevice::MakeMipmaps(SDL_Texture* texture, int levels) {
+void GraphicsDevice::MakeMipmaps(SDL_Texture* texture) {
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
     if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

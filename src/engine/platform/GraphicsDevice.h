@@ -43,7 +43,7 @@ private:
     bool UploadFile(SDL_Texture* texture, const Texture& source, bool isHalved);
     /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
-    void MakeMipmaps(SDL_Texture* texture, int levels);
+    void MakeMipmaps(SDL_Texture* texture);
     void DropIdleTextures();
     void DropAllTextures();
 
@@ -52,7 +52,8 @@ private:
     /// The renderer of last resort cannot blend premultiplied colours, so they are divided out for it.
     bool mNeedsStraightAlpha = false;
     bool mIsOpenGl = false;
-    /// A small window would only ever show the mipmaps of a page, so it does without the full size.
+    /// To save memory, a small window keeps only the reduced sizes of a shared page, and a large one only the full
+    /// size.
     bool mIsSmall = false;
     std::unordered_map<const Texture*, Resident> mTextures;
     std::vector<SDL_Vertex> mVertices;

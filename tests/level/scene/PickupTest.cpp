@@ -44,6 +44,8 @@ TEST_F(PickupTest, FallenBricksBecomePickupsOfTheConversionRateAndPropsGoFirst) 
 
 TEST_F(PickupTest, APickupWithoutAKnownEffectIsStillRemoved) {
     AddRows("BrickProp", "Id|Type|ReleaseType|SmallIcon", {"odd|1|9|prop_coin"});
+    // The running level still points to the rows that were just replaced.
+    Begin();
     PickUp("odd");
     PickUp("unknown");
     EXPECT_EQ(World::Find("SpecialPropSkill"), nullptr);

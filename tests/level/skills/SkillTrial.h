@@ -122,7 +122,9 @@ public:
     static void Set(BattleUnitObjectData& unit, AttributeType type, float value) {
         unit.mAttributeComponent.SetAbilityByType(type, value);
     }
-    static void Idle(BattleUnitObjectData& unit) { unit.mBattleBaseAI = std::make_unique<BattleBaseAI>(unit); }
+    void Idle(BattleUnitObjectData& unit) {
+        retiredAIs.push_back(std::exchange(unit.mBattleBaseAI, std::make_unique<BattleBaseAI>(unit)));
+    }
     static void Wound(BattleUnitObjectData& unit, float damage, const UnitPtr& attacker = nullptr) {
         unit.Onhurt({attacker, damage}, "");
     }
@@ -183,13 +185,15 @@ public:
     }
 
     /// Nobody starts another skill.
-    static void CeaseFire() {
+    void CeaseFire() {
         for (const UnitPtr& unit : Level().Units()) {
             Idle(*unit);
             unit->RemoveAllSkill();
         }
     }
 
+    /// A skill that is under way still reports to the AI that started it.
+    std::vector<std::unique_ptr<BattleBaseAI>> retiredAIs;
     UnitList crowd;
     UnitPtr foe;
     int heroHp = 0;
