@@ -1,6 +1,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
+#include "support/ClipChecks.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -27,6 +28,18 @@ TEST_F(ShippedTemplates, EveryOneFindsItsClassesFieldsStylesAndPictures) {
     for (const std::string& path : templates) {
         EXPECT_TRUE(included.contains(path) || Template::Load(path).Check()) << path << ": " << TakeErrors();
     }
+}
+
+TEST_F(ShippedTemplates, HeroesCarsAndEnemiesHaveTheClipsThatTheLevelPlays) {
+    const auto look = [](const std::string& name) {
+        return Template::Load("Common/Battle/Prefab/" + name + ".prefab");
+    };
+    for (const auto* hero : StaticDataInterface::Hero().All())
+        ExpectClips(look(hero->TemplateName), {"Attack", "ChengGong"});
+    for (const auto* car : StaticDataInterface::Car().All())
+        ExpectClips(look(car->TemplateName), {"Attack", "1", "2", "3", "4"});
+    for (const auto* enemy : StaticDataInterface::Enemy().All())
+        ExpectClips(look(enemy->Mod), {"Appear", "Attack", "Dead"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "battle/support/ShippedSkills.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/audio/AudioClip.h"
+#include "support/ClipChecks.h"
 
 namespace keld {
 namespace {
@@ -79,6 +80,9 @@ void CheckHits(const CommonBulletConfig& bullet) {
 void CheckBullet(const CommonBulletConfig& bullet, bool hasDefaultLook) {
     EXPECT_TRUE(bullet.mBulletRes || hasDefaultLook) << "a bullet has no look";
     CheckHits(bullet);
+    if (bullet.mIntervalNeedAttackAnim) {
+        ExpectClips(bullet.mBulletRes, {bullet.mIntervalAttackAnimName, bullet.mIntervalNormalAnimName});
+    }
     if (bullet.mIsChainMode) {
         EXPECT_NE(bullet.mChainModeValue, 0);
     }
