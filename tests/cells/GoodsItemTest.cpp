@@ -2,6 +2,7 @@
 
 #include "cells/AutoCaluteSize.h"
 #include "engine/ui/Image.h"
+#include "model/rules/Popups.h"
 #include "support/DialogTest.h"
 
 namespace keld {
@@ -70,6 +71,15 @@ TEST_F(GoodsItemTest, ATapGoesToTheCallbackThenTheSignCallbackThenTheDetails) {
     Press("Goods");
     EXPECT_TRUE(IsOpen(Constant::CommonGoodMsgDialog));
     EXPECT_TRUE(Shows("Diamonds"));
+}
+
+TEST_F(GoodsItemTest, NewDetailsReplaceThoseThatAreStillOpen) {
+    for (const char* propID : {"Gold", "Diamond"}) {
+        GameFunction::OpenGoodMsgDialog(GoodsInfo::OfProp(propID, 1));
+        RunFor(1);
+    }
+    EXPECT_EQ(Dialogs().DialogCount(), 1);
+    EXPECT_TRUE(Shows(StaticDataInterface::Props().GetProps("Diamond")->Des));
 }
 
 TEST_F(GoodsItemTest, PulsesAgainAndAgainWithoutDrifting) {

@@ -42,6 +42,9 @@ void OpenGoodMsgDialog(const std::optional<GoodsInfo>& goodInfo) {
     } else if (const std::string carID = CarOf(*goodInfo); !carID.empty()) {
         OpenScreen(Constant::CarMsgDialog, {{"carID", carID}});
     } else if (goodInfo->type == GoodsType::Props || goodInfo->type == GoodsType::ManorReward) {
+        // Rewards that come late open above earlier details, and their cells can be tapped.
+        DialogManager& dialogs = *DialogManager::Instance();
+        if (dialogs.IsDialogExist(Constant::CommonGoodMsgDialog)) dialogs.DestroyDialog(Constant::CommonGoodMsgDialog);
         OpenScreen(Constant::CommonGoodMsgDialog, {{"goodInfo", *goodInfo}});
     }
 }
