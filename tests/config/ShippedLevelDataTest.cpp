@@ -170,7 +170,15 @@ TEST_F(ShippedLevelData, Skills) {
         Require(CELL(SkillID), card && PropType{card->Type} == PropType::Skill && row->SkillID != "P111",
                 "is no card item");
         Require(CELL(ConsumingPropID), row->ConsumingPropID == row->SkillID, "is not the skill's own card");
-        Require(CELL(SkillID), !Tables::BrickProp().GetBrickPropIDBySkillID(row->SkillID).empty(), "has no brick prop");
+        // A variant, and the dome that the level builds by its id, stand beside the card's own prop.
+        const auto carries = [&](const auto& prop) {
+            return prop.Parameter == row->SkillID && prop.VariantID.empty() && prop.Id != Constant::DianCiHuZaoBrick;
+        };
+        Require(CELL(SkillID), Tables::BrickProp().Where(carries).size() == 1, "has not exactly one brick prop");
+        if (row->UnlockType != 1) {
+            Require(CELL(UnlockChapterID), row->UnlockChapterID > Tables::Chapter().GetLastChapterID(),
+                    "would open a card that is only sold");
+        }
         const auto opens = [&](const auto& upgrade) {
             return upgrade.FactorIds == row->SkillID && upgrade.Preconditions.empty();
         };
@@ -211,6 +219,8 @@ TEST_F(ShippedLevelData, Upgrades) {
             Require(CELL(ID), Tables::SkillEntry().FirstWhere(unlocks), "is unlocked by no skill entry");
         }
     }
+    EXPECT_TRUE(Tables::Intensify().FirstWhere([](const auto& upgrade) { return upgrade.IsCanMultAdd != 0; }))
+        << "no upgrade can be taken twice, so late draws run dry";
     FOR_ROWS(Investment) {
         Require(CELL(InvestmentTypes), row->InvestmentTypes.size() == 3, "does not fill three slots");
         InRange(CELL(InvestmentTypes), 1, 4);

@@ -52,6 +52,29 @@ TEST_F(ShippedProgressData, TuningValuesAreSetAndWellFormed) {
         EXPECT_GT(configs.GetFloatDataById(key), 0) << key;
     }
     EXPECT_GT(configs.GetFloatDataById("RandomSkillIndex"), 1);
+    // The ten-box prices are ten single prices times these.
+    for (const char* key : {"SkillBox10BuyDiscount", "EquipBox10BuyDiscount"})
+        EXPECT_LE(configs.GetFloatDataById(key), 1) << key;
+    // The guided first shop charges 50 for its first card.
+    EXPECT_GE(configs.GetIntDataById("StartScore"), 50);
+    const int poolSwitch = configs.GetIntDataById("SEquipPoolOpen");
+    EXPECT_TRUE(poolSwitch == 0 || poolSwitch == 1) << "SEquipPoolOpen is a switch";
+    EXPECT_FALSE(configs.GetStringArrayDataById("StartSkillIDs").empty());
+    for (const std::string& id : configs.GetStringArrayDataById("StartSkillIDs"))
+        EXPECT_TRUE(Tables::Skill().Find(id)) << "StartSkillIDs: " << id;
+    const std::set<int> cardQualities = [] {
+        std::set<int> qualities;
+        for (const auto* card : Tables::Skill().GetSkillList(1)) qualities.insert(card->Quality);
+        return qualities;
+    }();
+    const std::vector<int> highQualities = configs.GetIntArrayDataById("GiftSkillHighQuality");
+    EXPECT_FALSE(highQualities.empty());
+    for (int quality : highQualities)
+        EXPECT_TRUE(cardQualities.contains(quality)) << "GiftSkillHighQuality " << quality;
+    // The silver skill box leaves these out, and must still find cards of some other quality.
+    std::set<int> silverQualities = cardQualities;
+    for (int quality : configs.GetIntArrayDataById("ShopBox2InorgeQuality")) silverQualities.erase(quality);
+    EXPECT_FALSE(silverQualities.empty()) << "ShopBox2InorgeQuality leaves out every card";
     EXPECT_EQ(configs.GetFloatArrayDataById("MyDemageFloatingRange").size(), 2u);
     EXPECT_EQ(configs.GetFloatArrayDataById("EnemyDemageFloatingRange").size(), 2u);
     EXPECT_EQ(configs.GetIntArrayDataById("EquipBoxQualityWeights").size(), 5u);
@@ -59,6 +82,7 @@ TEST_F(ShippedProgressData, TuningValuesAreSetAndWellFormed) {
     const std::vector<int> silverWeights = configs.GetIntArrayDataById("EquipBoxInorgeQualitys");
     EXPECT_EQ(silverWeights.size(), 5u);
     for (int weight : silverWeights) EXPECT_TRUE(weight == 0 || weight > 5) << weight;
+    EXPECT_FALSE(configs.GetStringArrayDataById("RandomEquipFixArray").empty());
     for (const std::string& id : configs.GetStringArrayDataById("RandomEquipFixArray")) {
         const auto* piece = Tables::Equip().Find(id);
         EXPECT_TRUE(piece && piece->Type == kWearable) << id;
@@ -76,11 +100,19 @@ TEST_F(ShippedProgressData, Items) {
         EXPECT_TRUE(item && PropType{item->Type} == PropType::Prop) << id;
     }
     HasRows(Tables::Props(), {"P111SSS", "P111SSSBox", "P111SSSBox10", "P111SSSTime_1", "NewSkillCard"});
+    // Idle skill-card rewards are paid in this item and granted again, so it must not be an idle reward itself.
+    const auto* cards = Tables::Props().Find("P111SSS");
+    EXPECT_TRUE(cards && PropType{cards->Type} == PropType::RandomSkill) << "P111SSS";
     FOR_ROWS(Props) {
         InRange(CELL(Quality), 1, 5);
         switch (PropType{row->Type}) {
             case PropType::Skill: Names(CELL(Id), Tables::Skill()); break;
-            case PropType::ShopBox: Names(CELL(Parameter), Tables::ShopBox()); break;
+            case PropType::ShopBox: {
+                Names(CELL(Parameter), Tables::ShopBox());
+                const auto* box = Tables::ShopBox().Find(row->Parameter);
+                Require(CELL(Parameter), !box || std::ranges::count(box->RewardIDs, row->Id) == 0, "holds itself");
+                break;
+            }
             case PropType::TargetEquipID:
             case PropType::TargetSSSEquipQuality: Names(CELL(Parameter), Tables::Equip()); break;
             case PropType::UnlockCar: Names(CELL(Parameter), Tables::Car()); break;
@@ -137,7 +169,8 @@ TEST_F(ShippedProgressData, ChapterRewards) {
 }
 
 TEST_F(ShippedProgressData, LaddersHaveNoGaps) {
-    Counter cars(1), skills(1), waves(1), slots(1), slotStages(0), manorStages(0), days(1);
+    Counter cars(1), skills(1), waves(1), slots(1), slotStages(0), manorStages(0), days(1), refreshes(1);
+    FOR_ROWS(IntensifyRefresh) { refreshes.Expect(CELL(ID)); }
     FOR_ROWS(CarUpLv) { cars.Expect(CELL(LevelID)); }
     FOR_ROWS(SkillUpLv) { skills.Expect(CELL(LevelID)); }
     FOR_ROWS(ChapterSkill) { waves.Expect(CELL(WaveID)); }
@@ -181,8 +214,12 @@ TEST_F(ShippedProgressData, Equipment) {
         const int total = row->CaluteAttributeType;
         Require(CELL(CaluteAttributeType), total == 10103 || total == 20101 || total == 607301,
                 "does not reach the stats");
-        Require(CELL(Id), !Tables::Equip().GetTargetEquipID(row->Id).empty(), "has no merge material");
+        const auto isMaterial = [&](const auto& piece) { return piece.Type != kWearable && piece.Position == row->Id; };
+        Require(CELL(Id), Tables::Equip().Where(isMaterial).size() == 1, "has not exactly one merge material");
     }
+    EXPECT_TRUE(Tables::Equip().FirstWhere([](const auto& piece) {
+        return piece.Type == kWearable && !piece.SSSEffectID.empty();
+    })) << "there are no S pieces";
     EXPECT_GE(Tables::EquipGroup().GetCount(), 2);
     FOR_ROWS(EquipGroup) {
         Each(CELL(IncludeEquipID), [](const auto& id) {

@@ -15,6 +15,10 @@ size_t GiftCount(ShopGiftType kind) { return Tables::ShopGift().GetShopGiftList(
 
 TEST_F(ShippedShopData, Goods) {
     EXPECT_GE(Tables::Shop().GetShopDataByShopType(2).size(), 6u);
+    for (const char* item : {"Gold", "CarPiece"}) {
+        const auto sells = [&](const auto& good) { return good.ShopType == 1 && good.RewardID == item; };
+        EXPECT_TRUE(Tables::Shop().FirstWhere(sells)) << "the value store sells no " << item;
+    }
     FOR_ROWS(Shop) {
         Reward(CELL(RewardType), CELL(RewardID), CELL(RewardCount));
         Names(CELL(CostGoodsID), Tables::Props());
@@ -44,13 +48,18 @@ TEST_F(ShippedShopData, BoxesStandInOrderAndCostSomething) {
         InRange(CELL(RewardTypes), 1, 1);
         SameLength(CELL(RewardTypes), CELL(RewardTypeWeights));
     }
+    HasRows(Tables::ShopBox(), {"1", "2", "3", "4", "5"});
+    const auto* daily = Tables::ShopBox().Find("5");
+    EXPECT_TRUE(daily && daily->BoxKind <= 2) << "box 5 is a skill box";
     HasRows(Tables::ShopBuyRule(), {"5", "6"});
     FOR_ROWS(ShopBuyRule) {
         if (!Tables::ShopBox().Find(row->GoodsID)) continue;
+        InRange(CELL(Type), 1, 1);
         Names(CELL(ExclusivePropID), Tables::Props());
         InRange(CELL(ExclusivePropCounts), 1, 1);
         if (row->GoodsID == "5") {
             Require(CELL(CommonPropID), row->CommonPropID.empty(), "would be charged by the free button");
+            Positive(CELL(AdCount));
         } else {
             Names(CELL(CommonPropID), Tables::Props());
             Positive(CELL(CommonPropCount));
@@ -87,6 +96,10 @@ TEST_F(ShippedShopData, ShownDropRatesAreTheRealOnes) {
 TEST_F(ShippedShopData, Gifts) {
     const StaticShopGift& gifts = Tables::ShopGift();
     HasRows(gifts, {"ThreeDayGift1", "ThreeDayGift2", "InorgeInterstitialAD_1"});
+    const auto* tickets = gifts.GetShopGiftList(ShopGiftType::InorgeInterstitialAD).at(0);
+    EXPECT_EQ(tickets->GiftID, "InorgeInterstitialAD_1");
+    EXPECT_EQ(tickets->BuyCount, 1);
+    EXPECT_EQ(tickets->RewardIDs, std::vector<std::string>{"AdFreeCoupons"});
     EXPECT_LE(GiftCount(ShopGiftType::DialyGift), 4u);
     EXPECT_LE(GiftCount(ShopGiftType::WeekGift), 4u);
     for (int kind = 1; kind <= 13; ++kind) ASSERT_GT(GiftCount(ShopGiftType{kind}), 0u) << "GiftKind " << kind;
@@ -119,6 +132,7 @@ TEST_F(ShippedShopData, Gifts) {
 
 TEST_F(ShippedShopData, PushedOffers) {
     HasRows(Tables::ShopGiftPush(), {"ThreeDayGift1"});
+    EXPECT_EQ(Tables::ShopGiftPush().Find("ThreeDayGift1")->LimitDownTime, 3 * 1440) << "three days, in minutes";
     FOR_ROWS(ShopGiftPush) {
         const Static_ShopGift_t* gift = Tables::ShopGift().Find(row->ID);
         Names(CELL(ID), Tables::ShopGift());
@@ -157,6 +171,13 @@ TEST_F(ShippedShopData, VipCardsAndFunds) {
         Names(CELL(ShopID), Tables::ShopGift());
         Rewards(CELL(FreeRewardTypes), CELL(FreeRewardIDs), CELL(FreeRewardCounts));
         Rewards(CELL(AdvancedRewardTypes), CELL(AdvancedRewardIDs), CELL(AdvancedRewardCounts));
+        // The fund's offer shows how much of this item the paid track adds up to.
+        const FundsType type{row->FundsType};
+        if (type == FundsType::Talent || type == FundsType::Chapter) {
+            const std::string item = type == FundsType::Talent ? "CardGoldKey" : "Diamond";
+            Require(CELL(AdvancedRewardIDs).As(item), std::ranges::count(row->AdvancedRewardIDs, item) > 0,
+                    "is not paid on this step");
+        }
         Require(CELL(UnlockConditional), row->UnlockConditional > reached[row->ShopID], "does not rise");
         if (FundsType{row->FundsType} != FundsType::Score) {
             reached[row->ShopID] = row->UnlockConditional;
@@ -177,7 +198,21 @@ TEST_F(ShippedShopData, SignInAndChallenge) {
         Require(CELL(CompleteCondition), chaptersAsked.insert(row->CompleteCondition).second, "is asked for twice");
         InRange(CELL(CompleteNumber), 1, 1);
     }
+    int round = 0;
+    FOR_ROWS(Task) {
+        if (TaskKind{row->TaskKind} != TaskKind::Challenge) continue;
+        // "name_round_number", the day in the hundreds of the number; the last task holds the last round.
+        const std::vector<std::string> parts = Utils::ParseStrings(row->ID, '_');
+        Require(CELL(ID), parts.size() == 3, "is not name_round_number");
+        if (parts.size() != 3) continue;
+        const int taskRound = NumberIn<int>(CELL(ID).As(parts[1])).value;
+        const int number = NumberIn<int>(CELL(ID).As(parts[2])).value;
+        Require(CELL(ID), taskRound >= std::exchange(round, taskRound), "comes after a later round");
+        InRange(CELL(ID).As(number / 100), 1, 7);
+    }
+    int rewardRound = 0;
     FOR_ROWS(SevenDayTaskReward) {
+        Require(CELL(Round), row->Round >= std::exchange(rewardRound, row->Round), "comes after a later round");
         Reward(CELL(RewardType), CELL(RewardId), CELL(RewardNum));
         int64_t points = 0;
         for (int day = 1; day <= 7; ++day) {
@@ -188,6 +223,23 @@ TEST_F(ShippedShopData, SignInAndChallenge) {
         }
         Require(CELL(RequirePoint), row->RequirePoint <= points, "cannot be reached within its round");
     }
+}
+
+TEST_F(ShippedShopData, CardDrawsOnlyWhereTheRewardBuilderTurnsThemIntoCards) {
+    FOR_ROWS(Shop) { NoCardDraws(CELL(RewardID)); }
+    FOR_ROWS(ShopBox) { NoCardDraws(CELL(RewardIDs)); }
+    FOR_ROWS(ShopGift) {
+        if (ShopGiftType{row->GiftKind} == ShopGiftType::RandomRewardGift) continue;
+        NoCardDraws(CELL(RewardIDs));
+        NoCardDraws(CELL(FirstRewardID));
+    }
+    FOR_ROWS(ChapterReward) {
+        for (const auto& ids : {CELL(FirstPassRewardIDs), CELL(LevelOnceRewardIDs), CELL(LevelRewardIDs)})
+            NoCardDraws(ids);
+    }
+    FOR_ROWS(ChapterLevelBox) { NoCardDraws(CELL(LevelRewardIDs)); }
+    FOR_ROWS(ThreeDayGift) { NoCardDraws(CELL(GoodsID)); }
+    FOR_ROWS(SignIn) { NoCardDraws(CELL(GoodsID)); }
 }
 
 }  // namespace

@@ -119,7 +119,21 @@ void Reward(const Cell<int>& type, const Cell<std::string>& id, const Cell<Count
     } else {
         Require(type, GoodsType{type.value} == GoodsType::Props, "is a GoodsType that grants nothing");
         Names(id, Tables::Props());
+        const auto* item = Tables::Props().Find(id.value);
+        // It draws among skills that are recorded but unusable, and no grant leaves one so.
+        Require(id, !item || PropType{item->Type} != PropType::NewSkillCard, "grants nothing");
     }
+}
+
+/// Items granted as they stand, without the reward builder that turns a card draw into cards.
+template <class T>
+void NoCardDraws(const Cell<T>& ids) {
+    Each(ids, [](const auto& id) {
+        const auto* item = Tables::Props().Find(id.value);
+        const PropType type = item ? PropType{item->Type} : PropType::None;
+        Require(id, type != PropType::TargetHighQualitySkillCard && type != PropType::TargetOnWarSkillCard,
+                "is a card draw, which this grant would keep as a plain item");
+    });
 }
 
 template <class Types, class IDs, class Counts>
