@@ -109,6 +109,14 @@ TEST_F(TableLoading, SurvivesArbitraryBytesInEveryTable) {
             EXPECT_EQ(table->GetCount(), loaded ? reader.GetRowCount() : 0);
         }
     }
+    // Texts of nothing but noise, NUL bytes and separators included, through every kind of cell.
+    for (int round = 0; round < 300; ++round) {
+        std::string text(random() % 3000, '\0');
+        for (char& byte : text)
+            byte = round % 2 ? static_cast<char>(random()) : kTroublemakers[random() % kTroublemakers.size()];
+        const SampleTable table(round % 3 ? kHeading + text : text);
+        for (const SampleRow* row : table.All()) EXPECT_EQ(table.Find(row->TemplateName), row);
+    }
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(LoggedError());
 }
@@ -147,7 +155,15 @@ TEST_F(TableLoading, GettersOfAnEmptyTableLogAndGiveNothing) {
     for (Table* table : Tables::AllTables()) table->DeInit();
     const std::pair<const char*, std::function<bool()>> cases[] = {
         {"Chapter", [] { return Tables::Chapter().GetFirstChapterID() + Tables::Chapter().GetLastChapterID() == 0; }},
+        {"Chapter", [] { return !Tables::Chapter().GetLastChapterData(); }},
         {"ChapterReward", [] { return !Tables::ChapterReward().GetLastChapterRewardData(); }},
+        {"ChapterSkill", [] { return !Tables::ChapterSkill().GetLastChapterWaveData(); }},
+        {"CarUpLv", [] { return !Tables::CarUpLv().IsMaxLv(0); }},
+        {"SkillUpLv", [] { return !Tables::SkillUpLv().GetLastSkillUpData() && !Tables::SkillUpLv().IsMaxLv(0); }},
+        {"EquipSlotUp", [] { return Tables::EquipSlotUp().GetSlotMaxLv() == 0; }},
+        {"EquipSynthesis", [] { return !Tables::EquipSynthesis().JudgeIsMaxQuality(""); }},
+        {"SignIn", [] { return !Tables::SignIn().GetLastSignInData(); }},
+        {"ManorStrength", [] { return !Tables::ManorStrength().GetLastData(); }},
         {"IntensifyRefresh", [] { return !Tables::IntensifyRefresh().GetIntensifyData(1); }},
         {"Investment", [] { return !Tables::Investment().GetInvestmentData(1, 0, true); }},
         {"ForceLimit", [] { return Tables::ForceLimit().GetForceValue(1, 1) == 0; }},
