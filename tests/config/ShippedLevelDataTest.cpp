@@ -238,6 +238,8 @@ TEST_F(ShippedLevelData, GuideGroupsRunFromTheirFirstStep) {
     std::map<int, Counter> steps;
     FOR_ROWS(Guide) {
         steps.try_emplace(row->ID, 1).first->second.Expect(CELL(Index));
+        // A step waits until the player's chapter is past this one.
+        InRange(CELL(RequireStage), 0, Tables::Chapter().GetLastChapterID() - 1);
         for (const auto& group : {CELL(RequireGuideGroupID), CELL(SkipGuideGroupID)}) {
             Require(group, group.value == 0 || !table.GetGuideGroup(group.value).empty(), "is no group");
         }
