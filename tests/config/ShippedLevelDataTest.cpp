@@ -29,7 +29,9 @@ TEST_F(ShippedLevelData, EveryTableLoadsAndExplainsItself) {
         const auto lines = ShippedLines(table->Name());
         ASSERT_GT(table->GetCount(), 0) << table->Name();
         EXPECT_FALSE(lines[0].empty()) << table->Name();
-        EXPECT_EQ(SplitText(lines[1], '|').size(), SplitText(lines[2], '|').size()) << table->Name() << ", line 3";
+        const auto meanings = SplitText(lines[2], '|');
+        EXPECT_EQ(SplitText(lines[1], '|').size(), meanings.size()) << table->Name() << ", line 3";
+        EXPECT_EQ(std::ranges::count(meanings, ""), 0) << table->Name() << ", line 3 leaves a column unexplained";
     }
 }
 

@@ -161,6 +161,9 @@ TEST_F(ShippedProgressData, ChapterRewards) {
         Require(CELL(LevelRewardIDs), std::ssize(row->LevelRewardIDs) == levels, "has not one entry per level");
     }
     FOR_ROWS(ChapterLevelBox) { Rewards(CELL(LevelRewardTypes), CELL(LevelRewardIDs), CELL(LevelRewardCounts)); }
+    // The weighted pick draws from 0 up, so it can fall on a first row of weight 0.
+    const auto* firstEvent = Tables::CarEvent().All().at(0);
+    EXPECT_GT(std::min(firstEvent->TriggerWeight, firstEvent->InorgeAdTriggerWeight), 0) << "CarEvent.csv, first row";
     FOR_ROWS(CarEvent) {
         Reward(CELL(Reward1Type), CELL(Reward1ID), CELL(Reward1Count));
         Reward(CELL(Reward2Type), CELL(Reward2ID), CELL(Reward2Count));
@@ -235,7 +238,9 @@ TEST_F(ShippedProgressData, QualityLadder) {
     EXPECT_EQ(ladder.Find("4")->EquipQuality, 4);
     EXPECT_EQ(ladder.GetCurQualityStage("4"), 0);
     EXPECT_EQ(ladder.GetCurQualityStage(ladder.All().back()->EquipQualityID), 0) << "the top tier has one step";
+    int tier = 0;
     FOR_ROWS(EquipSynthesis) {
+        Require(CELL(EquipQuality), row->EquipQuality >= std::exchange(tier, row->EquipQuality), "falls on the ladder");
         InRange(CELL(NeedCount), row->EquipQuality < 4 ? 2 : 0, 2);
         Names(CELL(TargetEquip), Tables::Equip());
         if (row->NeedType != 3) continue;
