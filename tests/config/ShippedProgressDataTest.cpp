@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "support/TableChecks.h"
@@ -261,6 +262,12 @@ TEST_F(ShippedProgressData, ManorAndTalents) {
     FOR_ROWS(ManorStrength) {
         Require(CELL(LvUpLimit), row->LvUpLimit == limit, "differs from stage 0");
         InRange(CELL(BuildIDs), 1001, 1008);
+    }
+    std::map<int, Counter> buildingLevels;
+    FOR_ROWS(ManorBuild) {
+        InRange(CELL(BuildID), 1001, 1008);
+        // The last row of a building is its top level.
+        buildingLevels.try_emplace(row->BuildID, 1).first->second.Expect(CELL(Lv));
     }
     for (int building = 1001; building <= 1008; ++building)
         EXPECT_TRUE(Tables::ManorBuild().GetDataByBuildIDAndLv(building, 1)) << building;
