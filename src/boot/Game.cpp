@@ -1,5 +1,6 @@
 #include "boot/Game.h"
 
+#include "app/save/PlayerPrefsEx.h"
 #include "battle/execution/RegisterExecutions.h"
 #include "boot/StartScene.h"
 #include "engine/core/Folders.h"
@@ -11,8 +12,13 @@ namespace keld {
 Game::Game(const GameOptions& options) {
     SeedGameRandom(options.seed);
     RegisterExecutions();
-    if (!options.dataFolder.empty()) Folders::SetUserData(options.dataFolder);
+    OpenSave(options);
     StartScene::Initialize();
+}
+
+void Game::OpenSave(const GameOptions& options) {
+    if (!options.dataFolder.empty()) Folders::SetUserData(options.dataFolder);
+    PlayerPrefsEx::Open();
 }
 
 Game::~Game() {

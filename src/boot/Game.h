@@ -18,6 +18,9 @@ class Game {
 public:
     /// Throws, with a line for the player, when the game cannot start.
     explicit Game(const GameOptions& options);
+    /// Takes the data folder and reads the save; throws when another game holds the folder. A window opens only
+    /// after this, so that a second game is refused before it shows anything.
+    static void OpenSave(const GameOptions& options);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

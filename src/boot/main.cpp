@@ -20,6 +20,7 @@ The mouse is the finger: click to tap, hold and move to drag.
 constexpr int kUsageError = 2;
 
 int Play(const keld::GameOptions& options) {
+    keld::Game::OpenSave(options);
     const auto window = keld::Window::OpenOnDesktop("Keldrimstow");
     const keld::AudioDevice audio;
     const keld::Game game(options);

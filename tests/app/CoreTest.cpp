@@ -143,6 +143,7 @@ TEST_F(SettingsTest, ShippedSettingsAreAnOfflinePlayersBuild) {
     EXPECT_FALSE(settings.GM_TOOL_ENBALE || settings.DEBUGGER_ENALE || settings.NetEnable || settings.NTP_CHECK_ENABLE);
     EXPECT_EQ(settings.AdShowType, AD_SHOW_TYPE::Real);
     EXPECT_EQ(settings.HttpUrl + settings.TestToolsUrl + settings.SMTP_SERVER + settings.QQGroupHost, "");
+    EXPECT_EQ(settings.DEV_EMAIL + settings.DEV_EMAIL_PASSWORD, "");
     EXPECT_TRUE(settings.NTP_SERVER_URL_LIST.empty());
     EXPECT_EQ(GameSettings().QQKeyAndroid + GameSettings().QQKeyIOS, "");
 }

@@ -7,6 +7,7 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "app/util/Utils.h"
 #include "engine/core/Time.h"
+#include "engine/net/Transfer.h"
 #include "support/AppTest.h"
 #include "support/LoopbackServers.h"
 
@@ -276,8 +277,15 @@ TEST_F(FeedbackTest, OneMailADayIsTriedEvenWhenItFails) {
         ++connections;
         close(accept(listener, nullptr, nullptr));
     });
+    std::mutex mutex;
+    std::string everything;
+    const LogListener wholeLog([&](Severity, std::string_view line) {
+        const std::lock_guard lock(mutex);
+        everything.append(line);
+    });
     Settings().SMTP_SERVER = "127.0.0.1";
     Settings().DEV_EMAIL_PORT = hangsUp.Port();
+    Settings().DEV_EMAIL_PASSWORD = "sesame";
     for (int day = 1; day <= 2; ++day) {
         for (int attempt = 0; attempt < 2; ++attempt) EmailManager::SendEmail("Title", "Text");
         EXPECT_TRUE(AwaitNetwork([&] { return !TakeErrors().empty(); }));
@@ -289,6 +297,13 @@ TEST_F(FeedbackTest, OneMailADayIsTriedEvenWhenItFails) {
     for (const Data& member : body.Items()) members.push_back(member.key);
     EXPECT_THAT(members, ElementsAre("did", "version", "platform", "deviceKind", "content"));
     EXPECT_TRUE(NetworkChecker::IsConnectedViaWiFi());
+
+    EXPECT_EQ(EmailManager::FeedbackMail("Title", "Text").password, "sesame");
+    setenv("KELDRIMSTOW_MAIL_PASSWORD", "from the environment", 1);
+    EXPECT_EQ(EmailManager::FeedbackMail("Title", "Text").password, "from the environment");
+    unsetenv("KELDRIMSTOW_MAIL_PASSWORD");
+    const std::lock_guard lock(mutex);
+    EXPECT_THAT(everything, testing::Not(testing::HasSubstr("sesame")));
 }
 
 }  // namespace

@@ -132,13 +132,23 @@ struct CounterPage : Debugger::CustomDebugger {
 };
 
 TEST_F(Services, TheDebuggerOpensOnlyThroughItsGateAndItsWidgetsWork) {
+    const auto pressKey = [this] {
+        Input::PushKeyPress(Debugger::DebuggerPanel::kKey);
+        Frames(1);
+    };
+    const std::string noPages = "No debugger pages in this build.";
+    Debugger::DebuggerPanel::SetGate([] { return true; });
+    pressKey();
+    EXPECT_TRUE(Shows(noPages));
+    pressKey();
+
     Debugger::DebuggerPanel::Register(std::make_unique<CounterPage>());
     for (const bool allowed : {false, true}) {
         Debugger::DebuggerPanel::SetGate([=] { return allowed; });
-        Input::PushKeyPress(Debugger::DebuggerPanel::kKey);
-        Frames(1);
+        pressKey();
         EXPECT_EQ(Shows("is 0"), allowed);
     }
+    EXPECT_FALSE(Shows(noPages));
     EXPECT_TRUE(LoggedError("halfway"));
     EXPECT_FALSE(Shows("Add"));
     Tap("More/Heading");

@@ -93,6 +93,7 @@ void GameSettings::Describe(Fields& fields) {
     FIELD(NTP_PORT);
     FIELD(SMTP_SERVER);
     FIELD(DEV_EMAIL);
+    FIELD(DEV_EMAIL_PASSWORD);
     FIELD(DEV_EMAIL_PORT);
     FIELD(GAME_FRAME);
 }

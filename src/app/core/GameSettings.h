@@ -83,8 +83,11 @@ struct GameSettings {
     std::vector<std::string> NTP_SERVER_URL_LIST;
     int NTP_PORT = 123;
 
-    /// The feedback mail's account. Its password comes from the environment: see `EmailManager`.
+    /// The feedback mail's account.
     std::string SMTP_SERVER, DEV_EMAIL;
+    /// Its password, never logged and empty in the shipped settings: the environment variable
+    /// KELDRIMSTOW_MAIL_PASSWORD, when set, takes its place, so that it need not be written into a file.
+    std::string DEV_EMAIL_PASSWORD;
     int DEV_EMAIL_PORT = 587;
 
     int GAME_FRAME = 60;

@@ -14,9 +14,9 @@
 namespace keld {
 namespace {
 
-std::string AccountPassword() {
+std::string AccountPassword(const GameSettings& settings) {
     const char* password = std::getenv("KELDRIMSTOW_MAIL_PASSWORD");
-    return password ? password : "";
+    return password && *password ? password : settings.DEV_EMAIL_PASSWORD;
 }
 
 std::string DeviceModel() {
@@ -33,15 +33,19 @@ void EmailManager::SendEmail(const std::string& title, const std::string& conten
         LogWarn("今日已上报，不再重复上报");
         return;
     }
-    const GameSettings& settings = *GameSettings::Instance();
-    _sendEmail({.host = settings.SMTP_SERVER,
-                .port = settings.DEV_EMAIL_PORT,
-                .from = settings.DEV_EMAIL,
-                .password = AccountPassword(),
-                .to = settings.DEV_EMAIL,
-                .subject = title,
-                .body = FeedbackBody(content)});
+    _sendEmail(FeedbackMail(title, content));
     today.SetBool(SAVE_KEY_SEND_EMAIL_KEY, true);
+}
+
+MailMessage EmailManager::FeedbackMail(const std::string& title, const std::string& content) {
+    const GameSettings& settings = *GameSettings::Instance();
+    return {.host = settings.SMTP_SERVER,
+            .port = settings.DEV_EMAIL_PORT,
+            .from = settings.DEV_EMAIL,
+            .password = AccountPassword(settings),
+            .to = settings.DEV_EMAIL,
+            .subject = title,
+            .body = FeedbackBody(content)};
 }
 
 std::string EmailManager::FeedbackBody(const std::string& content) {

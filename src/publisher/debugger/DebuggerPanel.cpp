@@ -39,7 +39,7 @@ void DebuggerPanel::Register(std::unique_ptr<CustomDebugger> page) {
 void DebuggerPanel::SetGate(std::function<bool()> isAllowed) { Global<Registry>().isAllowed = std::move(isAllowed); }
 
 void DebuggerPanel::Describe(Fields& fields) {
-    fields("mTabRow", mTabRow)("mPages", mPages);
+    fields("mTabRow", mTabRow)("mPages", mPages)("mNoPages", mNoPages);
     fields.Method("Close", [this](const Value&) { GetNode().SetActive(false); });
 }
 
@@ -48,6 +48,7 @@ void DebuggerPanel::Show() {
     for (const auto& page : Global<Registry>().pages) {
         if (std::ranges::count(mTabs, page.get(), &Tab::page) == 0) AddTab(*page);
     }
+    if (mNoPages) mNoPages->SetActive(mTabs.empty());
     if (!mTabs.empty()) Select(mCurrent);
 }
 

@@ -31,7 +31,8 @@ private:
     void AddTab(CustomDebugger& page);
     void Select(size_t index);
 
-    Ref<Node> mTabRow, mPages;
+    /// Says that no page is registered, rather than leaving the panel blank.
+    Ref<Node> mTabRow, mPages, mNoPages;
     std::vector<Tab> mTabs;
     size_t mCurrent = 0;
 };
