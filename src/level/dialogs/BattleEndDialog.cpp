@@ -18,6 +18,7 @@
 #include "model/operations/Goods.h"
 #include "model/record/UserModel.h"
 #include "model/rules/Ads.h"
+#include "model/rules/GrowthStats.h"
 #include "model/rules/Popups.h"
 #include "model/rules/Unlocks.h"
 #include "model/runtime/RunningManager.h"
@@ -45,6 +46,11 @@ int AdExtrasTaken() { return UserModel::Instance().mMultRewardADCount; }
 int DoubledRewardsPerDay() {
     const Static_ShopBuyRule_t* rule = StaticDataInterface::ShopBuyRule().GetShopBuyRule(kDoubledRewardRuleID);
     return rule ? rule->AdCount : 0;
+}
+
+/// A shortcut is offered once its feature is open and the game has the screen it leads to.
+bool IsShortcutOpen(const char* unlockKey, const char* screen) {
+    return GameFunction::IsUnlockFunction(unlockKey) && GameFunction::HasScreen(screen);
 }
 
 }  // namespace
@@ -100,9 +106,10 @@ void BattleEndDialog::ShowResult() {
 }
 
 void BattleEndDialog::ShowShortcuts() {
-    mDevelopTreeObj->SetActive(GameFunction::IsUnlockFunction(Constant::Function_Key_Tree));
-    mCarObj->SetActive(GameFunction::IsUnlockFunction(Constant::Function_Key_Car));
-    mEquipObj->SetActive(GameFunction::IsUnlockFunction(Constant::Function_Key_Equip));
+    const char* growthScreen = GameFunction::IsTalentTreeInUse() ? Constant::TalentTreeDialog : Constant::ManorDialog;
+    mDevelopTreeObj->SetActive(IsShortcutOpen(Constant::Function_Key_Tree, growthScreen));
+    mCarObj->SetActive(IsShortcutOpen(Constant::Function_Key_Car, Constant::CarListDialog));
+    mEquipObj->SetActive(IsShortcutOpen(Constant::Function_Key_Equip, Constant::EquipmentListDialog));
     mUpObj->SetActive(!mIsWin &&
                       (mDevelopTreeObj->IsActiveSelf() || mCarObj->IsActiveSelf() || mEquipObj->IsActiveSelf()));
 }
