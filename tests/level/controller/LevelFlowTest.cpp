@@ -202,6 +202,19 @@ TEST_F(LevelFlowTest, ANewRunKeepsNothingOfAnotherChaptersSaveOrOfAnUnfinishedSw
     EXPECT_EQ(Level().mCurLevelID, 0);
     EXPECT_TRUE(Level().mAllIntensifyIDs.empty());
     EXPECT_FALSE(Level().mIsChangeState);
+
+    // Left while the wall was settling: neither the settling time nor the paid car bonus carries over.
+    Begin();
+    Level().Car()->SetCarChainCount(0);
+    RunFor(1);
+    Begin();
+    const float score = Level().mAllScore;
+    Level().Car()->ChangeCarAttribute(AttributeType::ExtraGetScore, 7);
+    Level().Car()->SetCarChainCount(0);
+    RunFor(1.9f);
+    EXPECT_EQ(Level().mBattleState, BattleState::NONE);
+    EXPECT_TRUE(Reaches(BattleState::Battle, 0.3f));
+    EXPECT_EQ(Level().mAllScore, score + 7);
 }
 
 TEST_F(LevelFlowTest, UpgradesThatActAtOnceReachTheCarAndTheScore) {
