@@ -28,6 +28,17 @@ public:
         Level().SetChangeState(BattleState::Battle);
         KillHero();
     }
+
+    /// Spends the last chain with a car bonus of 7: the fight follows 2 s later, and the bonus is paid.
+    void ExpectTheFightAfterTheLastChain() {
+        const float score = Level().mAllScore;
+        Level().Car()->ChangeCarAttribute(AttributeType::ExtraGetScore, 7);
+        Level().Car()->SetCarChainCount(0);
+        RunFor(1.9f);
+        EXPECT_EQ(Level().mBattleState, BattleState::NONE);
+        EXPECT_TRUE(Reaches(BattleState::Battle, 0.3f));
+        EXPECT_EQ(Level().mAllScore, score + 7);
+    }
 };
 
 TEST_F(LevelFlowTest, RowsSendTheirEnemiesSideBySideOnceTheFightIsOn) {
@@ -72,13 +83,7 @@ TEST_F(LevelFlowTest, AChapterWithoutARowIsNotOpened) {
 TEST_F(LevelFlowTest, TheFightStartsTwoSecondsAfterTheLastChainAndPaysTheCarsBonusOnce) {
     Begin();
     RunFor(2);
-    const float score = Level().mAllScore;
-    Level().Car()->ChangeCarAttribute(AttributeType::ExtraGetScore, 7);
-    Level().Car()->SetCarChainCount(0);
-    RunFor(1.9f);
-    EXPECT_EQ(Level().mBattleState, BattleState::NONE);
-    EXPECT_TRUE(Reaches(BattleState::Battle, 0.3f));
-    EXPECT_EQ(Level().mAllScore, score + 7);
+    ExpectTheFightAfterTheLastChain();
 }
 
 TEST_F(LevelFlowTest, MorePullsAreOfferedOncePerLevel) {
@@ -208,13 +213,7 @@ TEST_F(LevelFlowTest, ANewRunKeepsNothingOfAnotherChaptersSaveOrOfAnUnfinishedSw
     Level().Car()->SetCarChainCount(0);
     RunFor(1);
     Begin();
-    const float score = Level().mAllScore;
-    Level().Car()->ChangeCarAttribute(AttributeType::ExtraGetScore, 7);
-    Level().Car()->SetCarChainCount(0);
-    RunFor(1.9f);
-    EXPECT_EQ(Level().mBattleState, BattleState::NONE);
-    EXPECT_TRUE(Reaches(BattleState::Battle, 0.3f));
-    EXPECT_EQ(Level().mAllScore, score + 7);
+    ExpectTheFightAfterTheLastChain();
 }
 
 TEST_F(LevelFlowTest, UpgradesThatActAtOnceReachTheCarAndTheScore) {
