@@ -42,7 +42,7 @@ void LevelController::OpenBattleScene(const BattleChapterData& data, bool loadSc
     if (SavedRun() && SavedRun()->chapterID != data.chapterID) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
     RestoreRun(SavedRun() ? *SavedRun() : BattleSaveInfo());
     ReportLevelStart();
-    if (loadScene) SceneHelper::Instance()->LoadSceneAsync(SceneName());
+    if (loadScene) SceneHelper::Instance()->LoadSceneAsync(SceneName(), {{"battleData", data}});
 }
 
 void LevelController::ResetRun(const BattleChapterData& data) {

@@ -28,6 +28,17 @@ public:
         Level().SetChangeState(BattleState::Battle);
         KillHero();
     }
+
+    /// Spends the last chain with a car bonus of 7: the fight follows 2 s later, and the bonus is paid.
+    void ExpectTheFightAfterTheLastChain() {
+        const float score = Level().mAllScore;
+        Level().Car()->ChangeCarAttribute(AttributeType::ExtraGetScore, 7);
+        Level().Car()->SetCarChainCount(0);
+        RunFor(1.9f);
+        EXPECT_EQ(Level().mBattleState, BattleState::NONE);
+        EXPECT_TRUE(Reaches(BattleState::Battle, 0.3f));
+        EXPECT_EQ(Level().mAllScore, score + 7);
+    }
 };
 
 TEST_F(LevelFlowTest, RowsSendTheirEnemiesSideBySideOnceTheFightIsOn) {
@@ -72,13 +83,7 @@ TEST_F(LevelFlowTest, AChapterWithoutARowIsNotOpened) {
 TEST_F(LevelFlowTest, TheFightStartsTwoSecondsAfterTheLastChainAndPaysTheCarsBonusOnce) {
     Begin();
     RunFor(2);
-    const float score = Level().mAllScore;
-    Level().Car()->ChangeCarAttribute(AttributeType::ExtraGetScore, 7);
-    Level().Car()->SetCarChainCount(0);
-    RunFor(1.9f);
-    EXPECT_EQ(Level().mBattleState, BattleState::NONE);
-    EXPECT_TRUE(Reaches(BattleState::Battle, 0.3f));
-    EXPECT_EQ(Level().mAllScore, score + 7);
+    ExpectTheFightAfterTheLastChain();
 }
 
 TEST_F(LevelFlowTest, MorePullsAreOfferedOncePerLevel) {
@@ -202,6 +207,13 @@ TEST_F(LevelFlowTest, ANewRunKeepsNothingOfAnotherChaptersSaveOrOfAnUnfinishedSw
     EXPECT_EQ(Level().mCurLevelID, 0);
     EXPECT_TRUE(Level().mAllIntensifyIDs.empty());
     EXPECT_FALSE(Level().mIsChangeState);
+
+    // Left while the wall was settling: neither the settling time nor the paid car bonus carries over.
+    Begin();
+    Level().Car()->SetCarChainCount(0);
+    RunFor(1);
+    Begin();
+    ExpectTheFightAfterTheLastChain();
 }
 
 TEST_F(LevelFlowTest, UpgradesThatActAtOnceReachTheCarAndTheScore) {
