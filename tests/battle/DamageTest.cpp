@@ -40,6 +40,7 @@ TEST_F(DamageTest, ReductionArmourAndShieldsComeBeforeHitPoints) {
         {"reduced", 0.25f, 0, 0, 0, 1, 30, 0, 0},
         {"armour", 0, 2, 0, 0, 1, 1, 0, 0},
         {"armour's point rolled away", 0, 2, 0, 0, 0.9f, 0, 0, 0},
+        {"and the shield is spared", 0, 2, 0, 30, 0.9f, 0, 0, 30},
         {"a shield that holds loses the unrolled damage", 0, 0, 50, 0, 1.1f, 0, 10, 0},
         {"and spares the second", 0, 0, 50, 30, 1, 0, 10, 30},
         {"the second loses what the first left", 0, 0, 15, 100, 1.1f, 0, 0, 75},

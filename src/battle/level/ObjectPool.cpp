@@ -19,9 +19,13 @@ void ObjectPoolData::Destory() {
 }
 
 PoolEntry ObjectPool::Take(const Template& look, Node* parent) {
-    std::vector<PoolEntry>& entries = mEntries[look.Path()];
-    for (const PoolEntry& entry : entries) {
+    Shelf& shelf = mEntries[look.Path()];
+    const size_t count = shelf.entries.size();
+    for (size_t step = 0; step < count; ++step) {
+        const size_t i = (shelf.next + step) % count;
+        const PoolEntry& entry = shelf.entries[i];
         if (entry->mIsUse || !entry->mObject) continue;
+        shelf.next = (i + 1) % count;
         entry->mIsUse = true;
         entry->mObject->SetActive(true);
         return entry;
@@ -29,15 +33,16 @@ PoolEntry ObjectPool::Take(const Template& look, Node* parent) {
     Node* node = look.Instantiate(parent);
     if (!node) return nullptr;
     node->SetActive(true);
-    return entries.emplace_back(std::make_shared<ObjectPoolData>(ObjectPoolData{node}));
+    return shelf.entries.emplace_back(std::make_shared<ObjectPoolData>(ObjectPoolData{node}));
 }
 
 void ObjectPool::Update(float dt) {
     mObjectPoolCheckTime += dt;
     if (mObjectPoolCheckTime < kCheckInterval) return;
     mObjectPoolCheckTime = 0;
-    for (auto& [path, entries] : mEntries) {
-        std::erase_if(entries, [](const PoolEntry& entry) {
+    for (auto& [path, shelf] : mEntries) {
+        shelf.next = 0;
+        std::erase_if(shelf.entries, [](const PoolEntry& entry) {
             if (entry->mIsUse || Now() - entry->mUseTime <= kLongestRest) return false;
             if (entry->mObject) entry->mObject->Destroy();
             return true;

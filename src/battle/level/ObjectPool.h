@@ -31,7 +31,14 @@ public:
     void Update(float dt);
 
 private:
-    OrderedMap<std::string, std::vector<PoolEntry>> mEntries;
+    /// The entries of one template, and where the search for a free one starts: next to the last one lent, as
+    /// nodes come back in about the order they went out, and a crowd keeps hundreds of them out at once.
+    struct Shelf {
+        std::vector<PoolEntry> entries;
+        size_t next = 0;
+    };
+
+    OrderedMap<std::string, Shelf> mEntries;
     float mObjectPoolCheckTime = 0;
 };
 

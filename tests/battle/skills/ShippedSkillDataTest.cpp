@@ -198,6 +198,7 @@ TEST_F(ShippedSkillData, ExtraSkillsHaveTriggersAndEnemiesShootLeft) {
             EXPECT_FALSE(ConfigAs<SkillConfig_CommonSummon>(*UnitSkillAsset(id))) << id;
         }
     };
+    ExpectUsableByAi(std::string(kNormalAttackSkillId));
     expectTriggered(StaticDataInterface::Hero().GetHeroData(User().mOnWarHeroID)->DefaultSkillID);
     for (const Static_Enemy_t* enemy : StaticDataInterface::Enemy().All()) {
         SCOPED_TRACE(enemy->ID);

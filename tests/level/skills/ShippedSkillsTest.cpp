@@ -126,7 +126,8 @@ std::vector<Case> Equipment() {
          WORKS(PropBricks() == t.before + 2)},
         {"EquipEntry_3", START(t.WearAndRaise("EquipEntry_3", Trigger::GameStart), t.FaceCrowd()),
          WORKS(t.Dealt("FrostField")), Lasts::Chapter},
-        {"EquipEntry_4", START(t.Wear("EquipEntry_4"), t.Set(t.Hero(), Stat::CritProbability, 1)),
+        {"EquipEntry_4",
+         START(t.Set(t.Hero(), Stat::CritProbability, 1), t.RememberHeroStats(), t.Wear("EquipEntry_4")),
          WORKS(t.Dealt("EquipEntry_4") && t.Suffering(BuffId::kStunned) > 0)},
         {"EquipEntry_5", START(t.Wear("EquipEntry_5"), t.Wound(t.Hero(), t.kTough)),
          WORKS(!t.Hero().mIsDead && t.HpGained() == 0 && t.Hero().mReBrithCount == 0)},
@@ -232,6 +233,7 @@ public:
 
     void Start() {
         Open();
+        RememberHeroStats();
         GetParam().start(*this);
     }
 
@@ -282,8 +284,7 @@ TEST_P(ShippedSkill, DoesItsJobAndLeavesNothingBehind) {
     }
     ExpectNothingLeft();
     for (const UnitPtr& unit : Level().Units()) EXPECT_NEAR(unit->Stat(Stat::MoveSpeedPct), 0, 1e-5f);
-    for (Stat buffed : {Stat::AttackSpeedPct, Stat::CommonDamageReduce, Stat::NormalAttack})
-        EXPECT_NEAR(Hero().Stat(buffed), 0, 1e-5f);
+    ExpectHeroStatsBack();
 }
 
 // The sanitizer build is what makes the most of these two.

@@ -146,6 +146,24 @@ public:
     /// The nearest of the crowd has been pushed back.
     bool Shoved() const { return crowd.front()->mPos.x > -0.7f; }
     int HpGained() const { return Hero().GetCurHp() - heroHp; }
+
+    /// What the hero's buffs may change, and must give back when they end.
+    static constexpr std::array kBuffedStats{AttributeType::AttackSpeedPct,     AttributeType::CommonDamageReduce,
+                                             AttributeType::NormalAttack,       AttributeType::CritProbability,
+                                             AttributeType::CritDamageAddition, AttributeType::Attack,
+                                             AttributeType::MoveSpeedPct,       AttributeType::DebuffResistance};
+
+    static std::vector<float> HeroStats() {
+        std::vector<float> stats;
+        for (AttributeType stat : kBuffedStats) stats.push_back(Hero().Stat(stat));
+        return stats;
+    }
+    void RememberHeroStats() { unbuffed = HeroStats(); }
+    void ExpectHeroStatsBack() const {
+        const std::vector<float> now = HeroStats();
+        for (size_t i = 0; i < kBuffedStats.size(); ++i)
+            EXPECT_NEAR(now[i], unbuffed[i], 1e-5f) << EnumName(kBuffedStats[i]);
+    }
     static int BricksLeft() {
         return CountBricks([](const BrickCtr& brick) { return brick.IsInWall(); });
     }
@@ -198,6 +216,8 @@ public:
     UnitPtr foe;
     int heroHp = 0;
     int bricks = 0;
+    /// The hero's `kBuffedStats` from before the skill.
+    std::vector<float> unbuffed;
     /// For a case's own use: a count from before the skill.
     float before = 0;
     int finishedCalls = 0;
