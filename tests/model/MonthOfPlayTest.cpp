@@ -9,6 +9,14 @@
 namespace keld {
 namespace {
 
+/// Adds to `found` the path of every whole number below -1 in `data`, except generated ids, which are negative; -1
+/// marks "none".
+void FindNegativeAmounts(const Data& data, const std::string& path, std::vector<std::string>& found) {
+    const bool isId = data.key.ends_with("Uid") || data.key.ends_with("uid") || data.key.ends_with("ID");
+    if (!isId && data.GetKind() == Data::Kind::Int && data.AsInt() < -1) found.push_back(path + "=" + data.AsText());
+    for (const Data& item : data.Items()) FindNegativeAmounts(item, path + "/" + item.key, found);
+}
+
 /// A player who taps at random on the shipped tables, goes away and comes back. Every operation is audited.
 class MonthOfPlayTest : public ModelTest, public testing::WithParamInterface<int> {
 protected:
@@ -120,6 +128,7 @@ private:
         SCOPED_TRACE(move.name);
         mCode.reset();
         mGoods.clear();
+        mGiftInHand = nullptr;
         Sdk().reports.clear();
         move.act();
         const bool isPaidInMoney = Sdk().store.waiting && SettlePurchase();
@@ -144,6 +153,9 @@ private:
             EXPECT_GE(count, 0) << propID;
             hasPaid = hasPaid || count < mBefore.props.Get(propID);
         }
+        std::vector<std::string> negative;
+        FindNegativeAmounts(ToData<DataModel>(User()), "", negative);
+        EXPECT_TRUE(negative.empty()) << testing::PrintToString(negative);
         for (const auto& [uid, piece] : User().mEquipInfoDic) EXPECT_GT(piece->count, 0) << piece->equipID;
         for (const int64_t uid : GameFunction::GetOnWarUids()) {
             if (uid == kNoEquipUid) continue;
@@ -151,10 +163,13 @@ private:
             EXPECT_EQ(std::ranges::count(GameFunction::GetOnWarUids(), uid), 1);
         }
         if (mCode != ResultCode::kDone) {
+            EXPECT_FALSE(isPaidInMoney) << "the store was paid and the purchase was not completed";
             EXPECT_EQ(after.record, mBefore.record) << "a refusal changed the record";
-            EXPECT_FALSE(isPaidInMoney);
         } else if (hasPaid) {
             EXPECT_TRUE(!mGoods.empty() || after.rest != mBefore.rest) << "the payment bought nothing";
+        }
+        if (isPaidInMoney && mGiftInHand && !mGiftInHand->RewardIDs.empty()) {
+            EXPECT_FALSE(mGoods.empty()) << mGiftInHand->GiftID << " was paid for and gave nothing";
         }
         ExpectGoodsArrived(after);
         mBefore = after;
@@ -252,6 +267,11 @@ private:
         return User().mSkillInfoDic.Empty() ? "" : Any(sold)->ID;
     }
 
+    void BuyGift(const Static_ShopGift_t& gift) {
+        mGiftInHand = &gift;
+        ApiHelper::BuyShopGift(gift.GiftID, "", Reply());
+    }
+
     void AddShopMoves() {
         Add("open a box", [this] { ApiHelper::OpenOneShopCardBox(AnyBox(), Reply()); });
         Add("open ten boxes", [this] { ApiHelper::OpenTenShopCardBox(AnyBox(), 10, Reply()); });
@@ -265,14 +285,14 @@ private:
             const auto kind = static_cast<ShopGiftType>(gift->GiftKind);
             const bool hasOwnOperation =
                 kind == ShopGiftType::Vip || kind == ShopGiftType::Fund || kind == ShopGiftType::AdPack;
-            if (!hasOwnOperation) ApiHelper::BuyShopGift(gift->GiftID, "", Reply());
+            if (!hasOwnOperation) BuyGift(*gift);
         });
         Add("buy an offer", [this] {
             const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(Any(User().mGiftPushInfos.Keys()));
             if (!gift) return;
             if (gift->GiftKind == static_cast<int>(ShopGiftType::AdPack))
                 return ApiHelper::RecieveAdPack(gift->GiftID, Reply());
-            ApiHelper::BuyShopGift(gift->GiftID, "", Reply());
+            BuyGift(*gift);
         });
         Add("buy a VIP card", [this] {
             const auto type = static_cast<VipType>(Any(StaticDataInterface::ShopVip().All())->Type);
@@ -314,6 +334,8 @@ private:
     Belongings mBefore;
     std::optional<int> mCode;
     GoodsList mGoods;
+    /// The gift that the move buys, if it buys one.
+    const Static_ShopGift_t* mGiftInHand = nullptr;
 };
 
 TEST_P(MonthOfPlayTest, NothingIsOwedLostOrChangedByARefusal) {
