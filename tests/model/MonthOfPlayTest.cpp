@@ -1,8 +1,10 @@
 #include <set>
 
+#include "app/util/Utils.h"
 #include "engine/core/Random.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
+#include "model/UntrustedClock.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "support/ModelTest.h"
 
@@ -22,6 +24,7 @@ class MonthOfPlayTest : public ModelTest, public testing::WithParamInterface<int
 protected:
     MonthOfPlayTest() : mDice(GetParam()) {
         Start(0);
+        mLastReset = User().mLoginReflashTime;
         AddBattleMoves();
         AddGrowthMoves();
         AddEquipmentMoves();
@@ -39,16 +42,34 @@ protected:
         mBefore = Belongings();
         for (int i = 0; i < kMovesPerSitting && !HasFailure(); ++i) Make(Any(mMoves));
         Play(mDice.Int(1, 70));
+        NoteDayTurn();
     }
 
-    /// Leaves the game in the background, or saves, quits and starts it again.
+    /// Leaves the game in the background, or saves, quits and starts it again, now and then without reaching the
+    /// time server at first.
     void GoAway(int64_t seconds) {
+        if (mUntrusted) {
+            mUntrusted.reset();
+            Play(61);
+            NoteDayTurn();
+        }
         if (OneIn(2)) return Wait(seconds);
         Save();
         const std::string saved = RecordText();
         RestartApp();
         ASSERT_EQ(RecordText(), saved) << "saving and loading changed the record";
-        Start(seconds);
+        Start(seconds, OneIn(6));
+        Play(61);
+        NoteDayTurn();
+    }
+
+    /// Checks that the daily reset, if it has run since the last look, ran on a later calendar day than before.
+    void NoteDayTurn() {
+        const int64_t reset = User().mLoginReflashTime;
+        if (reset != mLastReset) {
+            EXPECT_GT(Utils::GetLocalDaysInterval(reset, mLastReset), 0) << "the day was renewed twice on one day";
+        }
+        mLastReset = reset;
     }
 
     bool OneIn(int outcomes) { return mDice.Int(0, outcomes) == 0; }
@@ -103,8 +124,9 @@ private:
         };
     }
 
-    void Start(int64_t secondsAway) {
-        RestartGame(secondsAway, [] {
+    void Start(int64_t secondsAway, bool isClockUntrusted = false) {
+        RestartGame(secondsAway, [this, isClockUntrusted] {
+            if (isClockUntrusted) mUntrusted.emplace();
             RemoteConfigLoader& remote = Remote();
             remote.mRemoteConfigFunctionController.TalentSwitch = GetParam() % 2 == 0;
             remote.mRemoteConfigFunctionController.LevelFundSwitch = true;
@@ -119,9 +141,10 @@ private:
     }
 
     /// A minute of play follows, in which the game notices a new day.
-    static void Wait(int64_t seconds) {
+    void Wait(int64_t seconds) {
         WallClock::Advance(static_cast<double>(seconds));
         Play(61);
+        NoteDayTurn();
     }
 
     void Make(const Move& move) {
@@ -334,6 +357,10 @@ private:
     Belongings mBefore;
     std::optional<int> mCode;
     GoodsList mGoods;
+    /// Present while the game waits for a time server that it cannot reach.
+    std::optional<UntrustedClock> mUntrusted;
+    /// When the daily reset last ran, as far as the checks have seen.
+    int64_t mLastReset = 0;
     /// The gift that the move buys, if it buys one.
     const Static_ShopGift_t* mGiftInHand = nullptr;
 };
