@@ -1,19 +1,30 @@
 #include <set>
 
+#include "app/util/Utils.h"
 #include "engine/core/Random.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
+#include "model/UntrustedClock.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "support/ModelTest.h"
 
 namespace keld {
 namespace {
 
+/// Adds to `found` the path of every whole number below -1 in `data`, except generated ids, which are negative; -1
+/// marks "none".
+void FindNegativeAmounts(const Data& data, const std::string& path, std::vector<std::string>& found) {
+    const bool isId = data.key.ends_with("Uid") || data.key.ends_with("uid") || data.key.ends_with("ID");
+    if (!isId && data.GetKind() == Data::Kind::Int && data.AsInt() < -1) found.push_back(path + "=" + data.AsText());
+    for (const Data& item : data.Items()) FindNegativeAmounts(item, path + "/" + item.key, found);
+}
+
 /// A player who taps at random on the shipped tables, goes away and comes back. Every operation is audited.
 class MonthOfPlayTest : public ModelTest, public testing::WithParamInterface<int> {
 protected:
     MonthOfPlayTest() : mDice(GetParam()) {
         Start(0);
+        mLastReset = User().mLoginReflashTime;
         AddBattleMoves();
         AddGrowthMoves();
         AddEquipmentMoves();
@@ -31,16 +42,34 @@ protected:
         mBefore = Belongings();
         for (int i = 0; i < kMovesPerSitting && !HasFailure(); ++i) Make(Any(mMoves));
         Play(mDice.Int(1, 70));
+        NoteDayTurn();
     }
 
-    /// Leaves the game in the background, or saves, quits and starts it again.
+    /// Leaves the game in the background, or saves, quits and starts it again, now and then without reaching the
+    /// time server at first.
     void GoAway(int64_t seconds) {
+        if (mUntrusted) {
+            mUntrusted.reset();
+            Play(61);
+            NoteDayTurn();
+        }
         if (OneIn(2)) return Wait(seconds);
         Save();
         const std::string saved = RecordText();
         RestartApp();
         ASSERT_EQ(RecordText(), saved) << "saving and loading changed the record";
-        Start(seconds);
+        Start(seconds, OneIn(6));
+        Play(61);
+        NoteDayTurn();
+    }
+
+    /// Checks that the daily reset, if it has run since the last look, ran on a later calendar day than before.
+    void NoteDayTurn() {
+        const int64_t reset = User().mLoginReflashTime;
+        if (reset != mLastReset) {
+            EXPECT_GT(Utils::GetLocalDaysInterval(reset, mLastReset), 0) << "the day was renewed twice on one day";
+        }
+        mLastReset = reset;
     }
 
     bool OneIn(int outcomes) { return mDice.Int(0, outcomes) == 0; }
@@ -95,8 +124,9 @@ private:
         };
     }
 
-    void Start(int64_t secondsAway) {
-        RestartGame(secondsAway, [] {
+    void Start(int64_t secondsAway, bool isClockUntrusted = false) {
+        RestartGame(secondsAway, [this, isClockUntrusted] {
+            if (isClockUntrusted) mUntrusted.emplace();
             RemoteConfigLoader& remote = Remote();
             remote.mRemoteConfigFunctionController.TalentSwitch = GetParam() % 2 == 0;
             remote.mRemoteConfigFunctionController.LevelFundSwitch = true;
@@ -111,15 +141,17 @@ private:
     }
 
     /// A minute of play follows, in which the game notices a new day.
-    static void Wait(int64_t seconds) {
+    void Wait(int64_t seconds) {
         WallClock::Advance(static_cast<double>(seconds));
         Play(61);
+        NoteDayTurn();
     }
 
     void Make(const Move& move) {
         SCOPED_TRACE(move.name);
         mCode.reset();
         mGoods.clear();
+        mGiftInHand = nullptr;
         Sdk().reports.clear();
         move.act();
         const bool isPaidInMoney = Sdk().store.waiting && SettlePurchase();
@@ -144,6 +176,9 @@ private:
             EXPECT_GE(count, 0) << propID;
             hasPaid = hasPaid || count < mBefore.props.Get(propID);
         }
+        std::vector<std::string> negative;
+        FindNegativeAmounts(ToData<DataModel>(User()), "", negative);
+        EXPECT_TRUE(negative.empty()) << testing::PrintToString(negative);
         for (const auto& [uid, piece] : User().mEquipInfoDic) EXPECT_GT(piece->count, 0) << piece->equipID;
         for (const int64_t uid : GameFunction::GetOnWarUids()) {
             if (uid == kNoEquipUid) continue;
@@ -151,10 +186,13 @@ private:
             EXPECT_EQ(std::ranges::count(GameFunction::GetOnWarUids(), uid), 1);
         }
         if (mCode != ResultCode::kDone) {
+            EXPECT_FALSE(isPaidInMoney) << "the store was paid and the purchase was not completed";
             EXPECT_EQ(after.record, mBefore.record) << "a refusal changed the record";
-            EXPECT_FALSE(isPaidInMoney);
         } else if (hasPaid) {
             EXPECT_TRUE(!mGoods.empty() || after.rest != mBefore.rest) << "the payment bought nothing";
+        }
+        if (isPaidInMoney && mGiftInHand && !mGiftInHand->RewardIDs.empty()) {
+            EXPECT_FALSE(mGoods.empty()) << mGiftInHand->GiftID << " was paid for and gave nothing";
         }
         ExpectGoodsArrived(after);
         mBefore = after;
@@ -252,6 +290,11 @@ private:
         return User().mSkillInfoDic.Empty() ? "" : Any(sold)->ID;
     }
 
+    void BuyGift(const Static_ShopGift_t& gift) {
+        mGiftInHand = &gift;
+        ApiHelper::BuyShopGift(gift.GiftID, "", Reply());
+    }
+
     void AddShopMoves() {
         Add("open a box", [this] { ApiHelper::OpenOneShopCardBox(AnyBox(), Reply()); });
         Add("open ten boxes", [this] { ApiHelper::OpenTenShopCardBox(AnyBox(), 10, Reply()); });
@@ -265,14 +308,14 @@ private:
             const auto kind = static_cast<ShopGiftType>(gift->GiftKind);
             const bool hasOwnOperation =
                 kind == ShopGiftType::Vip || kind == ShopGiftType::Fund || kind == ShopGiftType::AdPack;
-            if (!hasOwnOperation) ApiHelper::BuyShopGift(gift->GiftID, "", Reply());
+            if (!hasOwnOperation) BuyGift(*gift);
         });
         Add("buy an offer", [this] {
             const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(Any(User().mGiftPushInfos.Keys()));
             if (!gift) return;
             if (gift->GiftKind == static_cast<int>(ShopGiftType::AdPack))
                 return ApiHelper::RecieveAdPack(gift->GiftID, Reply());
-            ApiHelper::BuyShopGift(gift->GiftID, "", Reply());
+            BuyGift(*gift);
         });
         Add("buy a VIP card", [this] {
             const auto type = static_cast<VipType>(Any(StaticDataInterface::ShopVip().All())->Type);
@@ -314,6 +357,12 @@ private:
     Belongings mBefore;
     std::optional<int> mCode;
     GoodsList mGoods;
+    /// Present while the game waits for a time server that it cannot reach.
+    std::optional<UntrustedClock> mUntrusted;
+    /// When the daily reset last ran, as far as the checks have seen.
+    int64_t mLastReset = 0;
+    /// The gift that the move buys, if it buys one.
+    const Static_ShopGift_t* mGiftInHand = nullptr;
 };
 
 TEST_P(MonthOfPlayTest, NothingIsOwedLostOrChangedByARefusal) {

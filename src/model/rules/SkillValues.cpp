@@ -128,9 +128,11 @@ float GetSkillNoInBattleAttackPassLv(const std::string& skillID, int level) {
 OrderedMap<SkillAttrType, float> GetSkillBaseAttr(const std::string& skillID, int level) {
     OrderedMap<SkillAttrType, float> values;
     const auto* row = StaticDataInterface::Skill().GetSkillData(skillID);
-    if (!row) LogError("The skill '{}' has no row", skillID);
     if (row && !row->GroupID.empty()) row = StaticDataInterface::Skill().GetSkillData(row->GroupID);
-    if (!row) return values;
+    if (!row) {
+        LogError("The skill '{}', or the group that it belongs to, has no row", skillID);
+        return values;
+    }
 
     const AttributeMap entries = StaticDataInterface::SkillEntry().GetUnlockAttrDic(skillID, level);
     const bool onlyChills = row->DemageType == kIceDamageType && row->SkillRatio == 0.0f;

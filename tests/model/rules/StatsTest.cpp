@@ -110,8 +110,11 @@ TEST_F(StatsTest, WhatTheTablesLackIsLoggedAndLeftOut) {
     const std::string errors = TakeErrors();
     for (const char* culprit : {"Nobody", "77", "1;2"}) EXPECT_NE(errors.find(culprit), std::string::npos) << culprit;
 
-    EXPECT_TRUE(GameFunction::GetSkillBaseAttr("Unknown", 1).Empty());
-    EXPECT_TRUE(LoggedError("Unknown"));
+    AddRows("Skill", "SkillID|GroupID", {"Orphan|Lost"});
+    for (const char* skillID : {"Unknown", "Orphan"}) {
+        EXPECT_TRUE(GameFunction::GetSkillBaseAttr(skillID, 1).Empty());
+        EXPECT_TRUE(LoggedError(skillID));
+    }
     User().mOnWarCarID = "Racer";
     EXPECT_EQ(GameFunction::GetBattleLevelData(1).carID, "Racer");
     EXPECT_TRUE(LoggedError("Racer"));
