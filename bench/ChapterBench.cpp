@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <sstream>
 
 #include "Veteran.h"
@@ -16,19 +17,32 @@ namespace {
 
 /// That of a window half the size of the virtual screen.
 constexpr float kPixelsPerUnit = 0.5f;
+constexpr double kMillisecondsPerSecond = 1e3, kMillisecondsPerNanosecond = 1e-6;
 
-/// Times the update and the building of the draw list of every frame of a running level.
+/// The processor time that this thread has spent, which a busy machine's other work leaves out.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * kMillisecondsPerSecond +
+           static_cast<double>(now.tv_nsec) * kMillisecondsPerNanosecond;
+}
+
+/// Times the update and the building of the draw list of every frame of a running level: on the clock, and in the
+/// processor time of this thread, whose longest frame `max_cpu_ms` tells a slow frame from one that was preempted.
 class FrameMeter {
 public:
     void Tick() {
         const bool isLevelRunning = mKeeper.KeepChapterGoing();
+        const double cpuStart = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         World::Tick(Driver::kFrame);
         BuildFrame(mList, kPixelsPerUnit);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        const double cpuSpent = ThreadMilliseconds() - cpuStart;
         // The frames that load a scene are left out.
         if (!isLevelRunning || !ActiveLevelController()) return;
         mMilliseconds.push_back(spent.count());
+        mMostCpuMilliseconds = std::max(mMostCpuMilliseconds, cpuSpent);
         mMostDrawCalls = std::max(mMostDrawCalls, mList.DrawCalls());
     }
 
@@ -37,6 +51,7 @@ public:
         state.counters["frames"] = static_cast<double>(mMilliseconds.size());
         state.counters["p99_ms"] = mMilliseconds[mMilliseconds.size() * 99 / 100];
         state.counters["max_ms"] = mMilliseconds.back();
+        state.counters["max_cpu_ms"] = mMostCpuMilliseconds;
         state.counters["draw_calls"] = mMostDrawCalls;
     }
 
@@ -44,6 +59,7 @@ private:
     ChapterKeeper mKeeper;
     DrawList mList;
     std::vector<double> mMilliseconds;
+    double mMostCpuMilliseconds = 0;
     int mMostDrawCalls = 0;
 };
 
