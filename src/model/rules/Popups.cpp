@@ -43,10 +43,12 @@ void OpenUrl(const std::string& url) {
     if (!url.empty()) Device::OpenUrl(url);
 }
 
-void ShowTip(const std::string& text) { DialogManager::Instance()->AddTipDialog(text); }
+void ShowTip(const std::string& text, bool isTranslation) {
+    DialogManager::Instance()->AddTipDialog(text, isTranslation);
+}
 
 void ShowNumberTip(const std::string& text, int number) {
-    ShowTip(ReplaceAll(StringExtensions::GetTranslation(text), "<number>", std::to_string(number)));
+    ShowTip(ReplaceAll(StringExtensions::GetTranslation(text), "<number>", std::to_string(number)), true);
 }
 
 }  // namespace keld::GameFunction

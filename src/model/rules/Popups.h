@@ -17,8 +17,8 @@ void OpenGoodMsgDialog(const std::optional<GoodsInfo>& goodInfo);
 /// Opens an address in the browser.
 void OpenUrl(const std::string& url);
 
-/// Shows a floating tip; `text` is a translation key.
-void ShowTip(const std::string& text);
+/// Shows a floating tip; `text` is a translation key, or final text with `isTranslation`.
+void ShowTip(const std::string& text, bool isTranslation = false);
 /// Shows the translation of `text` with `number` in place of "<number>".
 void ShowNumberTip(const std::string& text, int number);
 
