@@ -30,7 +30,7 @@ struct RecordedDialogs : DialogManager {
                       std::function<void()> cancel = {}) override {
         boxes.push_back({text, std::move(ok), std::move(cancel)});
     }
-    void AddTipDialog(const std::string& text) override { tips.push_back(text); }
+    void AddTipDialog(const std::string& text, bool = false) override { tips.push_back(text); }
     void ShowTip(const std::string& text) override { tips.push_back(text); }
     void AddLoadingCricle(float) override { spinner = true; }
     void RemoveLoadingCricle() override { spinner = false; }

@@ -27,6 +27,23 @@ protected:
     }
 };
 
+TEST_F(MainDialogTest, TipsInQuickSuccessionEndBelowTheChapterTitle) {
+    EnterHub();
+    std::vector<Rect> header;
+    for (const VisibleNode& shown : VisibleUi()) {
+        if (shown.node->Name() == "Chapter" || shown.node->Name() == "Best") header.push_back(shown.rect);
+    }
+    ASSERT_EQ(header.size(), 2u);
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame % 6 == 0 && frame < 60) Dialogs().AddTipDialog("Not open yet");
+        Frames(1);
+        for (const VisibleNode& shown : VisibleUi()) {
+            if (shown.node->Name() != "Tip") continue;
+            for (const Rect& line : header) ASSERT_FALSE(shown.rect.Overlaps(line)) << "at frame " << frame;
+        }
+    }
+}
+
 TEST_F(MainDialogTest, BrowsesBackAndForth) {
     User().mChapterID = 3;
     EnterHub();

@@ -211,8 +211,8 @@ void DialogManager::AddPopDialog(const std::string& text, std::function<void()> 
     if (auto* box = OverlayFor<PopComponent>(text)) box->AddPopDialog(text, std::move(ok), std::move(cancel));
 }
 
-void DialogManager::AddTipDialog(const std::string& text) {
-    if (auto* tips = OverlayFor<TipComponent>(text)) tips->AddTip(text);
+void DialogManager::AddTipDialog(const std::string& text, bool isTranslation) {
+    if (auto* tips = OverlayFor<TipComponent>(text)) tips->AddTip(text, isTranslation);
 }
 
 void DialogManager::ShowTip(const std::string& text) {

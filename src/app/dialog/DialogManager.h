@@ -44,8 +44,8 @@ public:
     /// Opens the confirm box; it has a cancel button when `cancel` is given. Texts are translation keys.
     virtual void AddPopDialog(const std::string& text, std::function<void()> ok = {},
                               std::function<void()> cancel = {});
-    /// A short text that rises and vanishes.
-    virtual void AddTipDialog(const std::string& text);
+    /// A short text that rises and vanishes: a translation key, or final text with `isTranslation`.
+    virtual void AddTipDialog(const std::string& text, bool isTranslation = false);
     /// A toast, which replaces the one before.
     virtual void ShowTip(const std::string& text);
 

@@ -27,11 +27,11 @@ void TipComponent::Describe(Fields& fields) {
     FIELD(mTip);
 }
 
-void TipComponent::AddTip(const std::string& text) {
+void TipComponent::AddTip(const std::string& text, bool isTranslation) {
     Node& tip = Clone(*mTipTemplate, &GetNode());
     tip.SetLocalScale(1);
     tip.SetLocalXY(kTipStart);
-    RichTextExtensions::SetTextValue(tip.Find("TextTip")->Get<Label>(), text);
+    RichTextExtensions::SetTextValue(tip.Find("TextTip")->Get<Label>(), text, isTranslation);
     tip.SetActive(true);
     if (!mTipTemplateObjects.empty()) {
         const float gap = mTipTemplateObjects.back()->LocalPosition().y - kTipStart.y;

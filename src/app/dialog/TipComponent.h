@@ -7,8 +7,8 @@ namespace keld {
 /// Short messages over everything else: tips that rise and vanish, and one toast.
 class TipComponent : public SceneSingleton<TipComponent> {
 public:
-    /// Older tips make way for it.
-    void AddTip(const std::string& text);
+    /// Older tips make way for it. `text` is a key, or final text with `isTranslation`.
+    void AddTip(const std::string& text, bool isTranslation = false);
     /// Replaces the toast that is showing.
     void ShowTip(const std::string& text);
 

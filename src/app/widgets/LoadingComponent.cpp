@@ -2,7 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/core/Constant.h"
-#include "app/dialog/DialogManager.h"
+#include "app/dialog/Screens.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/text/Translation.h"
 #include "app/widgets/ProgressBarComponent.h"
@@ -48,9 +48,9 @@ void LoadingComponent::ShowEntryButton(bool shown) {
 void LoadingComponent::ButtonClickEvent(const std::string& parameter) {
     AudioManager::Instance()->PlayDefaultClickSound();
     if (parameter == "ageTip") {
-        DialogManager::Instance()->CreateDialog(Constant::SuitableAgeDialog);
+        GameFunction::OpenScreen(Constant::SuitableAgeDialog);
     } else if (parameter == "questionTip") {
-        DialogManager::Instance()->CreateDialog(Constant::AppraiseDialog);
+        GameFunction::OpenScreen(Constant::AppraiseDialog);
     } else if (const auto enter = mClickEvent; enter && parameter == "enterGame") {
         enter();
     }

@@ -143,9 +143,9 @@ void BattleUnitConfig::UpdateJiSu() {
     if (mJiSuSkleAnim && unit && unit->IsRobot()) mJiSuSkleAnim->SetActive(unit->HasBuff(BuffId::kHasted));
 }
 
-void BattleUnitConfig::Talk(const std::string& text) {
+void BattleUnitConfig::Talk(const std::string& text, bool isTranslation) {
     if (!mTalkTxt || !mTalkCanvasGroup) return;
-    mTalkTxt->SetText(StringExtensions::GetTranslation(text));
+    mTalkTxt->SetText(isTranslation ? text : StringExtensions::GetTranslation(text));
     if (mTalkBack) mTalkBack->SetSize({mTalkTxt->Size().x + kTalkPadding, mTalkBack->Size().y});
     mTalkCanvasGroup->SetAlpha(1);
     mTalkCanvasGroup->GetNode().SetActive(true);

@@ -39,8 +39,8 @@ public:
     /// The poisoned look.
     void PlayPositionAnim(bool on) { Show(mPositionAnim, on); }
 
-    /// Shows a line, translated, in the talk bubble for a few seconds.
-    void Talk(const std::string& text);
+    /// Shows a line in the talk bubble for a few seconds: the translation of a key, or final text with `isTranslation`.
+    void Talk(const std::string& text, bool isTranslation = false);
     /// Holds up the icon of the prop being cast; a brick for the empty id.
     void PlayStartSkillAnim(const std::string& propId);
     void PlayFangYUCarAnim();

@@ -92,7 +92,8 @@ void LevelScene::SayOncePerTurn(const Static_BrickProp_t& prop) const {
     BattleUnitConfig* hero = Controller().mBattlePlayerObjectData->Config();
     if (!skill || !hero) return;
     hero->Talk(ReplaceAll(StringExtensions::GetTranslation("<name> can only take effect once per turn."), "<name>",
-                          StringExtensions::GetTranslation(skill->SkillName)));
+                          StringExtensions::GetTranslation(skill->SkillName)),
+               true);
 }
 
 Vec2 LevelScene::GetRandomBulletPos(const std::string& skillID) const {

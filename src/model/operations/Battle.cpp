@@ -20,7 +20,7 @@ namespace {
 
 const Static_Chapter_t* ChapterOrTip(int chapterID) {
     const auto* chapter = StaticDataInterface::Chapter().GetChapterData(chapterID);
-    if (!chapter) GameFunction::ShowTip(fmt::format("not exist chapter data: {0}", chapterID));
+    if (!chapter) GameFunction::ShowTip(fmt::format("not exist chapter data: {0}", chapterID), true);
     return chapter;
 }
 

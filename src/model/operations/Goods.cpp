@@ -35,7 +35,8 @@ void ShowShortage(const std::string& propID) {
         DialogManager::Instance()->CreateDialog(Constant::PropNoEnoughDialog, {{"propID", propID}});
     } else if (prop) {
         GameFunction::ShowTip(ReplaceAll(StringExtensions::GetTranslation("<name> not enough"), "<name>",
-                                         StringExtensions::GetTranslation(prop->Name)));
+                                         StringExtensions::GetTranslation(prop->Name)),
+                              true);
     }
 }
 

@@ -19,16 +19,6 @@ std::string CarOf(const GoodsInfo& goods) {
 
 }  // namespace
 
-bool HasScreen(const std::string& path, bool isShow) {
-    const bool exists = DialogManager::Instance()->HasTemplate(path);
-    if (!exists && isShow) ShowTip("Not open yet");
-    return exists;
-}
-
-void OpenScreen(const std::string& path, Bag parameters) {
-    if (HasScreen(path, true)) DialogManager::Instance()->CreateDialog(path, std::move(parameters));
-}
-
 void OpenRewardDialog(const GoodsList& rewardList, std::function<void()> closeCallBack) {
     if (rewardList.empty()) return;
     OpenScreen(Constant::ShowRewardDialog, {{"rewardList", rewardList}, {"closeCallBack", std::move(closeCallBack)}});
@@ -53,10 +43,12 @@ void OpenUrl(const std::string& url) {
     if (!url.empty()) Device::OpenUrl(url);
 }
 
-void ShowTip(const std::string& text) { DialogManager::Instance()->AddTipDialog(text); }
+void ShowTip(const std::string& text, bool isTranslation) {
+    DialogManager::Instance()->AddTipDialog(text, isTranslation);
+}
 
 void ShowNumberTip(const std::string& text, int number) {
-    ShowTip(ReplaceAll(StringExtensions::GetTranslation(text), "<number>", std::to_string(number)));
+    ShowTip(ReplaceAll(StringExtensions::GetTranslation(text), "<number>", std::to_string(number)), true);
 }
 
 }  // namespace keld::GameFunction

@@ -4,16 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Value.h"
+#include "app/dialog/Screens.h"
 #include "model/record/GoodsInfo.h"
 
 namespace keld::GameFunction {
-
-/// Whether the game has the dialog or page at `path`. A feature without its screen stays locked; with `isShow`, the
-/// player is told so.
-bool HasScreen(const std::string& path, bool isShow = false);
-/// Opens a dialog that the player has asked for, or says that it is not open yet.
-void OpenScreen(const std::string& path, Bag parameters = {});
 
 /// Shows what was received. The dialog gets "rewardList" (GoodsList) and "closeCallBack" (std::function<void()>).
 /// An empty list opens nothing and calls nothing.
@@ -23,8 +17,8 @@ void OpenGoodMsgDialog(const std::optional<GoodsInfo>& goodInfo);
 /// Opens an address in the browser.
 void OpenUrl(const std::string& url);
 
-/// Shows a floating tip; `text` is a translation key.
-void ShowTip(const std::string& text);
+/// Shows a floating tip; `text` is a translation key, or final text with `isTranslation`.
+void ShowTip(const std::string& text, bool isTranslation = false);
 /// Shows the translation of `text` with `number` in place of "<number>".
 void ShowNumberTip(const std::string& text, int number);
 

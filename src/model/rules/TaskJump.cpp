@@ -3,6 +3,7 @@
 #include "app/core/Constant.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/DialogManager.h"
+#include "app/dialog/Screens.h"
 #include "config/StaticDataInterface.h"
 #include "engine/core/Logging.h"
 #include "model/operations/Result.h"
@@ -38,9 +39,10 @@ bool GoTo(Destination destination) {
     if (!IsUnlockFunction(destination.feature, true)) return false;
     if (destination.tab) {
         MessageManager::Instance().EmitMessage(Constant::MSG_CHANGE_DIALOG, destination.tab);
-    } else {
-        DialogManager::Instance()->CreateDialog(Constant::CarListDialog);
+        return true;
     }
+    if (!HasScreen(Constant::CarListDialog, true)) return false;
+    DialogManager::Instance()->CreateDialog(Constant::CarListDialog);
     return true;
 }
 

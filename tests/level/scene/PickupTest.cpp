@@ -1,6 +1,8 @@
 #include "engine/render/TextRenderer.h"
 #include "level/scene/FieldProps.h"
 #include "level/scene/SceneTest.h"
+#include "model/operations/Goods.h"
+#include "support/MissingKeys.h"
 
 namespace keld {
 namespace {
@@ -64,6 +66,17 @@ TEST_F(PickupTest, RobotsAndLightningComeOncePerLevel) {
     EXPECT_EQ(CountUnits(Constant::RobatProp_ID), 1);
     PickUp(Constant::Lightning_ID);
     EXPECT_TRUE(HeroSays("Thundercloud can only"));
+}
+
+TEST_F(PickupTest, FilledInTextsAreShownAsTheyAreAndNotLookedUpAgain) {
+    const MissingKeys missing;
+    PickUp(Constant::RobatProp_ID);
+    PickUp(Constant::RobatProp_ID);
+    EXPECT_TRUE(HeroSays("Gun Bot can only take effect once per turn."));
+    EXPECT_FALSE(ApiHelper::PropsIsEnough("CardSilverKey", -1));
+    Frames(1);
+    EXPECT_TRUE(Shows("Silver Skill Key not enough"));
+    EXPECT_EQ(missing.Lines(), "");
 }
 
 TEST_F(PickupTest, ASummonIsCalledOnceChargedByEveryBrickAndComesBackWithASavedRun) {
