@@ -27,9 +27,11 @@ std::string Drive(const std::string& script, uint64_t seed = 1) {
 
 TEST(Driver, TheSameSeedAndScriptGiveTheSameRun) {
     const std::string script =
-        "until scene BattleScene\nskip tutorial\nuntil scene MainScene\nmonkey 120\ntree\nrecord";
+        "until scene BattleScene\nskip tutorial\nuntil scene MainScene\nmonkey 120\ntree\nrecord\n"
+        "home\nstart chapter 1\nplay until wave 2\nlevel\ntree";
     const std::string first = Drive(script, 5);
     EXPECT_EQ(first.find("script:"), first.npos) << first;
+    EXPECT_NE(first.find("chapter=1 wave=2"), first.npos) << first;
     EXPECT_EQ(first, Drive(script, 5));
     EXPECT_NE(first, Drive(script, 6));
 }
