@@ -41,6 +41,8 @@ TEST(Driver, AFailureNamesItsLine) {
         {"# a comment\n\ndance", "script:3: dance: unknown command"},
         {"wait soon", "script:1: wait soon: soon is not a number"},
         {"tap Nothing", "script:1: tap Nothing: nothing of that name is visible"},
+        {"skip tutorial\nuntil tappable START\nopen Dialog/ShopVipDialog/ShopVipDialog.prefab\ntap START",
+         "script:4: tap START: it is covered"},
         {"wait 0.1\nspawn Gone.prefab", "script:2: spawn Gone.prefab: the game logged an error"},
         {"announce Gone.prefab", "the announced error never came"},
     };
