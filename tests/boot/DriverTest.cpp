@@ -43,6 +43,7 @@ TEST(Driver, AFailureNamesItsLine) {
         {"tap Nothing", "script:1: tap Nothing: nothing of that name is visible"},
         {"skip tutorial\nuntil tappable START\nopen Dialog/ShopVipDialog/ShopVipDialog.prefab\ntap START",
          "script:4: tap START: it is covered"},
+        {"skip tutorial\nstart chapter 1\nstart chapter 1", "script:3: start chapter 1: a chapter is running"},
         {"wait 0.1\nspawn Gone.prefab", "script:2: spawn Gone.prefab: the game logged an error"},
         {"announce Gone.prefab", "the announced error never came"},
     };
