@@ -35,10 +35,15 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--data-dir" && i + 1 < argc) {
             options.dataFolder = argv[++i];
+        } else if (argument == "--help" || argument == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
         } else {
-            const bool asked = argument == "--help" || argument == "-h";
-            std::fputs(kHelp, asked ? stdout : stderr);
-            return asked ? 0 : kUsageError;
+            const bool lacksFolder = argument == "--data-dir";
+            std::fprintf(stderr, "keldrimstow: %s %s\n\n", lacksFolder ? "a folder must follow" : "unknown option",
+                         argv[i]);
+            std::fputs(kHelp, stderr);
+            return kUsageError;
         }
     }
     try {

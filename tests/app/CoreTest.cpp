@@ -64,6 +64,17 @@ TEST_F(SchedulerTest, TimersWaitWhileSwitchedOffOrFrozen) {
     EXPECT_EQ(calls, "ok");
 }
 
+TEST_F(SchedulerTest, AnOwnerDestroyedInsideItsOwnTimerFiresNoMore) {
+    owner.StartSchedulerOnce(Note('a'), 0);
+    owner.StartSchedulerOnce([this] { owner.GetNode().DestroyNow(); }, 0);
+    owner.StartScheduler(Note('b'), 0, CustomBehaviour::kForever);
+    auto& doomed = Node::Create("Doomed").Add<CustomBehaviour>();
+    doomed.StartScheduler([&] { doomed.GetNode().Destroy(); }, 0, CustomBehaviour::kForever);
+    doomed.StartScheduler(Note('d'), 0, CustomBehaviour::kForever);
+    Frames(3);
+    EXPECT_EQ(calls, "ad");
+}
+
 Routine Sleep(CustomBehaviour& owner) { co_await owner.WaitAsync(1); }
 
 TEST_F(SchedulerTest, AWaitEndsWithItsTimerAndNeverWithoutIt) {

@@ -27,9 +27,11 @@ std::string Drive(const std::string& script, uint64_t seed = 1) {
 
 TEST(Driver, TheSameSeedAndScriptGiveTheSameRun) {
     const std::string script =
-        "until scene BattleScene\nskip tutorial\nuntil scene MainScene\nmonkey 120\ntree\nrecord";
+        "until scene BattleScene\nskip tutorial\nuntil scene MainScene\nmonkey 120\ntree\nrecord\n"
+        "home\nstart chapter 1\nplay until wave 2\nlevel\ntree";
     const std::string first = Drive(script, 5);
     EXPECT_EQ(first.find("script:"), first.npos) << first;
+    EXPECT_NE(first.find("chapter=1 wave=2"), first.npos) << first;
     EXPECT_EQ(first, Drive(script, 5));
     EXPECT_NE(first, Drive(script, 6));
 }
@@ -39,6 +41,9 @@ TEST(Driver, AFailureNamesItsLine) {
         {"# a comment\n\ndance", "script:3: dance: unknown command"},
         {"wait soon", "script:1: wait soon: soon is not a number"},
         {"tap Nothing", "script:1: tap Nothing: nothing of that name is visible"},
+        {"skip tutorial\nuntil tappable START\nopen Dialog/ShopVipDialog/ShopVipDialog.prefab\ntap START",
+         "script:4: tap START: it is covered"},
+        {"skip tutorial\nstart chapter 1\nstart chapter 1", "script:3: start chapter 1: a chapter is running"},
         {"wait 0.1\nspawn Gone.prefab", "script:2: spawn Gone.prefab: the game logged an error"},
         {"announce Gone.prefab", "the announced error never came"},
     };

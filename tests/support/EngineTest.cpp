@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,14 @@
 namespace keld {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Tests draw through Mesa's plain software rasteriser. The one that compiles its code at run time keeps thread-local
+// state in a block that the leak checker of the sanitizer build now and then cannot read: it then crashes at exit.
+[[maybe_unused]] const bool kPlainRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
+
+}  // namespace
 
 EngineTest::EngineTest()
     : mListener([this](Severity severity, std::string_view text) {

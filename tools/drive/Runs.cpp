@@ -23,6 +23,8 @@ void WaitForScene(Driver& driver) {
 
 void StartChapter(Driver& driver, int chapterID, bool paysStamina) {
     WaitForScene(driver);
+    // A level opened over a running one keeps some of its state and no longer answers taps.
+    if (HasLevel()) throw DriveError("a chapter is running; 'home' ends it first");
     ApiHelper::StartBattle(chapterID, paysStamina, [](int code, const BattleChapterData& data) {
         if (code == ResultCode::kNoStamina) throw DriveError("the player lacks the stamina");
         if (code != ResultCode::kDone) throw DriveError("the player has not reached it; set mChapterID first");

@@ -18,6 +18,6 @@ Wait CustomBehaviour::WaitAsync(float time) {
     return elapsed.Arrival();
 }
 
-void CustomBehaviour::OnUpdate() { mScheduler.Tick(Time::Delta()); }
+void CustomBehaviour::OnUpdate() { mScheduler.Tick(Time::Delta(), this); }
 
 }  // namespace keld

@@ -31,9 +31,10 @@ void Scheduler::Remove(int64_t id) {
     std::erase_if(mSchedulerList, [id](const auto& item) { return item->id == id; });
 }
 
-void Scheduler::Tick(float seconds) {
+void Scheduler::Tick(float seconds, const Object* owner) {
     const auto pass = mSchedulerList;
     for (const auto& item : pass) {
+        if (owner && !owner->IsAlive()) return;
         item->mTime += seconds;
         if (item->mTime < item->mIntervalTime) continue;
         item->mTime = 0;

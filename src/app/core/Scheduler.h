@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Object.h"
+
 namespace keld {
 
 /// One timer.
@@ -25,9 +27,9 @@ public:
     void Remove(int64_t id);
     void Clear() { mSchedulerList.clear(); }
 
-    /// Serves the timers that exist as it begins, oldest first, even one that is removed meanwhile. What a callback
-    /// throws is logged.
-    void Tick(float seconds);
+    /// Serves the timers that exist as it begins, oldest first, even one that is removed meanwhile, and stops once
+    /// `owner` (if given) has been destroyed by one of them. What a callback throws is logged.
+    void Tick(float seconds, const Object* owner = nullptr);
 
 private:
     std::vector<std::shared_ptr<SchedulerItem>> mSchedulerList;

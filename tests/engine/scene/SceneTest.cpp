@@ -35,6 +35,7 @@ struct StepCounter : Component {
     int steps = 0;
     void OnFixedUpdate() override { ++steps; }
 };
+REGISTER_CLASS(StepCounter);
 
 struct Scene : EngineTest {
     ~Scene() override { World::Reset(); }
@@ -90,6 +91,37 @@ TEST_F(Scene, AnObjectMayDestroyItsParentInsideAnyOfItsHooks) {
         EXPECT_EQ(Take('x'), 1) << hook;
     }
     EXPECT_TRUE(World::Roots().empty());
+}
+
+TEST_F(Scene, FindsNodesByPathAndComponentsByTypeOrClassUpAndDown) {
+    Node& root = Node::Create("Root");
+    Node& arm = Node::Create("Arm", &root);
+    Node& hand = Node::Create("Hand", &arm);
+    Node& other = Node::Create("Hand", &root);
+    hand.SetSiblingIndex(0);
+    other.SetSiblingIndex(0);
+    EXPECT_EQ(root.Child(0), &other);
+    EXPECT_EQ(root.Find("Arm/Hand"), &hand);
+    EXPECT_EQ(hand.Find("../../Hand"), &other);
+    EXPECT_EQ(root.FindDeep("Hand"), &other);
+    EXPECT_EQ(World::Find("Root/Arm/Hand"), &hand);
+    EXPECT_EQ(hand.Path(), "Root/Arm/Hand");
+    EXPECT_EQ(root.Find("Arm/Nail"), nullptr);
+
+    StepCounter& counter = arm.Add<StepCounter>();
+    EXPECT_EQ(arm.Get("StepCounter"), &counter);
+    EXPECT_EQ(hand.GetInParents<StepCounter>(), &counter);
+    EXPECT_EQ(root.GetInChildren<StepCounter>(), &counter);
+    EXPECT_EQ(other.GetInParents<StepCounter>(), nullptr);
+    arm.SetActive(false);
+    EXPECT_EQ(root.GetInChildren<StepCounter>(false), nullptr);
+    EXPECT_EQ(root.GetAllInChildren<StepCounter>().size(), 1u);
+
+    Component* added = hand.Add("StepCounter");
+    ASSERT_NE(added, nullptr);
+    added->Remove();
+    Frames(1);
+    EXPECT_EQ(hand.Get<StepCounter>(), nullptr);
 }
 
 TEST_F(Scene, AThrowingHookIsLoggedAndTheOthersRun) {
@@ -162,6 +194,41 @@ TEST_F(Scene, ARoutineEndsWithItsOwnerAndReleasesThoseWhoAwaitIt) {
     Frames(2);
     EXPECT_EQ(result, 5);
     EXPECT_TRUE(relay.IsDone());
+}
+
+Routine EveryWait(Witness& witness, std::function<bool()> condition) {
+    witness.Note('1');
+    co_await WaitFrame();
+    witness.Note('2');
+    co_await WaitEndOfFrame();
+    witness.Note('3');
+    co_await WaitUntil([] { return true; });
+    witness.Note('4');
+    co_await WaitUntil(std::move(condition));
+    witness.Note('5');
+    co_await WaitRealSeconds(0.1f);
+    witness.Note('6');
+}
+
+TEST_F(Scene, EachWaitResumesAtItsMomentOfTheFrame) {
+    Witness& witness = AddWitness();
+    Frames(1);
+    TakeTrail();
+    bool open = false;
+    const Routine routine = EveryWait(witness, [&] { return open; });
+    EXPECT_EQ(TakeTrail(), "1");
+    Frames(1);
+    EXPECT_EQ(TakeTrail(), "u2l34");
+    Frames(2);
+    EXPECT_EQ(TakeTrail(), "ulul");
+    open = true;
+    Time::SetScale(0);
+    Frames(1);
+    EXPECT_EQ(TakeTrail(), "u5l");
+    RunFor(0.1f);
+    EXPECT_TRUE(routine.IsDone());
+    EXPECT_EQ(Take('6'), 1);
+    Time::SetScale(1);
 }
 
 TEST_F(Scene, ASuspensionHoldsEverythingButItsOverlay) {

@@ -99,6 +99,7 @@ TEST_F(Showcase, AJointedWallStandsLosesBricksToAPullAndComesToRest) {
     ASSERT_TRUE(RunUntil(isPulledOut, 4));
     Shoot("showcase-pull");
     EXPECT_TRUE(RunUntil(rests, 8));
+    Shoot("showcase-rest");
     EXPECT_GE(movedBy(2), 4);
 }
 
