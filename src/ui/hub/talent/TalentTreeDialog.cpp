@@ -116,6 +116,7 @@ class TalentTreeDialog : public BaseDialog, public IMessageHandler {
             Node* made = mPoint.Instantiate(&row);
             TreePoint* point = made ? made->Get<TreePoint>() : nullptr;
             if (!point) continue;
+            made->SetName(node->ID);
             point->Init(node->ID);
             mPointDic.emplace(node->ID, point);
         }

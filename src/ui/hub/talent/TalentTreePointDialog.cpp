@@ -13,8 +13,9 @@
 namespace keld {
 namespace {
 
-/// The colour of a price that the player cannot pay.
-constexpr Color kShortColor = Color::Hex(0xB7494A);
+/// Marks a price that the player cannot pay.
+constexpr const char* kShortPriceOpen = "<color=#b7494a>";
+constexpr const char* kShortPriceClose = "</color>";
 
 }  // namespace
 
@@ -29,7 +30,6 @@ class TalentTreePointDialog : public BaseDialog {
 
     void OnStart() override {
         mId = GetParameter("pointId").ToString();
-        mPriceColor = mGoldNeed->GetColor();
         mPoint->Init(mId);
         mPoint->ShowRedObj(false);
         const Static_Drill_t* node = StaticDataInterface::Drill().GetDrillData(mId);
@@ -56,12 +56,12 @@ class TalentTreePointDialog : public BaseDialog {
         SetNumberText(*mUnlockTxt, "Unlock through Level <number>", node.UnlockChapterID);
         SetShown(mUnlockTxt, node.UnlockChapterID >= user.mChapterID);
         SetShown(mGold, true);
-        mGoldNeed->SetText(std::to_string(node.CostGoldCount));
+        const std::string price = std::to_string(node.CostGoldCount);
         if (user.mProps.Get(Constant::Gold_ID) < node.CostGoldCount) {
-            mGoldNeed->SetColor(kShortColor);
+            mGoldNeed->SetText(kShortPriceOpen + price + kShortPriceClose);
             return OfferClose();
         }
-        mGoldNeed->SetColor(mPriceColor);
+        mGoldNeed->SetText(price);
         mButtonText->SetKey("Unlock");
         mButton->mOnClick = [this] { Unlock(); };
     }
@@ -92,7 +92,6 @@ class TalentTreePointDialog : public BaseDialog {
     Ref<Button> mButton;
     Ref<Node> mGold;
     std::string mId;
-    Color mPriceColor;
 };
 
 REGISTER_CLASS(TalentTreePointDialog);
