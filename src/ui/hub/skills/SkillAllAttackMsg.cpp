@@ -1,0 +1,33 @@
+#include <cstdint>
+
+#include "app/dialog/BaseDialog.h"
+#include "cells/ScreenHelpers.h"
+#include "engine/ui/Label.h"
+#include "model/GameFunction.h"
+
+namespace keld {
+
+/// How much the levels of skill cards add to the damage of every skill: all of them, or one card's level.
+class SkillAllAttackMsg : public BaseDialog {
+    void Describe(Fields& fields) override {
+        BaseDialog::Describe(fields);
+        FIELD(mAttackTxt), FIELD(mDesTxt);
+        fields.Method("ButtonClick", [this](const Value&) {
+            PlayClickSound();
+            Close();
+        });
+    }
+
+    void OnStart() override {
+        const auto percent = static_cast<int64_t>(GetParameter("attackPct").ToFloat() * 100);
+        const std::string text = GameFunction::GetScienceNumberFont(percent) + "%";
+        mAttackTxt->SetText(text);
+        SetNumberText(*mDesTxt, "Brick Upgrade: Global Damage +<number>", text);
+    }
+
+    Ref<Label> mAttackTxt, mDesTxt;
+};
+
+REGISTER_CLASS(SkillAllAttackMsg);
+
+}  // namespace keld
