@@ -195,8 +195,9 @@ void SkillUIItem::UpCallback(const std::string&) { RefeshUnlockMsg(); }
 
 void SkillUIItem::OnWarBtnClick() {
     PlayClickSound();
-    ApiHelper::OnWarSkillID(mSkillID, [this](int code) {
-        if (code == ResultCode::kDone && mClickWarCallBack) mClickWarCallBack();
+    // The page's refresh initialises this cell again, which replaces the callback while it runs: call a copy.
+    ApiHelper::OnWarSkillID(mSkillID, [refresh = mClickWarCallBack](int code) {
+        if (code == ResultCode::kDone && refresh) refresh();
     });
 }
 
