@@ -97,7 +97,11 @@ TEST_F(SkillDetailTest, PerksUnlockWithTheLevelAndTheBonusExplainsItself) {
     const std::string bonus = TextOf(Part("Bonus/Pct"));
     EXPECT_EQ(bonus, "+0.5%");
     Press("AttackPct");
-    EXPECT_EQ(TextOf("SkillAllAttackMsg/Panel/Des"), "Brick Upgrade: Global Damage +0%");
+    EXPECT_EQ(TextOf("SkillAllAttackMsg/Panel/Des"), "Brick Upgrade: Global Damage +0.5%");
+    Press("OK");
+
+    Open(Constant::SkillAllAttackMsg, {{"attackPct", 0.25f}});
+    EXPECT_EQ(TextOf("SkillAllAttackMsg/Panel/Figure/Attack"), "25%");
 }
 
 TEST_F(SkillDetailTest, AnUnknownSkillIsReportedAndTheDialogCloses) {

@@ -1,9 +1,7 @@
-#include <cstdint>
-
 #include "app/dialog/BaseDialog.h"
 #include "cells/ScreenHelpers.h"
 #include "engine/ui/Label.h"
-#include "model/GameFunction.h"
+#include "ui/hub/skills/SkillCards.h"
 
 namespace keld {
 
@@ -19,8 +17,7 @@ class SkillAllAttackMsg : public BaseDialog {
     }
 
     void OnStart() override {
-        const auto percent = static_cast<int64_t>(GetParameter("attackPct").ToFloat() * 100);
-        const std::string text = GameFunction::GetScienceNumberFont(percent) + "%";
+        const std::string text = SkillCards::PercentText(GetParameter("attackPct").ToFloat());
         mAttackTxt->SetText(text);
         SetNumberText(*mDesTxt, "Brick Upgrade: Global Damage +<number>", text);
     }

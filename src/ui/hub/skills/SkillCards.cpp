@@ -7,6 +7,7 @@
 #include "config/StaticDataInterface.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "model/GameFunction.h"
 #include "model/record/UserModel.h"
 
 namespace keld::SkillCards {
@@ -24,6 +25,13 @@ const Static_SkillUpLv_t* Step(int level) {
     const auto* step = StaticDataInterface::SkillUpLv().GetSkillUpData(level);
     if (!step) ReportMissingRow("SkillUpLv", std::to_string(level));
     return step;
+}
+
+std::string PercentText(float fraction) {
+    const float percent = fraction * 100;
+    const auto whole = static_cast<int64_t>(percent);
+    if (whole == 0 && percent > 0) return fmt::format("{:.1f}%", percent);
+    return GameFunction::GetScienceNumberFont(whole) + "%";
 }
 
 void ShowIcon(Graphic* image, const Static_Skill_t& skill) {

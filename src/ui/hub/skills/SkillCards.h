@@ -23,6 +23,9 @@ int64_t Pieces(const Static_Skill_t& skill);
 /// The step of the ladder from `level`; logged when the table lacks it.
 const Static_SkillUpLv_t* Step(int level);
 
+/// A fraction as a percentage: "25%", or "0.5%" for one below a whole percent that would otherwise read as none.
+std::string PercentText(float fraction);
+
 void ShowIcon(Graphic* image, const Static_Skill_t& skill);
 /// Fills the bar with the cards held towards the next level and writes "held/needed" on it.
 void ShowPieces(Image& fill, Label& text, const Static_Skill_t& skill, int level);

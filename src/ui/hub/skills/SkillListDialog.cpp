@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "ui/hub/skills/SkillCards.h"
 #include "ui/hub/skills/SkillUIItem.h"
 
 namespace keld {
@@ -93,8 +94,7 @@ private:
     }
 
     void ShowAllAttackPct() {
-        const auto percent = static_cast<int64_t>(GameFunction::GetAllSkillAttackPct() * 100);
-        mAllAttackPctTxt->SetText(GameFunction::GetScienceNumberFont(percent) + "%");
+        mAllAttackPctTxt->SetText(SkillCards::PercentText(GameFunction::GetAllSkillAttackPct()));
     }
 
     void ShowSortLight(SortType sortType) {
