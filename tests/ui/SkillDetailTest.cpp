@@ -104,6 +104,22 @@ TEST_F(SkillDetailTest, PerksUnlockWithTheLevelAndTheBonusExplainsItself) {
     EXPECT_EQ(TextOf("SkillAllAttackMsg/Panel/Figure/Attack"), "25%");
 }
 
+TEST_F(SkillDetailTest, TheDeveloperButtonGrantsPiecesOnlyWhileTheToolsAreOn) {
+    Own("Fireball", 1);
+    User().SetProp("Fireball", 0);
+    Settings().GM_TOOL_ENBALE = false;
+    OpenDetail("Fireball");
+    EXPECT_FALSE(IsShown(Part("Actions/Gm")));
+    Press("Close");
+
+    Settings().GM_TOOL_ENBALE = true;
+    OpenDetail("Fireball");
+    EXPECT_FALSE(IsShown(Part("Actions/Gm/GmReset")));
+    Press("GmPieces");
+    EXPECT_EQ(Held("Fireball"), 1000);
+    EXPECT_EQ(TextOf(Part("Progress/Pieces")), "1000/2");
+}
+
 TEST_F(SkillDetailTest, AnUnknownSkillIsReportedAndTheDialogCloses) {
     OpenDetail("NoSuchSkill");
     EXPECT_TRUE(LoggedError("Skill has no row 'NoSuchSkill'"));
