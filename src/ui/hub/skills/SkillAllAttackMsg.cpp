@@ -1,0 +1,30 @@
+#include "app/dialog/BaseDialog.h"
+#include "cells/ScreenHelpers.h"
+#include "engine/ui/Label.h"
+#include "ui/hub/skills/SkillCards.h"
+
+namespace keld {
+
+/// How much the levels of skill cards add to the damage of every skill: all of them, or one card's level.
+class SkillAllAttackMsg : public BaseDialog {
+    void Describe(Fields& fields) override {
+        BaseDialog::Describe(fields);
+        FIELD(mAttackTxt), FIELD(mDesTxt);
+        fields.Method("ButtonClick", [this](const Value&) {
+            PlayClickSound();
+            Close();
+        });
+    }
+
+    void OnStart() override {
+        const std::string text = SkillCards::PercentText(GetParameter("attackPct").ToFloat());
+        mAttackTxt->SetText(text);
+        SetNumberText(*mDesTxt, "Brick Upgrade: Global Damage +<number>", text);
+    }
+
+    Ref<Label> mAttackTxt, mDesTxt;
+};
+
+REGISTER_CLASS(SkillAllAttackMsg);
+
+}  // namespace keld
