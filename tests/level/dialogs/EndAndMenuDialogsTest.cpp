@@ -82,13 +82,13 @@ TEST_F(EndDialogTest, TheExtraRewardReplacesTheDoubling) {
 }
 
 TEST_F(EndDialogTest, ALossWithoutRewardsLeadsToThePlacesToGrowStronger) {
-    SetUnlock(Constant::Function_Key_Car, 0);
+    SetUnlock(Constant::Function_Key_Car, 5);
     End(false, 0);
-    EXPECT_FALSE(Tap("Car")) << "the game has no garage yet";
+    EXPECT_FALSE(Tap("Car")) << "the garage is not open yet";
     Dialogs().DestroyAllDialog();
     RunFor(1);
 
-    WriteAsset("Dialog/CarListDialog/CarListDialog.xml", R"(<Box name="CarListDialog" anchor="stretch"/>)");
+    SetUnlock(Constant::Function_Key_Car, 0);
     End(false, 0);
     EXPECT_TRUE(Shows("LOSE"));
     EXPECT_FALSE(Tap("Claim"));

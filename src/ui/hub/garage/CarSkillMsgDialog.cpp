@@ -1,0 +1,47 @@
+#include "app/dialog/BaseDialog.h"
+#include "cells/ScreenHelpers.h"
+#include "config/StaticDataInterface.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace keld {
+namespace {
+
+/// An entry that works from the first level on is the car's skill: it sits in its frame. Perks stand bare, larger.
+constexpr int kFirstLevel = 1;
+constexpr float kBareIconScale = 1.2f;
+
+}  // namespace
+
+/// The detail of a car entry: what it does, and the car level from which it works.
+class CarSkillMsgDialog : public BaseDialog {
+    void Describe(Fields& fields) override {
+        BaseDialog::Describe(fields);
+        FIELD(mTitleTxt), FIELD(mIconBgImg), FIELD(mIcon), FIELD(mDesTxt), FIELD(mUnlockLvTxt);
+        fields.Method("ButtonClick", [this](const Value&) {
+            PlayClickSound();
+            Close();
+        });
+    }
+
+    void OnStart() override {
+        const std::string entryID = GetParameter("carEntryID").ToString();
+        const auto* entry = StaticDataInterface::CarEntry().GetCarEntryData(entryID);
+        if (!entry) return ReportMissingRow("CarEntry", entryID);
+        mTitleTxt->SetKey(entry->EntryName);
+        mDesTxt->SetKey(entry->Des);
+        ShowPropIcon(mIcon, entry->Icon);
+        const bool framed = entry->UnlockCarLv == kFirstLevel;
+        SetShown(mIconBgImg, framed);
+        mIcon->GetNode().SetLocalScale(framed ? 1 : kBareIconScale);
+        SetShown(mUnlockLvTxt, entry->UnlockCarLv >= GetParameter("carLv").ToInt(kFirstLevel));
+        SetNumberText(*mUnlockLvTxt, "unlock at level <number>", entry->UnlockCarLv);
+    }
+
+    Ref<Label> mTitleTxt, mDesTxt, mUnlockLvTxt;
+    Ref<Image> mIconBgImg, mIcon;
+};
+
+REGISTER_CLASS(CarSkillMsgDialog);
+
+}  // namespace keld
