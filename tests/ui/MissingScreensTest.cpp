@@ -8,34 +8,26 @@ namespace {
 
 using MissingScreensTest = HubTest;
 
-/// Buttons whose screens the game does not have yet stay locked: they open nothing and say so.
-TEST_F(MissingScreensTest, AButtonToAScreenThatIsNotThereOnlySaysSo) {
+/// A button whose screen the game does not have yet stays locked: it opens nothing and says so.
+TEST_F(MissingScreensTest, TheLoadingScreensQuestionOnlySaysItIsNotOpen) {
+    ASSERT_FALSE(Dialogs().HasTemplate(Constant::AppraiseDialog));
+    Place<LoadingComponent>("Scene/StartScene/Loading.prefab").ButtonClickEvent("questionTip");
+    RunFor(kSettle);
+    EXPECT_FALSE(IsOpen(Constant::AppraiseDialog));
+    EXPECT_EQ(Dialogs().DialogCount(), 0);
+    EXPECT_TRUE(Shows("Not open yet"));
+}
+
+/// The car task goes through the same check, and finds the garage.
+TEST_F(MissingScreensTest, ATaskAboutCarsOpensTheGarage) {
     SetTable("Task", "ID|TaskType", {"car|13"});
     SetUnlock(Constant::Function_Key_Car, 0);
     User().EndBattle();
-    struct Case {
-        const char* name;
-        const char* screen;
-        std::function<void()> press;
-    };
-    int answer = ResultCode::kDone;
-    const Case cases[] = {
-        {"the loading screen's question", Constant::AppraiseDialog,
-         [] { Place<LoadingComponent>("Scene/StartScene/Loading.prefab").ButtonClickEvent("questionTip"); }},
-        {"a task about cars", Constant::CarListDialog,
-         [&answer] { GameFunction::TaskJump("car", [&answer](int code) { answer = code; }); }},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        ASSERT_FALSE(Dialogs().HasTemplate(each.screen));
-        each.press();
-        RunFor(kSettle);
-        EXPECT_FALSE(IsOpen(each.screen));
-        EXPECT_EQ(Dialogs().DialogCount(), 0);
-        EXPECT_TRUE(Shows("Not open yet"));
-        RunFor(2);
-    }
-    EXPECT_EQ(answer, ResultCode::kRefused);
+    int answer = ResultCode::kRefused;
+    GameFunction::TaskJump("car", [&answer](int code) { answer = code; });
+    RunFor(kSettle);
+    EXPECT_TRUE(IsOpen(Constant::CarListDialog));
+    EXPECT_EQ(answer, ResultCode::kDone);
 }
 
 }  // namespace

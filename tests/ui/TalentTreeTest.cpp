@@ -140,11 +140,11 @@ TEST_F(TalentTreePointDialogTest, TheButtonSellsOnlyAReadyTalentThatThePlayerCan
         const char* price;  // empty: no cost shown
         const char* note;   // empty: hidden
     } cases[] = {
-        {"Attack_1", {}, 500, "Unlock", "100", ""},
-        {"Attack_1", {}, 99, "O K", "<color=#b7494a>100</color>", ""},
-        {"Attack_1", {"Attack_1"}, 500, "O K", "", ""},
-        {"Attack_2", {}, 500, "O K", "", ""},
-        {"Attack_7", {"Attack_6"}, 500, "Unlock", "340", "Unlock through Level 1"},
+        {"Attack_1", {}, 600, "Unlock", "150", ""},
+        {"Attack_1", {}, 99, "O K", "<color=#b7494a>150</color>", ""},
+        {"Attack_1", {"Attack_1"}, 600, "O K", "", ""},
+        {"Attack_2", {}, 600, "O K", "", ""},
+        {"Attack_7", {"Attack_6"}, 600, "Unlock", "510", "Unlock through Level 1"},
     };
     for (const auto& [id, bought, gold, button, price, note] : cases) {
         User().mUnlockDrillIds.clear();
