@@ -68,8 +68,7 @@ void RececiveOnHookReward(int multiple, int64_t time, GoodRuleType goodRuleType,
     std::erase_if(earned, [](const GoodsInfo& goods) { return goods.count == 0; });
     for (GoodsInfo& goods : earned) goods.count *= multiple;
     const GoodsList granted = Grant(earned, isAdClaim ? PropPosType::hangeup_ad_reward : PropPosType::hangeup_reward);
-    // A quick patrol pays a full cap of its own: the time gathered so far stays to be collected.
-    if (!isAdClaim) UserModel::Instance().RececiveOnHookReward();
+    UserModel::Instance().RececiveOnHookReward();
     Done(callBack, GetCaluteGoodInfos(granted));
 }
 

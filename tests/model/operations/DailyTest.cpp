@@ -46,8 +46,6 @@ TEST_F(DailyTest, TheIdleRewardNeedsItsMinimumTimeAndItsAdClaimStamina) {
     EXPECT_TRUE(Done("Gold:600"));
     EXPECT_EQ(TakeReported(), "+600 hangeup_ad_reward");
     EXPECT_EQ(Held("Physical"), 0);
-    EXPECT_EQ(User().mOnHookCumulativeTime, 1800) << "a quick patrol keeps the time gathered so far";
-    ApiHelper::RececiveOnHookReward(1, 1800, GoodRuleType::Free, Reply());
     EXPECT_EQ(User().mOnHookCumulativeTime, 0);
 }
 
