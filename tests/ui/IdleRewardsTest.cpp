@@ -93,7 +93,7 @@ TEST_F(IdleRewardsTest, QuickPatrolsPayAFullCapUpToTheirDailyCount) {
     EXPECT_EQ(Held("Gold"), 2 * 1250);
     EXPECT_EQ(Held("Physical"), 10);
     EXPECT_EQ(User().mHookAdCount, 3);
-    EXPECT_EQ(User().mOnHookCumulativeTime, 2 * kHour) << "the time gathered before a patrol is kept";
+    EXPECT_EQ(User().mOnHookCumulativeTime, 0) << "a patrol takes the place of the time gathered so far";
     EXPECT_FALSE(IsShown("Patrol/RedDot"));
     EXPECT_EQ(PictureOf("Patrol"), "btn_ty_lan4");
 
