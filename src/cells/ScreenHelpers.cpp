@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "app/audio/AudioManager.h"
+#include "app/dialog/BaseDialog.h"
 #include "app/text/Translation.h"
 #include "app/util/Utils.h"
 #include "app/util/ViewHelper.h"
@@ -14,6 +15,13 @@
 namespace keld {
 
 void PlayClickSound() { AudioManager::Instance()->PlayDefaultClickSound(); }
+
+void CloseOnAction(Fields& fields, const char* action, BaseDialog& dialog) {
+    fields.Method(action, [&dialog](const Value&) {
+        PlayClickSound();
+        dialog.Close();
+    });
+}
 
 void SetShown(Node* node, bool isShown) {
     if (node) node->SetActive(isShown);

@@ -12,11 +12,15 @@
 
 namespace keld {
 
+class BaseDialog;
 class CustomBehaviour;
+class Fields;
 class Graphic;
 class Label;
 
 void PlayClickSound();
+/// Binds the template action `action` to a click sound and the closing of `dialog`.
+void CloseOnAction(Fields& fields, const char* action, BaseDialog& dialog);
 
 /// Shows or hides a node, or the node of a component. A part that the template left out is passed over.
 void SetShown(Node* node, bool isShown);

@@ -16,10 +16,7 @@ public:
     void Describe(Fields& fields) override {
         BaseDialog::Describe(fields);
         FIELD(mTitleTxt), FIELD(mDesTxt);
-        fields.Method("ButtonClick", [this](const Value&) {
-            PlayClickSound();
-            Close();
-        });
+        CloseOnAction(fields, "ButtonClick", *this);
     }
 
 protected:

@@ -14,10 +14,7 @@ class CarMsgDialog : public BaseDialog {
         BaseDialog::Describe(fields);
         FIELD(mCarNameTxt), FIELD(mCarSkeletonG), FIELD(mSkeletonDataAsset), FIELD(mAllOilTxt), FIELD(mStartForceTxt);
         FIELD(mCarAddFrocePctTxt), FIELD(mMainCarSkillItem), FIELD(mCarSkillItems);
-        fields.Method("ButtonClick", [this](const Value&) {
-            PlayClickSound();
-            Close();
-        });
+        CloseOnAction(fields, "ButtonClick", *this);
     }
 
     void OnStart() override {

@@ -18,10 +18,7 @@ class CarSkillMsgDialog : public BaseDialog {
     void Describe(Fields& fields) override {
         BaseDialog::Describe(fields);
         FIELD(mTitleTxt), FIELD(mIconBgImg), FIELD(mIcon), FIELD(mDesTxt), FIELD(mUnlockLvTxt);
-        fields.Method("ButtonClick", [this](const Value&) {
-            PlayClickSound();
-            Close();
-        });
+        CloseOnAction(fields, "ButtonClick", *this);
     }
 
     void OnStart() override {

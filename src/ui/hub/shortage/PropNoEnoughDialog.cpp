@@ -46,10 +46,7 @@ class PropNoEnoughDialog : public BaseDialog {
         BaseDialog::Describe(fields);
         FIELD(mPropIcon), FIELD(mPropQualityImg), FIELD(mNameTxt), FIELD(mCurPropCountTxt);
         FIELD(mNoEnoughGiftItem), FIELD(mToGetPropItems);
-        fields.Method("CloseBtnClick", [this](const Value&) {
-            PlayClickSound();
-            Close();
-        });
+        CloseOnAction(fields, "CloseBtnClick", *this);
     }
 
     void OnStart() override {

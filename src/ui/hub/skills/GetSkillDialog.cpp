@@ -41,10 +41,7 @@ class GetSkillDialog : public BaseDialog {
     void Describe(Fields& fields) override {
         BaseDialog::Describe(fields);
         FIELD(mGetSkillItems);
-        fields.Method("CloseBtnClick", [this](const Value&) {
-            PlayClickSound();
-            Close();
-        });
+        CloseOnAction(fields, "CloseBtnClick", *this);
     }
 
     void OnStart() override {

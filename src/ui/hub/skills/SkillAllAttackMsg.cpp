@@ -10,10 +10,7 @@ class SkillAllAttackMsg : public BaseDialog {
     void Describe(Fields& fields) override {
         BaseDialog::Describe(fields);
         FIELD(mAttackTxt), FIELD(mDesTxt);
-        fields.Method("ButtonClick", [this](const Value&) {
-            PlayClickSound();
-            Close();
-        });
+        CloseOnAction(fields, "ButtonClick", *this);
     }
 
     void OnStart() override {
