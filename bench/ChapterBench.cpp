@@ -1,12 +1,16 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
+#include <numeric>
 #include <sstream>
 
 #include "Veteran.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "drive/Driver.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
@@ -15,9 +19,12 @@
 namespace keld {
 namespace {
 
-/// That of a window half the size of the virtual screen.
-constexpr float kPixelsPerUnit = 0.5f;
 constexpr double kMillisecondsPerSecond = 1e3, kMillisecondsPerNanosecond = 1e-6;
+/// One frame in this many is also rasterised, which takes far longer than the rest.
+constexpr int kFramesPerRaster = 20;
+constexpr int kWindowWidth = 960, kWindowHeight = 1920;
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// The processor time that this thread has spent, which a busy machine's other work leaves out.
 double ThreadMilliseconds() {
@@ -27,8 +34,26 @@ double ThreadMilliseconds() {
            static_cast<double>(now.tv_nsec) * kMillisecondsPerNanosecond;
 }
 
-/// Times the update and the building of the draw list of every frame of a running level: on the clock, and in the
-/// processor time of this thread, whose longest frame `max_cpu_ms` tells a slow frame from one that was preempted.
+/// A set of times, for its mean, its middle and its tail.
+class Times {
+public:
+    void Add(double milliseconds) { mAll.push_back(milliseconds); }
+    void Report(benchmark::State& state, const std::string& name) {
+        if (mAll.empty()) return;
+        std::ranges::sort(mAll);
+        state.counters[name + "_mean_ms"] = std::accumulate(mAll.begin(), mAll.end(), 0.0) / mAll.size();
+        state.counters[name + "_ms"] = mAll[mAll.size() / 2];
+        state.counters[name + "_p99_ms"] = mAll[mAll.size() * 99 / 100];
+    }
+
+private:
+    std::vector<double> mAll;
+};
+
+/// Times the update, the building of the draw list and, now and then, the drawing of every frame of a running level
+/// in a window of the virtual screen's size: on the clock, and in the processor time of this thread, whose longest
+/// frame `max_cpu_ms` tells a slow frame from one that was preempted. The drawing is timed until its last pixel is
+/// there.
 class FrameMeter {
 public:
     void Tick() {
@@ -36,34 +61,54 @@ public:
         const double cpuStart = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         World::Tick(Driver::kFrame);
-        BuildFrame(mList, kPixelsPerUnit);
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        const auto updated = std::chrono::steady_clock::now();
+        BuildFrame(mList, mWindow->PixelsPerUnit());
+        const auto listed = std::chrono::steady_clock::now();
         const double cpuSpent = ThreadMilliseconds() - cpuStart;
         // The frames that load a scene are left out.
         if (!isLevelRunning || !ActiveLevelController()) return;
-        mMilliseconds.push_back(spent.count());
+        mUpdate.Add(Milliseconds(updated - start).count());
+        mDrawList.Add(Milliseconds(listed - updated).count());
+        mFrame.Add(Milliseconds(listed - start).count());
         mMostCpuMilliseconds = std::max(mMostCpuMilliseconds, cpuSpent);
         mMostDrawCalls = std::max(mMostDrawCalls, mList.DrawCalls());
+        if (++mFrames % kFramesPerRaster == 0) Rasterise();
     }
 
     void Report(benchmark::State& state) {
-        std::ranges::sort(mMilliseconds);
-        state.counters["frames"] = static_cast<double>(mMilliseconds.size());
-        state.counters["p99_ms"] = mMilliseconds[mMilliseconds.size() * 99 / 100];
-        state.counters["max_ms"] = mMilliseconds.back();
+        state.counters["frames"] = mFrames;
+        mFrame.Report(state, "frame");
+        mUpdate.Report(state, "update");
+        mDrawList.Report(state, "list");
+        mRaster.Report(state, "raster");
         state.counters["max_cpu_ms"] = mMostCpuMilliseconds;
         state.counters["draw_calls"] = mMostDrawCalls;
     }
 
 private:
+    void Rasterise() {
+        const auto start = std::chrono::steady_clock::now();
+        mWindow->Draw(mList, Camera::MainBackground());
+        // Reading a pixel waits until the frame has really been drawn.
+        const SDL_Rect corner{0, 0, 1, 1};
+        uint32_t pixel = 0;
+        SDL_RenderReadPixels(SDL_GetRenderer(mWindow->Handle()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel,
+                             sizeof pixel);
+        mRaster.Add(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        mWindow->Present();
+    }
+
     ChapterKeeper mKeeper;
+    std::unique_ptr<Window> mWindow = Window::OpenOffscreen(kWindowWidth, kWindowHeight);
     DrawList mList;
-    std::vector<double> mMilliseconds;
+    Times mFrame, mUpdate, mDrawList, mRaster;
+    int mFrames = 0;
     double mMostCpuMilliseconds = 0;
     int mMostDrawCalls = 0;
 };
 
-/// The bot plays the last chapter from its first wall to its rewards.
+/// The bot plays the last chapter from its first wall to its rewards. The counters are means, medians and 99th
+/// percentiles of a frame: all but the drawing, and its parts.
 void FrameChapter(benchmark::State& state) {
     FrameMeter meter;
     try {

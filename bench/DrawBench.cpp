@@ -12,7 +12,6 @@ namespace keld {
 namespace {
 
 constexpr int kSprites = 1000;
-constexpr int kWindowWidth = 540, kWindowHeight = 1080;
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr float kSpriteSide = 0.6f;
 constexpr const char* kPicture = "Common/Kit/star.png";
@@ -52,10 +51,15 @@ void Finish(SDL_Renderer* renderer) {
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
+/// A portrait window of the height that the benchmark names.
+std::unique_ptr<Window> OpenWindow(const benchmark::State& state) {
+    return Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
+}
+
 void DrawScene(benchmark::State& state) {
     const Picture picture = Picture::Find(kPicture);
     if (!picture) return state.SkipWithError("the picture is missing");
-    const auto window = Window::OpenOffscreen(kWindowWidth, kWindowHeight);
+    const auto window = OpenWindow(state);
     Node& root = Node::Create("Sprites");
     for (const Orbit& orbit : MakeOrbits()) {
         Node& node = Node::Create("Sprite", &root);
@@ -78,25 +82,19 @@ void DrawScene(benchmark::State& state) {
     World::Reset();
 }
 
-SDL_Texture* LoadPage(SDL_Renderer* renderer, const Texture& page) {
-    const Bitmap bitmap = ReadBitmapFile(page.file).value();
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), page.width * sizeof(uint32_t));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-}
-
-/// The same quads with no engine in between: the floor for Draw/Scene.
+/// The same quads with no engine in between: the floor for Draw/Scene. The page is the one that the engine would
+/// draw with, in the same size and with the same blending.
 void DrawBare(benchmark::State& state) {
     const Picture picture = Picture::Find(kPicture);
     if (!picture) return state.SkipWithError("the picture is missing");
-    const auto window = Window::OpenOffscreen(kWindowWidth, kWindowHeight);
+    const auto window = OpenWindow(state);
     SDL_Renderer* renderer = SDL_GetRenderer(window->Handle());
-    SDL_Texture* texture = LoadPage(renderer, *picture.Data()->page);
+    SDL_Texture* texture = window->TextureOf(*picture.Data()->page);
     const Rect uv = picture.Data()->uv;
     const float scale = window->PixelsPerUnit() * Screen::kUnitsPerWorldUnit;
-    const Affine toPixels{{scale, 0}, {0, -scale}, {kWindowWidth / 2, kWindowHeight / 2}};
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Affine toPixels{{scale, 0}, {0, -scale}, {width / 2.f, height / 2.f}};
 
     std::vector<Orbit> orbits = MakeOrbits();
     std::vector<SDL_Vertex> vertices;
@@ -125,8 +123,11 @@ void DrawBare(benchmark::State& state) {
     for (auto _ : state) frame();
 }
 
-BENCHMARK(DrawScene)->Name("Draw/Scene")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DrawBare)->Name("Draw/Bare")->Unit(benchmark::kMillisecond)->UseRealTime();
+/// A small window draws with halved pages, a large one with whole ones.
+void WindowHeights(benchmark::internal::Benchmark* benchmark) { benchmark->ArgName("height")->Arg(1080)->Arg(1920); }
+
+BENCHMARK(DrawScene)->Name("Draw/Scene")->Apply(WindowHeights)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawBare)->Name("Draw/Bare")->Apply(WindowHeights)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace keld

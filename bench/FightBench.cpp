@@ -9,7 +9,6 @@
 namespace keld {
 namespace {
 
-constexpr int kEnemies = 200, kBullets = 500;
 constexpr float kFrameSeconds = 1.f / 60;
 /// Long enough for the pool to hold every bullet and hit effect that the fight needs.
 constexpr int kWarmUpFrames = 400;
@@ -21,9 +20,9 @@ constexpr Range kThrowAngle{-25, 25};
 /// A crowd that walks at the hero and never thins out, under a hail of his bricks.
 class Crowd {
 public:
-    Crowd() {
+    Crowd(int enemies, int bullets) : mBullets(bullets) {
         const auto& kinds = StaticDataInterface::Enemy().All();
-        for (int i = 0; std::ssize(mEnemies) < kEnemies; ++i) {
+        for (int i = 0; std::ssize(mEnemies) < enemies; ++i) {
             const Static_Enemy_t& kind = *kinds[i % kinds.size()];
             if (kind.Type != 1) continue;
             const UnitPtr enemy = mEnemies.emplace_back(mArena.AddEnemy(kind.ID, {kCrowdX.Random(), kCrowdY.Random()}));
@@ -38,7 +37,7 @@ public:
         for (const UnitPtr& enemy : mEnemies) {
             if (enemy->mPos.x < kCrowdX.start) enemy->mPos.x = kCrowdX.end;
         }
-        mThrowsAFrame += kThrowGain * static_cast<float>(kBullets - LiveBullets());
+        mThrowsAFrame += kThrowGain * static_cast<float>(mBullets - LiveBullets());
         for (int i = RoundToInt(mThrowsAFrame); i > 0; --i) {
             mHero->StartAttack(mThrow, false, {{"MoveDir", kThrowAngle.Random()}});
         }
@@ -56,16 +55,22 @@ private:
     UnitPtr mHero = mArena.AddHero();
     SkillPtr mThrow = mHero->CreateBattleSkillData(std::string(kNormalAttackSkillId));
     UnitList mEnemies;
+    /// The bullets in the air that the throws keep up.
+    int mBullets;
     float mThrowsAFrame = 0;
 };
 
+/// Apart, so that a profiler can count the measured frames alone: valgrind --tool=callgrind --collect-atstart=no
+/// --toggle-collect='*MeasuredFrame*'.
+[[gnu::noinline]] void MeasuredFrame(Crowd& crowd) { crowd.Frame(); }
+
 void MeasureCrowd(benchmark::State& state) {
-    Crowd crowd;
+    Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (int i = 0; i < kWarmUpFrames; ++i) crowd.Frame();
     crowd.TakeHits();
     double bullets = 0;
     for (auto _ : state) {
-        crowd.Frame();
+        MeasuredFrame(crowd);
         bullets += crowd.LiveBullets();
     }
     state.counters["bullets"] = {bullets, benchmark::Counter::kAvgIterations};
@@ -80,7 +85,14 @@ void FightCrowd(benchmark::State& state) {
     MeasureCrowd(state);
     driver.Finish();
 }
-BENCHMARK(FightCrowd)->Name("Fight/Crowd")->Unit(benchmark::kMillisecond);
+/// Enemies and bullets: the crowd of a late wave, and that wave under ever more fire.
+BENCHMARK(FightCrowd)
+    ->Name("Fight/Crowd")
+    ->ArgNames({"enemies", "bullets"})
+    ->Args({200, 500})
+    ->Args({200, 1000})
+    ->Args({200, 2000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace keld

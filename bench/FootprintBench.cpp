@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "Veteran.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "drive/Driver.h"
 #include "drive/Runs.h"
 #include "drive/Sight.h"

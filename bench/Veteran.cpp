@@ -1,7 +1,7 @@
 #include "Veteran.h"
 
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "drive/Driver.h"
 #include "level/controller/LevelController.h"
 #include "model/record/UserModel.h"

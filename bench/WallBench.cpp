@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "config/StaticDataInterface.h"
 #include "drive/Driver.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
@@ -17,11 +17,13 @@
 namespace keld {
 namespace {
 
-constexpr const char* kBiggestWall = "Wall_32";
+/// The walls of the game are Wall_01 to Wall_32.
+constexpr int kShippedWalls = 32;
 constexpr int kSteps = 75;
 /// Every third brick is shoved towards the pit with this impulse.
 constexpr size_t kShoveEvery = 3;
 constexpr Vec2 kShove{-9, 0};
+constexpr uint64_t kWallSeed = 7;
 
 /// The real game in the pull phase of its first level.
 class PullPhase {
@@ -35,10 +37,11 @@ public:
         mDriver.Wait(3);
     }
 
-    /// Replaces the wall by a fresh, jointed one that never ends the phase.
-    std::vector<BrickCtr*> NewWall() {
+    /// Replaces the wall by a fresh, jointed one that never ends the phase; with the same marked bricks each time.
+    std::vector<BrickCtr*> NewWall(const std::string& wallID) {
+        SeedGameRandom(kWallSeed);
         ActiveLevelController()->mBrickModPosIndex = 1;
-        ActiveLevelScene()->CreateBrickUnit(kBiggestWall);
+        ActiveLevelScene()->CreateBrickUnit(wallID);
         AllBrickCtr& wall = *ActiveLevelScene()->ActiveWall();
         wall.mBlickRemainingPercentage = -1;
         mDriver.Wait(2);
@@ -50,11 +53,40 @@ private:
     Driver mDriver{{}, mOut};
 };
 
+/// Lets bodies of two layers pass through each other as the game's physics settings say.
+class LayerFilter : public b2ContactFilter {
+public:
+    /// The layer of the body's node, whose fixtures call it by its index.
+    uintptr_t IndexOf(const std::string& layer) {
+        const auto found = std::ranges::find(mNames, layer);
+        if (found != mNames.end()) return found - mNames.begin();
+        mIgnored.emplace_back();
+        for (size_t other = 0; other < mNames.size(); ++other) {
+            if (!Physics2D::GetIgnoreLayerCollision(layer, mNames[other])) continue;
+            mIgnored.back().push_back(other);
+            mIgnored[other].push_back(mNames.size());
+        }
+        if (Physics2D::GetIgnoreLayerCollision(layer, layer)) mIgnored.back().push_back(mNames.size());
+        mNames.push_back(layer);
+        return mNames.size() - 1;
+    }
+
+private:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const std::vector<uintptr_t>& ignored = mIgnored[a->GetUserData().pointer];
+        return std::ranges::find(ignored, b->GetUserData().pointer) == ignored.end();
+    }
+
+    std::vector<std::string> mNames;
+    std::vector<std::vector<uintptr_t>> mIgnored;
+};
+
 /// The bodies and joints of a wall and its ground, in a Box2D world of their own.
 class BareWall {
 public:
     explicit BareWall(const std::vector<BrickCtr*>& bricks) {
         mWorld.SetContinuousPhysics(false);
+        mWorld.SetContactFilter(&mFilter);
         for (Collider2D* collider : Physics2D::OverlapCircle(bricks.front()->GetNode().XY(), kGroundReach)) {
             if (collider->GetNode().Tag() == "Wall") AddBody(collider->GetNode());
         }
@@ -67,7 +99,7 @@ public:
         }
     }
 
-    void Collapse() {
+    [[gnu::noinline]] void Collapse() {
         for (size_t i = 0; i < mBricks.size(); i += kShoveEvery)
             mBricks[i]->ApplyLinearImpulseToCenter({kShove.x, kShove.y}, true);
         for (int step = 0; step < kSteps; ++step) {
@@ -102,8 +134,12 @@ private:
             const Vec2 half = box->Size() / 2 - Vec2::All(kInset);
             b2PolygonShape shape;
             shape.SetAsBox(half.x, half.y, {box->Offset().x, box->Offset().y}, 0);
-            body->CreateFixture(&shape, rigid ? rigid->Mass() / (4 * half.x * half.y) : 0)
-                ->SetFriction(rigid ? rigid->Material().friction : 0.5f);
+            b2FixtureDef fixture;
+            fixture.shape = &shape;
+            fixture.density = rigid ? rigid->Mass() / (4 * half.x * half.y) : 0;
+            fixture.friction = rigid ? rigid->Material().friction : 0.5f;
+            fixture.userData.pointer = mFilter.IndexOf(node.Layer());
+            body->CreateFixture(&fixture);
         }
         return body;
     }
@@ -125,29 +161,39 @@ private:
         mJoints.emplace_back(mWorld.CreateJoint(&distance), joint.mBreakForce);
     }
 
+    LayerFilter mFilter;
     b2World mWorld{{Physics2D::Gravity().x, Physics2D::Gravity().y}};
     std::vector<b2Body*> mBricks;
     /// Each with its break force.
     std::vector<std::pair<b2Joint*, float>> mJoints;
 };
 
-/// Whole frames of one fixed step each, with everything else that the level does in them.
+/// The shipped wall that a benchmark's argument numbers.
+std::string WallID(const benchmark::State& state) { return fmt::format("Wall_{:02}", state.range(0)); }
+
+/// Whole frames of one fixed step each, with everything else that the level does in them. It and BareWall::Collapse
+/// stand apart so that a profiler can count what each side does: valgrind --tool=callgrind --collect-atstart=no
+/// --toggle-collect='*CollapseGameWall*' (or '*BareWall::Collapse*').
+[[gnu::noinline]] void CollapseGameWall(const std::vector<BrickCtr*>& bricks) {
+    for (size_t i = 0; i < bricks.size(); i += kShoveEvery) bricks[i]->Sibling<RigidBody2D>()->AddImpulse(kShove);
+    for (int step = 0; step < kSteps; ++step) World::Tick(Time::kFixedDelta);
+}
+
 void CollapseInGame(benchmark::State& state) {
     PullPhase level;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::vector<BrickCtr*> bricks = level.NewWall();
+        const std::vector<BrickCtr*> bricks = level.NewWall(WallID(state));
         state.ResumeTiming();
-        for (size_t i = 0; i < bricks.size(); i += kShoveEvery) bricks[i]->Sibling<RigidBody2D>()->AddImpulse(kShove);
-        for (int step = 0; step < kSteps; ++step) World::Tick(Time::kFixedDelta);
+        CollapseGameWall(bricks);
     }
     state.counters["steps"] = kSteps;
 }
-BENCHMARK(CollapseInGame)->Name("Wall/Game")->Unit(benchmark::kMillisecond);
+BENCHMARK(CollapseInGame)->Name("Wall/Game")->DenseRange(1, kShippedWalls)->Unit(benchmark::kMillisecond);
 
 void CollapseBare(benchmark::State& state) {
     PullPhase level;
-    const std::vector<BrickCtr*> bricks = level.NewWall();
+    const std::vector<BrickCtr*> bricks = level.NewWall(WallID(state));
     for (auto _ : state) {
         state.PauseTiming();
         BareWall wall(bricks);
@@ -156,7 +202,7 @@ void CollapseBare(benchmark::State& state) {
     }
     state.counters["steps"] = kSteps;
 }
-BENCHMARK(CollapseBare)->Name("Wall/Bare")->Unit(benchmark::kMillisecond);
+BENCHMARK(CollapseBare)->Name("Wall/Bare")->DenseRange(1, kShippedWalls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace keld

@@ -3,6 +3,7 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "battle/execution/RegisterExecutions.h"
 #include "boot/StartScene.h"
+#include "combat/abilities/SkillActionList.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,7 @@ namespace keld {
 Game::Game(const GameOptions& options) {
     SeedGameRandom(options.seed);
     RegisterExecutions();
+    QV::Combat::RegisterFrameworkClasses();
     OpenSave(options);
     StartScene::Initialize();
 }

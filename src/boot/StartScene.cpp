@@ -15,7 +15,7 @@
 #include "model/analytics/DataAnalyticsManager.h"
 #include "model/operations/Battle.h"
 #include "model/record/UserModel.h"
-#include "model/rules/NumberText.h"
+#include "model/rules/common/NumberText.h"
 #include "model/runtime/StartModel.h"
 
 namespace keld {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantScenes.h"
 #include "app/core/CustomBehaviour.h"
 
 namespace keld {

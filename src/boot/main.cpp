@@ -2,9 +2,11 @@
 #include <random>
 #include <span>
 
+#include "app/save/PlayerPrefsEx.h"
 #include "boot/Game.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -18,13 +20,26 @@ The mouse is the finger: click to tap, hold and move to drag.
   --help          show this text
 )";
 constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+/// Tells the player why the game stops short: on standard error, and in a box when there is a display.
+void Tell(const char* title, const std::string& sentence) {
+    std::fprintf(stderr, "keldrimstow: %s\n", sentence.c_str());
+    keld::ShowMessageBox(title, sentence);
+}
 
 int Play(const keld::GameOptions& options) {
     keld::Game::OpenSave(options);
     const auto window = keld::Window::OpenOnDesktop("Keldrimstow");
     const keld::AudioDevice audio;
     const keld::Game game(options);
-    return keld::RunMainLoop(*window);
+    const int status = keld::RunMainLoop(*window);
+    // The last save is made as the loop ends; progress that it could not keep is lost with the game.
+    if (const auto& problem = keld::PlayerPrefsEx::Problem()) {
+        Tell("Keldrimstow could not save", problem->Text());
+        return kFailure;
+    }
+    return status;
 }
 
 }  // namespace
@@ -49,7 +64,7 @@ int main(int argc, char** argv) {
     try {
         return Play(options);
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "keldrimstow: %s\n", failure.what());
-        return 1;
+        Tell("Keldrimstow cannot start", failure.what());
+        return kFailure;
     }
 }

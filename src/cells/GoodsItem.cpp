@@ -2,12 +2,14 @@
 
 #include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
+#include "config/ManorTables.h"
 #include "engine/core/Logging.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "model/rules/NumberText.h"
-#include "model/rules/Popups.h"
+#include "model/rules/common/NumberText.h"
+#include "model/rules/rewards/Popups.h"
 
 namespace keld {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Logging.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 
 namespace keld {
 

@@ -3,7 +3,8 @@
 #include "app/text/Translation.h"
 #include "app/util/ViewHelper.h"
 #include "cells/GoodsItem.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
@@ -24,16 +25,13 @@ void ShowStorePrice(Label& label, const Static_ShopGift_t* gift) {
     if (gift) label.SetText(GameFunction::GetShopPrice(gift->ProductionId));
 }
 
-size_t CharacterCount(std::string_view utf8) {
-    return static_cast<size_t>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
-/// "30% Off". Languages write a discount differently, so the figure is a key of its own, marked by a leading "__".
+/// "30% Off", translated as a whole, so that each language puts the figure and the word where it wants them. The
+/// figure is a key of its own too, marked by a leading "__", because languages also write the figure differently.
 std::string DiscountText(const Static_ShopGift_t& offer) {
     std::string figure = StringExtensions::GetTranslation("__" + offer.ShowDiscount);
     figure.erase(0, 2);
-    const std::string off = StringExtensions::GetTranslation("Off");
-    return "<color=#F9FE4D>" + figure + "</color>" + (CharacterCount(off) > 2 ? "\n" : "") + off;
+    return ReplaceAll(StringExtensions::GetTranslation("<number> Off"), "<number>",
+                      "<color=#F9FE4D>" + figure + "</color>");
 }
 
 }  // namespace

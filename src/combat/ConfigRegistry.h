@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -35,6 +36,17 @@ public:
     std::shared_ptr<Expected> CreateExecution(const Config* config) const {
         const Descriptor* entry = config ? Find(typeid(*config)) : nullptr;
         return entry ? std::dynamic_pointer_cast<Expected>(entry->ExcutionType()) : nullptr;
+    }
+
+    /// The order of the record's own class, or none when it has no entry.
+    std::optional<int> OrderOf(const Config* config) const {
+        const Descriptor* entry = config ? Find(typeid(*config)) : nullptr;
+        return entry ? std::optional<int>(entry->Order) : std::nullopt;
+    }
+    /// The caption of the record's own class; empty when it has no entry.
+    std::string CaptionOf(const Config* config) const {
+        const Descriptor* entry = config ? Find(typeid(*config)) : nullptr;
+        return entry ? entry->Type : std::string();
     }
 
     /// The captions by order, and within one order as they were entered.

@@ -1,5 +1,7 @@
 #include "combat/FrameworkRecords.h"
 
+#include "combat/SkillDataObject.h"
+
 namespace keld {
 
 void EffectConfig::Describe(Fields& fields) {
@@ -7,6 +9,7 @@ void EffectConfig::Describe(Fields& fields) {
     FIELD(EffectRes);
     FIELD(IsAttachUnit);
     FIELD(ViewPointType);
+    FIELD(LayerOrder);
     FIELD(Scale);
     FIELD(IsAutoDestory);
     FIELD(AutoDestoryTime);
@@ -32,18 +35,15 @@ void AttributeValue::Describe(Fields& fields) {
 
 void BuffExpandAbilityConfigBase::Describe(Fields& fields) { FIELD(mTriggerIntervalTime); }
 
-void EventData::Describe(Fields& fields) {
-    FIELD(mReason);
-    FIELD(IsEventTrigger);
-    FIELD(EventExecType);
-    FIELD(ExecInterval);
-    FIELD(EventTriggerType);
-    FIELD(ActionList);
-}
-
 void UnitAIDataConfig::Describe(Fields& fields) {
     FIELD(Enable);
     FIELD(FrobidType);
+    FIELD(PatrolType);
+    FIELD(IsActiveAttack);
+    FIELD(WarningRange);
+    FIELD(OutOfRange);
+    FIELD(CustomAIBehavior);
+    FIELD(AIBehaviorConfigList);
 }
 
 }  // namespace keld

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/ai/AIRecords.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Fields.h"
 
@@ -33,18 +34,21 @@ DESCRIBE_ENUM(ViewPointType, Root, HardTop, Body, Foot, BulletLaunch, WeaponBind
 enum class EffectDirectionType { None, Froward, Backward };
 DESCRIBE_ENUM(EffectDirectionType, None, Froward, Backward)
 
-enum class ActionExcutionReason { None, Behavior, SkillRelease, Buff };
-DESCRIBE_ENUM(ActionExcutionReason, None, Behavior, SkillRelease, Buff)
+using QV::Combat::ActionBase;
+using QV::Combat::ActionExcutionReason;
+using QV::Combat::EventData;
+using QV::Combat::EventExecType;
 
-enum class EventExecType { Now, Interval, Event, HpP, DelayTime };
-DESCRIBE_ENUM(EventExecType, Now, Interval, Event, HpP, DelayTime)
+/// Where an effect is drawn among the layers of a unit; nothing reads it yet.
+enum class LayerOrder { Terrain = 0, Foot = 0, UnitBody = 1, Head = 2, Top = 100 };
+DESCRIBE_ENUM(LayerOrder, Terrain, Foot, UnitBody, Head, Top)
 
 /// An optional visual effect.
-struct EffectConfig {
-    bool Enable = false;
+struct EffectConfig : QV::Combat::ToggleClass {
     Template EffectRes;
     bool IsAttachUnit = false;
     keld::ViewPointType ViewPointType = keld::ViewPointType::Root;
+    keld::LayerOrder LayerOrder = keld::LayerOrder::Terrain;
     float Scale = 1;
     bool IsAutoDestory = true;
     float AutoDestoryTime = 2;
@@ -81,10 +85,7 @@ struct AttributeValue {
     void Describe(Fields& fields);
 };
 
-/// One step of an action list.
-class ActionBase : public Record {};
-/// A test that an AI makes before it chooses a skill.
-class AIConditionBase : public Record {};
+using QV::Combat::AIConditionBase;
 
 /// An ability that a buff brings along.
 class BuffExpandAbilityConfigBase : public Record {
@@ -95,22 +96,16 @@ public:
     void Describe(Fields& fields) override;
 };
 
-/// An action list and, for a buff, when it runs.
-struct EventData {
-    ActionExcutionReason mReason = ActionExcutionReason::None;
-    bool IsEventTrigger = false;
-    keld::EventExecType EventExecType = keld::EventExecType::Now;
-    float ExecInterval = 1;
-    int EventTriggerType = 0;
-    std::vector<std::shared_ptr<ActionBase>> ActionList;
-
-    void Describe(Fields& fields);
-};
-
 /// The AI settings of a unit asset.
 struct UnitAIDataConfig {
     bool Enable = false;
     StatusType FrobidType = StatusType::None;
+    QV::Combat::PatrolType PatrolType = QV::Combat::PatrolType::Auto;
+    bool IsActiveAttack = true;
+    float WarningRange = -1;
+    float OutOfRange = -1;
+    bool CustomAIBehavior = false;
+    std::vector<QV::Combat::AIBehaviorConfig> AIBehaviorConfigList;
 
     void Describe(Fields& fields);
 };

@@ -8,6 +8,12 @@
 #include "combat/ConfigRegistry.h"
 #include "combat/FrameworkRecords.h"
 
+namespace QV::Combat {
+class UnitEntity;
+class SkillAbilityEntity;
+class SkillExecution;
+}  // namespace QV::Combat
+
 namespace keld {
 
 class BuffDataObject;
@@ -33,8 +39,15 @@ public:
 };
 
 /// Base of the record that says what a unit skill does.
-class SkillConfigBase : public ConfigBase {};
-/// Base of the record that says what a car skill or a special brick does.
+class SkillConfigBase : public ConfigBase {
+public:
+    /// The entity framework's execution of the record's class, a child of `excutor` that `initData` starts;
+    /// none when the class names no such execution.
+    std::shared_ptr<QV::Combat::SkillExecution> CreateExecution(
+        QV::Combat::UnitEntity* excutor, const std::shared_ptr<QV::Combat::SkillAbilityEntity>& initData) const;
+};
+/// Base of the record that says what a car skill or a special brick does. The entity framework makes no execution
+/// of it.
 class CarConfigBase : public ConfigBase {};
 
 using SkillRegistry = ConfigRegistry<SkillConfigBase>;

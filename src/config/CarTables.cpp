@@ -1,6 +1,7 @@
 #include "config/CarTables.h"
 
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
+#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -44,16 +45,10 @@ bool StaticCarEntry::JudgeIsCarMainSkill(const std::string& skillID) const {
            FirstWhere([&](const auto& row) { return row.EntryType == kSkillEntry && row.EffectID == skillID; });
 }
 
-int StaticDrill::GetMaxLevel() const {
-    int highest = 0;
-    for (const Static_Drill_t* talent : All()) highest = std::max(highest, talent->Level);
-    return highest;
-}
-
-std::vector<std::string> StaticDrill::GetKeyByLevel(int level) const { return KeysOf(GetDataByLevel(level)); }
-
-Rows<Static_Drill_t> StaticDrill::GetDataByLevel(int level) const {
-    return Where([&](const auto& row) { return row.Level == level; });
-}
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticCar& StaticDataInterface::Car() { return Global<StaticCar>(); }
+const StaticCarUpLv& StaticDataInterface::CarUpLv() { return Global<StaticCarUpLv>(); }
+const StaticCarEntry& StaticDataInterface::CarEntry() { return Global<StaticCarEntry>(); }
+const StaticCarEvent& StaticDataInterface::CarEvent() { return Global<StaticCarEvent>(); }
 
 }  // namespace keld

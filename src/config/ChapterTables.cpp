@@ -1,4 +1,5 @@
 #include "config/ChapterTables.h"
+#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -48,5 +49,14 @@ int StaticEnemyCompare::GetBrickIconChangeIndex(int theme, const std::string& br
     const Static_EnemyCompare_t* row = Find(theme);
     return row ? Paired(row->CurBrickIDs, row->ChangeBrickIconIndexs, brickID, -1) : -1;
 }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticChapter& StaticDataInterface::Chapter() { return Global<StaticChapter>(); }
+const StaticEnemyGroup& StaticDataInterface::EnemyGroup() { return Global<StaticEnemyGroup>(); }
+const StaticEnemy& StaticDataInterface::Enemy() { return Global<StaticEnemy>(); }
+const StaticEnemyCompare& StaticDataInterface::EnemyCompare() { return Global<StaticEnemyCompare>(); }
+const StaticChapterLevelBox& StaticDataInterface::ChapterLevelBox() { return Global<StaticChapterLevelBox>(); }
+const StaticChapterReward& StaticDataInterface::ChapterReward() { return Global<StaticChapterReward>(); }
+const StaticChapterSkill& StaticDataInterface::ChapterSkill() { return Global<StaticChapterSkill>(); }
 
 }  // namespace keld

@@ -211,4 +211,15 @@ public:
     int GetBrickIconChangeIndex(int theme, const std::string& brickID) const;
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticChapter& Chapter();
+const StaticEnemyGroup& EnemyGroup();
+const StaticEnemy& Enemy();
+const StaticEnemyCompare& EnemyCompare();
+const StaticChapterLevelBox& ChapterLevelBox();
+const StaticChapterReward& ChapterReward();
+const StaticChapterSkill& ChapterSkill();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

@@ -1,8 +1,9 @@
 #include "config/EquipTables.h"
 
 #include "app/util/RandomHelper.h"
+#include "config/GeneralTables.h"
 #include "config/PlayerFacts.h"
-#include "config/StaticDataInterface.h"
+#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -131,5 +132,15 @@ std::string StaticEquipGroup::GetNextEquipGroupBySuitID(const std::string& suitI
     if (place < 0) return LastKey();
     return All()[static_cast<size_t>(place < last ? place + 1 : std::max(0, last - 1))]->SuitId;
 }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticEquip& StaticDataInterface::Equip() { return Global<StaticEquip>(); }
+const StaticEquipAttribute& StaticDataInterface::EquipAttribute() { return Global<StaticEquipAttribute>(); }
+const StaticEquipPosition& StaticDataInterface::EquipPosition() { return Global<StaticEquipPosition>(); }
+const StaticEquipSlotUp& StaticDataInterface::EquipSlotUp() { return Global<StaticEquipSlotUp>(); }
+const StaticEquipSynthesis& StaticDataInterface::EquipSynthesis() { return Global<StaticEquipSynthesis>(); }
+const StaticEquipSkillChange& StaticDataInterface::EquipSkillChange() { return Global<StaticEquipSkillChange>(); }
+const StaticEquipStage& StaticDataInterface::EquipStage() { return Global<StaticEquipStage>(); }
+const StaticEquipGroup& StaticDataInterface::EquipGroup() { return Global<StaticEquipGroup>(); }
 
 }  // namespace keld

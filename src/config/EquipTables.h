@@ -207,4 +207,16 @@ public:
     std::string GetNextEquipGroupBySuitID(const std::string& suitID) const;
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticEquip& Equip();
+const StaticEquipAttribute& EquipAttribute();
+const StaticEquipPosition& EquipPosition();
+const StaticEquipSlotUp& EquipSlotUp();
+const StaticEquipSynthesis& EquipSynthesis();
+const StaticEquipSkillChange& EquipSkillChange();
+const StaticEquipStage& EquipStage();
+const StaticEquipGroup& EquipGroup();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

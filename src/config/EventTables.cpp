@@ -2,6 +2,7 @@
 
 #include "app/text/Translation.h"
 #include "app/util/Utils.h"
+#include "engine/core/Global.h"
 #include "engine/core/Text.h"
 
 namespace keld {
@@ -95,5 +96,11 @@ OrderedMap<std::string, Rows<Static_ThreeDayGift_t>> StaticThreeDayGift::GetAllT
     for (const Static_ThreeDayGift_t* day : All()) gifts[day->GiftID].push_back(day);
     return gifts;
 }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticTask& StaticDataInterface::Task() { return Global<StaticTask>(); }
+const StaticSignIn& StaticDataInterface::SignIn() { return Global<StaticSignIn>(); }
+const StaticSevenDayTaskReward& StaticDataInterface::SevenDayTaskReward() { return Global<StaticSevenDayTaskReward>(); }
+const StaticThreeDayGift& StaticDataInterface::ThreeDayGift() { return Global<StaticThreeDayGift>(); }
 
 }  // namespace keld

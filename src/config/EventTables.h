@@ -107,4 +107,12 @@ public:
     OrderedMap<std::string, Rows<Static_ThreeDayGift_t>> GetAllThreeDayGift() const;
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticTask& Task();
+const StaticSignIn& SignIn();
+const StaticSevenDayTaskReward& SevenDayTaskReward();
+const StaticThreeDayGift& ThreeDayGift();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

@@ -1,6 +1,7 @@
 #include "config/GeneralTables.h"
 
 #include "app/util/Utils.h"
+#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -69,5 +70,14 @@ bool StaticGuide::IsFinishGuide(int group, int index) const {
 Rows<Static_Guide_t> StaticGuide::GetGuideGroup(int group) const {
     return Where([&](const auto& row) { return row.ID == group; });
 }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticGuide& StaticDataInterface::Guide() { return Global<StaticGuide>(); }
+const StaticConfig& StaticDataInterface::Configs() { return Global<StaticConfig>(); }
+const StaticUnlock& StaticDataInterface::Unlock() { return Global<StaticUnlock>(); }
+const StaticProp& StaticDataInterface::Props() { return Global<StaticProp>(); }
+const StaticHero& StaticDataInterface::Hero() { return Global<StaticHero>(); }
+const StaticAdReward& StaticDataInterface::AdReward() { return Global<StaticAdReward>(); }
+const StaticPropNotEnough& StaticDataInterface::PropNotEnough() { return Global<StaticPropNotEnough>(); }
 
 }  // namespace keld

@@ -200,4 +200,15 @@ public:
     const Static_Hero_t* GetHeroData(const std::string& id) const { return Find(id); }
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticGuide& Guide();
+const StaticConfig& Configs();
+const StaticUnlock& Unlock();
+const StaticProp& Props();
+const StaticHero& Hero();
+const StaticAdReward& AdReward();
+const StaticPropNotEnough& PropNotEnough();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -53,5 +54,14 @@ const Static_Investment_t* StaticInvestment::GetInvestmentData(int chapterID, in
     }
     return plans[std::min(static_cast<size_t>(index), plans.size() - 1)];
 }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticBrick& StaticDataInterface::Brick() { return Global<StaticBrick>(); }
+const StaticBrickGroup& StaticDataInterface::BrickGroup() { return Global<StaticBrickGroup>(); }
+const StaticIntensify& StaticDataInterface::Intensify() { return Global<StaticIntensify>(); }
+const StaticBrickProp& StaticDataInterface::BrickProp() { return Global<StaticBrickProp>(); }
+const StaticIntensifyRefresh& StaticDataInterface::IntensifyRefresh() { return Global<StaticIntensifyRefresh>(); }
+const StaticInvestment& StaticDataInterface::Investment() { return Global<StaticInvestment>(); }
+const StaticForceLimit& StaticDataInterface::ForceLimit() { return Global<StaticForceLimit>(); }
 
 }  // namespace keld

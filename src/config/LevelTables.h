@@ -167,4 +167,15 @@ public:
     const Static_Investment_t* GetInvestmentData(int chapterID, int index, bool isShop) const;
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticBrick& Brick();
+const StaticBrickGroup& BrickGroup();
+const StaticIntensify& Intensify();
+const StaticBrickProp& BrickProp();
+const StaticIntensifyRefresh& IntensifyRefresh();
+const StaticInvestment& Investment();
+const StaticForceLimit& ForceLimit();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

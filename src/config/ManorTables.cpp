@@ -1,6 +1,7 @@
 #include "config/ManorTables.h"
 
 #include <climits>
+#include "engine/core/Global.h"
 
 namespace keld {
 
@@ -28,5 +29,11 @@ const Static_ManorBuild_t* StaticManorBuild::GetDataByBuildIDAndLv(int buildID, 
 const Static_ManorBuild_t* StaticManorBuild::GetDataByBuildIDAndLastLv(int buildID) const {
     return LastWhere([&](const auto& row) { return row.BuildID == buildID; });
 }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticManorBuild& StaticDataInterface::ManorBuild() { return Global<StaticManorBuild>(); }
+const StaticManorStrength& StaticDataInterface::ManorStrength() { return Global<StaticManorStrength>(); }
+const StaticManorStrengthLv& StaticDataInterface::ManorStrengthLv() { return Global<StaticManorStrengthLv>(); }
+const StaticManorAttribute& StaticDataInterface::ManorAttribute() { return Global<StaticManorAttribute>(); }
 
 }  // namespace keld

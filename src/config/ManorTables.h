@@ -97,4 +97,12 @@ public:
     const Static_ManorBuild_t* GetDataByBuildIDAndLastLv(int buildID) const;
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticManorBuild& ManorBuild();
+const StaticManorStrength& ManorStrength();
+const StaticManorStrengthLv& ManorStrengthLv();
+const StaticManorAttribute& ManorAttribute();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

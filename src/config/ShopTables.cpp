@@ -1,8 +1,9 @@
 #include "config/ShopTables.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantFunctions.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "config/PlayerFacts.h"
+#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -92,5 +93,15 @@ std::string StaticShopFunds::GetChangeUniqID(const std::string& uniqID, int fund
     const auto place = static_cast<size_t>(std::find(own.begin(), own.end(), step) - own.begin());
     return place < others.size() ? others[place]->UniqID : std::string();
 }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticShop& StaticDataInterface::Shop() { return Global<StaticShop>(); }
+const StaticShopBox& StaticDataInterface::ShopBox() { return Global<StaticShopBox>(); }
+const StaticShopGift& StaticDataInterface::ShopGift() { return Global<StaticShopGift>(); }
+const StaticShopBuyRule& StaticDataInterface::ShopBuyRule() { return Global<StaticShopBuyRule>(); }
+const StaticShopVip& StaticDataInterface::ShopVip() { return Global<StaticShopVip>(); }
+const StaticShopGiftPush& StaticDataInterface::ShopGiftPush() { return Global<StaticShopGiftPush>(); }
+const StaticShopFunds& StaticDataInterface::ShopFunds() { return Global<StaticShopFunds>(); }
+const StaticShopBoxRule& StaticDataInterface::ShopBoxRule() { return Global<StaticShopBoxRule>(); }
 
 }  // namespace keld

@@ -254,4 +254,16 @@ private:
     Rows<Static_ShopFunds_t> StepsOfType(int fundType) const;
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticShop& Shop();
+const StaticShopBox& ShopBox();
+const StaticShopGift& ShopGift();
+const StaticShopBuyRule& ShopBuyRule();
+const StaticShopVip& ShopVip();
+const StaticShopGiftPush& ShopGiftPush();
+const StaticShopFunds& ShopFunds();
+const StaticShopBoxRule& ShopBoxRule();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

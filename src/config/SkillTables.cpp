@@ -2,7 +2,7 @@
 
 #include "app/util/Utils.h"
 #include "config/PlayerFacts.h"
-#include "config/StaticDataInterface.h"
+#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -129,5 +129,10 @@ int64_t StaticSkillUpLv::GetCurCostSuiAll(int level) const {
 }
 
 int64_t StaticSkillUpLv::GetAllCostSui() const { return SumBelow(INT64_MAX, &Static_SkillUpLv_t::CostShardCount); }
+
+// Each container is made here, on first use, so that only this file compiles its code.
+const StaticSkill& StaticDataInterface::Skill() { return Global<StaticSkill>(); }
+const StaticSkillEntry& StaticDataInterface::SkillEntry() { return Global<StaticSkillEntry>(); }
+const StaticSkillUpLv& StaticDataInterface::SkillUpLv() { return Global<StaticSkillUpLv>(); }
 
 }  // namespace keld

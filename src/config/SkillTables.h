@@ -128,4 +128,11 @@ public:
     int64_t GetAllCostSui() const;
 };
 
+/// The loaded tables of this family; `StaticDataInterface::Init` fills them.
+namespace StaticDataInterface {
+const StaticSkill& Skill();
+const StaticSkillEntry& SkillEntry();
+const StaticSkillUpLv& SkillUpLv();
+}  // namespace StaticDataInterface
+
 }  // namespace keld

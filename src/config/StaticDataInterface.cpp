@@ -3,18 +3,12 @@
 #include "app/core/ABTestManager.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/resource/ResourceManager.h"
-#include "engine/core/Global.h"
 #include "engine/core/Logging.h"
 
 namespace keld {
 namespace {
 
 constexpr const char* kDefaultFolder = "CSV";
-
-struct Containers {
-#define KELD_TABLE_FIELD(accessor, Container) Container accessor;
-    KELD_TABLES(KELD_TABLE_FIELD)
-};
 
 /// The name under which the remote configuration wants a table read; empty for none. It becomes part of a file
 /// path, so one that could leave the table folders is ignored.
@@ -58,14 +52,11 @@ TableText FindText(const std::string& name) {
 
 }  // namespace
 
-#define KELD_TABLE_ACCESSOR(accessor, Container) \
-    const Container& StaticDataInterface::accessor() { return Global<Containers>().accessor; }
-KELD_TABLES(KELD_TABLE_ACCESSOR)
-
+// The accessors give the tables read-only; only loading changes them, and none of them is const.
 std::vector<Table*> StaticDataInterface::AllTables() {
-    auto& containers = Global<Containers>();
-#define KELD_TABLE_ADDRESS(accessor, Container) &containers.accessor,
+#define KELD_TABLE_ADDRESS(accessor, Container) const_cast<Container*>(&StaticDataInterface::accessor()),
     return {KELD_TABLES(KELD_TABLE_ADDRESS)};
+#undef KELD_TABLE_ADDRESS
 }
 
 void StaticDataInterface::Init() {

@@ -9,6 +9,7 @@
 #include "config/ManorTables.h"
 #include "config/ShopTables.h"
 #include "config/SkillTables.h"
+#include "config/TalentTables.h"
 
 // clang-format off
 /// Every table in load order: its accessor and its container.
@@ -37,21 +38,20 @@
 
 namespace keld {
 
-/// Owns the game's rule tables, as in `StaticDataInterface::Chapter().GetChapterData(1)`. They are empty until
-/// `Init` and never change after it, so rows may be held by pointer.
-class StaticDataInterface {
-public:
-    /// Loads every table. One that cannot be loaded is reported and stays empty.
-    static void Init();
-    /// Reads the text of a table: the remote replacement before the table's own name, and for each name the A/B
-    /// group's folder before the default one.
-    static CSVReader LoadCSV(const std::string& name);
-    /// Every container, in load order.
-    static std::vector<Table*> AllTables();
+/// The game's rule tables, as in `StaticDataInterface::Chapter().GetChapterData(1)`. Each family header declares
+/// the accessors of its tables, so that a unit includes only the families it reads; this header gathers them all
+/// for start-up and tests. The tables are empty until `Init` and never change after it, so rows may be held by
+/// pointer.
+namespace StaticDataInterface {
 
-#define KELD_TABLE_ACCESSOR(accessor, Container) static const Container& accessor();
-    KELD_TABLES(KELD_TABLE_ACCESSOR)
-#undef KELD_TABLE_ACCESSOR
-};
+/// Loads every table. One that cannot be loaded is reported and stays empty.
+void Init();
+/// Reads the text of a table: the remote replacement before the table's own name, and for each name the A/B
+/// group's folder before the default one.
+CSVReader LoadCSV(const std::string& name);
+/// Every container, in load order.
+std::vector<Table*> AllTables();
+
+}  // namespace StaticDataInterface
 
 }  // namespace keld

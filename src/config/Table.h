@@ -23,7 +23,8 @@ public:
 
     /// Loads the table's own text.
     bool Init();
-    /// Replaces the rows by the reader's. A faulty row is reported and leaves the table empty.
+    /// Replaces the rows by the reader's. A faulty cell is reported and leaves the table empty; a row that repeats a
+    /// key is reported and skipped.
     virtual bool Load(const CSVReader& reader) = 0;
     virtual void DeInit() = 0;
     virtual int GetCount() const = 0;
@@ -52,18 +53,21 @@ class ListTable : public Table {
 public:
     bool Load(const CSVReader& reader) override {
         DeInit();
-        mStorage.resize(static_cast<size_t>(reader.GetRowCount()));
-        for (Row& row : mStorage) {
-            const CSVReader::Row& cells = reader.GetRow(GetCount());
+        mStorage.reserve(static_cast<size_t>(reader.GetRowCount()));
+        for (int index = 0; index < reader.GetRowCount(); ++index) {
+            const CSVReader::Row& cells = reader.GetRow(index);
+            Row& row = mStorage.emplace_back();
             Columns columns(reader, cells);
             row.mLine = cells.line;
             row.ReadColumns(columns);
-            if (columns.Failed() || !AddToIndex(reader, row)) {
+            if (columns.Failed()) {
                 DeInit();
                 return false;
             }
-            mDatas.push_back(&row);
+            // A row that repeats a key is reported and left out; the first row of the key stays.
+            if (!AddToIndex(reader, row, static_cast<int>(mStorage.size()) - 1)) mStorage.pop_back();
         }
+        for (const Row& row : mStorage) mDatas.push_back(&row);
         return true;
     }
     void DeInit() override {
@@ -101,7 +105,8 @@ protected:
     const Row* Last() const { return HasRows() ? mDatas.back() : nullptr; }
 
 private:
-    virtual bool AddToIndex(const CSVReader&, const Row&) { return true; }
+    /// False when the row may not join the table; `index` is its place among the rows.
+    virtual bool AddToIndex(const CSVReader&, const Row&, int /*index*/) { return true; }
     bool HasRows() const {
         if (mDatas.empty()) ReportMissing("rows");
         return !mDatas.empty();
@@ -159,8 +164,8 @@ protected:
     }
 
 private:
-    bool AddToIndex(const CSVReader& reader, const Row& row) override {
-        const bool isNew = mIndex.emplace(row.*kKey, this->GetCount()).second;
+    bool AddToIndex(const CSVReader& reader, const Row& row, int index) override {
+        const bool isNew = mIndex.emplace(row.*kKey, index).second;
         if (!isNew) ReportTableError(reader.Source(), row.mLine, mKeyColumn, "the key is used twice");
         return isNew;
     }

@@ -1,7 +1,7 @@
 #include "guide/GuideCtrl.h"
 
 #include "app/core/GameSettings.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/ui/Inspect.h"
 #include "guide/GuideManager.h"
 

@@ -1,6 +1,6 @@
 #include "guide/GuideItem.h"
 
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/scene/World.h"
 
 namespace keld {

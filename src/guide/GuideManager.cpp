@@ -1,7 +1,7 @@
 #include "guide/GuideManager.h"
 
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

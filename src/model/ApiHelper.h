@@ -16,3 +16,4 @@
 #include "model/operations/Offers.h"
 #include "model/operations/Shop.h"
 #include "model/operations/Skills.h"
+#include "model/operations/Talents.h"

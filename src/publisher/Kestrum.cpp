@@ -42,6 +42,7 @@ void SetPremium(bool premium) {
 void Kestrum::Initialize() {
     if (std::exchange(TheServices().isStarted, true)) return;
     AnalyticsSessionManager::Instance().BeginLaunch();
+    Ads().Start();
     MainThread::Post(TellWaiting);
 }
 

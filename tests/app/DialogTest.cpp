@@ -1,9 +1,11 @@
 #include "app/core/Constant.h"
+#include "app/dialog/BackKey.h"
 #include "app/dialog/LoadingCricleComponent.h"
 #include "app/dialog/PopComponent.h"
 #include "app/gm/GameConfigComponent.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/text/Translation.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/DropDown.h"
 #include "engine/ui/Label.h"
@@ -12,7 +14,14 @@
 namespace keld {
 namespace {
 
-struct ProbeDialog : BaseDialog {};
+struct ProbeDialog : BaseDialog {
+    void Describe(Fields& fields) override {
+        BaseDialog::Describe(fields);
+        fields.Method("ButtonClick", [this](const Value& action) {
+            if (action.ToString() == "close") Close();
+        });
+    }
+};
 REGISTER_CLASS(ProbeDialog);
 
 class DialogTest : public ScreenTest {
@@ -124,6 +133,28 @@ TEST_F(DialogTest, ClosingTwoFullScreenDialogsAtOnceUncoversTheOneBelow) {
     EXPECT_FALSE(IsBlocked());
 }
 
+TEST_F(DialogTest, EscClosesTheTopDialogThroughItsCloseButtonAndLeavesOneWithoutAlone) {
+    Node::Create("Keys").Add<BackKey>();
+    const auto escape = [this] {
+        Input::PushKeyPress(Key::Escape);
+        RunFor(1);
+    };
+    Open('A');
+    Open('B');
+    Open('N', R"(close="")");
+    RunFor(1);
+    escape();
+    EXPECT_EQ(Showing(), "ABN") << "nothing closes the dialog without a close button, nor what lies below it";
+    Dialog('N')->Close();
+    RunFor(1);
+    escape();
+    EXPECT_EQ(Showing(), "A");
+    escape();
+    EXPECT_EQ(Showing(), "");
+    escape();
+    EXPECT_EQ(Showing(), "");
+}
+
 TEST_F(DialogTest, ACloseThatIsCutShortReleasesTheInput) {
     Open('A');
     BaseDialog* dialog = Dialog('A');
@@ -191,7 +222,7 @@ TEST_F(OverlayTest, TipsStackWithoutOverlapAndVanish) {
     ASSERT_EQ(tips.size(), 2u);
     EXPECT_NEAR(tips[0].y, tips[1].y + tips[1].height, 0.1f);
     EXPECT_TRUE(Shows("toast") && !Shows("replaced"));
-    RunFor(1.1f);
+    RunFor(2);
     EXPECT_FALSE(Shows("one") || Shows("two") || Shows("toast"));
 }
 

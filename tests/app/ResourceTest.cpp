@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "app/resource/ObjectPool.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/util/Checksums.h"
@@ -208,6 +210,28 @@ TEST_F(AudioTest, OverlappingSoundsGetSourcesAndIdleOnesAreReused) {
     Audio().mSoundEnable = false;
     Audio().PlayDefaultClickSound();
     EXPECT_EQ(Audio().GetNode().ChildCount(), 0);
+}
+
+TEST_F(AudioTest, ABurstOfOneSoundIsCappedAndRestartsTheCopyThatStartedFirst) {
+    for (int i = 0; i < AudioManager::kVoicesPerSound; ++i) Audio().PlayDefaultClickSound();
+    RunFor(0.05f);
+    Audio().PlayDefaultClickSound();
+    Audio().PlayDefaultClickSound();
+    ASSERT_EQ(Audio().GetNode().ChildCount(), AudioManager::kVoicesPerSound);
+    std::vector<float> times;
+    for (const Node* source : Audio().GetNode().Children()) {
+        EXPECT_TRUE(source->Get<AudioSource>()->IsPlaying());
+        times.push_back(source->Get<AudioSource>()->PlayTime());
+    }
+    EXPECT_THAT(std::span(times).first(2), testing::Each(0.f));
+    EXPECT_THAT(std::span(times).subspan(2), testing::Each(testing::Gt(0.f)));
+
+    // Once all are idle again, the next copy takes the one that has waited longest, and adds none.
+    RunFor(3);
+    Audio().PlayDefaultClickSound();
+    EXPECT_EQ(Audio().GetNode().ChildCount(), AudioManager::kVoicesPerSound);
+    EXPECT_TRUE(Audio().GetNode().Child(2)->Get<AudioSource>()->IsPlaying());
+    EXPECT_FALSE(Audio().GetNode().Child(0)->Get<AudioSource>()->IsPlaying());
 }
 
 TEST_F(AudioTest, ASoundNeverBorrowsTheSourceOfOneWithTheSameChecksum) {

@@ -9,7 +9,10 @@
 #include "app/util/FileHelper.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DurableFile.h"
+#include "engine/platform/FolderLock.h"
 #include "support/AppTest.h"
+#include "support/WithoutFileOverride.h"
 
 namespace keld {
 namespace {
@@ -94,7 +97,7 @@ TEST_F(SaveTest, ValuesSurviveARestart) {
 }
 
 TEST_F(SaveTest, AValueWhoseWriteFailedGoesOutWithTheNext) {
-    const std::string obstacle = Folders::UserData() + "/save.dat.new";
+    const std::string obstacle = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
     std::filesystem::create_directory(obstacle);
     EXPECT_FALSE(PlayerPrefsEx::SetInt("first", 1));
     EXPECT_TRUE(LoggedError("save.dat"));
@@ -102,6 +105,84 @@ TEST_F(SaveTest, AValueWhoseWriteFailedGoesOutWithTheNext) {
     EXPECT_TRUE(PlayerPrefsEx::SetInt("second", 2));
     RestartApp();
     EXPECT_EQ(PlayerPrefsEx::GetInt("first"), 1);
+}
+
+TEST_F(SaveTest, AWriteThatChangesNothingIsLeftOutAndThePreviousVersionStaysItsOwn) {
+    PlayerPrefsEx::SetInt("gold", 1);
+    PlayerPrefsEx::SetInt("gold", 2);
+    PlayerPrefsEx::SetInt("gold", 2);
+    PlayerPrefsEx::DeleteKey("absent");
+    EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), 1);
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), 1);
+}
+
+TEST_F(SaveTest, ASaveThatIsNoObjectOrALinkToNowhereIsSetAsideAndTheVersionBeforeUsed) {
+    const std::string save = Folders::UserData() + "/save.dat";
+    PlayerPrefsEx::SetInt("gold", 1);
+    PlayerPrefsEx::SetInt("gold", 2);
+    DurableFile(save + ".previous").Write(R"({"gold":1})");
+    const std::pair<std::function<void()>, bool> damages[] = {
+        {[&] { DurableFile(save).Write("[1]"); }, false},
+        {[&] { std::filesystem::create_symlink("nowhere", save); }, true},
+    };
+    int number = 0;
+    for (const auto& [damage, isLink] : damages) {
+        std::filesystem::remove(save);
+        damage();
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+        const std::string aside = save + ".damaged-" + std::to_string(++number);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+        EXPECT_EQ(std::filesystem::is_symlink(aside), isLink);
+    }
+}
+
+TEST_F(SaveTest, AFailedWriteIsNamedUntilAWriteSucceeds) {
+    using enum SaveProblem::Kind;
+    const std::string temporary = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
+    std::filesystem::create_symlink("/dev/full", temporary);
+    EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 1));
+    EXPECT_EQ(PlayerPrefsEx::Problem(), (SaveProblem{DiskFull, Folders::UserData()}));
+    std::filesystem::remove(temporary);
+    {
+        const WithoutFileOverride asPlayer;
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 2));
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+    }
+    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, ReadOnly);
+    EXPECT_TRUE(LoggedError("save.dat"));
+
+    EXPECT_TRUE(PlayerPrefsEx::SetInt("silver", 3));
+    EXPECT_EQ(PlayerPrefsEx::Problem(), std::nullopt);
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 2);
+}
+
+TEST_F(SaveTest, AGameOnAReadOnlyFolderStartsAndSaysThatItCannotSave) {
+    PlayerPrefsEx::SetInt("gold", 1);
+    std::filesystem::remove(Folders::UserData() + "/.lock");
+    {
+        const WithoutFileOverride asPlayer;
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+        EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 2));
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+    }
+    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
+    EXPECT_TRUE(LoggedError("save.dat"));
+}
+
+TEST_F(SaveTest, NothingIsWrittenOnceAnotherGameHasTakenTheFolder) {
+    PlayerPrefsEx::SetInt("gold", 1);
+    std::filesystem::remove_all(Folders::UserData());
+    const FolderLock other(Folders::UserData());
+    EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 2));
+    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::Taken);
+    EXPECT_TRUE(LoggedError("another game"));
+    EXPECT_FALSE(std::filesystem::exists(Folders::UserData() + "/save.dat"));
 }
 
 TEST_F(SaveTest, TheOlderFormIsReadUntilOverwrittenOrWiped) {
@@ -171,6 +252,23 @@ TEST_F(SaveTest, EveryFormatReadsBackWhatItWrote) {
     EXPECT_TRUE(LoggedError("无法反序列化:" + file));
     const std::string item = "<item><key>a</key><value>1</value></item>";
     EXPECT_THROW(XmlForm::ReadXml("<value>" + item + item + "</value>", "twice"), DataError);
+}
+
+using SaveWarningTest = ScreenTest;
+
+TEST_F(SaveWarningTest, TellsThePlayerWhileTheSaveCannotBeWritten) {
+    const std::string sentence = "Your progress cannot be saved: the disk is full";
+    const std::string temporary = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
+    std::filesystem::create_symlink("/dev/full", temporary);
+    PlayerPrefsEx::SetInt("gold", 1);
+    EXPECT_TRUE(LoggedError("save.dat"));
+    Frames(1);
+    EXPECT_TRUE(Shows(sentence));
+    EXPECT_TRUE(Shows(Folders::UserData()));
+    std::filesystem::remove(temporary);
+    PlayerPrefsEx::SetInt("gold", 2);
+    Frames(1);
+    EXPECT_FALSE(Shows(sentence));
 }
 
 class DailyStoreTest : public AppTest {

@@ -63,6 +63,15 @@ TEST_F(UtilsTest, GameDaysTurnAtMidnightUtc) {
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
 }
 
+TEST_F(UtilsTest, TimestampsBeyondTheCalendarStopAtItsEdges) {
+    constexpr int64_t kLatest = std::numeric_limits<int64_t>::max(), kEarliest = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(Utils::TimestampToDateTime(kLatest, 8).ToString(), "9999-12-31 23:59:59");
+    EXPECT_EQ(Utils::TimestampToDateTime(kEarliest, -8).ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(Utils::GetLocalDaysInterval(kLatest, kEarliest), 3652058);
+    EXPECT_EQ(DateTime(2024, 1, 1).AddDays(kLatest).Year(), 9999);
+    EXPECT_EQ(DateTime(2024, 1, 1).AddSeconds(kEarliest).Year(), 1);
+}
+
 TEST_F(UtilsTest, CountdownTexts) {
     EXPECT_EQ(Utils::GetTimeHMS(90125), "25:02:05");
     EXPECT_EQ(Utils::GetTimeHMSByRule(7199), "01h");

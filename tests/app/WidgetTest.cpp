@@ -72,7 +72,7 @@ protected:
         const Rect content = view.Content().WorldRect();
         for (int index = 0; index < count + 20; ++index) {
             const Vec2 fromTopLeft = view.mHorizontal ? Vec2(45 + 100 * index, -125)
-                                                      : Vec2(50 + 100 * (index % 3), -195 - 100 * (index / 3));
+                                                      : Vec2(55 + 100 * (index % 3), -195 - 100 * (index / 3));
             const Vec2 place = Vec2(content.x, content.Max().y) + fromTopLeft;
             const Node* cell = World::Find(std::to_string(index));
             const bool inView = Rect::Around(place, {90, 90}).Overlaps(view.GetRect().WorldRect());
@@ -106,6 +106,17 @@ TEST_F(ListTest, AVerticalListRecyclesRowsAndFollowsItsData) {
     list->RefreshOneItem(52);
     list->RefreshOneItem(0);
     EXPECT_EQ(fills, 4);
+}
+
+TEST_F(ListTest, ARowMovesOnlyOnceItIsAWholeRowAndGapAboveTheView) {
+    Bind(false, 100);
+    ScrollView& view = *list->Sibling<ScrollView>();
+    // The first row's middle lies 150 + 45 below the top of the content; it leaves at 100 more than that.
+    for (const auto& [offset, kept] : {std::pair{130.0f, true}, {290.0f, true}, {300.0f, false}}) {
+        view.SetNormalizedPosition({0, 1 - offset / 3300});
+        Frames(1);
+        EXPECT_EQ(World::Find("0") != nullptr, kept) << offset;
+    }
 }
 
 TEST_F(ListTest, AHorizontalListRecyclesAndTakesItsCellsWithIt) {

@@ -1,6 +1,6 @@
 #include "battle/support/ArenaTest.h"
 #include "engine/animation/Rig.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(AiTest, AnEnemyWalksIntoRangeAlongXAndIgnoresItsCooldown) {
 TEST_F(AiTest, AnEnemyThatIsFrozenAndSlowedStandsAndStopsItsWalk) {
     AddIdleHero();
     const UnitPtr slime = arena.AddEnemy("Slime", {5, -4});
-    const Rig& rig = *slime->mBattleBaseObjectUnit->Animator();
+    const Rig& rig = *slime->View()->Animator();
     RunFor(1);
     ASSERT_NE(rig.CurrentClip(), "Idle");
     const float x = slime->mPos.x;

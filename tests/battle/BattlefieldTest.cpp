@@ -81,7 +81,7 @@ TEST_F(BattlefieldTest, AnEffectWaitsLivesAndLendsItsNodeToTheNext) {
     const Template look = Template::Load(BattleTemplatePath("EffectJiaXue"));
     BattleEffectObjectData* effect = arena.PlaceEffect(look, {});
     effect->mAppearDelayTimer = 0.5f;
-    const Ref<Node> node = effect->mBattleBaseObjectUnit->mObj;
+    const Ref<Node> node = effect->View()->mObj;
     arena.Step(0.4f);
     EXPECT_FALSE(node->IsActive());
     arena.Step(0.2f);
@@ -90,7 +90,7 @@ TEST_F(BattlefieldTest, AnEffectWaitsLivesAndLendsItsNodeToTheNext) {
     arena.Step(3);
     EXPECT_TRUE(controller.Objects().empty());
     EXPECT_TRUE(arena.mBattleUnitList.empty());
-    EXPECT_EQ(arena.PlaceEffect(look, {})->mBattleBaseObjectUnit->mObj.Get(), node.Get());
+    EXPECT_EQ(arena.PlaceEffect(look, {})->View()->mObj.Get(), node.Get());
 
     arena.Step(4);
     arena.timeScale = 0;
@@ -106,7 +106,7 @@ TEST_F(BattlefieldTest, ABubbleRisesAndShrinksAway) {
     const ObjectPtr bubble = controller.Objects().back();
     arena.Step(0.25f);
     EXPECT_NEAR(bubble->mPos.y, 0.5f, 1e-4f);
-    EXPECT_EQ(bubble->mBattleBaseObjectUnit->mObj->LocalScale(), Vec2::All(0.25f));
+    EXPECT_EQ(bubble->View()->mObj->LocalScale(), Vec2::All(0.25f));
     arena.Step(0.25f);
     EXPECT_FALSE(bubble->mIsActive);
 }

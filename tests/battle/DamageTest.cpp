@@ -130,7 +130,7 @@ TEST_F(DamageTest, TheRebirthSkillSavesTheHeroOnceThroughPausesAndLongFrames) {
             ASSERT_FALSE(isLost()) << frame;
         }
         EXPECT_TRUE(hero->IsEnableAttacked());
-        EXPECT_TRUE(hero->mBattleBaseObjectUnit->mObj->IsActive());
+        EXPECT_TRUE(hero->View()->mObj->IsActive());
         Hit(hero, 1e6);
         EXPECT_TRUE(isLost());
     }

@@ -9,9 +9,7 @@ namespace {
 
 class UnitViewTest : public ArenaTest {
 public:
-    static Node& Part(const UnitPtr& unit, const char* name) {
-        return *unit->mBattleBaseObjectUnit->mObj->FindDeep(name);
-    }
+    static Node& Part(const UnitPtr& unit, const char* name) { return *unit->View()->mObj->FindDeep(name); }
     static const SpriteRenderer& Body(const UnitPtr& unit) { return *Part(unit, "Body").Get<SpriteRenderer>(); }
     static void AddStatus(const UnitPtr& unit, std::string_view id) {
         unit->AddBuffDataByValue(AttributeType::Armor, 0, 1);
@@ -32,7 +30,7 @@ TEST_F(UnitViewTest, EveryUnitOfTheTablesHasARigAndOnlyEnemiesAreRectangles) {
         ASSERT_TRUE(unit->Config()) << look;
         EXPECT_EQ(unit->mBattleBodyComponent.mBattleBodyType, body) << look;
         for (const char* clip : {"Idle", "Appear", "Attack", "Dead"}) {
-            EXPECT_TRUE(unit->mBattleBaseObjectUnit->Animator()->HasClip(clip)) << look << " " << clip;
+            EXPECT_TRUE(unit->View()->Animator()->HasClip(clip)) << look << " " << clip;
         }
     }
 }
@@ -77,7 +75,7 @@ TEST_F(UnitViewTest, StatusLooksLastAsLongAsTheirBuffs) {
 
 TEST_F(UnitViewTest, ADeadEnemyLeavesAPuffButTheHeroStaysToBeRevived) {
     const UnitPtr hero = AddIdleHero(), enemy = arena.AddDummy({});
-    const Ref<Node> node = enemy->mBattleBaseObjectUnit->mObj;
+    const Ref<Node> node = enemy->View()->mObj;
     Hit(enemy, 1e6);
     Frames(3);
     EXPECT_FALSE(node);
@@ -91,7 +89,7 @@ TEST_F(UnitViewTest, ADeadEnemyLeavesAPuffButTheHeroStaysToBeRevived) {
     EXPECT_FALSE(Part(hero, "Body").IsActive());
     hero->mIsDead = false;
     hero->RecoveryHpPerfect(1);
-    hero->mBattleBaseObjectUnit->ReBirth();
+    hero->View()->ReBirth();
     RunFor(1);
     EXPECT_TRUE(hero->IsEnableAttacked());
     EXPECT_EQ(Body(hero).Alpha(), 1);

@@ -63,5 +63,12 @@ TEST(Driver, HomeClosesDialogsAndFailsAtAScreenThatCannotBeLeft) {
     EXPECT_THROW(driver.Run("home"), DriveError);
 }
 
+TEST(Driver, StartingAChapterAnswersTheOfferToResumeARunningOne) {
+    const std::string running = "skip tutorial\nstart chapter 1\nplay until wave 2\nrestart\n";
+    EXPECT_EQ(Drive(running + "start chapter 1\nlevel wave 2\nplay until wave 3"), "");
+    // Another chapter than the running one discards the run.
+    EXPECT_EQ(Drive(running + "set mChapterID 2\nstart chapter 2\nlevel wave 1\nexpect mBattleSaveInfo null"), "");
+}
+
 }  // namespace
 }  // namespace keld

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "boot/sdk/PublisherSetup.h"
 #include "publisher/Kestrum.h"
 #include "publisher/analytics/AnalyticsManager.h"
@@ -86,6 +88,39 @@ TEST_F(SdkBinding, APurchasePaidJustBeforeTheGameEndedIsGrantedOnceAtTheNextStar
     }
     EXPECT_TRUE(User().mIsBuyShop);
     EXPECT_EQ(answers, "");
+}
+
+TEST_F(SdkBinding, ASaleThatCannotBeAcknowledgedIsGrantedOnceHoweverOftenItComesAgain) {
+    const int64_t before = Held("Diamond");
+    Script(std::nullopt);
+    Buy("Gems");
+    Save();
+    std::filesystem::create_symlink("/dev/full",
+                                    Folders::UserData() + "/purchases.json.new-" + std::to_string(getpid()));
+    for (int start = 0; start < 3; ++start) {
+        RestartGame();
+        Connect();
+        Frames(2);
+        EXPECT_TRUE(LoggedError("purchases.json"));
+        EXPECT_EQ(Held("Diamond"), before + 70);
+    }
+}
+
+TEST_F(SdkBinding, AGrantIsAcknowledgedOnlyOnceItIsSaved) {
+    const int64_t before = Held("Diamond");
+    Script(std::nullopt);
+    Buy("Gems");
+    Frames(2);
+    // The first tutorial group is not finished, so the record is not saved: the sale must come again.
+    RestartGame();
+    Connect();
+    Frames(2);
+    EXPECT_EQ(Held("Diamond"), before + 70);
+    Save();
+    RestartGame();
+    Connect();
+    Frames(2);
+    EXPECT_EQ(Held("Diamond"), before + 70);
 }
 
 TEST_F(SdkBinding, RestoreGivesBackFundsAndEndlessCardsOnly) {

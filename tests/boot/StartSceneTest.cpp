@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/ConstantKeys.h"
 #include "app/resource/SceneHelper.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/text/Translation.h"

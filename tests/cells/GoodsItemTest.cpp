@@ -2,7 +2,7 @@
 
 #include "cells/AutoCaluteSize.h"
 #include "engine/ui/Image.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 #include "support/DialogTest.h"
 
 namespace keld {

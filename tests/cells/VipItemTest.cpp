@@ -1,6 +1,6 @@
 #include "cells/VipItem.h"
 
-#include "model/rules/Vip.h"
+#include "model/rules/shop/Vip.h"
 #include "support/DialogTest.h"
 
 namespace keld {

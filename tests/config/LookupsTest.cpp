@@ -6,7 +6,7 @@
 namespace keld {
 namespace {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 using Texts = std::vector<std::string>;
 
 struct ScriptedPlayer : PlayerFacts {

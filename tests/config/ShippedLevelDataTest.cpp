@@ -36,7 +36,7 @@ TEST_F(ShippedLevelData, EveryTableLoadsAndExplainsItself) {
 }
 
 TEST_F(ShippedLevelData, HoldsTheRowsThatTheCodeNames) {
-    using C = Constant;
+    namespace C = Constant;
     HasRows(Tables::BrickProp(),
             {C::HpProp_ID,           C::NormalProp_ID,      C::IceProp_ID,       C::FireProp_ID,
              C::OilProp_ID,          C::ForceProp_ID,       C::StarProp_ID,      C::StarPropSkill_ID,

@@ -6,7 +6,7 @@
 namespace keld {
 namespace {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 using TableLoading = TablesTest;
 
 struct SampleRow : TableRow {
@@ -70,13 +70,21 @@ TEST_F(TableLoading, SkipsARowWithTheWrongCellCount) {
     EXPECT_EQ(table.GetCount(), 2);
 }
 
+TEST_F(TableLoading, KeepsTheFirstRowOfARepeatedKey) {
+    const SampleTable table(kHeading + "a|1|||||\nb|2|||||\na|3|||||\nc|4|||||\n");
+    EXPECT_TRUE(LoggedError("table Sample.csv, line 6, column Prefab: the key is used twice"));
+    ASSERT_EQ(table.GetCount(), 3);
+    EXPECT_EQ(table.Find("a")->Int, 1);
+    EXPECT_EQ(table.Find("c")->Int, 4);
+    EXPECT_EQ(table.Where([](const SampleRow& row) { return row.TemplateName == "a"; }).size(), 1u);
+}
+
 TEST_F(TableLoading, ReportsAnUnloadableTableAndLeavesItEmpty) {
     const std::string good = kHeading + "a||||||\n";
     const std::pair<std::string, const char*> cases[] = {
         {"only a purpose\n", "line 2: the column names are missing"},
         {"purpose\nInt|Prefab|Int\nmeanings\n1|a|2\n", "line 2, column Int"},
         {"purpose\nPrefab|Int\nmeanings\na|1\n", "line 4, column Long"},
-        {good + "a||||||\n", "line 5, column Prefab"},
         {good + "b|-|||||\n", "line 5, column Int"},
         {good + "b||1.0||||\n", "line 5, column Long"},
         {good + "b||99999999999999999999||||\n", "line 5, column Long"},
@@ -106,7 +114,7 @@ TEST_F(TableLoading, SurvivesArbitraryBytesInEveryTable) {
             CSVReader reader;
             reader.LoadCSVFile(text);
             const bool loaded = table->Load(reader);
-            EXPECT_EQ(table->GetCount(), loaded ? reader.GetRowCount() : 0);
+            EXPECT_LE(table->GetCount(), loaded ? reader.GetRowCount() : 0);
         }
     }
     // Texts of nothing but noise, NUL bytes and separators included, through every kind of cell.

@@ -3,11 +3,13 @@
 #include "battle/execution/RegisterExecutions.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/assets/Template.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/BattleManager.h"
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
-#include "model/rules/BattleStats.h"
+#include "model/rules/stats/BattleStats.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -22,7 +24,7 @@ public:
 
     static LevelController& Level() { return BattleManager::Instance(); }
     static LevelScene& Scene() { return *Level().Scene(); }
-    static BattleUnitObjectData& Hero() { return *Level().mBattlePlayerObjectData; }
+    static BattleUnitObjectData& Hero() { return Level().Hero(); }
     static bool IsOpen(const char* dialog) { return Dialogs().GetDialog(dialog) != nullptr; }
 
     /// Starts the chapter, or resumes its saved run, in a new scene.
@@ -54,6 +56,13 @@ public:
 
     bool Reaches(BattleState state, float seconds = 5) {
         return RunUntil([=] { return Level().mBattleState == state; }, seconds);
+    }
+
+    /// Presses and releases the finger at a point of the world, as the player does; the next frame takes it.
+    static void PressWorld(Vec2 point) {
+        const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(point);
+        Input::PushPointerDown(onScreen);
+        Input::PushPointerUp(onScreen);
     }
 
     static void KillHero() { Hero().mAttributeComponent.SetAbilityByType(AttributeType::Hp, 0); }

@@ -3,11 +3,32 @@
 #include "publisher/Kestrum.h"
 #include "publisher/ads/AdsManager.h"
 #include "publisher/analytics/AnalyticsManager.h"
+#include "publisher/yolt/native/LocalAdLibrary.h"
 
 namespace keld {
 namespace {
 
+/// The services started, with the ad library's texts delivered by hand.
 struct Ads : PublisherTest {
+    Ads() {
+        LocalAdLibrary::Instance().DeliverByHand();
+        Kestrum::Initialize();
+        Deliver();
+    }
+
+    /// Lets the library's texts through, a frame at a time: each answer may ask for more.
+    void Deliver() {
+        for (int round = 0; round < 3; ++round) {
+            LocalAdLibrary::Instance().Pump();
+            Frames(1);
+        }
+    }
+
+    void Close() {
+        Tap("CloseAd");
+        Deliver();
+    }
+
     Kestrum::Answer Record() {
         return [this](bool answer) { answers.push_back(answer); };
     }
@@ -22,16 +43,25 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedOutAndTheGameStandsStillMeanwhile) {
         RunFor(watched);
         EXPECT_TRUE(Shows("revive"));
         EXPECT_EQ(Time::Now(), before);
-        Tap("CloseAd");
+        Close();
         EXPECT_FALSE(World::IsSuspended());
     }
     EXPECT_EQ(answers, (std::vector{false, true}));
 }
 
+TEST_F(Ads, TheBreakSaysWhatTheAdIsForInPlaceOfThePlacementName) {
+    LocalAdLibrary::Instance().SetCaptionOf(
+        [](const std::string& placement) { return placement == "revive" ? "Watch to get back up" : "?"; });
+    Kestrum::ShowRewardedVideo(Record(), "revive");
+    Frames(1);
+    EXPECT_TRUE(Shows("Watch to get back up"));
+    EXPECT_FALSE(Shows("revive"));
+}
+
 TEST_F(Ads, ASecondRequestIsRefusedWhileOneShowsButNotFromItsAnswer) {
     Kestrum::ShowRewardedVideo([&](bool) { Kestrum::ShowRewardedVideo(Record(), "next"); }, "first");
     Kestrum::ShowRewardedVideo(Record(), "second");
-    Tap("CloseAd");
+    Close();
     EXPECT_EQ(answers, std::vector{false});
     EXPECT_TRUE(Shows("next") && World::IsSuspended());
 }
@@ -58,19 +88,20 @@ TEST_F(Ads, AnAdReportsItsLifeInOrderUnderAFreshId) {
     Kestrum::ShowRewardedVideo({}, "revive");
     RunFor(4);
     Tap("Banner");
-    Tap("CloseAd");
+    Close();
     Kestrum::ShowInterstitial({}, true, "level");
-    EXPECT_EQ(trail, "request loaded shown impression clicked closed 4 true otherimpression ");
-    EXPECT_EQ(ids.size(), 2u);
+    Close();
+    EXPECT_EQ(trail, "impression shown clicked closed 4 true request loaded impression other");
+    EXPECT_EQ(ids.size(), 3u);
 }
 
 TEST_F(Ads, InterstitialsKeepTheirGapAndStopUnderPremiumOrWithoutAnAdUnit) {
     Kestrum::ShowInterstitial(Record(), false, "level");
-    Tap("CloseAd");
+    Close();
     EXPECT_FALSE(Kestrum::InterstitialCanBeShown());
     Kestrum::ShowInterstitial(Record(), false, "level");
     Kestrum::ShowInterstitial(Record(), true, "level");
-    Tap("CloseAd");
+    Close();
     RunFor(AdsManager::kInterstitialGap + 1);
     EXPECT_TRUE(Kestrum::InterstitialCanBeShown());
 

@@ -3,8 +3,10 @@
 #include "PublisherTest.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DurableFile.h"
 #include "publisher/Kestrum.h"
 #include "publisher/analytics/AnalyticsManager.h"
+#include "publisher/analytics/AnalyticsSettings.h"
 #include "publisher/analytics/AnalyticsStorage.h"
 #include "publisher/core/RemoteRecordFile.h"
 #include "publisher/core/Utilities.h"
@@ -68,6 +70,20 @@ TEST_F(Services, PremiumConsentAndCountersOutlastARestart) {
     EXPECT_EQ(AnalyticsSessionManager::Instance().Session().count, 2);
 }
 
+TEST_F(Services, CountersStopAtTheirLimitAndABadValueKeepsItsDefault) {
+    const std::string largest = std::to_string(std::numeric_limits<int>::max());
+    DurableFile(Folders::UserData() + "/services.json")
+        .Write(R"({"appLaunchCount":)" + largest + R"(,"sessionCount":"many","gameCount":)" + largest +
+               R"(,"consent":true})");
+    Restart();
+    Kestrum::Initialize();
+    Kestrum::OnGameStarted("1", {});
+    EXPECT_EQ(Counters().appLaunchCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(Counters().gameCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(Counters().sessionCount, 1);
+    EXPECT_TRUE(Counters().consent);
+}
+
 TEST_F(Services, AFinishedGameCarriesItsDuration) {
     GameFinishedParameters heard;
     AnalyticsManager::Instance().OnGameFinishedEvent.Subscribe([&](const auto& parameters) { heard = parameters; });
@@ -76,6 +92,34 @@ TEST_F(Services, AFinishedGameCarriesItsDuration) {
     Kestrum::OnGameFinished(false, 37, "12", {});
     EXPECT_EQ(std::tuple(heard.level, heard.status, heard.score), std::tuple("12", false, 37));
     EXPECT_NEAR(heard.gameDuration, 2000, 1);
+}
+
+TEST_F(Services, TheAnalyticsSettingsJudgeTheFramesOfAGameOrAskToBeRefreshed) {
+    const AnalyticsSettings* shipped = AnalyticsSettings::Load();
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(AnalyticsSettings::Load(), shipped) << "loaded once";
+    EXPECT_LT(shipped->badFrameSeconds, shipped->terribleFrameSeconds);
+
+    const auto framesOfAGame = [] {
+        PerformanceMetricsAnalyticsInfo heard;
+        auto& metrics = AnalyticsManager::Instance().OnTrackPerformanceMetricsEvent;
+        const auto listening = metrics.Subscribe([&](auto frames) { heard = frames; });
+        Kestrum::OnGameStarted("1", {});
+        for (const float seconds : {0.01f, 0.3f, 0.6f}) AnalyticsManager::Instance().CountFrame(seconds);
+        Kestrum::OnGameFinished(true, 1, "1", {});
+        metrics.Unsubscribe(listening);
+        return std::pair(heard.BadFrames, heard.TerribleFrames);
+    };
+    Restart();
+    WriteAsset("Publisher/AnalyticsSettings.xml", R"(<Asset badFrameSeconds="0.2" terribleFrameSeconds="0.5"/>)");
+    EXPECT_EQ(framesOfAGame(), std::pair(1, 1));
+
+    Restart();
+    WriteAsset("Publisher/AnalyticsSettings.xml", "<Asset badFrameSeconds=");
+    EXPECT_EQ(AnalyticsSettings::Load(), nullptr);
+    EXPECT_TRUE(LoggedError("AnalyticsSettings: Please refresh the Kestrum Settings."));
+    EXPECT_EQ(framesOfAGame(), std::pair(0, 2)) << "the built-in limits";
+    TakeErrors();
 }
 
 TEST_F(Services, Utilities) {

@@ -20,19 +20,31 @@ struct LocalStoreTest : PublisherTest, IPurchaseDelegateWithInfo {
     }
     bool OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) override {
         heard += info.ProductId + (validation.isRestorationPurchase.value() ? " restored;" : " bought;");
-        return true;
+        return takes;
     }
     void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
                            const std::string&) override {
         heard += fmt::format("{} failed {};", info.ProductId, static_cast<int>(reason));
     }
+    void OnInitializeSuccess() override { heard += "open;"; }
+    void OnInitializeFailure(InitializationFailureReason) override { heard += "shut;"; }
     std::string Heard() {
         Frames(2);
         return std::exchange(heard, "");
     }
 
     std::string heard;
+    /// Whether the game takes what it hears of.
+    bool takes = true;
 };
+
+TEST(BundleTest, ABundleCarriesItsProductAndNoOffer) {
+    const Bundle bundle("gems");
+    EXPECT_EQ(bundle.ProductId, "gems");
+    EXPECT_TRUE(bundle.Rewards.empty());
+    EXPECT_EQ(bundle.discount, -1.0f);
+    EXPECT_FALSE(bundle.placement || bundle.additionalData);
+}
 
 TEST_F(LocalStoreTest, AnswersEveryRequestOnceAndLater) {
     Kestrum::Purchase(Bundle("gems"));
@@ -44,7 +56,7 @@ TEST_F(LocalStoreTest, AnswersEveryRequestOnceAndLater) {
     Kestrum::Purchase(Bundle("moon"));
     Kestrum::Purchase(Bundle("gems"));
     Kestrum::Purchase(Bundle("fund"));
-    EXPECT_EQ(Heard(), "moon failed 2;fund failed 1;");
+    EXPECT_EQ(Heard(), "open;moon failed 2;fund failed 1;") << "the receivers hear of the start first";
     EXPECT_TRUE(Shows("$1.99"));
     Tap("Cancel");
     EXPECT_EQ(Heard(), "gems failed 4;");
@@ -61,10 +73,26 @@ TEST_F(LocalStoreTest, APurchaseCutShortIsDeliveredOnceWhenTheGameIsReadyAgain) 
     Kestrum::OnGameInteractable();
     Kestrum::Purchase(Bundle("gems"));
     Tap("Buy");
-    for (const char* expected : {"gems bought;", ""}) {
+    heard.clear();
+    for (const char* expected : {"open;gems bought;", "open;"}) {
         Restart();
         Connect();
         EXPECT_EQ(Heard(), "");
+        Kestrum::OnGameInteractable();
+        EXPECT_EQ(Heard(), expected);
+    }
+}
+
+TEST_F(LocalStoreTest, ASaleThatNobodyTookIsDeliveredAgainAtTheNextStart) {
+    Kestrum::OnGameInteractable();
+    takes = false;
+    Kestrum::Purchase(Bundle("gems"));
+    Tap("Buy");
+    EXPECT_EQ(Heard(), "open;gems bought;");
+    takes = true;
+    for (const char* expected : {"open;gems bought;", "open;"}) {
+        Restart();
+        Connect();
         Kestrum::OnGameInteractable();
         EXPECT_EQ(Heard(), expected);
     }

@@ -87,6 +87,10 @@ struct FakeSdk : SDKInterfaceDefault {
     }
 
     void OnGameLoadingShow() override { reports.push_back({"OnGameLoadingShow"}); }
+    bool InAppRating() override {
+        reports.push_back({"InAppRating"});
+        return true;
+    }
     void OnGameAppShow() override { reports.push_back({"OnGameAppShow"}); }
     void OnGameInteractable() override { reports.push_back({"OnGameInteractable"}); }
     void OnGameLevelStart(const std::string& level, const Bag& data) override {

@@ -16,6 +16,8 @@ namespace {
 // Tests draw through Mesa's plain software rasteriser. The one that compiles its code at run time keeps thread-local
 // state in a block that the leak checker of the sanitizer build now and then cannot read: it then crashes at exit.
 [[maybe_unused]] const bool kPlainRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
+// A first start speaks the desktop's language: tests speak English wherever they run, unless they set another.
+[[maybe_unused]] const bool kEnglishDesktop = setenv("LC_ALL", "C.UTF-8", 1) == 0 && unsetenv("LANGUAGE") == 0;
 
 }  // namespace
 

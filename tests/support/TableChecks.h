@@ -16,7 +16,7 @@
 
 namespace keld::checks {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 
 /// A value with the place where it stands.
 template <class T>

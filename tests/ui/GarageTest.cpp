@@ -1,4 +1,5 @@
 #include "app/core/MessageManager.h"
+#include "config/StaticDataInterface.h"
 #include "model/ApiHelper.h"
 #include "support/DialogTest.h"
 #include "ui/hub/garage/CarItem.h"
@@ -40,7 +41,11 @@ TEST_F(GarageTest, ListsEveryCarInTableOrderAndShowsTheCarOnWarFirst) {
     OpenGarage();
     std::vector<std::string> cars;
     for (const CarItem* cell : World::Find("Cars")->GetAllInChildren<CarItem>()) cars.push_back(cell->CarID());
-    EXPECT_EQ(cars, (std::vector<std::string>{"1001", "1002", "1003", "1004", "1005", "1006", "1007"}));
+    EXPECT_EQ(cars, (std::vector<std::string>{"1001", "1002", "1006", "1003", "1007", "1004", "1005"}));
+    std::vector<int> unlockChapters;
+    for (const std::string& id : cars)
+        unlockChapters.push_back(StaticDataInterface::Car().GetCarData(id)->UnlockChapterID);
+    EXPECT_TRUE(std::ranges::is_sorted(unlockChapters)) << "the list reads in the order the trucks open";
     EXPECT_EQ(TextOf("Owned"), "2/7");
     EXPECT_EQ(TextOf("CarName"), "Rusty Hauler");
     EXPECT_TRUE(IsShown("Car1001/Light"));
@@ -60,10 +65,10 @@ TEST_F(GarageTest, BonusesAreTruncatedPercentsOfWhatTheNextStepAdds) {
              {"1001|Rusty Hauler|1|Diamond|0|0.1|0.01|img_car_1", "2|Tiny|1|Diamond|5|0.059|0.02|img_car_2"});
     OpenGarage();
     // 0.01 * 100 is 0.99999 in floats: the car's own bonus still reads 1, the total of all owned cars 10.
-    EXPECT_EQ(TextOf("Bonus"), "Overall Pull Strength:+1%");
+    EXPECT_EQ(TextOf("Bonus"), "Next level: +1% pull power");
     EXPECT_EQ(TextOf("AllBonus"), "Overall Pull Strength:10%");
     Choose("2");
-    EXPECT_EQ(TextOf("Bonus"), "Overall Pull Strength:+5%");
+    EXPECT_EQ(TextOf("Bonus"), "When unlocked: +5% pull power");
 }
 
 TEST_F(GarageTest, ACarIsUnlockedOnceItsChapterIsPassedAndItsPriceHeld) {
@@ -199,10 +204,10 @@ TEST_F(GarageTest, ALockedCarCannotBeDrivenAndClosingTellsTheOpener) {
     bool closed = false;
     const std::function<void()> closeCallBack = [&] { closed = true; };
     OpenGarage({{"closeCallBack", closeCallBack}});
+    EXPECT_FALSE(IsShown("Drive")) << "the truck in use";
     Choose("1002");
-    Press("Drive");
+    EXPECT_FALSE(IsShown("Drive"));
     EXPECT_EQ(User().mOnWarCarID, "1001");
-    EXPECT_TRUE(IsOpen(Constant::CarListDialog));
     Press("Close");
     EXPECT_TRUE(closed);
     EXPECT_FALSE(IsOpen(Constant::CarListDialog));
@@ -223,7 +228,8 @@ TEST_F(GarageTest, EntriesLockBelowTheirLevelAndTheSkillCountsItsExtraUses) {
     Press("Entry2");
     ASSERT_TRUE(IsOpen(Constant::CarSkillMsgDialog));
     EXPECT_TRUE(Shows("Extra Round"));
-    EXPECT_EQ(TextOf("UnlockLv"), "unlock at level 10") << "an entry of the car's own level still names it";
+    EXPECT_EQ(TextOf("UnlockLv"), "Truck level 10") << "an entry of the car's own level still names it";
+    EXPECT_NE(ColorOf("UnlockLv"), Color::Hex(0xB32B35)) << "but not in the red of a lock";
     EXPECT_FALSE(IsShown("CarSkillMsgDialog/Panel/Body/Picture/Frame"));
     Press("Close");
     Press("Skill");
@@ -235,7 +241,7 @@ TEST_F(GarageTest, ARewardCarIsShownWithoutPriceOrAction) {
     Open(Constant::CarMsgDialog, {{"carID", "1006"}});
     EXPECT_TRUE(Shows("Torque Titan"));
     EXPECT_EQ(TextOf("Chains"), "5");
-    EXPECT_EQ(TextOf("Bonus"), "Overall Pull Strength:+5%");
+    EXPECT_EQ(TextOf("Bonus"), "When unlocked: +5% pull power");
     EXPECT_EQ(TextOf("Skill/Uses"), "3");
     EXPECT_FALSE(Shows("Unlock"));
     Press("Close");

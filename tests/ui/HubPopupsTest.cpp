@@ -60,5 +60,19 @@ TEST_F(HubPopupsTest, TheAdPackOpensOnceAVisitOverTheMainPageWhenAllItsAdsAreWat
     EXPECT_TRUE(Opened().empty());
 }
 
+TEST_F(HubPopupsTest, TheRatingPromptIsQueuedOnceAChapterIsWon) {
+    const auto rated = [] {
+        return std::ranges::count(Opened(), std::string(Constant::FiveStarAppraiseDialog),
+                                  &RecordedDialogs::Dialog::path);
+    };
+    SceneHelper::Instance()->SetCurScene(Constant::MainScene);
+    EXPECT_EQ(rated(), 0);
+
+    User().mChapterID = 2;
+    World::Find("Hub")->Destroy();
+    Node::Create("Hub").Add<MainScene>();
+    EXPECT_EQ(rated(), 1);
+}
+
 }  // namespace
 }  // namespace keld

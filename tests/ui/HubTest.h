@@ -7,7 +7,11 @@ namespace keld {
 /// For the pages of the hub: set the record up, then `EnterHub`. The tutorial is off.
 class HubTest : public DialogTest {
 public:
-    HubTest() { Settings().GAME_GUIDE_OFF = true; }
+    /// Without the rating prompt, which a won chapter would bring over the page.
+    HubTest() {
+        Settings().GAME_GUIDE_OFF = true;
+        Settings().FIVE_START_ENABLED = false;
+    }
 
     /// As on a return from a level: without the offers that greet a login.
     void EnterHub() {

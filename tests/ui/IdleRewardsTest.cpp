@@ -56,7 +56,7 @@ TEST_F(IdleRewardsTest, ShowsRatesTimeAndWhatTheTimeHasEarned) {
     EXPECT_EQ(TextOf("Gathered").substr(0, 7), "05:00:0") << "the dialog reads the record each second";
     EXPECT_EQ(Earned(), "500 10 ");
     EXPECT_FALSE(IsShown("NoReward"));
-    EXPECT_EQ(PictureOf("Claim"), "btn_ty_lan2");
+    EXPECT_EQ(PictureOf("Claim"), "btn_ty_huang1");
 
     User().mOnHookCumulativeTime = kCap;
     RunFor(1.1f);
@@ -145,7 +145,7 @@ TEST_F(IdleRewardsTest, TheVipRightsDoubleTheRatesAndLiftTheDailyCount) {
     Press("Collect");
     EXPECT_EQ(Held("Gold"), 2500);
     EXPECT_EQ(User().mHookAdCount, 4);
-    EXPECT_EQ(PictureOf("Patrol"), "btn_ty_lan3");
+    EXPECT_EQ(PictureOf("Patrol"), "btn_ty_lan2");
 }
 
 }  // namespace

@@ -47,13 +47,13 @@ TEST_F(MainDialogTest, TipsInQuickSuccessionEndBelowTheChapterTitle) {
 TEST_F(MainDialogTest, BrowsesBackAndForth) {
     User().mChapterID = 3;
     EnterHub();
-    EXPECT_EQ(TextOf("Chapter"), "2.Woods");
+    EXPECT_EQ(TextOf("Chapter"), "2. Woods");
     EXPECT_EQ(TextOf("Cost"), "-6");
     EXPECT_FALSE(IsShown("Right"));
     EXPECT_TRUE(IsShown("Left/RedDot"));
 
     Press("Left");
-    EXPECT_EQ(TextOf("Chapter"), "1.Hills");
+    EXPECT_EQ(TextOf("Chapter"), "1. Hills");
     EXPECT_EQ(TextOf("Best"), "Highest:3/3");
     EXPECT_EQ(Tiles().back()->Sprite().Name(), "img_main_bg1");
     EXPECT_FALSE(IsShown("Left"));
@@ -66,7 +66,22 @@ TEST_F(MainDialogTest, NeverBrowsesPastThePlayersChapter) {
     EnterHub();
     Press("Right");
     EXPECT_TRUE(Shows("Please complete the current level first"));
-    EXPECT_EQ(TextOf("Chapter"), "1.Hills");
+    EXPECT_EQ(TextOf("Chapter"), "1. Hills");
+}
+
+TEST_F(MainDialogTest, ALockedFeatureLooksLockedHasNoDotAndSaysWhatOpensIt) {
+    SetTable("Unlock", "Key|Type|Parameter", {"FunctionHangUp|1|2", "FunctionSign|1|0", "FunctionCar|1|0"});
+    User().mChapterID = 2;
+    User().mIsSignIn = false;
+    User().mHookAdCount = 0;
+    EnterHub();
+    EXPECT_TRUE(IsShown("Idle/Lock"));
+    EXPECT_FALSE(IsShown("Idle/RedDot")) << "a dot would lead to the tip that it is locked";
+    EXPECT_FALSE(IsShown("SignIn/Lock"));
+    EXPECT_TRUE(IsShown("SignIn/RedDot"));
+    Press("Idle");
+    EXPECT_TRUE(Shows("unlock at level 2"));
+    EXPECT_FALSE(IsOpen(Constant::HangeUpDialog));
 }
 
 TEST_F(MainDialogTest, TheBestProgressCountsFightsOnly) {
@@ -111,7 +126,7 @@ TEST_F(MainDialogTest, MissingRowsAreReportedAndTheRestIsShown) {
     EXPECT_EQ(TextOf("Box2"), "2-2");
     Press("Left");
     EXPECT_TRUE(LoggedError("ChapterReward has no row '1'"));
-    EXPECT_EQ(TextOf("Chapter"), "1.Hills");
+    EXPECT_EQ(TextOf("Chapter"), "1. Hills");
 }
 
 TEST_F(MainDialogTest, TheGmButtonPassesTheChapterForFree) {

@@ -1,6 +1,6 @@
 #include "app/widgets/LoadingComponent.h"
 #include "model/operations/Result.h"
-#include "model/rules/TaskJump.h"
+#include "model/rules/progress/TaskJump.h"
 #include "ui/HubTest.h"
 
 namespace keld {
@@ -8,14 +8,10 @@ namespace {
 
 using MissingScreensTest = HubTest;
 
-/// A button whose screen the game does not have yet stays locked: it opens nothing and says so.
-TEST_F(MissingScreensTest, TheLoadingScreensQuestionOnlySaysItIsNotOpen) {
-    ASSERT_FALSE(Dialogs().HasTemplate(Constant::AppraiseDialog));
+TEST_F(MissingScreensTest, TheLoadingScreensQuestionOpensTheFeedbackForm) {
     Place<LoadingComponent>("Scene/StartScene/Loading.prefab").ButtonClickEvent("questionTip");
     RunFor(kSettle);
-    EXPECT_FALSE(IsOpen(Constant::AppraiseDialog));
-    EXPECT_EQ(Dialogs().DialogCount(), 0);
-    EXPECT_TRUE(Shows("Not open yet"));
+    EXPECT_TRUE(IsOpen(Constant::AppraiseDialog));
 }
 
 /// The car task goes through the same check, and finds the garage.

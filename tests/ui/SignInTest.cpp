@@ -57,6 +57,8 @@ TEST_F(SignInTest, ANewPlayerClaimsDayOneOnceAndDayTwoTheNextDay) {
     EXPECT_EQ(TextOf("Day1/Rewards/Reward1/Prop/Count"), "500");
     EXPECT_FALSE(IsShown("Day1/Rewards/Reward2"));
     EXPECT_TRUE(IsShown("Day7/Rewards/Reward3"));
+    EXPECT_TRUE(IsShown("Day1/ClaimMark")) << "today's card says how to claim it";
+    EXPECT_FALSE(IsShown("Day2/ClaimMark"));
 
     PressOn("Day2/Title");
     EXPECT_TRUE(Shows("Not today's check-in"));
@@ -70,6 +72,7 @@ TEST_F(SignInTest, ANewPlayerClaimsDayOneOnceAndDayTwoTheNextDay) {
     EXPECT_EQ(User().mSignInDayIndex, 2);
     EXPECT_EQ(Cards(), (std::vector<std::string>{"day1", "day3", "day3", "day3", "day3", "day3", "big3"}));
     EXPECT_TRUE(IsShown("Day1/Claimed"));
+    EXPECT_FALSE(IsShown("Day1/ClaimMark"));
 
     PressOn("Day1/Title");
     EXPECT_TRUE(Shows("Not today's check-in"));

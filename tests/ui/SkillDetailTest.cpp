@@ -1,4 +1,5 @@
 #include "config/StaticDataInterface.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "support/DialogTest.h"
 #include "ui/hub/skills/UpGradeItem.h"
@@ -58,11 +59,12 @@ TEST_F(SkillDetailTest, TheMainButtonUpgradesOnlyAUsableCardBelowTheTop) {
     }
 }
 
-TEST_F(SkillDetailTest, AttributeRowsShowTheNextLevelsGainButNoneAtTheTop) {
+TEST_F(SkillDetailTest, AttributeRowsShowTheNextLevelsDamageAndTheLaddersShareOfRangeAndDuration) {
     Own("Fireball", 1);
     OpenDetail("Fireball");
     for (const char* row : {"Attrs/Attr1", "Attrs/Attr2", "Attrs/Attr3"}) EXPECT_TRUE(IsShown(Part(row))) << row;
-    // The next level adds damage; it widens the range by less than a tenth and leaves the duration as it is.
+    // The next level adds damage. Fireball's range and duration grow by nothing of their own, and at the first level
+    // the ladder has added nothing yet.
     EXPECT_EQ(TextOf(Part("Attrs/Attr1/Next")).substr(0, 1), "+");
     EXPECT_FALSE(IsShown(Part("Attrs/Attr2/Next")));
     EXPECT_FALSE(IsShown(Part("Attrs/Attr3/Next")));
@@ -72,10 +74,11 @@ TEST_F(SkillDetailTest, AttributeRowsShowTheNextLevelsGainButNoneAtTheTop) {
     const float threeRows = World::Find(Part("Attrs"))->Get<UiRect>()->Size().y;
     Press("Close");
 
+    // At the top, the range still shows the 14 steps of 0.01 that the ladder added, times its base of 1.6.
     User().mSkillInfoDic.Find("Fireball")->level = 15;
     OpenDetail("Fireball");
-    for (const char* row : {"Attrs/Attr1/Next", "Attrs/Attr2/Next", "Attrs/Attr3/Next"})
-        EXPECT_FALSE(IsShown(Part(row))) << row;
+    EXPECT_EQ(TextOf(Part("Attrs/Attr3/Next")), "+0.2");
+    EXPECT_FALSE(IsShown(Part("Attrs/Attr2/Next")));
     Press("Close");
 
     Own("IceSpike", 1);
@@ -87,12 +90,17 @@ TEST_F(SkillDetailTest, AttributeRowsShowTheNextLevelsGainButNoneAtTheTop) {
 TEST_F(SkillDetailTest, PerksUnlockWithTheLevelAndTheBonusExplainsItself) {
     Own("Fireball", 1);
     OpenDetail("Fireball");
-    const auto perks = World::Find(Part("Perks"))->GetAllInChildren<UpGradeItem>();
+    const auto perks = World::Find(Part("PerkList/Perks"))->GetAllInChildren<UpGradeItem>();
     ASSERT_FALSE(perks.empty());
     size_t locked = 0;
     for (const UpGradeItem* perk : perks) locked += perk->GetNode().Find("Lock")->IsActive() ? 1 : 0;
     EXPECT_GT(locked, 0u);
     EXPECT_LT(locked, perks.size() + 1);
+    RunFor(0.1f);
+    EXPECT_TRUE(IsShown(Part("PerkList/MoreBelow"))) << "a row cut by the edge says that more follow";
+    World::Find(Part("PerkList/Perks"))->Get<ScrollView>()->SetNormalizedPosition(Axis::Y, 0);
+    RunFor(0.1f);
+    EXPECT_FALSE(IsShown(Part("PerkList/MoreBelow")));
 
     const std::string bonus = TextOf(Part("Bonus/Pct"));
     EXPECT_EQ(bonus, "+0.5%");

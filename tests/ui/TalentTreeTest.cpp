@@ -59,7 +59,10 @@ TEST_F(TalentTreeTest, EachNodeShowsItsStateAndItsLinesFromTheRecord) {
         EXPECT_EQ(IsShown(node + "RedDot"), red) << id;
         EXPECT_TRUE(IsShown(std::string(id) + "/Line1")) << id;
         EXPECT_EQ(LitShare(id), litShare) << id;
+        EXPECT_EQ(IsShown(std::string(id) + "/NodeCost"), !locked && !unlocked)
+            << id << ": a ready node shows its price";
     }
+    EXPECT_EQ(TextOf("Hp_1/NodeCost"), "150");
     EXPECT_TRUE(Point("Attack_3").IsReadyToUnlock());
     EXPECT_FALSE(Point("Hp_2").IsReadyToUnlock());
 }
@@ -155,6 +158,9 @@ TEST_F(TalentTreePointDialogTest, TheButtonSellsOnlyAReadyTalentThatThePlayerCan
         EXPECT_EQ(TextOf("Cost/Price"), price) << id;
         EXPECT_EQ(TextOf("Needs"), note) << id;
         EXPECT_FALSE(IsShown("Preview/Node/RedDot")) << id;
+        EXPECT_FALSE(IsShown("Preview/NodeCost")) << id << ": the dialog's own row tells the price";
+        const std::string look = World::Find("Action")->Get<Image>()->Sprite().Name();
+        EXPECT_EQ(look, std::string(button) == "Unlock" ? "button_green" : "button_gold") << id << ": green buys";
         EXPECT_TRUE(Shows("Strong Arm")) << id;
 
         const std::vector<std::string> before = User().mUnlockDrillIds;

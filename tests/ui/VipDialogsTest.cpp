@@ -1,5 +1,6 @@
 #include "cells/VipItem.h"
 #include "support/DialogTest.h"
+#include "support/MissingKeys.h"
 
 namespace keld {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(VipDialogsTest, TheDailyTreatIsClaimedOnce) {
 TEST_F(VipDialogsTest, APushOfferSellsItsOwnProductAndCountsDownOnlyWhenItEnds) {
     User().AddGiftPushInfo("Vip_Year_Offer");
     Open(Constant::VipOneDialog, {{"vipID", "Vip_Year_Offer"}, {"isNotifyPushGift", false}});
-    EXPECT_EQ(TextOf("Discount"), "<color=#F9FE4D>30%</color>\nOff");
+    EXPECT_EQ(TextOf("Discount"), "<color=#F9FE4D>30%</color> Off");
     EXPECT_TRUE(IsShown("VipOneDialog/Panel/TimeLeft"));
     User().mGiftPushInfos.Find("Vip_Year_Offer")->limitTime = -60;
     RunFor(1.1f);
@@ -54,6 +55,19 @@ TEST_F(VipDialogsTest, APushOfferSellsItsOwnProductAndCountsDownOnlyWhenItEnds) 
     Press("Buy");
     ASSERT_EQ(Sdk().purchases.size(), 1u);
     EXPECT_EQ(Sdk().purchases[0], "Vip_Year_Offer");
+}
+
+/// The discount is one text with the figure in it, so that a language may put the figure after the word.
+TEST_F(VipDialogsTest, ADiscountIsTranslatedAsAWhole) {
+    const MissingKeys speaksTheTable;
+    User().AddGiftPushInfo("Vip_Year_Offer");
+    for (const auto& [language, discount] : {std::pair{"ENGLISH", "<color=#F9FE4D>30%</color>\nOff"},
+                                             std::pair{"SIMPLIFIED CHINESE", "立省\n<color=#F9FE4D>30%</color>"}}) {
+        Localization::forcedLanguage() = language;
+        Open(Constant::VipOneDialog, {{"vipID", "Vip_Year_Offer"}, {"isNotifyPushGift", false}});
+        EXPECT_EQ(TextOf("Discount"), discount);
+        Press("Close");
+    }
 }
 
 TEST_F(VipDialogsTest, AnUnknownCardLeavesTheDialogClosable) {

@@ -7,6 +7,7 @@
 
 #include "Packing.h"
 #include "Raster.h"
+#include "engine/render/PageReader.h"
 
 namespace keld::art {
 namespace {
@@ -78,6 +79,9 @@ void AppendToIndex(const PageLayout& page, const std::string& name, std::ostream
     }
 }
 
+/// A shared page is also stored at smaller sizes, for small windows; a backdrop is always shown whole.
+int ReducedLevels(const PageLayout& page) { return page.isBackdrop ? 0 : kMipLevels; }
+
 void RemoveUnusedPages(const fs::path& folder, const std::set<std::string>& used) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const fs::path& path = entry.path();
@@ -101,7 +105,13 @@ BuildResult BuildPages(const std::vector<SourcePicture>& pictures, const std::st
         const std::string name = PageName(page);
         AppendToIndex(page, name, index);
         const std::string path = outputFolder + "/" + name;
-        if (!names.insert(name).second || fs::exists(path)) continue;
+        if (!names.insert(name).second) continue;
+        bool isStale = !fs::exists(path);
+        for (int level = 1; level <= ReducedLevels(page); ++level) {
+            isStale |= !fs::exists(ReducedPageFile(path, level));
+            names.insert(fs::path(ReducedPageFile(name, level)).filename().string());
+        }
+        if (!isStale) continue;
         stalePages.emplace_back(&page, path);
         for (const Placement& placement : page.placements) needed.push_back(placement.picture);
     }
@@ -111,7 +121,13 @@ BuildResult BuildPages(const std::vector<SourcePicture>& pictures, const std::st
     result.errors = RunInParallel(needed.size(), [&](size_t i) { RasteriseCached(*needed[i], cacheFolder); });
     if (!result.errors.empty()) return result;
     result.errors = RunInParallel(stalePages.size(), [&](size_t i) {
-        WriteFile(stalePages[i].second, PackBitmap(ComposePage(*stalePages[i].first, cacheFolder)));
+        const auto& [layout, path] = stalePages[i];
+        Bitmap page = ComposePage(*layout, cacheFolder);
+        WriteFile(path, PackBitmap(page));
+        for (int level = 1; level <= ReducedLevels(*layout); ++level) {
+            page = Halved(page);
+            WriteFile(ReducedPageFile(path, level), PackBitmap(page));
+        }
     });
     if (!result.errors.empty()) return result;
 

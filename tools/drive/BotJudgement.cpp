@@ -1,6 +1,6 @@
 #include "drive/BotJudgement.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/render/Camera.h"
 #include "level/controller/LevelController.h"
@@ -55,7 +55,7 @@ bool IsInReach(const BrickCtr& brick) {
 bool IsHeal(const std::string& propID) { return propID == Constant::HpProp_ID || propID == Constant::YiLiaoBao; }
 
 bool IsHurt(const LevelController& level) {
-    const BattleUnitObjectData& hero = *level.mBattlePlayerObjectData;
+    const BattleUnitObjectData& hero = level.Hero();
     return hero.Stat(AttributeType::Hp) < hero.Stat(AttributeType::MaxHp) * kHealBelowShare;
 }
 
@@ -63,7 +63,7 @@ int Threat(const LevelController& level) {
     int threat = 0;
     for (const UnitPtr& unit : level.Units()) {
         if (unit->mCampType != BattleObjectCampType::ENEMY || !unit->IsEnableAttacked()) continue;
-        const float distance = unit->BodyPos().x - level.mBattlePlayerObjectData->BodyPos().x;
+        const float distance = unit->BodyPos().x - level.Hero().BodyPos().x;
         const int size = unit->Stat(AttributeType::Shape) > 1 || unit->mIsBoss ? kBigEnemyThreat : 1;
         threat += size * ((distance < kNearDistance) + (distance < kCloseDistance));
     }
@@ -92,6 +92,12 @@ const BrickCtr* BestBrick(const AllBrickCtr& wall, const std::vector<Ref<const B
         }
         return worth * std::pow(kTriedFactor, triesAt(brick));
     });
+}
+
+const BrickCtr* AnyBrick(const AllBrickCtr& wall, RandomStream& random) {
+    std::vector<BrickCtr*> bricks = wall.Bricks();
+    std::erase_if(bricks, [](const BrickCtr* brick) { return !IsInReach(*brick); });
+    return bricks.empty() ? nullptr : bricks[random.Int(0, static_cast<int>(bricks.size()))];
 }
 
 int UpgradeWorth(const LevelController& level, const std::string& intensifyID) {

@@ -1,7 +1,7 @@
 // Commands that play chapter after chapter, to measure the balance.
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantGoods.h"
+#include "config/ChapterTables.h"
 #include "drive/Command.h"
 #include "drive/LevelBot.h"
 #include "drive/Runs.h"

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include <filesystem>
 #include <istream>
 
 #include "drive/Command.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "publisher/yolt/native/LocalAdLibrary.h"
 
 namespace keld {
 namespace {
@@ -25,7 +27,7 @@ Driver::Driver(GameOptions options, std::ostream& out)
       mListener([this](Severity severity, std::string_view text) { Hear(severity, text); }) {
     if (mOptions.dataFolder.empty()) mOptions.dataFolder = mTemporary.Path();
     WallClock::UseVirtual(kStartUnixMs);
-    mGame = std::make_unique<Game>(mOptions);
+    StartGame();
 }
 
 Driver::~Driver() = default;
@@ -73,11 +75,27 @@ void Driver::Finish() {
 void Driver::Restart() {
     mGame.reset();
     ++mOptions.seed;
+    StartGame();
+}
+
+void Driver::StartAsNewPlayer() {
+    if (mOptions.dataFolder != mTemporary.Path()) throw DriveError("a new player needs the driver's own data folder");
+    mGame.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(mTemporary.Path())) std::filesystem::remove_all(entry);
+    ++mOptions.seed;
+    StartGame();
+}
+
+void Driver::StartGame() {
+    // The ad library's texts come in frame by frame rather than from its thread, which keeps real time and would
+    // let the virtual clock outrun it.
+    LocalAdLibrary::Instance().DeliverByHand();
     mGame = std::make_unique<Game>(mOptions);
 }
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        LocalAdLibrary::Instance().Pump();
         mTick ? mTick() : World::Tick(kFrame);
         CheckLog();
         if (World::IsQuitRequested()) throw DriveError("the game has ended by itself");

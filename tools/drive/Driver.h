@@ -39,6 +39,8 @@ public:
     void Finish();
     /// Ends the game and starts it again on the same data folder. The clock goes on.
     void Restart();
+    /// Ends the game and starts it as a new player, on an emptied temporary data folder and the next seed.
+    void StartAsNewPlayer();
 
     void Frames(int count);
     void Wait(float seconds);
@@ -57,6 +59,8 @@ public:
     std::function<void()> mTick;
 
 private:
+    /// Makes the game, with the ad library delivering its texts on the driver's frames.
+    void StartGame();
     struct Announced {
         std::string text;
         bool seen = false;

@@ -15,7 +15,6 @@
 #include "level/hud/SelfSkillItem.h"
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
-#include "model/runtime/RunningManager.h"
 
 namespace keld {
 namespace {
@@ -28,6 +27,8 @@ constexpr float kWallPatience = 4;
 constexpr float kLongestLevel = 600;
 /// The score beyond a re-draw's cost from which a sold-out shop is worth drawing again.
 constexpr int kSpareScore = 50;
+/// How long a careless player leaves a ready skill in the tray.
+constexpr float kCarelessDelay = 4;
 
 /// The dialogs that it turns down, the topmost first, each with the button for that.
 constexpr std::pair<const char*, const char*> kRefusals[] = {
@@ -62,6 +63,7 @@ void LevelBot::PlayUntil(const std::function<bool()>& isDone) {
             throw DriveError(fmt::format("wave {} can be neither won nor lost", levelID + 1));
         const float pause = Move() ? kReaction : kGlance;
         levelTime += pause;
+        mClock += pause;
         for (float waited = 0; waited < pause && !isDone(); waited += Driver::kFrame) mDriver.Frames(1);
     }
 }
@@ -115,6 +117,7 @@ bool LevelBot::AnswerDialog() {
 bool LevelBot::Shop(const BattleShopDialog& shop) {
     // Reading the cards takes a moment, in which the tutorial may have something to say.
     if (std::exchange(mSeenShop, &shop) != &shop) {
+        mHasRedrawn = false;
         mDriver.Wait(1);
         return true;
     }
@@ -123,20 +126,36 @@ bool LevelBot::Shop(const BattleShopDialog& shop) {
         return good.State() == BattleShopGoodItem::BuyState::None && CanAfford(good.Price());
     });
     if (card) return Tap(card->GetNode());
-    return Tap(CanAfford(shop.RefreshCost() + kSpareScore) ? "BattleShopDialog/Refresh" : "BattleShopDialog/Next");
+    const bool redraws =
+        mManner == Manner::Careless ? !std::exchange(mHasRedrawn, true) : CanAfford(shop.RefreshCost() + kSpareScore);
+    return Tap(redraws ? "BattleShopDialog/Refresh" : "BattleShopDialog/Next");
+}
+
+const BrickCtr* LevelBot::ChooseBrick(const AllBrickCtr& wall) {
+    return mManner == Manner::Careless ? BotJudgement::AnyBrick(wall, mDriver.Random())
+                                       : BotJudgement::BestBrick(wall, mTried);
+}
+
+bool LevelBot::HasWaitedFor(const std::string& propID, bool isReady) {
+    if (!isReady) {
+        mReadySince.erase(propID);
+        return false;
+    }
+    const float since = mReadySince.try_emplace(propID, mClock).first->second;
+    return mManner != Manner::Careless || mClock - since >= kCarelessDelay;
 }
 
 bool LevelBot::Pull(const LevelController& level) {
     const AllBrickCtr* wall = level.Wall();
     if (!wall || level.mIsChangeState || level.mNextBattleState != BattleState::NONE || level.Scene()->mIsMoveCamera)
         return false;
-    const BrickCtr* brick = BotJudgement::BestBrick(*wall, mTried);
-    if (RunningManager::Instance()->mIsChooseSkillState) {
+    const BrickCtr* brick = ChooseBrick(*wall);
+    const PullPhase& pull = level.Pull();
+    if (pull.IsChooseSkillState()) {
         TapAt((brick ? brick->GetNode() : wall->GetNode()).XY());
         return true;
     }
-    if (level.mIsAddForce || level.mIsInBoomState || !level.mCurReleaseSkillID.empty() || !level.mIsCanPull)
-        return false;
+    if (pull.IsAddForce() || pull.IsInBoomState() || pull.IsHoldingCarSkill() || !pull.IsCanPull()) return false;
     mWaited += kGlance;
     if (!wall->JudgeIsStatic() && mWaited < kWallPatience) return false;
     mWaited = 0;
@@ -149,7 +168,10 @@ bool LevelBot::Pull(const LevelController& level) {
 
 bool LevelBot::UseProp(const LevelController& level, bool (*wants)(const LevelController&, const std::string&)) {
     for (const SelfSkillItem* button : level.Scene()->GetNode().GetAllInChildren<SelfSkillItem>(false)) {
-        if (button->IsReady() && wants(level, button->PropID()) && Tap(button->GetNode())) return true;
+        if (!HasWaitedFor(button->PropID(), button->IsReady())) continue;
+        // A careless player fires whatever has waited, needed or not.
+        const bool fires = mManner == Manner::Careless || wants(level, button->PropID());
+        if (fires && Tap(button->GetNode())) return true;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -8,15 +9,25 @@
 
 namespace keld {
 
+class AllBrickCtr;
 class BattleShopDialog;
 class BrickCtr;
 class LevelController;
 
-/// Plays a chapter as a sensible person would. It reads the game's state to choose, but acts by tapping alone, and it
-/// declines every ad that it can.
+/// How the bot plays.
+enum class Manner {
+    /// Pulls the brick that brings most down, uses skills when they help, and re-draws a shop while score is left.
+    Sensible,
+    /// A newcomer who does not think ahead: taps any brick in reach, uses a skill only some seconds after it is ready,
+    /// and re-draws each shop once.
+    Careless,
+};
+
+/// Plays a chapter as a person would. It reads the game's state to choose, but acts by tapping alone, and it declines
+/// every ad that it can.
 class LevelBot {
 public:
-    explicit LevelBot(Driver& driver) : mDriver(driver) {}
+    explicit LevelBot(Driver& driver, Manner manner = Manner::Sensible) : mDriver(driver), mManner(manner) {}
 
     /// Plays until `isDone`; fails when the chapter gets stuck.
     void PlayUntil(const std::function<bool()>& isDone);
@@ -38,7 +49,16 @@ private:
     bool TapIfReachable(std::optional<Vec2> point);
     void TapAt(Vec2 worldPoint);
 
+    /// Whether a careless player has let the button stand ready for long enough.
+    bool HasWaitedFor(const std::string& propID, bool isReady);
+    const BrickCtr* ChooseBrick(const AllBrickCtr& wall);
+
     Driver& mDriver;
+    Manner mManner;
+    /// Seconds of play, and when each prop's button was first seen ready.
+    float mClock = 0;
+    std::map<std::string, float> mReadySince;
+    bool mHasRedrawn = false;
     /// Bricks that have been hooked before; one that is still there would not come.
     std::vector<Ref<const BrickCtr>> mTried;
     /// Seconds for which the wall has kept the bot waiting.

@@ -19,7 +19,7 @@ OrderedMap<std::string, int> LevelFigures(Driver& driver) {
             {"wave", level.mCurLevelID + 1},
             {"score", level.ShownScore()},
             {"upgrades", static_cast<int>(level.mAllIntensifyIDs.size())},
-            {"health", level.mBattlePlayerObjectData->GetCurHp()},
+            {"health", level.Hero().GetCurHp()},
             {"enemies", level.GetNotDeadBattleEnemyNum()},
             {"wall", level.Wall() ? RoundToInt(level.Wall()->GetSurplusPrefect() * 100) : 0},
             {"revives", level.mAdRebirthCount},
@@ -39,6 +39,20 @@ DRIVE_COMMAND(StartChapter, "start chapter N", "set-up: starts or resumes a chap
 DRIVE_COMMAND(Play, "play [won|lost]", "a bot plays the chapter to its end by tapping; checks the result if given") {
     const std::string result = LevelBot(driver).PlayChapter() ? "won" : "lost";
     if (arguments.Count() > 0 && arguments.Word(0) != result) throw DriveError("it was " + result);
+}
+
+DRIVE_COMMAND(Newcomers, "newcomers N WINS",
+              "N new players each play their first session carelessly, from the tutorial to the end of the first "
+              "chapter; fails when fewer than WINS of them win it") {
+    const int64_t players = arguments.Integer(0), least = arguments.Integer(1);
+    int64_t wins = 0;
+    for (int64_t player = 0; player < players; ++player) {
+        if (player > 0) driver.StartAsNewPlayer();
+        driver.Out() << "newcomer " << player + 1 << ": ";
+        if (LevelBot(driver, Manner::Careless).PlayChapter()) ++wins;
+    }
+    driver.Out() << fmt::format("{} of {} newcomers won the first chapter", wins, players) << std::endl;
+    if (wins < least) throw DriveError(fmt::format("only {} won", wins));
 }
 
 DRIVE_COMMAND(PlayUntilWave, "play until wave N", "the bot plays until it arrives at that wave's wall or station") {

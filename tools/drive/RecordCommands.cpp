@@ -1,7 +1,7 @@
 // Commands that read and prepare the player record. A path names a value of the save, as in "mProps.Gold",
 // "mOnWarSkillIDs.0" or "mCarInfoDic.size".
 
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "drive/Command.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"

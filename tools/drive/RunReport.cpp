@@ -3,7 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "engine/core/Time.h"
 #include "level/controller/LevelController.h"
 

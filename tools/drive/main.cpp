@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -10,7 +11,8 @@ constexpr const char* kHelp = R"(Usage: keldrimstow-drive [--seed N] [--data-dir
 
 Runs the game without a display, on a virtual clock, and plays the commands of SCRIPT or of standard input, one a
 line. Without --data-dir it starts as a new player. Points count from the top left of the 960 x 1920 screen.
---verbose prints the game's whole log.
+A new player speaks English whatever the desktop's language; 'language CODE' switches. --verbose prints the game's
+whole log.
 
 )";
 constexpr int kUsageError = 2;
@@ -26,6 +28,9 @@ void Drive(const keld::GameOptions& options, const std::string& scriptName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A script plays the same whatever language the desktop speaks.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
     keld::GameOptions options{.seed = 1};
     std::string scriptName;
     keld::Severity least = keld::Severity::Warning;

@@ -76,25 +76,41 @@ void AudioManager::CheckBgMusic() {
     if (isWanted()) StartSchedulerOnce(restart, kMusicCheckDelay);
 }
 
-const std::vector<Ref<AudioSource>>& AudioManager::SourcesOf(const std::string& path) {
-    std::vector<Ref<AudioSource>>& sources = mSources[path];
-    std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source; });
-    return sources;
+AudioManager::Voices& AudioManager::VoicesOf(const std::string& path) {
+    Voices& voices = mSources[path];
+    if (std::erase_if(voices.ring, [](const Ref<AudioSource>& source) { return !source; }) > 0) voices.oldest = 0;
+    return voices;
+}
+
+void AudioManager::Restart(Voices& voices, float volume) {
+    AudioSource& source = *voices.ring[voices.oldest];
+    voices.oldest = (voices.oldest + 1) % voices.ring.size();
+    source.SetVolume(volume);
+    source.Play();
 }
 
 void AudioManager::PlaySound(const std::string& path, bool isDuplicate, float volume) {
     if (!mSoundEnable || path.empty()) return;
-    for (AudioSource* source : SourcesOf(path)) {
-        if (source->IsPlaying()) continue;
-        if (!isDuplicate) return;
-        source->SetVolume(volume);
-        return source->Play();
+    Voices& voices = VoicesOf(path);
+    const bool hasIdle = !voices.ring.empty() && !voices.ring[voices.oldest]->IsPlaying();
+    if (hasIdle && !isDuplicate) return;
+    if (hasIdle || std::ssize(voices.ring) + voices.loading >= kVoicesPerSound) {
+        if (!voices.ring.empty()) Restart(voices, volume);
+        return;
     }
+    ++voices.loading;
+    AddSource(path, volume);
+}
+
+void AudioManager::AddSource(const std::string& path, float volume) {
     ResourceManager::LoadResourceAsync<AudioClip>(
         path, WhileAlive(this, [=, this](Asset<AudioClip> clip) {
+            Voices& voices = VoicesOf(path);
+            --voices.loading;
             if (!clip) return LogWarn("Clip not found:{}", path);
             auto& source = Node::Create(fmt::format("Sound_{}", Crc32::GetCrc32(path)), &GetNode()).Add<AudioSource>();
-            mSources[path].emplace_back(source);
+            voices.ring.emplace(voices.ring.begin() + static_cast<std::ptrdiff_t>(voices.oldest), source);
+            voices.oldest = (voices.oldest + 1) % voices.ring.size();
             source.mClip = std::move(clip);
             source.SetVolume(volume);
             source.Play();
@@ -102,8 +118,12 @@ void AudioManager::PlaySound(const std::string& path, bool isDuplicate, float vo
 }
 
 void AudioManager::StopSound(const std::string& path) {
-    const auto& sources = SourcesOf(path);
-    if (!sources.empty()) sources.front()->GetNode().DestroyNow();
+    const auto& ring = VoicesOf(path).ring;
+    if (ring.empty()) return;
+    // The first source made, which comes first among the manager's children.
+    const auto first = std::ranges::min_element(
+        ring, {}, [](const Ref<AudioSource>& source) { return source->GetNode().SiblingIndex(); });
+    (*first)->GetNode().DestroyNow();
 }
 
 void AudioManager::StopAllSound() {

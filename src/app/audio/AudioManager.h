@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "app/core/CustomBehaviour.h"
 
 namespace keld {
@@ -30,7 +32,8 @@ public:
     /// The music last asked for; empty when none is wanted.
     const std::string& CurBgmPath() const { return mCurBgmPath; }
 
-    /// Copies of one sound overlap. Without `isDuplicate`, a sound that has an idle source is not played.
+    /// Copies of one sound overlap, up to `kVoicesPerSound`; past that the copy that started first starts again.
+    /// Without `isDuplicate`, a sound that has an idle source is not played.
     void PlaySound(const std::string& path, bool isDuplicate = true, float volume = 1);
     void PlayDefaultClickSound() { PlaySound("Sound/defaultButton.mp3"); }
     /// Removes the sound's first source.
@@ -39,17 +42,32 @@ public:
     bool HasDuplicateSound(const std::string& sourceName) const { return GetNode().Find(sourceName) != nullptr; }
 
     bool mSoundEnable = true;
+    /// More copies of one sound at once would only make it louder.
+    static constexpr int kVoicesPerSound = 8;
 
 private:
+    /// The sources of one sound, in the order in which they last started, from `oldest` round to the one before it.
+    /// Each plays the same clip for the same time, so the oldest is the first to fall idle.
+    struct Voices {
+        std::vector<Ref<AudioSource>> ring;
+        size_t oldest = 0;
+        /// Sources whose clip is still loading.
+        int loading = 0;
+    };
+
     void OnAttach() override;
     void OnStart() override { Init(); }
 
     AudioSource& Music() const;
-    /// The sound's sources, oldest first.
-    const std::vector<Ref<AudioSource>>& SourcesOf(const std::string& path);
+    /// The sound's sources, without those that are gone.
+    Voices& VoicesOf(const std::string& path);
+    /// Plays the oldest source again.
+    static void Restart(Voices& voices, float volume);
+    /// Makes a source for the sound once its clip is there; it starts as the newest.
+    void AddSource(const std::string& path, float volume);
 
     /// The copies of each sound, by its path.
-    OrderedMap<std::string, std::vector<Ref<AudioSource>>> mSources;
+    std::unordered_map<std::string, Voices> mSources;
     std::string mCurBgmPath;
     bool mBgmEnable = true;
 };

@@ -95,6 +95,7 @@ void GameSettings::Describe(Fields& fields) {
     FIELD(DEV_EMAIL);
     FIELD(DEV_EMAIL_PASSWORD);
     FIELD(DEV_EMAIL_PORT);
+    FIELD(AMBREL_LICENSE_KEY);
     FIELD(GAME_FRAME);
 }
 

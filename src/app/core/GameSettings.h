@@ -90,6 +90,10 @@ struct GameSettings {
     std::string DEV_EMAIL_PASSWORD;
     int DEV_EMAIL_PORT = 587;
 
+    /// The context-signals library's licence key, a secret that is never logged and is shown only masked. Empty in
+    /// the shipped settings; a remote record may give one instead.
+    std::string AMBREL_LICENSE_KEY;
+
     int GAME_FRAME = 60;
 };
 

@@ -9,10 +9,11 @@
 namespace keld {
 namespace {
 
-constexpr Vec2 kTipStart{0, 200};
-constexpr float kRiseSpeed = 350;
+/// Tips rise through the low band of the screen, below the panels of the dialogs and above the tabs and the tray.
+constexpr Vec2 kTipStart{0, -680};
+constexpr float kRiseSpeed = 60;
 /// A tip ends this far above its model.
-constexpr float kRiseLimit = 500;
+constexpr float kRiseLimit = 260;
 
 constexpr float kToastStartScale = 1.2f;
 constexpr float kToastChangeSeconds = 0.2f;

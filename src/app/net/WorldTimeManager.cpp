@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantKeys.h"
 #include "app/core/GameSettings.h"
 #include "app/dialog/DialogManager.h"
 #include "app/save/PlayerPrefsEx.h"

@@ -36,9 +36,6 @@ public:
     const keld::RemoteConfigLevelExtraAdReward& RemoteConfigChapterReward() const { return mRemoteConfigChapterReward; }
     const keld::RemoteConfigCar& RemoteConfigCar() const { return mRemoteConfigCar; }
     const keld::RemoteConfigAdFund& RemoteConfigAdFund() const { return mRemoteConfigAdFund; }
-    const keld::RemoteConfigRandomEvent& RemoteConfigCarEvent() const { return mRemoteConfigCarEvent; }
-    const keld::RemoteConfigVipController& RemoteConfigVipShow() const { return mRemoteConfigVipShow; }
-    const keld::RemoteConfigAdGift& RemoteConfigAdPackShow() const { return mRemoteConfigAdPackShow; }
     const keld::RemoteConfigLevelFund& RemoteConfigLevelFund() const { return mRemoteConfigLevelFund; }
     const keld::IAPGiftRewardController& IAPGiftRewardController() const { return mIAPGiftRewardController; }
     const keld::RemoteConfigTalentDialog& RemoteConfigTalentDialog() const { return mRemoteConfigTalentDialog; }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/core/ABTestManager.h"
-#include "app/core/Constant.h"
+#include "app/core/ConstantFunctions.h"
 
 namespace keld {
 
@@ -219,8 +219,6 @@ struct RemoteConfigAdFreeCard {
     bool RvSkipTicketEnable = false;
 
     bool GetLifetimeAdFreeCardEnable() const { return LifetimeAdFreeCardEnable; }
-    bool GetWeeklyAdFreeCardEnable() const { return WeeklyAdFreeCardEnable; }
-    bool GetRvSkipTicketEnable() const { return RvSkipTicketEnable; }
     void Describe(Fields& fields);
 };
 
@@ -243,10 +241,6 @@ struct RemoteConfigInBattleAds {
     int ExtraPullsLimiteTimes = 0;
     float ExtraPullsGetPower = 0;
 
-    int GetExtraBrickLimiteTimes() const { return ExtraBrickLimiteTimes; }
-    int GetExtraBrickGetNumber() const { return ExtraBrickGetNumber; }
-    int GetExtraPullsLimiteTimes() const { return ExtraPullsLimiteTimes; }
-    float GetExtraPullsGetPower() const { return ExtraPullsGetPower; }
     void Describe(Fields& fields);
 };
 

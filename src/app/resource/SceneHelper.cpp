@@ -13,6 +13,7 @@ void SceneHelper::LoadSceneAsync(const std::string& sceneName, Bag parameters, b
     if (!curtain)
         return LoadSceneAsyncNoMark(sceneName, std::move(parameters), std::move(preload), std::move(complete));
     mSceneParameters = std::move(parameters);
+    ++mSwitches;
     curtain->ShowMask([=, this] {
         Switch(sceneName, preload, [=](bool loaded) {
             if (autoHideMask || !loaded) curtain->DoMaskOut();
@@ -24,6 +25,7 @@ void SceneHelper::LoadSceneAsync(const std::string& sceneName, Bag parameters, b
 void SceneHelper::LoadSceneAsyncNoMark(const std::string& sceneName, Bag parameters, std::vector<std::string> preload,
                                        std::function<void()> complete) {
     mSceneParameters = std::move(parameters);
+    ++mSwitches;
     Switch(sceneName, std::move(preload), [complete = std::move(complete)](bool loaded) {
         if (loaded && complete) complete();
     });
@@ -34,6 +36,7 @@ void SceneHelper::Switch(const std::string& sceneName, std::vector<std::string> 
     ResourceManager::PreloadLoadResourceAsync(std::move(preload), [=, this] {
         ResourceManager::LoadSceneAsync(sceneName, [=, this](bool loaded) {
             if (loaded) mCurScene = sceneName;
+            --mSwitches;
             done(loaded);
         });
     });

@@ -21,12 +21,15 @@ public:
     /// The scene last entered through this switcher; set before the completion runs.
     const std::string& CurScene() const { return mCurScene; }
     void SetCurScene(std::string sceneName) { mCurScene = std::move(sceneName); }
+    /// Whether a switch has begun and not yet ended: the current scene is on its way out.
+    bool IsSwitching() const { return mSwitches > 0; }
 
 private:
     void Switch(const std::string& sceneName, std::vector<std::string> preload, std::function<void(bool)> done);
 
     Bag mSceneParameters;
     std::string mCurScene;
+    int mSwitches = 0;
 };
 
 }  // namespace keld

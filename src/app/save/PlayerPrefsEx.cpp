@@ -13,17 +13,51 @@
 namespace keld {
 namespace {
 
+/// The entries that a version of the save holds; false when it is no JSON object, which makes it count as damaged.
+bool ReadEntries(std::string_view content, const std::string& file, Data& entries) {
+    try {
+        Data read = ParseJson(content, file);
+        if (!read.IsMap()) return false;
+        entries = std::move(read);
+        return true;
+    } catch (const DataError& error) {
+        LogWarn("{}", error.what());
+        return false;
+    }
+}
+
 /// The open save: one JSON object in a durable file.
 struct SaveStore {
     SaveStore() {
-        if (const auto text = file.Read()) entries = ParseJson(*text, file.Path());
+        const auto read = [this](std::string_view content) { return ReadEntries(content, file.Path(), entries); };
+        if (const auto text = file.Read(read)) written = *text;
     }
 
-    bool Flush() const { return file.Write(WriteJson(entries)); }
+    bool Flush() {
+        std::string text = WriteJson(entries);
+        if (text != written) {
+            const std::string& folder = Folders::UserData();
+            if (!lock.Holds()) return Fail({SaveProblem::Kind::Taken, folder}, "another game has taken the folder");
+            if (const std::error_code error = file.TryWrite(text))
+                return Fail(SaveProblem::Of(error, folder), error.message());
+            written = std::move(text);
+        }
+        problem.reset();
+        return true;
+    }
+
+    bool Fail(SaveProblem found, std::string_view reason) {
+        LogError("The save cannot be written to {}: {}", found.folder, reason);
+        problem = std::move(found);
+        return false;
+    }
 
     FolderLock lock{Folders::UserData()};
     DurableFile file{Folders::UserData() + "/save.dat"};
     Data entries = Data::Map();
+    /// What the file holds.
+    std::string written;
+    std::optional<SaveProblem> problem;
 };
 
 std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
@@ -69,12 +103,26 @@ bool PlayerPrefsEx::DeleteKey(std::string_view key) {
 void PlayerPrefsEx::DeleteAll() {
     SaveStore& store = Global<SaveStore>();
     store.entries = Data::Map();
+    store.written.clear();
     store.file.Delete();
     Guarded("preferences", [] { std::filesystem::remove(PreferencesFile()); });
 }
 
+const std::optional<SaveProblem>& PlayerPrefsEx::Problem() { return Global<SaveStore>().problem; }
+
 bool PlayerPrefsEx::Read(std::string_view key, const Reader& read) {
     const Data* stored = Global<SaveStore>().entries.Find(key);
+    if (stored) read(*stored);
+    return stored != nullptr;
+}
+
+bool PlayerPrefsEx::ReadPrevious(std::string_view key, const Reader& read) {
+    const DurableFile& file = Global<SaveStore>().file;
+    Data entries;
+    if (!file.ReadPrevious([&](std::string_view content) { return ReadEntries(content, file.Path(), entries); })) {
+        return false;
+    }
+    const Data* stored = entries.Find(key);
     if (stored) read(*stored);
     return stored != nullptr;
 }
@@ -86,9 +134,9 @@ bool PlayerPrefsEx::ReadLegacy(std::string_view key, const Reader& read, bool is
     return true;
 }
 
-bool PlayerPrefsEx::Write(std::string_view key, Data value) {
+bool PlayerPrefsEx::Write(std::vector<std::pair<std::string, Data>> values) {
     SaveStore& store = Global<SaveStore>();
-    store.entries.Set(key, std::move(value));
+    for (auto& [key, value] : values) store.entries.Set(key, std::move(value));
     return store.Flush();
 }
 

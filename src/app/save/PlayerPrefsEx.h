@@ -3,15 +3,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/save/SaveProblem.h"
 #include "engine/core/Codecs.h"
 
 namespace keld {
 
 /// Everything that the game keeps between runs: typed values by key, in the file "save.dat" of the data folder.
 ///
-/// Every change is on disk when its call returns true. After a failed write, which is logged, the value is kept in
-/// memory and goes out with the next write.
+/// Every change is on disk when its call returns true. After a failed write, which is logged and kept as the
+/// `Problem`, the value is kept in memory and goes out with the next write. A write that would change nothing on disk
+/// is left out, so that the previous version of the file stays a version of its own.
 class PlayerPrefsEx {
 public:
     /// Reads the save and locks the data folder; the first use of any key does so too. Throws, with a message for the
@@ -28,31 +32,46 @@ public:
     static bool SetFloat(std::string_view key, float value) { return SetObject(key, value); }
 
     /// A copy of the stored value; for a key that the save lacks, the value that an older version of the game left in
-    /// "preferences.json"; else nothing. Throws when a value is there but unreadable, so that it is never taken for a
-    /// new player's and overwritten.
+    /// "preferences.json"; else nothing. A member that cannot be read is logged and keeps its default. Throws when the
+    /// value as a whole is unreadable, so that it is never taken for a new player's and overwritten.
     template <class T>
     static std::optional<T> GetObject(std::string_view key) {
         std::optional<T> value(std::in_place);
-        const Reader read = [&](const Data& data) { FromData(*value, data, {.strict = false}); };
+        const Reader read = [&](const Data& data) { FromData(*value, data, kSaved); };
         if (!Read(key, read) && !ReadLegacy(key, read, std::is_arithmetic_v<T>)) value.reset();
+        return value;
+    }
+    /// The value under the key in the version of the save before the last write; nothing when that has none. Throws
+    /// as `GetObject` does.
+    template <class T>
+    static std::optional<T> GetPreviousObject(std::string_view key) {
+        std::optional<T> value(std::in_place);
+        if (!ReadPrevious(key, [&](const Data& data) { FromData(*value, data, kSaved); })) value.reset();
         return value;
     }
     template <class T>
     static bool SetObject(std::string_view key, const T& value) {
-        return Write(key, ToData(value));
+        return Write({{std::string(key), ToData(value)}});
     }
+    /// Stores several values in one write, so that no crash can leave some of them stored and the others not.
+    static bool SetValues(std::vector<std::pair<std::string, Data>> values) { return Write(std::move(values)); }
 
     static bool HasKey(std::string_view key);
     static bool DeleteKey(std::string_view key);
     /// Wipes the save, its previous version and the older version's values.
     static void DeleteAll();
 
+    /// Why the last write failed; nothing while the save is on disk.
+    static const std::optional<SaveProblem>& Problem();
+
 private:
     using Reader = std::function<void(const Data&)>;
+    static constexpr ReadContext kSaved{.strict = false, .forgiving = true};
 
     static bool Read(std::string_view key, const Reader& read);
+    static bool ReadPrevious(std::string_view key, const Reader& read);
     static bool ReadLegacy(std::string_view key, const Reader& read, bool isNumber);
-    static bool Write(std::string_view key, Data value);
+    static bool Write(std::vector<std::pair<std::string, Data>> values);
 };
 
 }  // namespace keld

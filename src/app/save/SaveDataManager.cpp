@@ -1,6 +1,6 @@
 #include "app/save/SaveDataManager.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantRoutes.h"
 
 namespace keld {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/sdk/SDKInterface.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantKeys.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/util/Utils.h"

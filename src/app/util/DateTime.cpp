@@ -26,13 +26,21 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
         throw std::out_of_range(fmt::format("not a date: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
     }
     mMilliseconds = chrono::sys_days(date).time_since_epoch().count() * kMsPerDay +
-                    (hour * 3600 + minute * 60 + second) * kMsPerSecond;
+                    (hour * kSecondsPerHour + minute * kSecondsPerMinute + second) * kMsPerSecond;
 }
 
 DateTime DateTime::FromMilliseconds(int64_t sinceEpoch) {
     DateTime time;
-    time.mMilliseconds = sinceEpoch;
+    time.mMilliseconds = std::clamp(sinceEpoch, kFirstMs, kLastMs);
     return time;
+}
+
+DateTime DateTime::Added(int64_t count, int64_t msEach) const {
+    int64_t shift = 0;
+    int64_t sum = 0;
+    const bool overflows =
+        __builtin_mul_overflow(count, msEach, &shift) || __builtin_add_overflow(mMilliseconds, shift, &sum);
+    return FromMilliseconds(overflows ? (count < 0 ? kFirstMs : kLastMs) : sum);
 }
 
 int64_t DateTime::DayNumber() const { return chrono::floor<chrono::days>(chrono::milliseconds(mMilliseconds)).count(); }
@@ -53,11 +61,11 @@ int DateTime::SecondOfDay() const {
     return static_cast<int>((mMilliseconds % kMsPerDay + kMsPerDay) % kMsPerDay / kMsPerSecond);
 }
 
-int DateTime::Hour() const { return SecondOfDay() / 3600; }
+int DateTime::Hour() const { return SecondOfDay() / kSecondsPerHour; }
 
-int DateTime::Minute() const { return SecondOfDay() / 60 % 60; }
+int DateTime::Minute() const { return SecondOfDay() / kSecondsPerMinute % kMinutesPerHour; }
 
-int DateTime::Second() const { return SecondOfDay() % 60; }
+int DateTime::Second() const { return SecondOfDay() % kSecondsPerMinute; }
 
 std::string DateTime::ToString(std::string_view pattern) const {
     const std::pair<std::string_view, int> parts[] = {

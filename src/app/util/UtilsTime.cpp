@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include "app/core/GameSettings.h"
+#include "app/util/DateTime.h"
 #include "app/util/TimeHelper.h"
 #include "app/util/Utils.h"
 
 namespace keld {
 namespace {
-
-constexpr int64_t kSecondsPerHour = 3600;
 
 int SettingsOffset() { return GameSettings::Instance()->TIMEZONE_OFFSET_HOUR; }
 
@@ -58,6 +57,8 @@ std::string Utils::GetTimeHMSByRule(int64_t t) {
     return t >= kSecondsPerHour ? TwoDigits(t / kSecondsPerHour) + "h" : GetTimeMS(t);
 }
 
-std::string Utils::GetTimeMS(int64_t t) { return TwoDigits(t % kSecondsPerHour / 60) + ":" + TwoDigits(t % 60); }
+std::string Utils::GetTimeMS(int64_t t) {
+    return TwoDigits(t % kSecondsPerHour / kSecondsPerMinute) + ":" + TwoDigits(t % kSecondsPerMinute);
+}
 
 }  // namespace keld

@@ -19,10 +19,16 @@ protected:
     virtual void OnItemDrag(const PointerEvent& event) { SetDraggedPosition(event); }
     /// Puts the cell back at home.
     virtual void OnItemEndDrag(const PointerEvent& event);
-    virtual void SetDraggedPosition(const PointerEvent& event) { GetNode().SetXY(event.position); }
+    /// Puts the cell under the pointer, on the plane of the rect that the pointer is over when `dragOnSurfaces`.
+    virtual void SetDraggedPosition(const PointerEvent& event);
 
     /// Where the cell hangs while it is dragged, and where it is at home.
     Ref<Node> DragParent, OriginParent;
+    bool dragOnSurfaces = true;
+
+private:
+    /// The rect on whose plane the cell moves; the drag parent's until the pointer passes over another.
+    Ref<UiRect> mDraggingPlane;
 };
 
 }  // namespace keld

@@ -1,7 +1,7 @@
 #include "app/widgets/LoadingComponent.h"
 
 #include "app/audio/AudioManager.h"
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "app/dialog/Screens.h"
 #include "app/sdk/PlatformHelper.h"
 #include "app/text/Translation.h"

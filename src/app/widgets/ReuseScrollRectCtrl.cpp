@@ -85,7 +85,7 @@ void ReuseScrollRectCtrl::InitScrollSize() {
         topSpace = reuseScroll->GetTopSpace();
         const int rows = (allDataCount + mColumns - 1) / mColumns;
         scrollRect->Content().SetHeight(rows * heightAndGap + reuseScroll->GetBottomSpace() + topSpace);
-        startSpaceX = (view.x - widthAndGap * mColumns) / 2;
+        startSpaceX = (widthAndGap - itemSize.x + view.x - widthAndGap * mColumns) / 2;
         cells = LinesFor(view.y, heightAndGap) * mColumns;
     }
     needCreateItemCount = std::min(cells, allDataCount);
@@ -106,12 +106,15 @@ void ReuseScrollRectCtrl::OnScrollRectDrag() {
     if (HasOwner()) ShowWindow(kRefillNone);
 }
 
+// A line leaves the front of the window only once its middle is more than a whole line and gap past the edge of the
+// view, so a small scroll back and forth moves no cells.
 int ReuseScrollRectCtrl::FirstDataInWindow() const {
     const Vec2 position = scrollRect->NormalizedPosition();
     const Vec2 hidden = scrollRect->Content().Size() - scrollRect->GetRect().Size();
-    const int line = scrollRect->mHorizontal
-                         ? FloorToInt(Clamp01(position.x) * hidden.x / widthAndGap)
-                         : FloorToInt((Clamp01(1 - position.y) * hidden.y - topSpace) / heightAndGap);
+    const int line =
+        scrollRect->mHorizontal
+            ? CeilToInt((Clamp01(position.x) * hidden.x - widthAndGap - itemSize.x / 2) / widthAndGap)
+            : CeilToInt((Clamp01(1 - position.y) * hidden.y - heightAndGap - itemSize.y / 2 - topSpace) / heightAndGap);
     const int lastStart = std::max(allDataCount - static_cast<int>(itemStructs.size()), 0);
     return std::min(Clamp(line, 0, allDataCount) * mColumns, lastStart);
 }

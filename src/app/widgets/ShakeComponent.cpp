@@ -1,6 +1,6 @@
 #include "app/widgets/ShakeComponent.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantRoutes.h"
 #include "engine/core/Time.h"
 
 namespace keld {

@@ -1,7 +1,7 @@
 #include "app/widgets/ShowRewardComponent.h"
 
 #include "app/audio/AudioManager.h"
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
 #include "app/util/RandomHelper.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Time.h"

@@ -2,6 +2,7 @@
 
 #include "app/util/RandomHelper.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "combat/SkillDataObject.h"
 
@@ -66,9 +67,8 @@ bool BattleBaseAI::HasActiveTarget() const { return mOwner.mCurLockOnTarget && m
 
 Bag BattleBaseAI::AttackBag() const {
     const UnitPtr& target = mOwner.mCurLockOnTarget;
-    return {{"MoveDir", Heading(mOwner.BodyPos(), target->BodyPos())},
-            {"TargetEnemy", target},
-            {"TargetPos", target->BodyPos()}};
+    return {Param::MoveDir(Heading(mOwner.BodyPos(), target->BodyPos())), Param::TargetEnemy(target),
+            Param::TargetPos(target->BodyPos())};
 }
 
 }  // namespace keld

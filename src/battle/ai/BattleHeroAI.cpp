@@ -1,12 +1,14 @@
 #include "battle/ai/BattleHeroAI.h"
 
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
 #include "battle/view/BattleUnitConfig.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
 #include "model/record/UserModel.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -45,8 +47,8 @@ void BattleHeroAI::CastProp(const Static_BrickProp_t& prop) {
         if (!owner.expired()) FinishedCallBack();
     };
     Bag bag = AttackBag();
-    bag.Set("MoveTargetPos", mOwner.mCurLockOnTarget->BodyPos());
-    bag.Set("finishedCallBack", finished);
+    Param::MoveTargetPos.Put(bag, mOwner.mCurLockOnTarget->BodyPos());
+    Param::FinishedCallBack.Put(bag, finished);
     mOwner.StartAttack(skill, std::move(bag));
 }
 
@@ -77,7 +79,7 @@ void BattleHeroAI::NoNormalAttack(float dt) {
     if (mExcuteIndex >= std::ssize(mLockEnemyUnitObjectData)) return EndVolley();
 
     const UnitPtr target = mLockEnemyUnitObjectData[mExcuteIndex].lock();
-    if (!target || !target->mBattleBaseObjectUnit || !target->mBattleBaseObjectUnit->mObj) {
+    if (const ViewPtr view = target ? target->View() : nullptr; !view || !view->mObj) {
         ++mExcuteIndex;
         return;
     }

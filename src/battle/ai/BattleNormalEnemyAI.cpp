@@ -1,6 +1,7 @@
 #include "battle/ai/BattleNormalEnemyAI.h"
 
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 
 namespace keld {
@@ -12,7 +13,7 @@ void BattleNormalEnemyAI::BattleUpdate(float dt) {
 
     if (mOwner.mBaseAttackSkill && GetDis(*mOwner.mCurLockOnTarget) <= mOwner.mBaseAttackSkill->mCheckRange) {
         mOwner.SetMoveStatus(false);
-        mOwner.StartBaseAttack({{"MoveDir", 0}});
+        mOwner.StartBaseAttack({Param::MoveDir(0)});
     } else if (const float speed = mOwner.GetMoveSpeed(); mOwner.JudgeIsStatic() || speed < 0) {
         // Frozen and slowed at once, its speed is below 0.
         mOwner.SetMoveStatus(false);

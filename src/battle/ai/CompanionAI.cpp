@@ -1,11 +1,12 @@
 #include "battle/ai/CompanionAI.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/util/RandomHelper.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
-#include "model/rules/RunValues.h"
+#include "config/GeneralTables.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -58,7 +59,7 @@ void BattleFireRobatAi::KeepOrTakeStrongest(float range) {
 
 Bag BattleDuYeFireRobatAI::AimAtTarget() const {
     Bag bag = AttackBag();
-    bag.Set("MoveTargetPos", mOwner.mCurLockOnTarget->mPos.XY());
+    Param::MoveTargetPos.Put(bag, mOwner.mCurLockOnTarget->mPos.XY());
     return bag;
 }
 

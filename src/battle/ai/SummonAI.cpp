@@ -1,11 +1,12 @@
 #include "battle/ai/SummonAI.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleUnitConfig.h"
-#include "config/StaticDataInterface.h"
-#include "model/rules/RunValues.h"
+#include "config/LevelTables.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr float kBlindAimDistance = 5;
 
 void ShowNeedles(bool shown) {
-    if (BattleUnitConfig* config = ActiveHero()->Config()) config->PlayFanTanDuZhenAnim(shown);
+    if (BattleUnitConfig* config = ActiveController()->Hero().Config()) config->PlayFanTanDuZhenAnim(shown);
 }
 
 float SprayDuration(const std::string& skillId) {
@@ -81,8 +82,7 @@ void BattleContinueAttackAI::Leave(const Static_BrickProp_t& prop) {
     mOwner.End();
     BattleController& controller = *ActiveController();
     controller.SaveSpecailBrickDic(Constant::FanTanDuZen_1, -1);
-    const auto listed = std::ranges::find(controller.mEmptyObjectList, ChargeId(prop));
-    if (listed != controller.mEmptyObjectList.end()) controller.mEmptyObjectList.erase(listed);
+    controller.RemoveSummonOnField(ChargeId(prop));
 }
 
 void BattleAttackCosumeOtherAI::BattleUpdate(float /*dt*/) {
@@ -92,18 +92,18 @@ void BattleAttackCosumeOtherAI::BattleUpdate(float /*dt*/) {
     if (!IsWorthACharge()) return CalmDown();
     if (Charges(*prop) < 1 || !LockOnAnyEnemy()) return;
 
-    const BattleUnitObjectData& hero = *ActiveHero();
+    const BattleUnitObjectData& hero = ActiveController()->Hero();
     if (BattleUnitConfig* config = hero.Config()) config->PlayFangYUCarAnim();
     const Vec3 aim = GetMinXDisEnemyPos();
-    mOwner.StartAttack(
-        skill, false,
-        {{"MoveTargetPos", aim}, {"MoveDir", Heading(hero.BodyPos(), aim)}, {"TargetPos", Vec2(mOwner.mPos.x, aim.y)}});
+    mOwner.StartAttack(skill, false,
+                       {Param::MoveTargetPos(aim), Param::MoveDir(Heading(hero.BodyPos(), aim)),
+                        Param::TargetPos(Vec2(mOwner.mPos.x, aim.y))});
     ActiveController()->AddOtherUnitSkillProp(ChargeId(*prop), -1);
     CalmDown();
 }
 
 Vec3 BattleAttackCosumeOtherAI::GetMinXDisEnemyPos() {
-    const Vec3 hero = ActiveHero()->BodyPos();
+    const Vec3 hero = ActiveController()->Hero().BodyPos();
     const UnitList enemies = ActiveController()->GetCanAttackBattleEnemyListInRangeWithoutTarget(
         hero, kAnyRange, {}, BattleObjectCampType::ENEMY);
     if (enemies.empty()) return hero + Vec3(kBlindAimDistance, 0, 0);

@@ -1,10 +1,11 @@
 #include "battle/bullet/BattleBulletObjectData.h"
 
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/core/Logging.h"
-#include "model/rules/RunValues.h"
-#include "model/rules/SkillValues.h"
+#include "model/rules/stats/RunValues.h"
+#include "model/rules/stats/SkillValues.h"
 
 namespace keld {
 namespace {
@@ -42,9 +43,9 @@ void BattleBulletObjectData::Configure(BulletConfigPtr config, CommonSkillPtr ow
     mMoveDir = record.mStartDir + (skill.mIsBulletMoveDirWithCreater ? direction : skill.mDefaultBulletMoveDir);
     if (record.mIsRandomStartDir) mMoveDir += record.mStartDirRange.Random();
     if (skill.mIsBulletMoveTargetPosWithCreater) {
-        const Value end = parameters.Get("MoveTargetPos");
-        if (end.IsAbsent()) LogWarn("A bullet of \"{}\" was given no \"MoveTargetPos\"", skill.Name);
-        mTargetPos = end.ToVec2();
+        const std::optional<Vec3> end = Param::MoveTargetPos.Find(parameters);
+        if (!end) LogWarn("A bullet of \"{}\" was given no \"{}\"", skill.Name, Param::MoveTargetPos.Name());
+        mTargetPos = end.value_or(Vec3()).XY();
     }
     if (record.mIsSurroundMode) {
         mCurSurroundDir = record.mSurroundStartDir;

@@ -2,7 +2,7 @@
 
 #include "battle/level/ActiveLevel.h"
 #include "engine/core/Logging.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {

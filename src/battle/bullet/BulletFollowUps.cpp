@@ -2,6 +2,7 @@
 #include "battle/bullet/BattleBulletObjectUnit.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleEffectObject.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/core/Logging.h"
 
@@ -98,8 +99,8 @@ void BattleBulletObjectData::CreateTriggerSkills(Vec2 unitPos) {
     };
     if (record.mTriggerAnimationName.empty()) {
         start();
-    } else if (mBattleBaseObjectUnit) {
-        mBattleBaseObjectUnit->PlayAnim(record.mTriggerAnimationName, false, start);
+    } else if (const ViewPtr view = View()) {
+        view->PlayAnim(record.mTriggerAnimationName, false, start);
     }
 }
 
@@ -107,7 +108,7 @@ void BattleBulletObjectData::CreateTriggerSkills(Vec2 unitPos) {
 void BattleBulletObjectData::CreateSkillByFirstNear(Vec2 pos) const {
     if (BattleUnitObjectData* hero = ActiveHero()) {
         hero->StartAttack(hero->CreateBattleSkillData(Record().mTriggerSkillModelID), false,
-                          {{"MoveDir", 0}, {"TargetPos", pos}});
+                          {Param::MoveDir(0), Param::TargetPos(pos)});
     }
 }
 

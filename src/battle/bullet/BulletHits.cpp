@@ -1,6 +1,7 @@
 #include "battle/bullet/BattleBulletObjectData.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleEffectObject.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 
 namespace keld {
@@ -59,7 +60,7 @@ void BattleBulletObjectData::UpdateIntervalDamage(float dt) {
     if (mIntervalDamageTimer < period) return;
     mIntervalDamageTimer -= period;
     if (!record.mIntervalSound.empty() && HasEnemyInReach()) PlaySkillSound(record.mIntervalSound);
-    if (BattleBaseObjectUnit* view = mBattleBaseObjectUnit; view && record.mIntervalNeedAttackAnim) {
+    if (const ViewPtr view = View(); view && record.mIntervalNeedAttackAnim) {
         view->PlayAnim(record.mIntervalAttackAnimName, false,
                        [view, rest = record.mIntervalNormalAnimName] { view->PlayAnim(rest, false); });
     }
@@ -115,11 +116,10 @@ void BattleBulletObjectData::AttackEnemy(BattleUnitObjectData& unit) {
 BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const {
     BattleHurtData hit;
     hit.Clone(*mBattleHurtData);
-    if (const UnitPtr caster = UnitIn(hit.param, "creater")) {
-        const Bag parameters{{"skillID", hit.param.Get("skillID")},
-                             {"AttackType", hit.param.Get("AttackType")},
-                             {"Target", unit.Self()}};
-        const BattleHurtData rolled = caster->GetBattleHurtData(hit.param.Get("damageRate").ToFloat(), parameters);
+    if (const UnitPtr caster = UnitIn(hit.param, Param::HitCreater)) {
+        const Bag parameters{Param::SkillID(Param::SkillID.Get(hit.param)), Param::Attack(Param::Attack.Get(hit.param)),
+                             Param::Target(unit.Self())};
+        const BattleHurtData rolled = caster->GetBattleHurtData(Param::DamageRate.Get(hit.param), parameters);
         hit.mDamage = rolled.mDamage;
         hit.mIsCrit = rolled.mIsCrit;
     }
@@ -128,14 +128,10 @@ BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const
 }
 
 void BattleBulletObjectData::RaiseHitEvent(BattleUnitObjectData& unit) {
-    const TriggerData event(Bag{{"TargetEnemy", unit.Self()},
-                                {"Creater", mBattleHurtData->mAttacker},
-                                {"ForceDir", mMoveDir},
-                                {"Trigger", shared_from_this()},
-                                {"skillID", mSkillConfig_Common->Name},
-                                {"hurtData", mBattleHurtData},
-                                {"TargetPos", unit.mPos.XY()},
-                                {"MoveTargetPos", unit.mPos.XY()}});
+    const TriggerData event(Bag{Param::TargetEnemy(unit.Self()), Param::Creater(mBattleHurtData->mAttacker),
+                                Param::ForceDir(mMoveDir), Param::Trigger(shared_from_this()),
+                                Param::SkillID(mSkillConfig_Common->Name), Param::HurtData(mBattleHurtData),
+                                Param::TargetPos(unit.mPos.XY()), Param::MoveTargetPos(unit.mPos.XY())});
     mBattleAdditionalEffectComponent.TriggerEvent(EventTriggerBaseType::Hit, event);
     if (Attacker()) Attacker()->mEventComponent.TriggerEvent(EventTriggerBaseType::Hit, event);
 }

@@ -49,7 +49,8 @@ void BattleBulletObjectData::AimAt(const BattleBaseObjectData& target, std::opti
 void BattleBulletObjectData::StretchToCreater(float length, float offsetX) {
     if (!mCreater) return;
     mMoveDir = Heading(BodyPos(), mCreater->BodyPos());
-    Node* node = mBattleBaseObjectUnit ? mBattleBaseObjectUnit->mObj.Get() : nullptr;
+    const ViewPtr view = View();
+    Node* node = view ? view->mObj.Get() : nullptr;
     if (!node || length == 0) return;
     node->SetLocalScale({PlanarDistance(BodyPos() + Vec3(offsetX, 0, 0), mCreater->BodyPos()) / length, 1});
 }

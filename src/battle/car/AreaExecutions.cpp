@@ -3,6 +3,7 @@
 #include "app/util/RandomHelper.h"
 #include "battle/car/Projectiles.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "engine/physics/Physics2D.h"
 
 namespace keld {
@@ -24,7 +25,7 @@ Vec2 MainDirection(Vec2 direction) {
 
 void BattleTNTExecution::Release() {
     const CarConfig_TNT& tnt = Config();
-    const Vec3 center = GetParameter("startPos").ToVec3();
+    const Vec3 center = GetParameter(Param::StartPos);
     const bool isLine = tnt.mTntType == TNTType::Line;
     ShowEffect(tnt.mHitEffect, center, tnt.mHitScale, isLine ? MainDirection(tnt.mTNTDirType).Angle() : 0);
     Schedule(tnt.mDealyDestory, [this, center, isLine] {
@@ -44,8 +45,8 @@ BrickList BattleTNTExecution::BricksInLine(Vec2 center) const {
 
 // The push grows with the distance from the source.
 void BattleTNTExecution::Deal(const BrickList& bricks) const {
-    InvokeIn(*parameters, "mastCallBack1");
-    InvokeIn(*parameters, "mastCallBack2");
+    InvokeIn(*parameters, Param::MastCallBack1);
+    InvokeIn(*parameters, Param::MastCallBack2);
     Node* source = SourceBrick();
     for (IBrick* brick : bricks) {
         if (!brick || &brick->GetNode() == source) continue;
@@ -57,8 +58,8 @@ void BattleTNTExecution::Deal(const BrickList& bricks) const {
 
 void BattleYanHuaExecution::Release() {
     const CarConfig_YanHua& show = Config();
-    InvokeIn(*parameters, "mastCallBack1");
-    const std::optional<Vec3> start = PointParameter("startPos");
+    InvokeIn(*parameters, Param::MastCallBack1);
+    const std::optional<Vec3> start = PointParameter(Param::StartPos);
     if (!start) return EndShow();
     ShowEffect(show.mSelfEffect, *start, show.mSelfEffectSize);
     if (const Node* source = SourceBrick()) mChosenBricks.emplace_back(source->Get<IBrick>());
@@ -79,7 +80,7 @@ void BattleYanHuaExecution::OnActiveTimeOver() {
 void BattleYanHuaExecution::EndShow() {
     if (std::exchange(mIsShowOver, true)) return;
     if (IBrick* source = SourceBrick() ? SourceBrick()->Get<IBrick>() : nullptr) source->DestorySpecialBrickIcon();
-    InvokeIn(*parameters, "mastCallBack2");
+    InvokeIn(*parameters, Param::MastCallBack2);
 }
 
 void BattleYanHuaExecution::Fire(const YanHuaCommonConfig& shell) {
@@ -109,7 +110,7 @@ void BattleYanHuaExecution::MoveCallBack(BulletSpecialMove& mover, const YanHuaC
 }
 
 void BattleBoliPropExecution::Release() {
-    const std::optional<Vec3> center = PointParameter("startPos");
+    const std::optional<Vec3> center = PointParameter(Param::StartPos);
     if (!center) return;
     ShowEffect(Config().mHitEffectObj, *center, Config().mHitScale);
     Schedule(Config().mDealyAttackTime,

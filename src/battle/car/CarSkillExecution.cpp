@@ -1,6 +1,7 @@
 #include "battle/car/CarSkillExecution.h"
 
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "engine/assets/DataAsset.h"
 
 namespace keld {
@@ -11,8 +12,8 @@ ExecutionPtr CreateCarExecution(const std::string& model, Bag parameters) {
     const auto execution = CarRegistry::Instance().CreateExecution<BattleCarExecution>(config.get());
     if (!execution) {
         if (asset) LogError("The car skill \"{}\" has nothing to run", model);
-        for (const char* callback : {"mastCallBack1", "mastCallBack2", "finishedCallBack"})
-            InvokeIn(parameters, callback);
+        for (const auto* callback : {&Param::MastCallBack1, &Param::MastCallBack2, &Param::FinishedCallBack})
+            InvokeIn(parameters, *callback);
         return nullptr;
     }
     config->Name = model;
@@ -34,14 +35,13 @@ void CarSkillExecution::Schedule(float seconds, std::function<void()> step) {
     if (BattleStage* scene = ActiveScene()) scene->DelayActionInBattle(Kept(std::move(step)), seconds);
 }
 
-std::optional<Vec3> CarSkillExecution::PointParameter(std::string_view key) const {
-    const Value point = GetParameter(key);
-    if (!point.IsAbsent()) return point.ToVec3();
-    LogWarn("\"{}\" was given no \"{}\"", Skill().Name, key);
-    return {};
+std::optional<Vec3> CarSkillExecution::PointParameter(const BagKey<Vec3>& key) const {
+    const std::optional<Vec3> point = FindParameter(key);
+    if (!point) LogWarn("\"{}\" was given no \"{}\"", Skill().Name, key.Name());
+    return point;
 }
 
-Node* CarSkillExecution::SourceBrick() const { return GetParameter("obj").To<Ref<Node>>(); }
+Node* CarSkillExecution::SourceBrick() const { return GetParameter(Param::SourceBrick); }
 
 Node* CarSkillExecution::Spawn(const ProjectileConfig& projectile, Vec3 pos) const {
     const BattleStage* scene = ActiveScene();

@@ -32,7 +32,7 @@ protected:
         return [self = shared_from_this(), step](auto&&... arguments) { step(arguments...); };
     }
     /// None, with a warning, when the bag lacks the point.
-    std::optional<Vec3> PointParameter(std::string_view key) const;
+    std::optional<Vec3> PointParameter(const BagKey<Vec3>& key) const;
     /// The special brick that set the skill off; null when there is none, or no longer.
     Node* SourceBrick() const;
     /// A new projectile under the battle root; null without a template or a scene.

@@ -3,6 +3,7 @@
 #include "battle/car/BrickEffects.h"
 #include "battle/car/Projectiles.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/RigidBody2D.h"
 
@@ -18,9 +19,9 @@ std::optional<Vec3> DropPoint(const BattleExecution& skill, bool isFirst) {
         return {};
     }
     const float y = Range{anchors[0]->Position().y, anchors[1]->Position().y}.Random();
-    const Value tapped = skill.GetParameter("x");
-    if (isFirst && tapped.IsAbsent()) LogWarn("A car skill was given no \"x\"");
-    return Vec3(isFirst ? tapped.ToFloat() : wall->GetStarRandomPosX(), y, anchors[0]->Position().z);
+    const std::optional<float> tapped = skill.FindParameter(Param::TapX);
+    if (isFirst && !tapped) LogWarn("A car skill was given no \"{}\"", Param::TapX.Name());
+    return Vec3(isFirst ? tapped.value_or(0) : wall->GetStarRandomPosX(), y, anchors[0]->Position().z);
 }
 
 }  // namespace

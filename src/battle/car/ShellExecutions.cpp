@@ -3,6 +3,7 @@
 #include "app/util/RandomHelper.h"
 #include "battle/car/Projectiles.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 
 namespace keld {
 namespace {
@@ -20,7 +21,7 @@ Vec2 Scattered(const PaoDanCommonConfig& shell, Vec3 target, float radius) {
 
 void BattleJiGuanQiangExecution::Release() {
     PlayCarAnim();
-    const std::optional<Vec3> target = PointParameter("moveTargetPos");
+    const std::optional<Vec3> target = PointParameter(Param::CarSkillTarget);
     if (!target) return;
     for (const JiGuanQiangCommonConfig& bullet : Config().mBullets) {
         Schedule(bullet.mDelayTime, [this, &bullet, target] { Fire(bullet, *target); });
@@ -49,7 +50,7 @@ void BattleJiGuanQiangExecution::CallBack(BulletSpecialMove& mover, const Node& 
 
 void BurstingShellExecution::Release() {
     PlayCarAnim();
-    const std::optional<Vec3> tapped = PointParameter("moveTargetPos");
+    const std::optional<Vec3> tapped = PointParameter(Param::CarSkillTarget);
     if (!tapped) return;
     for (const PaoDanCommonConfig& shell : Config().mBullets) {
         Schedule(shell.mDelayTime, [this, &shell, tapped] {
@@ -83,7 +84,7 @@ void BurstingShellExecution::MoveCallBack(BulletSpecialMove& mover, const PaoDan
 
 void BattleBlackHoleExecution::Release() {
     PlayCarAnim();
-    if (const std::optional<Vec3> target = PointParameter("moveTargetPos")) {
+    if (const std::optional<Vec3> target = PointParameter(Param::CarSkillTarget)) {
         for (const auto& shell : Config().mBullets)
             Schedule(shell.mDelayTime, [this, &shell, target] { Fire(shell, *target); });
     }

@@ -82,8 +82,8 @@ void BattleCommonActionExecution::UpdateSlash(const BattleUnitObjectData& caster
 
 float BattleCommonActionExecution::LungeAngle(const BattleUnitObjectData& caster) const {
     float angle = Config().mMoveDir;
-    if (const Value given = GetParameter("MoveDir"); Config().mIsMoveDirWithCreater && !given.IsAbsent()) {
-        angle = given.ToFloat();
+    if (const std::optional<float> given = FindParameter(Param::MoveDir); Config().mIsMoveDirWithCreater && given) {
+        angle = *given;
         LogDebug("MoveDir = {}", angle);
     }
     return Config().mIsTrackPlayer ? Heading(caster.BodyPos(), {}) : angle;
@@ -116,7 +116,7 @@ bool BattleCommonActionExecution::HitArea(BattleUnitObjectData& caster) {
 }
 
 void BattleCommonActionExecution::Hit(BattleUnitObjectData& caster, BattleUnitObjectData& unit) {
-    unit.Onhurt(caster.GetBattleHurtData(Config().mDefaultDamageRate, {{"AttackType", Config().mAttackType}}), "");
+    unit.Onhurt(caster.GetBattleHurtData(Config().mDefaultDamageRate, {Param::Attack(Config().mAttackType)}), "");
     mAlreadyAttackUnit.push_back(unit.mUniqueKey);
 }
 
@@ -134,7 +134,7 @@ void BattleCommonActionExecution::FinishExecution() {
     if (const BattleController* controller = ActiveController(); controller && attack.mIsTriggerKey) {
         for (const UnitPtr& unit : controller->GetAppointCampUnitListWithoutTarget(BattleObjectCampType::NONE)) {
             unit->mEventComponent.TriggerEvent(EventTriggerBaseType::Key,
-                                               TriggerData(Bag{{"Key", attack.mTriggerKey}}));
+                                               TriggerData(Bag{Param::Key(attack.mTriggerKey)}));
         }
     }
     UnitSkillOf::FinishExecution();

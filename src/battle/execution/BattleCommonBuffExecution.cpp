@@ -1,6 +1,6 @@
 #include "battle/execution/BattleCommonBuffExecution.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
 
@@ -50,7 +50,7 @@ void BattleCommonBuffExecution::DealAttributeBuffEffect(BattleUnitObjectData& ca
                                                         const AttributeBuffData& record) const {
     BattleController* controller = ActiveController();
     if (!controller) return;
-    const UnitList targets = controller->GetEffectTargetList(record, {{"Creater", caster.Self()}});
+    const UnitList targets = controller->GetEffectTargetList(record, {Param::Creater(caster.Self())});
     // Timed buffs and pushes work as they do on a hit.
     if (record.mIsBuff || record.mAttributeType == AttributeType::Force) {
         return controller->DealAttributeBuffEffect(targets, record, caster.Self(), mSkillLevel, {});

@@ -47,18 +47,16 @@ void BattleCommonSummonExecution::Execute(BattleUnitObjectData& caster, float /*
 }
 
 void BattleCommonSummonExecution::Summon(BattleUnitObjectData& caster, const CommonSummonConfig& entry) const {
-    const Value centre = Config().mIsSetPosByCreater ? GetParameter("TargetPos") : Value(caster.mPos);
-    if (centre.IsAbsent()) return LogWarn("\"{}\" was given no \"TargetPos\"", Config().Name);
+    const std::optional<Vec3> centre =
+        Config().mIsSetPosByCreater ? FindParameter(Param::TargetPos) : std::optional(caster.mPos);
+    if (!centre) return LogWarn("\"{}\" was given no \"{}\"", Config().Name, Param::TargetPos.Name());
     BattleController* controller = ActiveController();
     if (!controller) return;
-    const Value givenSkills = GetParameter("SkillIDs");
-    controller->CreateSummonUnitByConfig({{"ChapterValueScale", 1.0f},
-                                          {"summonObj", entry.mSummonObj},
-                                          {"skillIDs", givenSkills.IsAbsent() ? Value(entry.mSkillIDs) : givenSkills},
-                                          {"ownerSkillID", Config().Name},
-                                          {"Position", centre.ToVec2() + entry.DrawOffset()},
-                                          {"Creater", caster.Self()},
-                                          {"IsSummon", entry.mIsRoundEndClear}});
+    controller->CreateSummonUnitByConfig({Param::ChapterValueScale(1.0f), Param::SummonObj(entry.mSummonObj),
+                                          Param::SummonSkillIDs(GetParameter(Param::SkillIDs, entry.mSkillIDs)),
+                                          Param::OwnerSkillID(Config().Name),
+                                          Param::Position(centre->XY() + entry.DrawOffset()),
+                                          Param::Creater(caster.Self()), Param::IsSummon(entry.mIsRoundEndClear)});
 }
 
 }  // namespace keld

@@ -3,7 +3,7 @@
 namespace keld {
 
 void BattleExecution::FinishExecution() {
-    InvokeIn(*parameters, "finishedCallBack");
+    InvokeIn(*parameters, Param::FinishedCallBack);
     mIsFinish = true;
     if (const auto callback = mFinishExecutionCallback) callback();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/object/BattleKeys.h"
 #include "battle/object/BattleTypes.h"
 #include "combat/ConfigRegistry.h"
 
@@ -21,8 +22,15 @@ public:
     virtual void BreakExecution() { mIsFinish = true; }
 
     bool IsFinish() const { return mIsFinish; }
-    /// Absent when the bag lacks the key.
-    Value GetParameter(std::string_view key) const { return parameters->Get(key); }
+    /// The entry of the bag, or nothing (or `fallback`) when the bag lacks it.
+    template <class T>
+    std::optional<T> FindParameter(const BagKey<T>& key) const {
+        return key.Find(*parameters);
+    }
+    template <class T>
+    T GetParameter(const BagKey<T>& key, T fallback = T()) const {
+        return key.Get(*parameters, std::move(fallback));
+    }
     Bag& GetParameter() const { return *parameters; }
     void SetParameter(Bag bag) { parameters = std::make_shared<Bag>(std::move(bag)); }
 

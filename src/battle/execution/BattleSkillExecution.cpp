@@ -5,9 +5,10 @@
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleEffectObject.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -67,11 +68,11 @@ void BattleSkillExecution::FireVolley(BattleUnitObjectData& caster) {
     const SkillConfig_Common& skill = Config();
     const BattleController* controller = ActiveController();
     if (!controller) return;
-    if (!skill.mIsStartWithCreater && skill.mIsSetPosByCreater && GetParameter("TargetPos").IsAbsent()) {
-        return LogWarn("\"{}\" was given no \"TargetPos\"", skill.Name);
+    if (!skill.mIsStartWithCreater && skill.mIsSetPosByCreater && !FindParameter(Param::TargetPos)) {
+        return LogWarn("\"{}\" was given no \"{}\"", skill.Name, Param::TargetPos.Name());
     }
-    if (skill.mIsBulletMoveDirWithCreater && GetParameter("MoveDir").IsAbsent())
-        LogWarn("\"{}\" was given no \"MoveDir\"", skill.Name);
+    if (skill.mIsBulletMoveDirWithCreater && !FindParameter(Param::MoveDir))
+        LogWarn("\"{}\" was given no \"{}\"", skill.Name, Param::MoveDir.Name());
 
     const BattleObjectCampType foes = GetEnemyCampType(caster.mCampType);
     UnitList inRange;
@@ -93,8 +94,8 @@ void BattleSkillExecution::FireVolley(BattleUnitObjectData& caster) {
 void BattleSkillExecution::FireBullet(BattleUnitObjectData& caster, const BulletConfigPtr& record, int index,
                                       const UnitPtr& assigned) {
     const auto skill = std::static_pointer_cast<const SkillConfig_Common>(mSkillConfig);
-    const auto view = BattleBulletObjectUnit::Create(RollTemplate(caster), record, skill,
-                                                     GetParameter("MoveDir").ToFloat(), *parameters);
+    const auto view =
+        BattleBulletObjectUnit::Create(RollTemplate(caster), record, skill, GetParameter(Param::MoveDir), *parameters);
     if (!view) return;
     BattleBulletObjectData& bullet = view->Bullet();
     bullet.mCampType = caster.mCampType;
@@ -117,20 +118,21 @@ void BattleSkillExecution::FireBullet(BattleUnitObjectData& caster, const Bullet
 
 HurtPtr BattleSkillExecution::RollTemplate(BattleUnitObjectData& caster) const {
     const SkillConfig_Common& skill = Config();
-    Bag roll{{"skillID", skill.Name}, {"AttackType", skill.mAttackType}};
+    Bag roll{Param::SkillID(skill.Name), Param::Attack(skill.mAttackType)};
     if (skill.mAttackType == AttackType::Light && skill.mIsLeiJi) {
-        roll.Set("SpecialDeamgePct", SystemEffect(AttackType::Light, AttributeType::LightningDamageLightningStrikePct));
+        Param::SpecialDeamgePct.Put(roll,
+                                    SystemEffect(AttackType::Light, AttributeType::LightningDamageLightningStrikePct));
     }
     const float rate = GetDamageRate(caster);
     const auto hurt = std::make_shared<BattleHurtData>(caster.GetBattleHurtData(rate, roll));
-    hurt->param = {
-        {"skillID", skill.Name}, {"AttackType", skill.mAttackType}, {"damageRate", rate}, {"creater", caster.Self()}};
+    hurt->param = {Param::SkillID(skill.Name), Param::Attack(skill.mAttackType), Param::DamageRate(rate),
+                   Param::HitCreater(caster.Self())};
     return hurt;
 }
 
 UnitPtr BattleSkillExecution::ChooseTarget(const BattleUnitObjectData& caster, const CommonBulletConfig& record,
                                            const UnitPtr& assigned) const {
-    if (!record.mIsAppointTargetEnemy) return UnitIn(*parameters, "TargetEnemy");
+    if (!record.mIsAppointTargetEnemy) return UnitIn(*parameters, Param::TargetEnemy);
     const BattleObjectCampType foes = GetEnemyCampType(caster.mCampType);
     switch (record.mAppointTargetType) {
         case AppointTargetType::InternalTarget: return assigned;
@@ -155,7 +157,7 @@ void BattleSkillExecution::Place(BattleBulletObjectData& bullet, const BattleUni
     if (skill.mIsStartWithCreater) {
         bullet.SetPosWithOutZ(caster.mPos.XY() + offset);
     } else if (skill.mIsSetPosByCreater) {
-        bullet.SetPosWithOutZ(GetParameter("TargetPos").ToVec2() + offset);
+        bullet.SetPosWithOutZ(GetParameter(Param::TargetPos).XY() + offset);
     } else if (!skill.mIsBulletPosWithEnemy) {
         bullet.SetPosWithOutZ(offset);
     } else if (bullet.mTargetEnemy) {

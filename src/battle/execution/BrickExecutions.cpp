@@ -1,10 +1,10 @@
 #include "battle/execution/BrickExecutions.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/level/WallInterfaces.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
 #include "engine/core/Logging.h"
 
 namespace keld {
@@ -70,7 +70,7 @@ void BattleBrickCreateUnitExectuion::CastProp() const {
     const std::optional<Vec2> place = prop && hero ? PlaceOfProp(propId, *hero) : std::nullopt;
     if (!place) return LogWarn("\"{}\" cannot cast the prop \"{}\"", Config().Name, propId);
     hero->StartAttack(hero->CreateBattleSkillData(prop->Parameter), false,
-                      {{"MoveDir", 0}, {"TargetPos", *place}, {"SkillIDs", Config().mSkillIDs}});
+                      {Param::MoveDir(0), Param::TargetPos(*place), Param::SkillIDs(Config().mSkillIDs)});
     ActiveController()->SaveSpecailBrickDic(propId, 1);
 }
 

@@ -21,7 +21,7 @@ void UnitSkillExecution::ExecuteUpdate(float dt) {
 }
 
 void UnitSkillExecution::SendTrigger(const BattleUnitObjectData& caster, const std::string& trigger) {
-    if (caster.mBattleBaseObjectUnit) caster.mBattleBaseObjectUnit->SetCommonTrigger(trigger);
+    if (const ViewPtr view = caster.View()) view->SetCommonTrigger(trigger);
 }
 
 void UnitSkillExecution::UpdateTrigger(const BattleUnitObjectData& caster, const std::string& trigger) const {

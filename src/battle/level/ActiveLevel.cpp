@@ -1,6 +1,6 @@
 #include "battle/level/ActiveLevel.h"
 
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {

@@ -1,8 +1,10 @@
 #include "battle/level/BattleController.h"
 
-#include "app/core/Constant.h"
+#include <stdexcept>
+
+#include "app/core/ConstantProps.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
 
 namespace keld {
@@ -80,6 +82,16 @@ UnitPtr BattleController::CreateUnitData(BattleObjectCampType camp) {
     unit->mCampType = camp;
     AddBattleObjectData(unit);
     return unit;
+}
+
+BattleUnitObjectData& BattleController::Hero() const {
+    if (!mBattlePlayerObjectData) throw std::logic_error("the level has no hero");
+    return *mBattlePlayerObjectData;
+}
+
+void BattleController::RemoveSummonOnField(const std::string& propId) {
+    const auto listed = std::ranges::find(mEmptyObjectList, propId);
+    if (listed != mEmptyObjectList.end()) mEmptyObjectList.erase(listed);
 }
 
 UnitPtr BattleController::CreatePlayerData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -61,6 +62,11 @@ public:
     UnitPtr CreateUnitData(BattleObjectCampType camp);
     /// The same, kept as `mBattlePlayerObjectData`.
     UnitPtr CreatePlayerData();
+    /// The hero. He stands from the moment the scene has built him, early in its set-up, until the scene ends; only a
+    /// player whose hero has no row goes without, which the scene logs. So whatever runs in a level's frame, or
+    /// answers the player there, may rely on him. Throws when there is none; code that may run before the hero
+    /// stands, or outside a level, tests `mBattlePlayerObjectData` instead.
+    BattleUnitObjectData& Hero() const;
     UnitPtr CreateEnemyData() { return CreateUnitData(BattleObjectCampType::ENEMY); }
     UnitPtr CreateBattleRobotData() { return CreateUnitData(BattleObjectCampType::NONE); }
     /// Advances every object, drops those that have ended (but never the hero), and sets the draw depths.
@@ -79,6 +85,20 @@ public:
         return mNeedSaveTempBrickIDDic.Get(brickId) != 0;
     }
     void AddOtherUnitSkillProp(const std::string& propId, int count) { mDropOtherUnitPropIDDic[propId] += count; }
+    /// Whether the summon that the prop calls is on the field; it is listed while it is.
+    bool IsSummonOnField(const std::string& propId) const { return std::ranges::count(mEmptyObjectList, propId) > 0; }
+    void AddSummonOnField(const std::string& propId) { mEmptyObjectList.push_back(propId); }
+    void RemoveSummonOnField(const std::string& propId);
+    /// The next key of a unit's skill.
+    int TakeSkillKey() { return uniqueSkillKey++; }
+    /// What units say of themselves as they are set up: the boss, and the guard summon.
+    void SetBoss(const UnitPtr& boss) { mBossData = boss; }
+    void SetGuardSummon(const UnitPtr& guard) { mDianCiHuZhaoRoleObj = guard; }
+    /// The hero has taken the level's first hit, for which help is offered.
+    void TakeWaveFirstDamage() {
+        mIsWaveFirstDamage = true;
+        OpenShopAdDialog();
+    }
     /// An empty name is not counted.
     void AddDpsParameter(const std::string& name, int amount, BattleObjectCampType camp, StatisticKind kind);
 

@@ -6,7 +6,7 @@
 #include "battle/level/WallInterfaces.h"
 #include "battle/object/BattleEffectObject.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/SkillTables.h"
 #include "engine/scene/Routine.h"
 #include "model/record/UserModel.h"
 

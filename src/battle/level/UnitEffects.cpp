@@ -1,10 +1,11 @@
 #include "app/util/RandomHelper.h"
 #include "battle/execution/SkillParts.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "combat/SkillDataObject.h"
 #include "engine/core/Logging.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -18,14 +19,14 @@ float SpecialFactor(const AttributeBuffData& record, const BattleUnitObjectData*
                     const BattleUnitObjectData& target, const Bag& parameters) {
     if (!record.mIsSpecialAttributeValue) return 1;
     if (record.mIsUseTargetAttributeValue) return target.Stat(record.mSpecialAttributeType);
-    const auto hurt = parameters.Get("hurtData").To<HurtPtr>();
+    const auto hurt = Param::HurtData.Get(parameters);
     if (hurt && record.mSpecialAttributeType == AttributeType::Attack) return hurt->mDamage;
     return creator ? creator->Stat(record.mSpecialAttributeType) : 0;
 }
 
 BattleForceData PushOf(const AttributeBuffData& record, const BattleUnitObjectData& target, const Bag& parameters) {
-    BattleForceData push{record.mForcePower, parameters.Get("ForceDir").ToFloat(), record.mForceDuration};
-    if (const ObjectPtr trigger = ObjectIn(parameters, "Trigger"); trigger && record.mForceDir == kPullDirection) {
+    BattleForceData push{record.mForcePower, Param::ForceDir.Get(parameters), record.mForceDuration};
+    if (const ObjectPtr trigger = ObjectIn(parameters, Param::Trigger); trigger && record.mForceDir == kPullDirection) {
         push.mEndPos = trigger->mPos.XY();
         push.mForceDir = Heading(target.mPos, trigger->mPos);
     }
@@ -60,8 +61,8 @@ float BaseEffectValue(const AttributeBuffData& record) {
 UnitList BattleController::GetEffectTargetList(const AttributeBuffData& record, const Bag& parameters) const {
     using enum EffectTargetType;
     if (record.mEffectTargetType == Ship) return ListOf(mBattlePlayerObjectData);
-    if (record.mEffectTargetType == HitUnit) return ListOf(UnitIn(parameters, "TargetEnemy"));
-    const UnitPtr creator = UnitIn(parameters, "Creater");
+    if (record.mEffectTargetType == HitUnit) return ListOf(UnitIn(parameters, Param::TargetEnemy));
+    const UnitPtr creator = UnitIn(parameters, Param::Creater);
     if (!creator) return {};
 
     const auto teammates = [&] { return GetAppointCampUnitListWithoutTarget(creator->mCampType, creator.get()); };
@@ -104,7 +105,7 @@ void BattleController::DealAttributeBuffEffect(const UnitList& targets, const At
 }
 
 void BattleController::ApplyEffects(std::span<const AttributeBuffData> records, const Bag& parameters) {
-    const UnitPtr creator = UnitIn(parameters, "Creater");
+    const UnitPtr creator = UnitIn(parameters, Param::Creater);
     for (const AttributeBuffData& record : records) {
         DealAttributeBuffEffect(GetEffectTargetList(record, parameters), record, creator, 1, parameters);
     }
@@ -113,24 +114,23 @@ void BattleController::ApplyEffects(std::span<const AttributeBuffData> records, 
 void BattleController::AddBuffBySepcialBuffDataObject(const SpecialBuffDataObject& asset, const TriggerData& data) {
     if (!RollTriggerChance(asset.mTriggerProbability)) return;
     Bag parameters = *data.mParameters;
-    parameters.Remove("hurtData");
+    Param::HurtData.RemoveFrom(parameters);
     ApplyEffects(asset.mAttributeBuffDataList, parameters);
 }
 
 UnitPtr BattleController::CreateSummonUnitByConfig(const Bag& config) {
-    const UnitPtr creator = UnitIn(config, "Creater");
-    const std::string summonId = config.Get("ownerSkillID").ToString();
-    const auto look = config.Get("summonObj").To<Template>();
+    const UnitPtr creator = UnitIn(config, Param::Creater);
+    const std::string summonId = Param::OwnerSkillID.Get(config);
+    const auto look = Param::SummonObj.Get(config);
     // An enemy's summon would have no view, and could never be beaten.
     if (!creator || creator->mCampType != BattleObjectCampType::PLAYER || !look || summonId.empty() || !mScene) {
         LogWarn("\"{}\" cannot be summoned", summonId);
         return nullptr;
     }
     const UnitPtr summon = CreateUnitData(BattleObjectCampType::PLAYER);
-    summon->InitBySummonConfig(summonId, BattleObjectCampType::PLAYER,
-                               config.Get("skillIDs").To<std::vector<std::string>>());
-    summon->mIsSummon = config.Get("IsSummon").ToBool();
-    summon->SetPos(config.Get("Position").ToVec3(creator->mPos));
+    summon->InitBySummonConfig(summonId, BattleObjectCampType::PLAYER, Param::SummonSkillIDs.Get(config));
+    summon->mIsSummon = Param::IsSummon.Get(config);
+    summon->SetPos(Param::Position.Get(config, creator->mPos));
     mScene->AddSummonUnitByData(summon, look);
     return summon;
 }

@@ -27,7 +27,7 @@ float GetDisByBodyComponent(const BattleBodyComponent& a, const BattleBodyCompon
 
 void BattleBaseObjectData::End() {
     mIsActive = false;
-    if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->mNeedDestroy = true;
+    if (const ViewPtr view = View()) view->mNeedDestroy = true;
 }
 
 void BattleBaseObjectData::SetPos(Vec3 pos) {

@@ -65,8 +65,13 @@ public:
     BattleObjectHierarchyType mBattleObjectHierarchyType = BattleObjectHierarchyType::DEFAULT;
     float mAdditionalPosZ = 0;
     int mUniqueKey = 1;
-    /// The view half; null before it is made and after the scene has removed it.
-    BattleBaseObjectUnit* mBattleBaseObjectUnit = nullptr;
+    /// The view half; null before it is made and after the scene has released it.
+    ViewPtr View() const { return mView.lock(); }
+    /// For the view, as it binds itself to this object and as it is released.
+    void BindView(const ViewPtr& view) { mView = view; }
+    void ReleaseView(const BattleBaseObjectUnit& view) {
+        if (View().get() == &view) mView.reset();
+    }
 
     bool mIsActive = true;
     bool mIsHide = false;
@@ -76,6 +81,9 @@ public:
     bool mIsEnableUpdatePos = true;
     /// A bullet that seeks the most hit points is on its way to this unit.
     bool mLineChooseState = false;
+
+private:
+    std::weak_ptr<BattleBaseObjectUnit> mView;
 };
 
 inline Vec2 BattleBodyComponent::GetCenterPos() const { return mOwner->BodyPos().XY(); }

@@ -42,8 +42,7 @@ void BattleParticleObjectData::UpdateAI(float dt) {
         mCurBubbleScale = std::max(mCurBubbleScale - mCurScaleSpeed * dt, 0.0f);
         if (mCurBubbleScale == 0) End();
     }
-    if (mBattleBaseObjectUnit && mBattleBaseObjectUnit->mObj)
-        mBattleBaseObjectUnit->mObj->SetLocalScale(mCurBubbleScale);
+    if (const ViewPtr view = View(); view && view->mObj) view->mObj->SetLocalScale(mCurBubbleScale);
 }
 
 bool BattleEffectObjectUnit::InitByEffectObj(const Template& look, float angle, float scale, bool isPool) {

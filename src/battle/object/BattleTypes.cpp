@@ -1,27 +1,35 @@
 #include "battle/object/BattleTypes.h"
 
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "model/rules/Geometry.h"
+#include "model/rules/common/Geometry.h"
 
 namespace keld {
 
 float Heading(Vec3 from, Vec3 to) { return GameFunction::GetAngleByPoint(from, to) + 180; }
 
-ObjectPtr ObjectIn(const Bag& bag, std::string_view key) {
+namespace {
+
+ObjectPtr ObjectNamed(const Bag& bag, std::string_view key) {
     const Value* value = bag.Find(key);
     if (!value) return nullptr;
     if (const UnitPtr* unit = value->As<UnitPtr>()) return *unit;
     return value->To<ObjectPtr>();
 }
 
-UnitPtr UnitIn(const Bag& bag, std::string_view key) { return AsUnit(ObjectIn(bag, key)); }
+}  // namespace
+
+// Units and other objects stand in for each other here, as a unit is an object.
+ObjectPtr ObjectIn(const Bag& bag, const BagKey<ObjectPtr>& key) { return ObjectNamed(bag, key.Name()); }
+
+UnitPtr UnitIn(const Bag& bag, const BagKey<UnitPtr>& key) { return AsUnit(ObjectNamed(bag, key.Name())); }
 
 UnitPtr AsUnit(const ObjectPtr& object) {
     return object && object->IsUnit() ? std::static_pointer_cast<BattleUnitObjectData>(object) : nullptr;
 }
 
-void InvokeIn(const Bag& bag, std::string_view key) {
-    if (const auto callback = bag.Get(key).To<std::function<void()>>()) callback();
+void InvokeIn(const Bag& bag, const BagKey<std::function<void()>>& key) {
+    if (const auto callback = key.Get(bag)) callback();
 }
 
 std::string BattleTemplatePath(std::string_view name) {

@@ -48,13 +48,8 @@ constexpr BattleObjectCampType GetEnemyCampType(BattleObjectCampType camp) {
 float Heading(Vec3 from, Vec3 to);
 inline float PlanarDistance(Vec3 a, Vec3 b) { return Distance(a.XY(), b.XY()); }
 
-/// The object or unit that a bag holds as an `ObjectPtr` or a `UnitPtr`; null for anything else.
-ObjectPtr ObjectIn(const Bag& bag, std::string_view key);
-UnitPtr UnitIn(const Bag& bag, std::string_view key);
 /// Null unless the object is a unit.
 UnitPtr AsUnit(const ObjectPtr& object);
-/// Calls the `std::function<void()>` that the bag holds under `key`, if any.
-void InvokeIn(const Bag& bag, std::string_view key);
 
 /// The asset path of the battle template with this name.
 std::string BattleTemplatePath(std::string_view name);

@@ -1,7 +1,8 @@
 #include "battle/unit/BattleAdditionalEffect.h"
 
 #include "battle/level/ActiveLevel.h"
-#include "model/rules/RunValues.h"
+#include "battle/object/BattleKeys.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 
@@ -47,7 +48,7 @@ void BattleAdditionalEffectComponent::BattleUpdate(float dt) {
     for (BattleAdditionalEffectData& entry : mBattleAdditionalEffectDataList) {
         entry.mCooldownTime = std::max(entry.mCooldownTime - dt, 0.0f);
         if (entry.CanUse() && entry.GetEventTriggerBaseType() == EventTriggerBaseType::Always) {
-            entry.TriggerEffect(TriggerData(Bag{{"Creater", mOwner.lock()}}));
+            entry.TriggerEffect(TriggerData(Bag{Param::Creater(mOwner.lock())}));
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/core/Logging.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {

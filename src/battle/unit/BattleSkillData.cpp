@@ -4,9 +4,9 @@
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "combat/SkillDataObject.h"
-#include "config/StaticDataInterface.h"
+#include "config/SkillTables.h"
 #include "engine/assets/DataAsset.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 
@@ -19,7 +19,7 @@ void BattleSkillData::Init(const std::string& skillId, const UnitPtr& owner) {
     mSkillData = LoadDataAsset<SkillDataObject>(SkillAssetPath(mRow->SkillModel));
     if (!mSkillData) return;
     CopyAsset(*mSkillData);
-    if (BattleController* controller = ActiveController()) mUniqueKey = controller->uniqueSkillKey++;
+    if (BattleController* controller = ActiveController()) mUniqueKey = controller->TakeSkillKey();
 }
 
 void BattleSkillData::CopyAsset(const SkillDataObject& asset) {

@@ -2,9 +2,10 @@
 
 #include "battle/execution/BattleExecution.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/SkillTables.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -17,11 +18,11 @@ bool IsInGroup(const BattleSkillData& skill, const std::string& groupId) {
 
 /// A skill answers the normal attack and the skill that heads its group, but never its own hits.
 bool AnswersSource(const BattleSkillData& skill, const Bag& bag) {
-    const Value* poison = bag.Find("BufferSkillID");
-    if (poison && !IsInGroup(skill, poison->ToString())) return false;
-    const Value* source = bag.Find("skillID");
+    const std::optional<std::string> poison = Param::BufferSkillID.Find(bag);
+    if (poison && !IsInGroup(skill, *poison)) return false;
+    const std::optional<std::string> source = Param::SkillID.Find(bag);
     if (!source) return true;
-    const std::string sourceId = source->ToString();
+    const std::string& sourceId = *source;
     return sourceId == kNormalAttackSkillId || (sourceId != skill.mSkillId && IsInGroup(skill, sourceId));
 }
 
@@ -43,7 +44,7 @@ void EventComponent::CheckTriggerSkillList(EventTriggerBaseType event, const Tri
     for (size_t i = 0; i < mOwner.mBattleSkillDataList.size(); ++i) {
         const SkillPtr skill = mOwner.mBattleSkillDataList[i];
         if (skill->mTriggerType != event || !skill->CanUse() || !AnswersSource(*skill, bag)) continue;
-        if (event == EventTriggerBaseType::Key && bag.Get("Key").ToString() != skill->mTriggerKey) continue;
+        if (event == EventTriggerBaseType::Key && Param::Key.Get(bag) != skill->mTriggerKey) continue;
         if (skill->mIsNeedCount && !skill->IsFinishNeedCount(1)) continue;
         if (skill->mIsTriggerCountEffectByOther) {
             TriggerRepeatedly(skill, data);
@@ -64,8 +65,8 @@ void EventComponent::TriggerRepeatedly(const SkillPtr& skill, const TriggerData&
 void EventComponent::TriggerSkill(const SkillPtr& skill, const TriggerData& data) {
     if (!RollChance(*skill)) return;
     if (const UnitPtr& target = mOwner.mCurLockOnTarget) {
-        data.mParameters->Add("MoveDir", Heading(mOwner.mPos, target->mPos));
-        data.mParameters->Add("TargetEnemy", target);
+        Param::MoveDir.AddTo(*data.mParameters, Heading(mOwner.mPos, target->mPos));
+        Param::TargetEnemy.AddTo(*data.mParameters, target);
     }
     const ExecutionPtr execution = mOwner.Cast(*skill, data.mParameters);
     if (!execution) return;

@@ -57,7 +57,8 @@ void BattleUnitObjectData::UpdateBuffData(float dt) {
 }
 
 void BattleUnitObjectData::UpdateBuffEffectPaint() {
-    if (!mBattleBaseObjectUnit) return;
+    const ViewPtr view = View();
+    if (!view) return;
     StatusLooks looks;
     for (const BuffPtr& buff : mBuffDataList) {
         const std::string& id = buff->mUniquenessId;
@@ -69,7 +70,7 @@ void BattleUnitObjectData::UpdateBuffEffectPaint() {
         looks.charged |= id == BuffId::kStatic;
         looks.excited |= id == BuffId::kExcited;
     }
-    mBattleBaseObjectUnit->SetStatusLooks(looks);
+    view->SetStatusLooks(looks);
 }
 
 bool BattleUnitObjectData::HasBuff(std::string_view id) const {

@@ -1,4 +1,4 @@
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/util/Utils.h"
 #include "battle/ai/BattleHeroAI.h"
@@ -8,11 +8,14 @@
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Attributes.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/Attributes.h"
+#include "model/rules/stats/RunValues.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -55,7 +58,8 @@ BattleUnitObjectData::~BattleUnitObjectData() = default;
 bool BattleUnitObjectData::IsRobot() const { return std::ranges::count(RunningManager::mAllRobatIDs, mUnitId) > 0; }
 
 BattleUnitConfig* BattleUnitObjectData::Config() const {
-    return mBattleBaseObjectUnit ? mBattleBaseObjectUnit->Config() : nullptr;
+    const ViewPtr view = View();
+    return view ? view->Config() : nullptr;
 }
 
 void BattleUnitObjectData::Init() {
@@ -168,7 +172,7 @@ void BattleUnitObjectData::InitBySummonConfig(const std::string& summonId, Battl
     if (summonId == Constant::DianCiHuZao_1) {
         mBattleBaseAI = std::make_unique<BattleLockTargetSkillAI>(*this);
         mAdditionalPosZ = kWrapDepth;
-        if (controller) controller->mDianCiHuZhaoRoleObj = Self();
+        if (controller) controller->SetGuardSummon(Self());
     } else if (summonId == Constant::FanTanDuZen_1) {
         mBattleBaseAI = std::make_unique<BattleContinueAttackAI>(*this);
         mAdditionalPosZ = kWrapDepth;
@@ -178,7 +182,7 @@ void BattleUnitObjectData::InitBySummonConfig(const std::string& summonId, Battl
     for (const std::string& skillId : skillIds) AddAiSkill(skillId);
 
     const BattleUnitObjectData* hero = ActiveHero();
-    if (hero && hero->mBattleBaseObjectUnit) SetBindingObject(hero->mBattleBaseObjectUnit->mObj);
+    if (const ViewPtr view = hero ? hero->View() : nullptr) SetBindingObject(view->mObj);
 }
 
 void BattleUnitObjectData::InitByEnemyId(const std::string& enemyId, int level) {
@@ -194,7 +198,7 @@ void BattleUnitObjectData::InitByEnemyId(const std::string& enemyId, int level) 
     mEnemyType = row->Type;
     mBattleBaseAI = std::make_unique<BattleNormalEnemyAI>(*this);
     mIsBoss = row->Type == kBossType;
-    if (BattleController* controller = ActiveController(); controller && mIsBoss) controller->mBossData = Self();
+    if (BattleController* controller = ActiveController(); controller && mIsBoss) controller->SetBoss(Self());
     InitEnemySkills(*row);
 }
 

@@ -3,10 +3,11 @@
 #include "app/util/RandomHelper.h"
 #include "battle/execution/BattleExecution.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
-#include "config/StaticDataInterface.h"
-#include "model/rules/RunValues.h"
+#include "config/SkillTables.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -40,8 +41,8 @@ AttributeType SystemDamageKey(AttackType system) {
 SkillRoll RollOfSkill(const BattleUnitObjectData& unit, AttackType system, const Bag& parameters) {
     SkillRoll roll;
     float ratio = 0;
-    if (const Value* named = parameters.Find("skillID")) {
-        const std::string skillId = named->ToString();
+    if (const std::optional<std::string> named = Param::SkillID.Find(parameters)) {
+        const std::string& skillId = *named;
         const SharedAttributes effect = GameFunction::GetSkillEffect(skillId);
         ratio = effect->Get(AttributeType::SkillDamageRatioPct);
         roll.critChance = effect->Get(AttributeType::CritProbabilityPct);
@@ -64,7 +65,7 @@ SkillRoll RollOfSkill(const BattleUnitObjectData& unit, AttackType system, const
                 effect.Get(AttributeType::CritProbabilityPct) + EquipEffect(AttributeType::PhysicCritProbabilityPct);
         }
     }
-    multiplier += multiplier * parameters.Get("SpecialDeamgePct").ToFloat();
+    multiplier += multiplier * Param::SpecialDeamgePct.Get(parameters);
     roll.damage *= multiplier;
     return roll;
 }
@@ -85,7 +86,7 @@ BattleHurtData BattleUnitObjectData::GetBattleHurtData(float rate, const Bag& pa
     hurt.mAttacker = Self();
     SkillRoll roll;
     if (mCampType == Camp::PLAYER) {
-        hurt.mAttackType = parameters.Get("AttackType").ToEnum<AttackType>();
+        hurt.mAttackType = Param::Attack.Get(parameters);
         roll = RollOfSkill(*this, hurt.mAttackType, parameters);
     } else {
         roll.damage = std::ceil(Stat(AttributeType::Attack) * rate);
@@ -123,7 +124,7 @@ void BattleUnitObjectData::Onhurt(BattleHurtData hurt, const std::string& skillI
     }
     if (Stat(AttributeType::Hp) > 0) return;
     if (hurt.mAttacker)
-        hurt.mAttacker->mEventComponent.TriggerEvent(Trigger::Kill, TriggerData(Bag{{"TargetEnemy", Self()}}));
+        hurt.mAttacker->mEventComponent.TriggerEvent(Trigger::Kill, TriggerData(Bag{Param::TargetEnemy(Self())}));
     Dead();
 }
 
@@ -157,12 +158,13 @@ float BattleUnitObjectData::AbsorbByShields(float damage, float unrolled) {
 }
 
 void BattleUnitObjectData::ShowHit(const BattleHurtData& hurt, float damage) const {
-    mBattleBaseObjectUnit->StartHpBarAppear();
-    mBattleBaseObjectUnit->StartHurtAnim();
+    const ViewPtr view = View();
+    view->StartHpBarAppear();
+    view->StartHurtAnim();
     if (AudioManager* audio = AudioManager::Instance(); audio && mCampType == Camp::PLAYER)
         audio->PlaySound("Sound/injury.mp3", true, 1);
     if (BattleStage* scene = ActiveScene(); scene && hurt.mPrintDamage) {
-        scene->ShowDamage(*mBattleBaseObjectUnit, TruncToInt(damage), hurt.mIsCrit);
+        scene->ShowDamage(*view, TruncToInt(damage), hurt.mIsCrit);
     }
 }
 
@@ -171,13 +173,12 @@ void BattleUnitObjectData::OfferHelpAtFirstHit() const {
     if (!controller || controller->mIsWaveFirstDamage || mCampType != Camp::PLAYER || mUnitId != kHeroUnitId) return;
     const RemoteConfigLoader* remote = RemoteConfigLoader::Instance();
     if (remote && remote->RemoteConfigInBattleExtraSkill().GetMinWave() >= controller->mCurLevelID + 1) return;
-    controller->mIsWaveFirstDamage = true;
-    controller->OpenShopAdDialog();
+    controller->TakeWaveFirstDamage();
 }
 
 void BattleUnitObjectData::Dead() {
     if (std::exchange(mIsDead, true)) return;
-    if (BattleBaseObjectUnit* view = mBattleBaseObjectUnit) {
+    if (const ViewPtr view = View()) {
         view->SetMoveStatus(false);
         view->StartHpBarDisappear();
         view->SetCommonTrigger("Dead");
@@ -193,8 +194,9 @@ void BattleUnitObjectData::Dead() {
 void BattleUnitObjectData::SpreadPoison() {
     const BattleController* controller = ActiveController();
     if (!controller) return;
-    Bag bag{{"MoveDir", 0}, {"TargetEnemy", Self()}, {"TargetPos", mPos.XY()}, {"MoveTargetPos", BodyPos()}};
-    if (const std::string poison = GetPoisonEffectSkillID(); !poison.empty()) bag.Set("BufferSkillID", poison);
+    Bag bag{Param::MoveDir(0), Param::TargetEnemy(Self()), Param::TargetPos(mPos.XY()),
+            Param::MoveTargetPos(BodyPos())};
+    if (const std::string poison = GetPoisonEffectSkillID(); !poison.empty()) Param::BufferSkillID.Put(bag, poison);
     for (const UnitPtr& foe : controller->GetAppointCampUnitListWithoutTarget(GetEnemyCampType(mCampType))) {
         foe->mEventComponent.TriggerEvent(Trigger::DuDead, TriggerData(bag));
     }
@@ -226,7 +228,7 @@ void BattleUnitObjectData::ScheduleRebirth() {
     if (!scene) return;
     const auto rise = [unit = Self()] {
         unit->mIsDead = false;
-        if (unit->mBattleBaseObjectUnit) unit->mBattleBaseObjectUnit->ReBirth();
+        if (const ViewPtr view = unit->View()) view->ReBirth();
     };
     const auto endGrace = [unit = Self()] {
         unit->mIsRebirthGraceOver = true;
@@ -249,9 +251,9 @@ void BattleUnitObjectData::SettleRebirth() {
 }
 
 void BattleUnitObjectData::HealOnHit(const Bag& hit) {
-    const Value* skillId = hit.Find("skillID");
+    const std::optional<std::string> skillId = Param::SkillID.Find(hit);
     if (!skillId) return;
-    const SharedAttributes effect = GameFunction::GetSkillEffect(skillId->ToString());
+    const SharedAttributes effect = GameFunction::GetSkillEffect(*skillId);
     if (RandomHelper::RandomRange(0, 100) >= TruncToInt(effect->Get(AttributeType::HitRecoveryHpProbabilityPct) * 100))
         return;
     const float fraction = effect->Get(AttributeType::HitRecoveryHpPct);

@@ -1,5 +1,6 @@
 #include "battle/execution/BattleExecution.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "combat/SkillDataObject.h"
 #include "engine/core/Logging.h"
@@ -86,7 +87,7 @@ std::string BattleUnitObjectData::GetSkillPropID() {
 ExecutionPtr BattleUnitObjectData::Cast(BattleSkillData& skill, std::shared_ptr<Bag> parameters) {
     const ExecutionPtr execution = skill.CreateExecution();
     if (!execution) {
-        InvokeIn(*parameters, "finishedCallBack");
+        InvokeIn(*parameters, Param::FinishedCallBack);
         return nullptr;
     }
     execution->mCreater = Self();
@@ -97,7 +98,7 @@ ExecutionPtr BattleUnitObjectData::Cast(BattleSkillData& skill, std::shared_ptr<
 ExecutionPtr BattleUnitObjectData::Use(const SkillPtr& skill, Bag parameters) {
     if (!skill) {
         LogWarn("The unit \"{}\" lacks the skill that it was told to use", mUnitId);
-        InvokeIn(parameters, "finishedCallBack");
+        InvokeIn(parameters, Param::FinishedCallBack);
         return nullptr;
     }
     skill->CoolDown();
@@ -142,7 +143,7 @@ void BattleUnitObjectData::StartSuperSkill(const Bag& parameters) {
     if ((controller && controller->mIsGameOver) || !CanSuperskill()) return;
     SetMoveStatus(false);
     ChangeDirectionByAngle(0);
-    Bag aim{{"MoveDir", parameters.Get("MoveDir", 0.0f)}, {"TargetPos", parameters.Get("TargetPos", Vec2())}};
+    Bag aim{Param::MoveDir(Param::MoveDir.Get(parameters)), Param::TargetPos(Param::TargetPos.Get(parameters))};
     if (ExecutionPtr action = Use(mAceSkill, std::move(aim))) {
         StartNewAction(std::move(action));
         CountSkillUse(mAceSkill->mSkillData->Id);
@@ -155,7 +156,7 @@ void BattleUnitObjectData::UpdateAlwaysSkill() {
     for (size_t i = 0; i < mBattleSkillDataList.size(); ++i) {
         BattleSkillData& skill = *mBattleSkillDataList[i];
         if (skill.mTriggerType != EventTriggerBaseType::Always || !skill.CanUse()) continue;
-        Bag aim{{"MoveDir", Heading(mPos, mCurLockOnTarget->mPos)}, {"TargetEnemy", mCurLockOnTarget}};
+        Bag aim{Param::MoveDir(Heading(mPos, mCurLockOnTarget->mPos)), Param::TargetEnemy(mCurLockOnTarget)};
         if (const ExecutionPtr execution = Cast(skill, std::make_shared<Bag>(std::move(aim))))
             AddBattleExecution(execution);
         skill.CoolDown();

@@ -34,11 +34,12 @@ Routine Glide(BattleStage&, UnitPtr unit, float speed, Vec3 target, std::functio
 }  // namespace
 
 void BattleUnitObjectData::BattleUpdate(float dt) {
-    if (!mBattleBaseObjectUnit || mIsDead) return;
+    const ViewPtr view = View();
+    if (!view || mIsDead) return;
     UpdateBattleForceDataList(dt);
     if (!std::exchange(mIsAppear, true)) {
-        mBattleBaseObjectUnit->StartComing();
-        mBattleBaseObjectUnit->SetCommonTrigger("Appear");
+        view->StartComing();
+        view->SetCommonTrigger("Appear");
     }
     UpdateBindingPos();
     if (const BattleController* controller = ActiveController(); controller && controller->mIsWaitFightStart) return;
@@ -119,11 +120,11 @@ void BattleUnitObjectData::CheckPosBoundary() {
 }
 
 void BattleUnitObjectData::SetMoveStatus(bool moving) const {
-    if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->SetMoveStatus(moving);
+    if (const ViewPtr view = View()) view->SetMoveStatus(moving);
 }
 
 void BattleUnitObjectData::SetRotationZ(float angle) const {
-    if (mBattleBaseObjectUnit) mBattleBaseObjectUnit->SetRotation(angle);
+    if (const ViewPtr view = View()) view->SetRotation(angle);
 }
 
 void BattleUnitObjectData::UpdateMoveToTarget(float dt, Vec3 target) {

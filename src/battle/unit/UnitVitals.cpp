@@ -18,7 +18,7 @@ void BattleUnitObjectData::Refill(AttributeType type, float amount, int limit) {
 void BattleUnitObjectData::RecoveryHp(float amount) {
     Refill(AttributeType::Hp, amount, GetMaxHp());
     BattleStage* scene = ActiveScene();
-    if (scene && mBattleBaseObjectUnit) scene->ShowHpRecovery(*mBattleBaseObjectUnit, TruncToInt(amount));
+    if (const ViewPtr view = View(); scene && view) scene->ShowHpRecovery(*view, TruncToInt(amount));
 }
 
 void BattleUnitObjectData::RecoveryHpPerfect(float fraction) {
@@ -54,8 +54,7 @@ void BattleUnitObjectData::ResetPlerAttr() { mAttributeComponent.SetAbilityByTyp
 
 bool BattleUnitObjectData::IsEnableAttacked() const {
     if (!mIsActive || mIsDead || mIsSelfExplosion || mIsHide || mIsInvincible || mNoneCampType) return false;
-    return mBattleBaseObjectUnit && Stat(AttributeType::Hp) > 0 && Stat(AttributeType::TheMedallion) <= 0 &&
-           !IsInvincibleState();
+    return View() && Stat(AttributeType::Hp) > 0 && Stat(AttributeType::TheMedallion) <= 0 && !IsInvincibleState();
 }
 
 bool BattleUnitObjectData::IsTargetInAttackRange(const BattleSkillData& skill, const BattleBodyComponent& body) const {

@@ -10,8 +10,7 @@ namespace keld {
 BattleBaseObjectUnit::~BattleBaseObjectUnit() { Unlink(); }
 
 void BattleBaseObjectUnit::Unlink() {
-    if (mBaseObjectData && mBaseObjectData->mBattleBaseObjectUnit == this)
-        mBaseObjectData->mBattleBaseObjectUnit = nullptr;
+    if (mBaseObjectData) mBaseObjectData->ReleaseView(*this);
 }
 
 BattleUnitConfig* BattleBaseObjectUnit::Config() const { return mBattleUnitConfig; }
@@ -27,7 +26,7 @@ Node* BattleBaseObjectUnit::TakeNode(const Template& look, bool isPooled) {
 
 void BattleBaseObjectUnit::Init(const ObjectPtr& data, Node& node, float needAppear) {
     mBaseObjectData = data;
-    data->mBattleBaseObjectUnit = this;
+    data->BindView(shared_from_this());
     mObj = node;
     mAnimator = node.GetInChildren<Rig>();
     mUnit = AsUnit(data).get();
@@ -129,7 +128,7 @@ void BattleBaseObjectUnit::PlayAnim(std::string_view name, bool loop, std::funct
     if (!mAnimator) return;
     mAnimator->Play(name, loop, [shown = mBaseObjectData->weak_from_this(), onComplete = std::move(onComplete)] {
         const ObjectPtr data = shown.lock();
-        if (onComplete && data && data->mBattleBaseObjectUnit) onComplete();
+        if (onComplete && data && data->View()) onComplete();
     });
 }
 

@@ -12,7 +12,7 @@ class Rig;
 
 /// The view half of a unit, bullet or effect: it owns the object's node and copies the data half onto it in every
 /// battle frame. For a unit it also shows the hit-point bar, the status looks, the entrance and the death.
-class BattleBaseObjectUnit {
+class BattleBaseObjectUnit : public std::enable_shared_from_this<BattleBaseObjectUnit> {
 public:
     BattleBaseObjectUnit() = default;
     BattleBaseObjectUnit(const BattleBaseObjectUnit&) = delete;

@@ -1,10 +1,10 @@
 #include "battle/view/BattleUnitConfig.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/text/Translation.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"

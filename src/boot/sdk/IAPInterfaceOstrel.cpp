@@ -1,11 +1,12 @@
 #include "boot/sdk/IAPInterfaceOstrel.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/DialogManager.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
 #include "model/operations/Shop.h"
-#include "model/rules/Purchase.h"
+#include "model/record/UserModel.h"
+#include "model/rules/shop/Purchase.h"
 #include "publisher/Kestrum.h"
 
 namespace keld {
@@ -78,12 +79,7 @@ void IAPInterfaceOstrel::RestorePurchases(std::function<void(int)> callback) {
 bool IAPInterfaceOstrel::OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) {
     const bool isRestore = validation.isRestorationPurchase.value_or(false);
     LogInfo("购买完成: {}，是否为恢复购买: {}", info.ProductId, isRestore);
-    if (!isRestore) {
-        const bool granted = Answer(info.ProductId, true) || GrantUnclaimed(info.ProductId);
-        // The store never delivers an acknowledged purchase again, so its goods cannot wait for the save timer.
-        MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
-        return granted;
-    }
+    if (!isRestore) return Grant(info);
     if (info.ProductType != PurchaseProductType::NonConsumable) return false;
     ApiHelper::RestoreShopGood(info.ProductId);
     return true;
@@ -93,6 +89,18 @@ void IAPInterfaceOstrel::OnPurchaseFailure(OstrelPurchaseFailureReason reason, c
                                            const std::string& description) {
     ShowFailure(reason, description);
     Answer(info.ProductId, false);
+}
+
+bool IAPInterfaceOstrel::Grant(const ProductReceivedInfo& info) {
+    UserModel& user = UserModel::Instance();
+    // A sale is delivered again when the game ended before it was acknowledged, perhaps after its goods were saved.
+    const bool isKnown = !info.TransactionId.empty();
+    if (isKnown && user.IsTransactionGranted(info.TransactionId)) return true;
+    if (!Answer(info.ProductId, true) && !GrantUnclaimed(info.ProductId)) return false;
+    if (isKnown) user.AddGrantedTransaction(info.TransactionId);
+    // The store never delivers an acknowledged sale again: it is acknowledged only once its goods are on disk.
+    user.SaveData();
+    return !user.mDataIsChanged;
 }
 
 bool IAPInterfaceOstrel::Answer(const std::string& productId, bool isPaid) {

@@ -21,8 +21,13 @@ public:
     bool OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) override;
     void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
                            const std::string& description) override;
+    /// The store's start changes nothing here: every purchase asks the store's state itself.
+    void OnInitializeSuccess() override {}
+    void OnInitializeFailure(InitializationFailureReason) override {}
 
 private:
+    /// Grants a fresh sale once, however often it is delivered; true when its goods are granted and saved.
+    bool Grant(const ProductReceivedInfo& info);
     /// Ends the purchase in progress if it is of this product; false when it is not.
     bool Answer(const std::string& productId, bool isPaid);
 

@@ -1,17 +1,22 @@
 #include "boot/sdk/PublisherSetup.h"
 
+#include "app/core/AdPlacements.h"
 #include "app/core/GameSettings.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/sdk/SDKManager.h"
 #include "app/text/Translation.h"
 #include "boot/sdk/SDKInterfaceOstrel.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
 #include "engine/ui/Label.h"
 #include "publisher/Kestrum.h"
 #include "publisher/debugger/DebuggerPanel.h"
 #include "publisher/localization/Localization.h"
 #include "publisher/localization/LocalizationComponents.h"
 #include "publisher/store/LocalStore.h"
+#include "publisher/yolt/debugger/YoltDebuggerScreens.h"
+#include "publisher/yolt/native/LocalAdLibrary.h"
+#include "publisher/yolt/signals/YoltAmbrel.h"
+#include "ui/hub/gm/GameDMDebugScene.h"
 
 namespace keld {
 namespace {
@@ -57,8 +62,12 @@ void ConnectTranslations() {
 void ConnectPublisher() {
     ConnectTranslations();
     Debugger::DebuggerPanel::SetGate([] { return GameSettings::Instance()->GM_TOOL_ENBALE; });
+    Debugger::DebuggerPanel::Register(std::make_unique<GameDMDebugScene>());
+    RegisterYoltDebuggerScreens();
+    YoltAmbrelConfiguration::SetDefaultLicenseKey(GameSettings::Instance()->AMBREL_LICENSE_KEY);
     SDKManager::Instance()->SetInterface(std::make_unique<SDKInterfaceOstrel>());
     Kestrum::SetStore(std::make_unique<LocalStore>(FindProduct));
+    LocalAdLibrary::Instance().SetCaptionOf(AdPlacementText);
     Kestrum::SubscribeOnInitFinishedEvent([](const KestrumInitCallbackResult&) {
         RemoteConfigLoader::Instance()->Load([](const std::string& className) { return Kestrum::GetItem(className); });
     });

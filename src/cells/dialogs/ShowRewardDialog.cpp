@@ -4,7 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiTweens.h"
-#include "model/rules/Rewards.h"
+#include "model/rules/rewards/Rewards.h"
 
 namespace keld {
 

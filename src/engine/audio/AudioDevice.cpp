@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Logging.h"
@@ -25,6 +29,41 @@ AudioDevice* sCurrent = nullptr;
 
 int MixerVolume(float volume) { return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
 
+/// Holds the standard error stream shut while it lives: the sound drivers that SDL tries in turn write lines of their
+/// own there when the machine has no sound, and the one line the game logs says all that matters.
+class QuietStandardError {
+public:
+    QuietStandardError() : mSaved(dup(STDERR_FILENO)) {
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (mSaved < 0 || nothing < 0) {
+            if (nothing >= 0) close(nothing);
+            return;
+        }
+        std::fflush(stderr);
+        dup2(nothing, STDERR_FILENO);
+        close(nothing);
+    }
+    ~QuietStandardError() {
+        if (mSaved < 0) return;
+        std::fflush(stderr);
+        dup2(mSaved, STDERR_FILENO);
+        close(mSaved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int mSaved;
+};
+
+bool OpenMixer() {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 int FreeChannel(bool loop) {
     for (int channel = loop ? 0 : kLoopChannels; channel < kChannels; ++channel) {
         if (!Mix_Playing(channel)) return channel;
@@ -35,10 +74,8 @@ int FreeChannel(bool loop) {
 }  // namespace
 
 AudioDevice::AudioDevice() : mChannelSerials(kChannels) {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples, nullptr, 0) != 0) {
-        LogInfo("No sound device, playing silently: {}", SDL_GetError());
-        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!OpenMixer()) {
+        LogWarn("No sound device: the game runs silent ({})", SDL_GetError());
         return;
     }
     Mix_AllocateChannels(kChannels);

@@ -24,6 +24,9 @@ struct ReadContext {
     bool strict = true;
     /// Set while scene objects are read, to find what their references name.
     ReferenceResolver* references = nullptr;
+    /// Whether a member that cannot be read is an error, or is logged and leaves its field as it was (saves, where one
+    /// damaged value must not cost the rest).
+    bool forgiving = false;
 };
 
 /// Converts one type to and from `Data`. To teach `Fields` a new type, specialise it with

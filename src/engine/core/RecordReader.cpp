@@ -1,12 +1,21 @@
 #include "engine/core/RecordReader.h"
 
+#include "engine/core/Logging.h"
+
 namespace keld {
 
 void RecordReader::Visit(std::string_view name, void* field, const FieldType& type) {
     const Data* member = mMap.Find(name);
     if (!member) return;
     mTaken[member - mMap.Items().data()] = true;
-    type.read(field, *member, mContext);
+    if (!mContext.forgiving || !type.write) return type.read(field, *member, mContext);
+    const Data before = type.write(field);
+    try {
+        type.read(field, *member, mContext);
+    } catch (const DataError& error) {
+        LogWarn("{}; the field keeps its default", error.what());
+        type.read(field, before, mContext);
+    }
 }
 
 void RecordReader::RejectUnread(std::string_view allowed) const {

@@ -84,4 +84,9 @@ void IgnoreLayerCollision(const std::string& first, const std::string& second) {
     PhysicsWorld::Instance().Ignore(first, second);
 }
 
+bool GetIgnoreLayerCollision(const std::string& first, const std::string& second) {
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    return world.Ignores(world.LayerIndex(first), world.LayerIndex(second));
+}
+
 }  // namespace keld::Physics2D

@@ -31,6 +31,7 @@ std::vector<Ref<Collider2D>> BoxCast(Vec2 center, Vec2 size, Vec2 direction);
 
 Vec2 Gravity();
 void IgnoreLayerCollision(const std::string& first, const std::string& second);
+bool GetIgnoreLayerCollision(const std::string& first, const std::string& second);
 
 }  // namespace Physics2D
 

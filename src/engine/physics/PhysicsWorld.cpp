@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Time.h"
@@ -63,8 +65,7 @@ void PhysicsWorld::Ignore(const std::string& first, const std::string& second) {
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    const std::vector<int>& ignored = mLayers[ColliderOf(*a).mLayer].ignored;
-    return std::ranges::find(ignored, ColliderOf(*b).mLayer) == ignored.end();
+    return !Ignores(ColliderOf(*a).mLayer, ColliderOf(*b).mLayer);
 }
 
 void PhysicsWorld::Synchronise() {
@@ -84,9 +85,13 @@ void PhysicsWorld::Step() {
         if (body->mReportsStay) mContacts.AddLasting(*body);
     }
 
+    std::vector<PhysicsBody*>& limited = mLimited;
+    limited.clear();
+    std::ranges::copy_if(mBodies, std::back_inserter(limited),
+                         [](const PhysicsBody* body) { return body->mSpeedLimit.has_value(); });
     for (int i = 0; i < Physics2D::kSubSteps; ++i) {
         mBox.Step(kSubStepTime, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-        for (PhysicsBody* body : mBodies) body->KeepSpeedLimit();
+        for (PhysicsBody* body : limited) body->KeepSpeedLimit();
     }
     mBox.ClearForces();
 
@@ -97,7 +102,9 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::BreakOverloadedJoints() {
     for (Joint2D* joint : mJoints) {
-        if (joint->mJoint && joint->mJoint->GetReactionForce(1 / kSubStepTime).Length() > joint->mBreakForce)
+        // A joint of infinite strength, such as a nail, needs no measuring.
+        if (joint->mJoint && std::isfinite(joint->mBreakForce) &&
+            joint->mJoint->GetReactionForce(1 / kSubStepTime).Length() > joint->mBreakForce)
             joint->Break();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
 
     int LayerIndex(const std::string& name);
     void Ignore(const std::string& first, const std::string& second);
+    bool Ignores(int first, int second) const {
+        return std::ranges::find(mLayers[first].ignored, second) != mLayers[first].ignored.end();
+    }
 
     /// Brings the world up to date with the scene.
     void Synchronise();
@@ -47,6 +51,8 @@ private:
     b2World mBox{{0, 0}};
     b2Body* mGround;
     std::vector<PhysicsBody*> mBodies;
+    /// Those of the current step that keep a speed limit.
+    std::vector<PhysicsBody*> mLimited;
     std::vector<Ref<Joint2D>> mJoints;
     std::vector<Ref<Collider2D>> mUnattached;
     std::vector<Layer> mLayers;

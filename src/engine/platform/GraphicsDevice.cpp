@@ -27,6 +27,9 @@ constexpr int kStripRows = 32;
 constexpr int kSmallestMappedBlock = 1 << 20;
 /// Prefers the larger mipmap, so that a picture is never enlarged by much.
 constexpr float kMipmapBias = -0.4f;
+/// The least pixel whose alpha is full.
+constexpr uint32_t kOpaque = 0xFF000000;
+constexpr uint8_t kFullAlpha = 255;
 constexpr SDL_Color kBarColor{0x16, 0x0E, 0x22, 0xFF};
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
@@ -42,6 +45,13 @@ uint32_t Straightened(uint32_t pixel) {
     const SDL_Color color =
         Straightened(SDL_Color{Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), Uint8(pixel >> 24)});
     return uint32_t{color.a} << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+std::vector<uint32_t> Straightened(std::span<const uint32_t> pixels) {
+    std::vector<uint32_t> straight;
+    straight.reserve(pixels.size());
+    for (uint32_t pixel : pixels) straight.push_back(Straightened(pixel));
+    return straight;
 }
 
 }  // namespace
@@ -81,16 +91,69 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
     const Rect viewport = Viewport();
     const bool isSmall = viewport.height <= kSmallWindowScale * Screen::kHeight;
     if (std::exchange(mIsSmall, isSmall) != isSmall) DropAllTextures();
-    SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-    SDL_RenderClear(mRenderer);
-    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(batch, viewport);
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    mLayers.clear();
+    for (const DrawList::Batch& batch : batches) mLayers.push_back(LayerOf(batch));
+
+    // What an opaque quad covers wholly need not be drawn at all.
+    size_t first = 0, firstIndex = 0;
+    bool isCovered = false;
+    for (size_t i = batches.size(); i-- > 0 && !isCovered;) {
+        if (!mLayers[i].isOpaquePage) continue;
+        if (const std::optional<size_t> cover = CoveringQuad(batches[i])) {
+            isCovered = true;
+            first = i;
+            firstIndex = *cover;
+        }
+    }
+    if (!isCovered) {
+        SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_RenderClear(mRenderer);
+    }
+    for (size_t i = first; i < batches.size(); ++i) {
+        DrawBatch(batches[i], mLayers[i], i == first ? firstIndex : 0, viewport);
+    }
     DrawBars(viewport);
     DropIdleTextures();
 }
 
-void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Rect& viewport) {
-    SDL_Texture* texture = batch.texture ? Prepare(*batch.texture) : nullptr;
-    if (batch.texture && !texture) return;
+GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
+    if (!batch.texture) return {};
+    const Resident& resident = Prepare(*batch.texture);
+    const bool isSolid =
+        std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.a == kFullAlpha; });
+    return {resident.texture, resident.isOpaque, resident.isOpaque && isSolid};
+}
+
+std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch) {
+    std::optional<size_t> found;
+    // Each shape is a fan of triangles around its first corner, as the list appends it.
+    for (size_t at = 0, end = 0; at < batch.indices.size(); at = end) {
+        const int corner = batch.indices[at];
+        for (end = at; end < batch.indices.size() && batch.indices[end] == corner;) end += 3;
+        if (end - at != 6 || corner + 4 > std::ssize(batch.vertices)) continue;
+        const std::span<const DrawList::Vertex> corners(batch.vertices.data() + corner, 4);
+        if (std::ranges::any_of(corners, [](const DrawList::Vertex& vertex) { return vertex.a != kFullAlpha; })) {
+            continue;
+        }
+        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+        bool isUpright = true;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const DrawList::Vertex &vertex = corners[i], &next = corners[(i + 1) % corners.size()];
+            isUpright = isUpright && (vertex.x == next.x || vertex.y == next.y);
+            left = std::min(left, vertex.x);
+            right = std::max(right, vertex.x);
+            bottom = std::min(bottom, vertex.y);
+            top = std::max(top, vertex.y);
+        }
+        if (isUpright && left <= 0 && bottom <= 0 && right >= Screen::kWidth && top >= Screen::kHeight) found = at;
+    }
+    return found;
+}
+
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex,
+                               const Rect& viewport) {
+    if (batch.texture && !layer.texture) return;
     const Vec2 scale{viewport.width / Screen::kWidth, viewport.height / Screen::kHeight};
     mVertices.clear();
     for (const DrawList::Vertex& vertex : batch.vertices) {
@@ -99,8 +162,11 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Rect& viewpor
                              mNeedsStraightAlpha ? Straightened(color) : color,
                              {Clamp01(vertex.u), Clamp01(vertex.v)}});
     }
-    SDL_RenderGeometry(mRenderer, texture, mVertices.data(), static_cast<int>(mVertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
+    // Blending with what lies behind costs more than the rest of drawing a pixel.
+    if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(mRenderer, layer.texture, mVertices.data(), static_cast<int>(mVertices.size()),
+                       batch.indices.data() + firstIndex, static_cast<int>(batch.indices.size() - firstIndex));
+    if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, mBlend);
 }
 
 void GraphicsDevice::DrawBars(const Rect& viewport) {
@@ -124,7 +190,7 @@ Bitmap GraphicsDevice::ReadPixels() {
     return bitmap;
 }
 
-SDL_Texture* GraphicsDevice::Prepare(Texture& source) {
+const GraphicsDevice::Resident& GraphicsDevice::Prepare(Texture& source) {
     const auto [entry, isNew] = mTextures.try_emplace(&source);
     Resident& resident = entry->second;
     if (isNew) {
@@ -136,12 +202,12 @@ SDL_Texture* GraphicsDevice::Prepare(Texture& source) {
     }
     source.dirtyTop = source.dirtyBottom = 0;
     resident.lastUsed = Time::UnscaledNow();
-    return resident.texture;
+    return resident;
 }
 
 GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
-    const bool isHalved = mIsSmall && source.hasMipmaps && !source.file.empty();
-    const int width = source.width / (isHalved ? 2 : 1), height = source.height / (isHalved ? 2 : 1);
+    const bool isReduced = mIsSmall && source.hasMipmaps && !source.file.empty();
+    const int width = source.width / (isReduced ? 2 : 1), height = source.height / (isReduced ? 2 : 1);
     SDL_Texture* texture =
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -149,25 +215,30 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, mBlend);
+    const std::string file = isReduced ? ReducedPageFile(source.file, 1) : source.file;
     if (source.file.empty()) {
         Upload(texture, source.bitmap.pixels, source.bitmap.width, 0);
-    } else if (!UploadFile(texture, source, isHalved)) {
-        LogError("{}: the page of pictures is missing or damaged", source.file);
+        return {texture, int64_t{width} * height};
+    }
+    bool isOpaque = true;
+    if (!UploadFile(texture, file, width, height, isOpaque) ||
+        (isReduced && mIsOpenGl && !UploadMipmap(texture, source))) {
+        LogError("{}: the page of pictures is missing or damaged", file);
         SDL_DestroyTexture(texture);
         return {};
     }
-    if (isHalved && mIsOpenGl) MakeMipmaps(texture);
-    return {texture, int64_t{width} * height};
+    return {texture, int64_t{width} * height, isOpaque};
 }
 
-bool GraphicsDevice::UploadFile(SDL_Texture* texture, const Texture& source, bool isHalved) {
-    PageReader reader(source.file);
-    if (reader.Width() != source.width || reader.Height() != source.height) return false;
-    for (int top = 0; top < source.height; top += kStripRows) {
-        Bitmap strip(source.width, std::min(kStripRows, source.height - top));
+bool GraphicsDevice::UploadFile(SDL_Texture* texture, const std::string& file, int width, int height, bool& isOpaque) {
+    PageReader reader(file);
+    if (reader.Width() != width || reader.Height() != height) return false;
+    Bitmap strip;
+    for (int top = 0; top < height; top += kStripRows) {
+        strip = Bitmap(width, std::min(kStripRows, height - top));
         if (!reader.Read(strip.pixels)) return false;
-        if (isHalved) strip = Halved(strip);
-        Upload(texture, strip.pixels, strip.width, isHalved ? top / 2 : top);
+        isOpaque = isOpaque && std::ranges::all_of(strip.pixels, [](uint32_t pixel) { return pixel >= kOpaque; });
+        Upload(texture, strip.pixels, width, top);
     }
     return true;
 }
@@ -176,24 +247,30 @@ void GraphicsDevice::Upload(SDL_Texture* texture, std::span<const uint32_t> pixe
     if (pixels.empty()) return;
     const SDL_Rect rows{0, top, width, static_cast<int>(pixels.size()) / width};
     std::vector<uint32_t> straight;
-    if (mNeedsStraightAlpha) {
-        for (uint32_t pixel : pixels) straight.push_back(Straightened(pixel));
-        pixels = straight;
-    }
+    if (mNeedsStraightAlpha) pixels = straight = Straightened(pixels);
     SDL_UpdateTexture(texture, &rows, pixels.data(), width * sizeof(uint32_t));
 }
 
-// The renderer has no mipmaps of its own, and without them outlines break up in small windows.
-void GraphicsDevice::MakeMipmaps(SDL_Texture* texture) {
-    const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+// The renderer has no mipmaps of its own, and without them outlines break up in small windows. The art build has made
+// the smaller sizes, so that none need be computed here.
+bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
+    const auto setImage = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
     const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (!generate || !set || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) return;
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+    if (!setImage || !set || !store) return true;
+    const std::optional<Bitmap> smaller = ReadBitmapFile(ReducedPageFile(source.file, kMipLevels));
+    if (!smaller || smaller->width != source.width / 4 || smaller->height != source.height / 4) return false;
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return true;
+    const std::vector<uint32_t> pixels = mNeedsStraightAlpha ? Straightened(smaller->pixels) : smaller->pixels;
+    store(GL_UNPACK_ALIGNMENT, sizeof(uint32_t));
+    store(GL_UNPACK_ROW_LENGTH, smaller->width);
+    setImage(GL_TEXTURE_2D, 1, GL_RGBA8, smaller->width, smaller->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+             pixels.data());
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-    generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
+    return true;
 }
 
 void GraphicsDevice::DropIdleTextures() {

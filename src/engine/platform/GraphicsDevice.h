@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -26,24 +27,44 @@ public:
     void Present() { SDL_RenderPresent(mRenderer); }
     Bitmap ReadPixels();
 
-private:
+    /// A page as the device holds it.
     struct Resident {
         /// Null when the page could not be loaded.
         SDL_Texture* texture = nullptr;
         int64_t pixels = 0;
+        /// Whether every pixel of a page from the art build has full alpha.
+        bool isOpaque = false;
         double lastUsed = 0;
+    };
+    /// Loads a page when it is new, and copies what changed of one that is not.
+    const Resident& Prepare(Texture& source);
+
+private:
+    /// How one batch of a frame is drawn.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        bool isOpaquePage = false;
+        /// An opaque page in colours of full alpha, which needs no blending.
+        bool isSolid = false;
     };
 
     SDL_Point OutputSize() const;
-    void DrawBatch(const DrawList::Batch& batch, const Rect& viewport);
+    /// Loads the batch's page when it is new.
+    Layer LayerOf(const DrawList::Batch& batch);
+    /// The first index of the last quad of a batch on an opaque page that covers the whole screen, upright and in
+    /// colours of full alpha.
+    static std::optional<size_t> CoveringQuad(const DrawList::Batch& batch);
+    /// From the index `firstIndex` of the batch on.
+    void DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex, const Rect& viewport);
     void DrawBars(const Rect& viewport);
-    SDL_Texture* Prepare(Texture& source);
     Resident Load(const Texture& source);
-    /// False when the page's file is missing or damaged.
-    bool UploadFile(SDL_Texture* texture, const Texture& source, bool isHalved);
+    /// False when the file is missing, damaged or not of this size.
+    /// Learns whether every pixel has full alpha.
+    bool UploadFile(SDL_Texture* texture, const std::string& file, int width, int height, bool& isOpaque);
     /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
-    void MakeMipmaps(SDL_Texture* texture);
+    /// Gives a halved page its next smaller size; false when that file is missing or damaged.
+    bool UploadMipmap(SDL_Texture* texture, const Texture& source);
     void DropIdleTextures();
     void DropAllTextures();
 
@@ -57,6 +78,7 @@ private:
     bool mIsSmall = false;
     std::unordered_map<const Texture*, Resident> mTextures;
     std::vector<SDL_Vertex> mVertices;
+    std::vector<Layer> mLayers;
 };
 
 }  // namespace keld

@@ -46,8 +46,7 @@ int RunMainLoop(Window& window) {
         previous = now;
 
         BuildFrame(list, window.PixelsPerUnit());
-        window.Draw(list, Camera::MainBackground());
-        window.Present();
+        window.Show(list, Camera::MainBackground());
 
         due = std::max(due + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(due);

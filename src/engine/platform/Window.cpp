@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 
 namespace keld {
@@ -93,20 +95,36 @@ Window::~Window() {
 }
 
 void Window::Create(const std::string& title, int width, int height, bool onDesktop) {
-    // It stays hidden until it can be drawn in, because making the device may replace it.
+    // It stays hidden until its first frame is drawn: making the device may replace it, and the game loads its start
+    // scene in between, which would leave a blank window on the desktop.
     const Uint32 flags = SDL_WINDOW_HIDDEN | (onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!mWindow) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
     mDevice = std::make_unique<GraphicsDevice>(mWindow, onDesktop);
-    SDL_ShowWindow(mWindow);
+    mShown = std::make_unique<DrawList>();
 }
 
 float Window::PixelsPerUnit() const { return mDevice->Viewport().height / Screen::kHeight; }
 
 void Window::Draw(const DrawList& list, Color background) { mDevice->Draw(list, background); }
 
-void Window::Present() { mDevice->Present(); }
+void Window::Present() {
+    mDevice->Present();
+    if (!std::exchange(mIsShown, true)) SDL_ShowWindow(mWindow);
+}
+
+bool Window::Show(const DrawList& list, Color background) {
+    if (mIsShownIntact && background == mShownBackground && list.ShowsTheSameAs(*mShown)) return false;
+    Draw(list, background);
+    Present();
+    *mShown = list;
+    mShownBackground = background;
+    mIsShownIntact = true;
+    return true;
+}
 
 Bitmap Window::ReadPixels() { return mDevice->ReadPixels(); }
+
+SDL_Texture* Window::TextureOf(Texture& page) { return mDevice->Prepare(page).texture; }
 
 }  // namespace keld

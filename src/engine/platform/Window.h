@@ -6,12 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/render/PageFile.h"
 
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace keld {
 
 class DrawList;
 class GraphicsDevice;
+struct Texture;
 
 /// The largest whole-pixel rectangle of the screen's shape that is centred in a window of this size.
 Rect Letterbox(int width, int height);
@@ -36,10 +38,14 @@ public:
     void Draw(const DrawList& list, Color background);
     /// Shows what was drawn, waiting for the display where it can.
     void Present();
+    /// Draws and presents a frame, unless it would look just like the one on show. Returns whether it drew.
+    bool Show(const DrawList& list, Color background);
     /// What was drawn and not yet presented.
     Bitmap ReadPixels();
 
     SDL_Window* Handle() const { return mWindow; }
+    /// The device's copy of a page, loaded as drawing loads it, for those who draw without a draw list.
+    SDL_Texture* TextureOf(Texture& page);
 
 private:
     explicit Window(const std::string& videoDrivers);
@@ -48,7 +54,13 @@ private:
     Vec2 ToScreen(int x, int y) const;
 
     SDL_Window* mWindow = nullptr;
+    /// Whether a frame has been shown yet.
+    bool mIsShown = false;
     std::unique_ptr<GraphicsDevice> mDevice;
+    /// The frame on show; it counts only while nothing has spoilt the window's picture since.
+    std::unique_ptr<DrawList> mShown;
+    Color mShownBackground;
+    bool mIsShownIntact = false;
 };
 
 }  // namespace keld

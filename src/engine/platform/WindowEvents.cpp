@@ -48,6 +48,18 @@ void OnWindow(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) World::SetFocus(false);
 }
 
+/// Whether the window's picture may have been lost or no longer fits it.
+bool SpoilsPicture(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 Vec2 Window::ToScreen(int x, int y) const {
@@ -62,7 +74,10 @@ void Window::PollEvents() {
         const bool isLeftButton = event.button.button == SDL_BUTTON_LEFT;
         switch (event.type) {
             case SDL_QUIT: World::RequestQuit(); break;
-            case SDL_WINDOWEVENT: OnWindow(event.window); break;
+            case SDL_WINDOWEVENT:
+                OnWindow(event.window);
+                mIsShownIntact = mIsShownIntact && !SpoilsPicture(event.window);
+                break;
             case SDL_MOUSEMOTION: Input::PushPointerMove(ToScreen(event.motion.x, event.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (isLeftButton) Input::PushPointerDown(ToScreen(event.button.x, event.button.y));

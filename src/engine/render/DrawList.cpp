@@ -27,6 +27,13 @@ void DrawList::Begin(float pixelsPerUnit) {
     mClips.assign(1, {0, 0, Screen::kWidth, Screen::kHeight});
 }
 
+bool DrawList::ShowsTheSameAs(const DrawList& shown) const {
+    const auto isChanged = [](const Batch& batch) {
+        return batch.texture && batch.texture->dirtyBottom > batch.texture->dirtyTop;
+    };
+    return std::ranges::equal(Batches(), shown.Batches()) && std::ranges::none_of(Batches(), isChanged);
+}
+
 void DrawList::PushClip(const Rect& rect) {
     const Box outer = mClips.back();
     const float left = std::max(outer.left, rect.x), bottom = std::max(outer.bottom, rect.y);

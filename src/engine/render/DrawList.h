@@ -67,12 +67,16 @@ public:
         float x, y;
         uint8_t r, g, b, a;
         float u, v;
+
+        bool operator==(const Vertex&) const = default;
     };
     /// One draw call.
     struct Batch {
         Texture* texture = nullptr;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+
+        bool operator==(const Batch&) const = default;
     };
 
     DrawList();
@@ -99,6 +103,9 @@ public:
     bool IsVisible(const Rect& screenRect) const;
 
     std::span<const Batch> Batches() const { return {mBatches.data(), mBatchCount}; }
+    /// Whether drawing this list would give the same picture as drawing `shown` did: the same shapes on the same
+    /// textures, none of which has changed since.
+    bool ShowsTheSameAs(const DrawList& shown) const;
     int DrawCalls() const { return static_cast<int>(mBatchCount); }
 
     /// Adds a convex polygon that is already on the screen; without a texture it is plain colour.

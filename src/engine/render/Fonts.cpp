@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Global.h"
 #include "engine/core/Logging.h"
 
 namespace keld {
@@ -13,7 +14,25 @@ namespace {
 
 /// Text is measured once at this size and scaled, so that it breaks into the same lines in every window.
 constexpr int kMeasuringSize = 500;
-constexpr const char* kFamilies[] = {"League Spartan", "Noto Sans", "Noto Sans CJK SC", "Noto Sans Symbols2"};
+constexpr const char* kFamilies[] = {"League Spartan",   "Noto Sans",        "Noto Sans CJK SC",  "Noto Sans CJK TC",
+                                     "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans Symbols2"};
+enum FaceIndex : uint8_t { kSpartan, kNoto, kSimplified, kTraditional, kJapanese, kKorean, kSymbols };
+
+/// The fonts that each typeface asks in turn. Chinese, Japanese and Korean put their own before Noto Sans, so that
+/// punctuation that both have takes the forms of the script.
+std::vector<uint8_t> FacesOf(Typeface typeface) {
+    switch (typeface) {
+        case Typeface::SimplifiedChinese: return {kSpartan, kSimplified, kNoto, kSymbols};
+        case Typeface::TraditionalChinese: return {kSpartan, kTraditional, kNoto, kSymbols};
+        case Typeface::Japanese: return {kSpartan, kJapanese, kNoto, kSymbols};
+        case Typeface::Korean: return {kSpartan, kKorean, kNoto, kSymbols};
+        default: return {kSpartan, kNoto, kSimplified, kSymbols};
+    }
+}
+
+struct CurrentTypeface {
+    Typeface typeface = Typeface::Latin;
+};
 /// Pairs are kerned only among the Latin letters and signs.
 constexpr char32_t kLastKerned = 0x24F;
 
@@ -151,30 +170,36 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
-const Fonts::Character& Fonts::Lookup(char32_t character) {
-    const auto [entry, isNew] = mCharacters.try_emplace(character);
+void Fonts::SetCurrent(Typeface typeface) {
+    Global<CurrentTypeface>().typeface = typeface == Typeface::Current ? Typeface::Latin : typeface;
+}
+
+Typeface Fonts::Current() { return Global<CurrentTypeface>().typeface; }
+
+const Fonts::Character& Fonts::Lookup(char32_t character, Typeface typeface) {
+    if (typeface == Typeface::Current) typeface = Current();
+    const auto [entry, isNew] = mCharacters.try_emplace(uint64_t{static_cast<uint8_t>(typeface)} << 32 | character);
     if (isNew) {
-        const auto owner = std::ranges::find_if(mFaces, [&](const auto& face) { return face->Has(character); });
+        const std::vector<uint8_t> faces = FacesOf(typeface);
+        const auto owner = std::ranges::find_if(faces, [&](uint8_t face) { return mFaces[face]->Has(character); });
         // A character that no font has shows as the main font's box.
-        Face* face = (owner != mFaces.end() ? *owner : mFaces.front()).get();
-        if (face->Open()) entry->second = {face, face->Advance(character)};
+        const uint8_t face = owner != faces.end() ? *owner : uint8_t{kSpartan};
+        if (mFaces[face]->Open()) entry->second = {face, owner != faces.end(), mFaces[face]->Advance(character)};
     }
     return entry->second;
 }
 
-float Fonts::Kerning(char32_t first, char32_t second) {
+float Fonts::Kerning(char32_t first, char32_t second, Typeface typeface) {
     if (first > kLastKerned || second > kLastKerned) return 0;
-    const auto [entry, isNew] = mKerning.try_emplace(uint64_t{first} << 32 | second);
-    if (isNew) {
-        const Face* face = Lookup(first).face;
-        if (face && face == Lookup(second).face) entry->second = face->Kerning(first, second);
-    }
+    const uint8_t face = FaceOf(first, typeface);
+    if (face != FaceOf(second, typeface) || !mFaces[face]->Open()) return 0;
+    const auto [entry, isNew] = mKerning.try_emplace(uint64_t{face} << 56 | uint64_t{first} << 28 | second);
+    if (isNew) entry->second = mFaces[face]->Kerning(first, second);
     return entry->second;
 }
 
-GlyphImage Fonts::Render(char32_t character, int pixelSize) {
-    Face* face = Lookup(character).face;
-    return face ? face->Render(character, pixelSize) : GlyphImage{};
+GlyphImage Fonts::Render(uint8_t face, char32_t character, int pixelSize) {
+    return face < mFaces.size() && mFaces[face]->Open() ? mFaces[face]->Render(character, pixelSize) : GlyphImage{};
 }
 
 }  // namespace keld

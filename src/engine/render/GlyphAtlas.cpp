@@ -73,12 +73,13 @@ GlyphAtlas& GlyphAtlas::Instance() {
 
 int GlyphAtlas::SizeFor(float pixels) { return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, pixels); }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, int pixelSize, float outline, float drop) {
+const GlyphAtlas::Entry& GlyphAtlas::Find(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
     const uint64_t steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
     const int rows = RoundToInt(std::clamp(drop, 0.f, kWidestOutline));
-    const auto [entry, isNew] = mEntries.try_emplace(uint64_t{character} << 32 | pixelSize << 16 | steps << 8 | rows);
+    const uint64_t key = uint64_t{face} << 56 | uint64_t{character} << 32 | pixelSize << 16 | steps << 8 | rows;
+    const auto [entry, isNew] = mEntries.try_emplace(key);
     if (isNew) {
-        GlyphImage image = Fonts::Instance().Render(character, pixelSize);
+        GlyphImage image = Fonts::Instance().Render(face, character, pixelSize);
         if (image.width == 0) return entry->second;
         if (steps > 0) image = Widened(image, steps / kOutlineSteps);
         SmearDown(image, rows);

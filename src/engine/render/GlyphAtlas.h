@@ -27,8 +27,8 @@ public:
     /// grows or shrinks does not fill the atlas.
     static int SizeFor(float pixels);
 
-    /// A character, widened all round by `outline` pixels and downwards by `drop` more.
-    const Entry& Find(char32_t character, int pixelSize, float outline, float drop);
+    /// A character of a font (`Fonts::FaceOf`), widened all round by `outline` pixels and downwards by `drop` more.
+    const Entry& Find(uint8_t face, char32_t character, int pixelSize, float outline, float drop);
 
     /// Starts afresh when the pages have piled up. Only between frames, because draw lists point at the pages.
     void Trim();

@@ -8,6 +8,8 @@ namespace keld {
 /// Anything in the world or on a canvas that has a colour and may have a picture. Tweens and clips work through it.
 class Graphic : public Component {
 public:
+    explicit Graphic(Role role = Role::Other) : Component(role) {}
+
     Color GetColor() const { return mColor; }
     void SetColor(Color color) { mColor = color; }
     float Alpha() const { return mColor.a; }

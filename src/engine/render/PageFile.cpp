@@ -30,6 +30,12 @@ uint32_t Mean(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 }  // namespace
 
+std::string ReducedPageFile(const std::string& file, int level) {
+    constexpr std::string_view kExtension = ".page";
+    const std::string stem = file.ends_with(kExtension) ? file.substr(0, file.size() - kExtension.size()) : file;
+    return stem + "." + std::to_string(level) + std::string(kExtension);
+}
+
 std::string PackBitmap(const Bitmap& bitmap) {
     const std::vector<uint32_t>& pixels = bitmap.pixels;
     std::vector<uint32_t> words{kMagic, static_cast<uint32_t>(bitmap.width), static_cast<uint32_t>(bitmap.height)};

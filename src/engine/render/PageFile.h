@@ -28,6 +28,9 @@ inline constexpr int kLargestPage = 4096;
 /// The list of pages and pictures that the art build writes beside the pages.
 inline constexpr const char* kArtIndexName = "index.tsv";
 
+/// The file of a page halved `level` times, which the art build writes beside a page that has mipmaps.
+std::string ReducedPageFile(const std::string& file, int level);
+
 /// Run-length packs a bitmap: flat art shrinks well, and unpacks many times faster than a PNG.
 std::string PackBitmap(const Bitmap& bitmap);
 /// Reads a file that holds a packed bitmap; nothing when it is missing or damaged.

@@ -20,8 +20,9 @@ public:
         if (!node.IsActive()) return;
         const size_t before = mEntries.size();
         for (Component* component : node.Components()) {
-            auto* renderer = component->IsRunning() ? dynamic_cast<Renderer*>(component) : nullptr;
-            if (!renderer || renderer == owner) continue;
+            if (component->GetRole() != Component::Role::Renderer || !component->IsRunning() || component == owner)
+                continue;
+            auto* renderer = static_cast<Renderer*>(component);
             if (!renderer->DrawsChildren()) {
                 Add(*renderer);
             } else if (!owner) {

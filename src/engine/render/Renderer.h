@@ -10,6 +10,8 @@ class DrawList;
 /// the same z, what comes later in the tree is nearer.
 class Renderer : public Graphic {
 public:
+    Renderer() : Graphic(Role::Renderer) {}
+
     int SortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }
 

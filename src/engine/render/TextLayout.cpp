@@ -42,13 +42,15 @@ public:
     Paragraph(std::string_view text, const TextFormat& format)
         : mGlyphs(ParseRichText(text, format.richText)), mLineStep(kLineHeight * format.lineSpacing) {
         Fonts& fonts = Fonts::Instance();
+        const Typeface typeface = format.font == Typeface::Current ? Fonts::Current() : format.font;
         for (size_t i = 0; i < mGlyphs.size(); ++i) {
             const char32_t character = mGlyphs[i].character;
             if (character == '\n') continue;
             // Kerning counts towards the second of a pair, so a line's width never depends on what follows it.
             const bool isKerned = !format.rightToLeft && i > 0 && mGlyphs[i - 1].character != '\n';
-            mGlyphs[i].position.x = isKerned ? fonts.Kerning(mGlyphs[i - 1].character, character) : 0;
-            mGlyphs[i].advance = mGlyphs[i].position.x + fonts.Advance(character);
+            mGlyphs[i].face = fonts.FaceOf(character, typeface);
+            mGlyphs[i].position.x = isKerned ? fonts.Kerning(mGlyphs[i - 1].character, character, typeface) : 0;
+            mGlyphs[i].advance = mGlyphs[i].position.x + fonts.Advance(character, typeface);
         }
     }
 
@@ -139,6 +141,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, Vec2 box
     mFontSize = ShrinkToFit(paragraph, format, boxSize);
     mSize = paragraph.Size() * mFontSize;
     mLineCount = static_cast<int>(paragraph.Lines().size());
+    mSplitsAWord = paragraph.SplitsAWord();
 
     const float lineHeight = kLineHeight * mFontSize;
     const float spareHeight = boxSize.y - std::max(mSize.y, lineHeight);
@@ -185,8 +188,8 @@ void TextLayout::Draw(DrawList& list, Vec2 origin, const Affine& toScreen, const
     const auto drawPass = [&](float outline, float drop, const auto& colorOf) {
         for (const Glyph& glyph : mGlyphs) {
             const Vec2 pen = origin + glyph.position;
-            const GlyphAtlas::Entry& ink =
-                GlyphAtlas::Instance().Find(glyph.character, pixelSize, outline * pixelSize, drop * pixelSize);
+            const GlyphAtlas::Entry& ink = GlyphAtlas::Instance().Find(glyph.face, glyph.character, pixelSize,
+                                                                       outline * pixelSize, drop * pixelSize);
             if (!ink.page) continue;
             const Rect rect{pen.x + ink.rect.x * unit, pen.y + ink.rect.y * unit, ink.rect.width * unit,
                             ink.rect.height * unit};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "engine/render/Fonts.h"
 
 namespace keld {
 
@@ -31,6 +32,7 @@ struct TextFormat {
     bool richText = true;
     /// Runs each line from right to left.
     bool rightToLeft = false;
+    Typeface font = Typeface::Current;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -57,6 +59,8 @@ public:
     /// A character on its baseline, measured from the bottom left of the box.
     struct Glyph {
         char32_t character = 0;
+        /// The font that draws it (`Fonts::FaceOf`).
+        uint8_t face = 0;
         Vec2 position{};
         float advance = 0;
         std::optional<Color> color;
@@ -78,6 +82,8 @@ public:
     /// The font size after shrinking.
     float FontSize() const { return mFontSize; }
     int LineCount() const { return mLineCount; }
+    /// Whether a word had to be broken inside, because it is wider than the box even at the smallest size.
+    bool SplitsAWord() const { return mSplitsAWord; }
     /// Where a caret after the last character stands: the middle of its height, from the bottom left of the box.
     Vec2 EndPosition() const { return mEnd; }
     const std::vector<Glyph>& Glyphs() const { return mGlyphs; }
@@ -90,6 +96,7 @@ private:
     Vec2 mEnd{};
     float mFontSize = 0;
     int mLineCount = 0;
+    bool mSplitsAWord = false;
 };
 
 }  // namespace keld

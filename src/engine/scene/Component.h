@@ -16,6 +16,10 @@ public:
     /// Takes this component off its node at the end of the frame.
     void Remove();
 
+    /// What the walks over every node ask of each component every frame, answered without a cast.
+    enum class Role : uint8_t { Other, Renderer, UiRect };
+    Role GetRole() const { return mRole; }
+
     /// A component of the same node, or null.
     template <class T>
     T* Sibling() const;
@@ -28,6 +32,9 @@ public:
     virtual void OnFieldsRead() {}
 
 protected:
+    /// For the base classes of those with another role.
+    explicit Component(Role role = Role::Other) : mRole(role) {}
+
     /// Once, when the node is first active in the hierarchy. Fields and references are set by then.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -60,6 +67,7 @@ private:
     void Finish();
 
     Node* mNode = nullptr;
+    const Role mRole;
     bool mEnabled = true;
     bool mCreated = false;
     bool mRunning = false;

@@ -49,13 +49,14 @@ public:
         const UiRect* rect = nullptr;
         Renderer* renderer = nullptr;
         for (Component* component : node.Components()) {
-            if (const auto* found = dynamic_cast<UiRect*>(component)) {
-                rect = found;
-            } else if (auto* other = dynamic_cast<Renderer*>(component); other && other->IsRunning()) {
-                if (other != &mCanvas) renderer = other;
+            if (component->GetRole() == Component::Role::UiRect) {
+                rect = static_cast<const UiRect*>(component);
+            } else if (component->GetRole() == Component::Role::Renderer && component->IsRunning() &&
+                       component != &mCanvas) {
+                renderer = static_cast<Renderer*>(component);
             }
         }
-        const auto* inner = dynamic_cast<Canvas*>(renderer);
+        const auto* inner = renderer ? dynamic_cast<Canvas*>(renderer) : nullptr;
         if (inner && inner->SortsApart()) return;
 
         if (rect) ApplyLook(*rect, worldToScreen, shade);

@@ -33,8 +33,7 @@ std::vector<VisibleNode> VisibleUi() {
     for (const ShownRect& shown : ShownRects(CanvasChoice::All)) {
         Node& node = shown.rect->GetNode();
         const Rect whole = shown.ScreenRect();
-        const bool isFlat = node.WorldMatrix().Determinant() == 0;
-        if (shown.alpha < kFaintestAlpha || isFlat || !whole.Overlaps(shown.clip)) continue;
+        if (!shown.IsSeen()) continue;
         const Label* label = node.Get<Label>();
         const bool reads = label && label->IsRunning() && label->GetColor().a >= kFaintestAlpha;
         visible.push_back(

@@ -30,7 +30,7 @@ void Label::Describe(Fields& fields) {
     fields("text", mSource)("literal", mLiteral)("maxWidth", mMaxWidth);
     fields("fontSize", mFormat.size)("minFontSize", mFormat.minSize)("wrap", mFormat.wrap);
     fields("lineSpacing", mFormat.lineSpacing)("richText", mFormat.richText)("rightToLeft", mFormat.rightToLeft);
-    fields("outline", mOutline)("outlineColor", mOutlineColor);
+    fields("outline", mOutline)("outlineColor", mOutlineColor)("font", mFontAsset)("initOnEnable", mOnEnableInit);
 
     // Both alignments count their three choices from the top left.
     const Vec2 point{static_cast<float>(mFormat.horizontal) / 2, 1 - static_cast<float>(mFormat.vertical) / 2};
@@ -42,6 +42,16 @@ void Label::Describe(Fields& fields) {
 
 void Label::OnFieldsRead() {
     UiGraphic::OnFieldsRead();
+    if (!mOnEnableInit) Init();
+}
+
+void Label::OnEnable() {
+    UiGraphic::OnEnable();
+    if (mOnEnableInit) Init();
+}
+
+void Label::Init() {
+    if (std::exchange(mFormat.font, mFontAsset) != mFontAsset) ForgetLayout();
     Show();
 }
 
@@ -62,6 +72,11 @@ void Label::SetTextUntilTranslated(std::string text) {
     mLiteral = false;
 }
 
+void Label::SetTextID(std::string key) {
+    mSource = std::move(key);
+    mLiteral = false;
+}
+
 void Label::Show() {
     const Translator& translator = Global<Translation>().translator;
     std::string text = mLiteral || mSource.empty() || !translator ? mSource : translator(mSource);
@@ -76,8 +91,16 @@ void Label::SetTranslator(Translator translator) {
 }
 
 void Label::TranslateAll() {
-    for (const Node* root : World::Roots()) {
-        for (Label* label : root->GetAllInChildren<Label>()) label->Show();
+    // Showing a text can add or remove nodes, so every label is gathered first and checked before it shows.
+    std::vector<Ref<Label>> labels;
+    for (const Node* root : std::vector(World::Roots())) {
+        for (Label* label : root->GetAllInChildren<Label>()) labels.emplace_back(label);
+    }
+    for (const Ref<Label>& label : labels) {
+        if (!label) continue;
+        // The language may have changed the fonts that the text is drawn in, even where the text is the same.
+        if (label->mFormat.font == Typeface::Current) label->ForgetLayout();
+        label->Show();
     }
 }
 

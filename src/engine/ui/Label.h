@@ -25,6 +25,14 @@ public:
     void SetKey(std::string key);
     /// Shows the text as it is, but takes it for a key when the language next changes.
     void SetTextUntilTranslated(std::string text);
+    /// Keeps a new key without showing it: the label changes when the texts are next translated or it is initialised.
+    void SetTextID(std::string key);
+
+    /// Keeps a typeface to force on the label, such as a language's own for its name; `Init` applies it.
+    void SetFont(Typeface font) { mFontAsset = font; }
+    /// Applies the forced typeface and shows the translation of the key. It runs when the label is made, or, with
+    /// `initOnEnable`, each time it is enabled instead.
+    void Init();
 
     const TextFormat& Format() const { return mFormat; }
     void SetFormat(const TextFormat& format);
@@ -47,6 +55,7 @@ public:
     bool Yields() const override { return true; }
     void Describe(Fields& fields) override;
     void OnFieldsRead() override;
+    void OnEnable() override;
 
     /// As a fraction of the font size; 0 for none.
     float mOutline = TextPaint::kUsualOutline;
@@ -68,6 +77,9 @@ private:
     bool mLiteral = false;
     std::string mText;
     TextFormat mFormat;
+    /// `Current` follows the language.
+    Typeface mFontAsset = Typeface::Current;
+    bool mOnEnableInit = false;
     /// Above 0, the most that it grows with its text.
     float mMaxWidth = 0;
 

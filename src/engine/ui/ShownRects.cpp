@@ -8,6 +8,8 @@
 namespace keld {
 namespace {
 
+constexpr float kFaintestAlpha = 0.01f;
+
 void ApplyGroup(const CanvasGroup* group, ShownRect& state) {
     if (!group || !group->IsEnabled()) return;
     state.alpha *= group->Alpha();
@@ -57,6 +59,11 @@ std::vector<ShownRect> ShownRects(CanvasChoice choice) {
         if (canvas->IsOverlay()) CollectCanvas(*canvas, all);
     }
     return all;
+}
+
+bool ShownRect::IsSeen() const {
+    const bool isFlat = rect->GetNode().WorldMatrix().Determinant() == 0;
+    return alpha >= kFaintestAlpha && !isFlat && ScreenRect().Overlaps(clip);
 }
 
 }  // namespace keld

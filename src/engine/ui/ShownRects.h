@@ -17,6 +17,8 @@ struct ShownRect {
     int depth = 0;
 
     Rect ScreenRect() const { return worldToScreen.Apply(rect->WorldRect()); }
+    /// Whether any of it can be seen: not faded out, not flattened, not wholly clipped away.
+    bool IsSeen() const;
 };
 
 enum class CanvasChoice { Screen, All };

@@ -19,6 +19,8 @@ class UiGraphic;
 /// was given no size it takes the size of its content. What it answers is always laid out.
 class UiRect : public Component {
 public:
+    UiRect() : Component(Role::UiRect) {}
+
     /// The other UI components of the node, which enter themselves here so that walks need no search.
     struct Parts {
         Ref<UiGraphic> graphic;

@@ -2,7 +2,9 @@
 
 #include "app/remote/RemoteConfigLoader.h"
 #include "battle/level/ActiveLevel.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/ChapterTables.h"
+#include "config/LevelTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Logging.h"
 #include "engine/physics/RigidBody2D.h"
@@ -10,8 +12,8 @@
 #include "level/controller/LevelController.h"
 #include "level/scene/LevelScene.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Attributes.h"
-#include "model/rules/BattleStats.h"
+#include "model/rules/stats/Attributes.h"
+#include "model/rules/stats/BattleStats.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -47,7 +49,7 @@ void CarCtr::OnCreate() {
     ResetCarID(UserModel::Instance().mOnWarCarID);
     GrantCarSkill();
     const float force = GetCarAttributeValue(AttributeType::PullForce);
-    RunningManager::Instance()->mMinForce = TruncToInt(force);
+    RunningManager::Instance()->RecordStartForce(TruncToInt(force));
     LogDebug("拉力:{}档位:{}", force, ParForce() ? force / *ParForce() : 0);
 }
 
@@ -65,8 +67,8 @@ void CarCtr::GrantCarSkill() const {
 void CarCtr::OnUpdate() {
     ICar::OnUpdate();
     if (mAddForceAnimObj) mAddForceAnimObj->SetActive(mAddForceTemp > 0);
-    LevelScene* scene = ActiveLevelScene();
-    if (scene && std::exchange(scene->mIsPointClick, false)) HandleTap(scene->mInputMousePos);
+    LevelController* level = ActiveLevelController();
+    if (const std::optional<Vec2> tap = level ? level->Pull().TakeTap() : std::nullopt) HandleTap(*tap);
 }
 
 void CarCtr::ResetCarID(const std::string& carId) {
@@ -83,7 +85,7 @@ void CarCtr::ResetCardAttr() {
     for (AttributeType stat : AllStats())
         mAttributeComponent.SetAbilityByType(stat, GameFunction::GetFinalAttribute(stat, attributes));
     mAttributeComponent.SetAbilityByType(AttributeType::MaxChainCount, GetCarAttributeValue(AttributeType::ChainCount));
-    RunningManager::Instance()->mMaxForce = TruncToInt(GetCarAttributeValue(AttributeType::PullForce));
+    RunningManager::Instance()->RecordFinalForce(TruncToInt(GetCarAttributeValue(AttributeType::PullForce)));
 }
 
 void CarCtr::ChangeCarAttribute(AttributeType type, float delta) {

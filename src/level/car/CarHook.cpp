@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/GeneralTables.h"
 #include "engine/render/Camera.h"
 #include "level/car/CarCtr.h"
 #include "level/car/Chain.h"
 #include "level/controller/LevelController.h"
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 
 namespace keld {
 namespace {
@@ -24,14 +25,14 @@ constexpr float kChainDepth = -15;
 
 void CarCtr::HandleTap(Vec2 screenPoint) {
     LevelController& level = *ActiveLevelController();
-    if (level.mIsInBoomState) return GameFunction::ShowTip("Waiting for the explosion");
+    if (level.Pull().IsInBoomState()) return GameFunction::ShowTip("Waiting for the explosion");
     BrickCtr* target = FindTarget(Camera::MainWorldToScreen().Inverse().Apply(screenPoint));
     if (!target || !mCarData) return ForceLimit();
     if (GetCarAttributeValue(AttributeType::ChainCount) <= 0) return;
 
     ChangeCarAttribute(AttributeType::ChainCount, -1);
     if (target->mIsNail) ++target->mClickCount;
-    if (std::exchange(level.mIsGuid10102, false)) {
+    if (level.Pull().TakeGuidedTap()) {
         const AllBrickCtr* wall = ActiveLevelScene()->ActiveWall();
         if (const Node* guideBrick = wall ? wall->GetGuidBrickObj() : nullptr) target = guideBrick->Get<BrickCtr>();
     }
@@ -86,7 +87,7 @@ void CarCtr::Hook(BrickCtr& brick) {
     thrown->SetPosition({0, 0, kChainDepth});
     mChain = thrown->Get<Chain>();
     mChain->Throw(*mStartTran, mStartTran->XY() - Vec2(backUp, 0), brick.GetNode());
-    ActiveLevelController()->mIsAddForce = true;
+    ActiveLevelController()->Pull().BeginPull();
 
     brick.StartSpecialDeal(WhileAlive(this, [this] { ForceLimit(); }));
     mPull.mIsCanMove = !brick.IsClickStaticBrick();

@@ -1,6 +1,7 @@
 // From a hooked brick to letting go.
 
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/GeneralTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Time.h"
 #include "guide/GuideManager.h"
@@ -29,7 +30,7 @@ void CarCtr::OnFixedUpdate() {
     if (level->mBattleState != BattleState::NONE || !mPull.mHitObj) return ForceLimit();
     if (!mChain->HasLanded()) return;
 
-    if (level->mIsAddForce && mPull.mIsHeld) StepPull();
+    if (level->Pull().IsAddForce() && mPull.mIsHeld) StepPull();
     if (!mChain) return;
     const bool isPastDropLine = mPull.mHitObj->GetNode().XY().x < ActiveLevelScene()->mCheckDropPointTran->XY().x;
     if (mPull.mIsHeld && isPastDropLine) return ForceLimit();
@@ -110,7 +111,7 @@ void CarCtr::LimitStatic() {
     if (mChain) mChain->GetNode().DestroyNow();
     mPull.mIsHeld = false;
     PlayCarAnim("", false);
-    if (LevelController* level = ActiveLevelController()) level->mIsAddForce = false;
+    if (LevelController* level = ActiveLevelController()) level->Pull().EndPull();
 }
 
 void CarCtr::ForceLimit() {

@@ -1,6 +1,6 @@
 #include "level/controller/BattleManager.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantScenes.h"
 
 namespace keld {
 

@@ -105,6 +105,11 @@ void LevelController::Resume() {
     mTimeScale = 1;
 }
 
+void LevelController::SwitchFastFight(float fastRate) {
+    mIsFastFight = !mIsFastFight;
+    mBattleTimeRate = mIsFastFight ? fastRate : 1;
+}
+
 void LevelController::ResetRemainCheck(bool isRunning) {
     if (mScene) Scene()->mClickMarkObj2->SetActive(false);
     if (AllBrickCtr* wall = Wall()) wall->EndSoftGuid();
@@ -114,7 +119,7 @@ void LevelController::ResetRemainCheck(bool isRunning) {
 }
 
 void LevelController::UpdateCheckRemian(float time) {
-    if (mBattleState != BattleState::NONE || mIsAddForce || !mIsStartRemainCheck || !HasChains()) return;
+    if (mBattleState != BattleState::NONE || mPull.IsAddForce() || !mIsStartRemainCheck || !HasChains()) return;
     if (!Wall() || IsGuideStepRunning() || DialogManager::Instance()->IsDialogExist()) return;
     mCurRemainCheckTime -= time;
     if (mCurRemainCheckTime > 0) return;

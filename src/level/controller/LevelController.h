@@ -6,6 +6,7 @@
 #include "level/controller/BattlefieldEffects.h"
 #include "level/controller/MyWaveData.h"
 #include "level/controller/PickCallback.h"
+#include "level/controller/PullPhase.h"
 
 namespace keld {
 
@@ -31,8 +32,8 @@ public:
     /// Starts a run, or resumes the saved one of that chapter, and makes this the active controller. Without
     /// `loadScene` the caller has loaded the scene, which must not have started yet.
     void OpenBattleScene(const BattleChapterData& data, bool loadScene = true);
-    /// Prepares for a new scene; set `mScene` first.
-    void Init();
+    /// Prepares for a new scene, which this controller then serves.
+    void Init(LevelScene& scene);
     /// The scene is gone. Unless another run has been opened meanwhile, the controller stops being active.
     void OnSceneClosed();
     /// The saved state of the running chapter, or null.
@@ -41,6 +42,9 @@ public:
     /// Gives the new hero of a resumed run the upgrades that changed the old one directly.
     void ReapplyHeroUpgrades();
 
+    /// What the scene, the car, the wall and the HUD share while a wall is pulled at.
+    PullPhase& Pull() { return mPull; }
+    const PullPhase& Pull() const { return mPull; }
     /// Each is null while there is none.
     LevelScene* Scene() const;
     CarCtr* Car() const;
@@ -56,12 +60,20 @@ public:
     /// Queues a change; one is applied per frame.
     void ChangeScore(float amount) override { mScoreQueue.push_back(amount); }
     void ChangeScoreMast(float amount) { mAllScore += amount; }
+    /// The score of a resumed run.
+    void RestoreScore(float score) { mAllScore = score; }
     /// The score as the player reads it.
     int ShownScore() const;
     /// Pauses are not counted: one `Resume` ends any number.
     void Pause();
     void Resume();
     float TimeScale() const { return mTimeScale * mBattleTimeRate; }
+    /// Switches the speed-up on or off; on, level time runs `fastRate` times as fast.
+    void SwitchFastFight(float fastRate);
+    /// Counts real seconds played while level time runs.
+    void CountPlayTime(float seconds) {
+        if (TimeScale() != 0) mTotalTime += seconds;
+    }
     /// Both hide the idle hint and wind its countdown up.
     void StartRemainCheck() { ResetRemainCheck(true); }
     void StopRemainCheck() { ResetRemainCheck(false); }
@@ -75,6 +87,10 @@ public:
     std::string GetBrickGroupID();
     /// The wall built last.
     std::string GetCurBrickGroupID() const;
+    /// A gas station takes the place of a wall, so the next wall stands one place further on.
+    void SkipWallPlace() { ++mBrickModPosIndex; }
+    /// True only for the first wall filled since the run opened.
+    bool TakeFirstEntryScene() { return std::exchange(mIsFirstEntryScene, false); }
 
     // Between the pull phase and the fight (PhaseSwitch.cpp).
 
@@ -99,6 +115,8 @@ public:
     void GameFinishedCallBack();
     /// Gives the run up.
     void GameLose();
+    /// The run has ended, and its upgrades go with it.
+    void ClearUpgrades();
     /// Wins a gas station's level.
     void ThreeChoosePass() { Decide(kWon); }
     void AdRebirdCallBack();
@@ -112,6 +130,9 @@ public:
     // Which upgrades are offered (UpgradeOffers.cpp).
 
     std::vector<std::string> GetRandomIntensifyIDs(OfferKind kind, const std::string& guideID = {});
+    /// A paid re-draw: the same plan's kinds of cards, its fixed slots drawn anew too, among the cards not `shown`.
+    /// Empty when nothing else can be drawn.
+    std::vector<std::string> RedrawIntensifyIDs(OfferKind kind, const std::vector<std::string>& shown);
     /// The one card offered for an ad; empty when there is none.
     std::string GetRandomIntensifyID();
     /// The skill systems that the run has upgrades of.
@@ -122,6 +143,13 @@ public:
 
     // Taking upgrades, and what they add up to (UpgradePicks.cpp).
 
+    /// What the upgrade dialogs count: cards taken from a choice of three, shops left, score bought for an ad, and the
+    /// showings and views of the card offered for an ad.
+    void CountThreeChoose() { ++mThreeIndex; }
+    void CountShopVisit() { ++mShopIndex; }
+    void CountScoreAd() { ++mThreeChooseScoreAdCount; }
+    void CountAdShopShown() { ++mOpenAdShopDialogCount; }
+    void CountAdShopWatched() { ++mOpenADShopDialogWatchCount; }
     /// Applies an upgrade, saves the run and ends a pause.
     void ThreeChooseCallBack(const std::string& intensifyID, bool isGm = false);
     /// Pauses for an extra choice of three cards, as soon as no other one is open.
@@ -172,8 +200,6 @@ public:
     int mBrickModPosIndex = 0;
     /// The scene's first wall has not been filled yet.
     bool mIsFirstEntryScene = true;
-    /// The tutorial aims the next tap.
-    bool mIsGuid10102 = false;
     float mAllScore = 0;
 
     bool mWaveFinished = false;
@@ -182,17 +208,6 @@ public:
     bool mIsShop = false;
     bool mIsThreeChoose = false;
 
-    /// The car is pulling a brick.
-    bool mIsAddForce = false;
-    /// Enough of the wall stands for another tap.
-    bool mIsCanPull = true;
-    /// A hooked brick's own skill is running.
-    bool mIsInBoomState = false;
-    /// The loads of fallen bricks that wait to become pickups: the plain ones together, and the props.
-    DropGoodInfo mBrickPrefabStr;
-    std::deque<DropGoodInfo> mPropPrefabStrQueue;
-    /// The prop of the car skill being aimed or fired.
-    std::string mCurReleaseSkillID;
     int mChangeCarIndex = 0;
     /// The robots on the field, by the prop that brought them.
     OrderedMap<std::string, UnitPtr> mBattleRobatObjectDatas;
@@ -264,6 +279,9 @@ private:
     void Revive();
 
     std::vector<const Static_Intensify_t*> Candidates(OfferKind kind) const;
+    /// The draw plan's offer among the candidates not `left`; without `keepsFixedSlots` the fixed slots draw freely.
+    std::vector<std::string> DrawPlannedOffer(OfferKind kind, const std::vector<std::string>& left,
+                                              bool keepsFixedSlots);
     /// The price of the upgrades taken for each skill on the field that has any.
     OrderedMap<std::string, int> ScoreBySkill() const;
 
@@ -274,6 +292,7 @@ private:
     void ApplyToCar(const Static_Intensify_t& row);
     void FirePermanentProp(const std::string& propID);
 
+    PullPhase mPull;
     OverStep mBattleOverState = OverStep::Decided;
     float mBattleOverTimer = 0;
     /// Where a revived hero goes on: a stray shot or poison can also fell him between two fights.

@@ -1,11 +1,13 @@
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "app/dialog/DialogManager.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
 #include "level/controller/LevelController.h"
 #include "level/controller/SkillFiring.h"
+#include "level/dialogs/DialogKeys.h"
 #include "level/scene/LevelScene.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "model/runtime/RunningManager.h"
@@ -66,7 +68,7 @@ void LevelController::ReportLevelEnd(int levelCount, bool isWin) {
 }
 
 void LevelController::BeginNextLevel() {
-    Scene()->mLightBrickActiveCount = 0;
+    Scene()->ResetLightningCount();
     mIsWaveFirstDamage = mAdAddChainWaveCount = mIsPopAd = false;
     mBattleState = BattleState::NONE;
     // No fight starts until the camera has reached the next wall, however this level was won.
@@ -84,9 +86,9 @@ void LevelController::BeginNextLevel() {
 }
 
 void LevelController::OnLevelWon() {
-    DialogManager::Instance()->CreateDialog(
-        Constant::BattleShopDialog,
-        {{"IsShop", true}, {"callBack", PickTaker()}, {"closeCallBack", Callback([this] { ShopCloseCallBack(); })}});
+    DialogManager::Instance()->CreateDialog(Constant::BattleShopDialog,
+                                            {DialogParam::IsShop(true), DialogParam::PickCallBack(PickTaker()),
+                                             DialogParam::CloseCallBack([this] { ShopCloseCallBack(); })});
 }
 
 void LevelController::ShopCloseCallBack() {
@@ -99,15 +101,18 @@ void LevelController::ShopCloseCallBack() {
 
 void LevelController::OpenEndDialog(int levelCount, bool isWin) {
     if (std::exchange(mIsRunEnded, true)) return;
-    DialogManager::Instance()->CreateDialog(Constant::BattleEndDialog,
-                                            {{"chapterID", mCurChapterID},
-                                             {"levelID", levelCount},
-                                             {"win", isWin},
-                                             {"maxUseSkillID", GetRandomSkillID()},
-                                             {"callBack", Callback([this] { GameFinishedCallBack(); })}});
+    DialogManager::Instance()->CreateDialog(
+        Constant::BattleEndDialog,
+        {DialogParam::ChapterID(mCurChapterID), DialogParam::LevelID(levelCount), DialogParam::Win(isWin),
+         DialogParam::MaxUseSkillID(GetRandomSkillID()), DialogParam::CallBack([this] { GameFinishedCallBack(); })});
 }
 
 void LevelController::GameFinishedCallBack() { Scene()->GameChapterFinished(); }
+
+void LevelController::ClearUpgrades() {
+    mAllIntensifyIDs.clear();
+    mIntensifyDatas.clear();
+}
 
 void LevelController::GameLose() {
     Decide(kLost);
@@ -122,8 +127,8 @@ bool LevelController::CanOfferRevive() const {
 void LevelController::OfferRevive() {
     Pause();
     DialogManager::Instance()->CreateDialog(Constant::InBattleRebirdDialog,
-                                            {{"adCallBack", Callback([this] { AdRebirdCallBack(); })},
-                                             {"closeCallBack", Callback([this] { AdREbirdCloseCallBack(); })}});
+                                            {DialogParam::AdCallBack([this] { AdRebirdCallBack(); }),
+                                             DialogParam::CloseCallBack([this] { AdREbirdCloseCallBack(); })});
 }
 
 void LevelController::AdRebirdCallBack() {
@@ -136,10 +141,10 @@ void LevelController::Revive() {
     if (mIsRunEnded) return;
     ++mAdRebirthCount;
     const StaticConfig& configs = StaticDataInterface::Configs();
-    BattleUnitObjectData& hero = *mBattlePlayerObjectData;
+    BattleUnitObjectData& hero = Hero();
     hero.RecoveryHpPerfect(configs.GetFloatDataById("RebirdRecoveryHp"));
     hero.mIsDead = false;
-    if (hero.mBattleBaseObjectUnit) hero.mBattleBaseObjectUnit->ReBirth();
+    if (const ViewPtr view = hero.View()) view->ReBirth();
     mScene->CreateEffectUnit("Reborn", hero.mPos, 0, 1);
     FireSkill(hero, configs.GetDataById("RebirdHitFlySkillID"));
     Resume();
@@ -154,8 +159,8 @@ void LevelController::OpenShopAdDialog() {
     const std::string intensifyID = GetRandomIntensifyID();
     if (intensifyID.empty()) return;
     Pause();
-    DialogManager::Instance()->CreateDialog(Constant::BattleShopAdDialog,
-                                            {{"intensifyId", intensifyID}, {"callBack", PickTaker()}});
+    DialogManager::Instance()->CreateDialog(
+        Constant::BattleShopAdDialog, {DialogParam::IntensifyId(intensifyID), DialogParam::PickCallBack(PickTaker())});
 }
 
 void LevelController::GM_PassLv() {

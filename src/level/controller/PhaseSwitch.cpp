@@ -1,8 +1,10 @@
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "app/dialog/DialogManager.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
@@ -39,7 +41,7 @@ void LevelController::UpdateWaitChangeState(float time) {
     if (mIsChangeState || mNextBattleState == BattleState::Battle || mScene->mIsMoveCamera) return;
     if (mBattleState >= BattleState::BATTLE_OVER || mIsNextGoToTheGasStation) return;
     // Where the wall could not be built there is nothing to pull at, and the fight follows all the same.
-    if (Wall() && (mIsAddForce || HasChains())) return;
+    if (Wall() && (mPull.IsAddForce() || HasChains())) return;
     const bool isWallStill = !Wall() || Wall()->JudgeIsStatic();
     if (UpdateMorePullsOffer(time, isWallStill)) return;
     if (!isWallStill) {
@@ -90,11 +92,10 @@ bool LevelController::PopGetPullIsEnoughSkillConditional() const {
 void LevelController::OpenMorePullsDialog() {
     // The player may have opened it by hand just before.
     if (DialogManager::Instance()->IsDialogExist(Constant::InBattleAdDialog)) return;
-    DialogManager::Instance()->CreateDialog(
-        Constant::InBattleAdDialog,
-        {{"adType", InBattleAdDialog::Kind::MorePulls},
-         {"pullCallBack", std::function<void()>([this] { AdAddChainCountCallBack(); })},
-         {"closeCallBack", std::function<void()>([this] { CloseAddChainCountCallBack(); })}});
+    DialogManager::Instance()->CreateDialog(Constant::InBattleAdDialog,
+                                            {InBattleAdDialog::kAdType(InBattleAdDialog::Kind::MorePulls),
+                                             DialogParam::PullCallBack([this] { AdAddChainCountCallBack(); }),
+                                             DialogParam::CloseCallBack([this] { CloseAddChainCountCallBack(); })});
 }
 
 void LevelController::AdAddChainCountCallBack() {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 
 namespace keld {
 

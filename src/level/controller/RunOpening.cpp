@@ -1,7 +1,9 @@
 #include "app/resource/SceneHelper.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "level/controller/LevelController.h"
 #include "level/controller/PropKinds.h"
@@ -9,8 +11,8 @@
 #include "model/analytics/DataAnalyticsManager.h"
 #include "model/operations/Battle.h"
 #include "model/record/UserModel.h"
-#include "model/rules/BattleStats.h"
-#include "model/rules/EquipStats.h"
+#include "model/rules/equip/EquipStats.h"
+#include "model/rules/stats/BattleStats.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -53,7 +55,7 @@ void LevelController::ResetRun(const BattleChapterData& data) {
     mBattleState = mNextBattleState = BattleState::NONE;
     mEnemyIntervalIndex = mBrickModPosIndex = mWaitingThreeChooseCount = 0;
     mAllScore = static_cast<float>(StaticDataInterface::Configs().GetIntDataById("StartScore"));
-    RunningManager::Instance()->mIsChooseSkillState = false;
+    mPull.EndAim();
 
     mDropPropIDDic.Clear();
     mCarPropIDDic.Clear();
@@ -83,7 +85,7 @@ void LevelController::ReadPlayer() {
 // The score, the props and the hero's hit points come back with the scene.
 void LevelController::RestoreRun(const BattleSaveInfo& save) {
     for (const auto& [counter, saved] : kSavedCounters) this->*counter = save.*saved;
-    RunningManager::Instance()->mBrickCount = save.brickCount;
+    RunningManager::Instance()->RestoreBrickCount(save.brickCount);
     mAllIntensifyIDs = save.allChooseIntensifyIDs;
     mIntensifyDatas = save.intensifyDatas;
     mNeedSaveTempBrickIDDic = save.brickPropDic;
@@ -103,7 +105,7 @@ void LevelController::SaveBattleInfo() {
     for (const auto& [counter, saved] : kSavedCounters) save.*saved = this->*counter;
     save.chapterID = mCurChapterID;
     save.allScore = TruncToInt(mAllScore);
-    save.brickCount = RunningManager::Instance()->mBrickCount;
+    save.brickCount = RunningManager::Instance()->BrickCount();
     save.allChooseIntensifyIDs = mAllIntensifyIDs;
     save.intensifyDatas = mIntensifyDatas;
     save.heroAttr.Set(AttributeType::Hp, mBattlePlayerObjectData->Stat(AttributeType::Hp));
@@ -115,7 +117,8 @@ void LevelController::SaveBattleInfo() {
     ApiHelper::UpdateBattleSaveInfo(save);
 }
 
-void LevelController::Init() {
+void LevelController::Init(LevelScene& scene) {
+    mScene = &scene;
     ResetObjects();
     mBattlefieldEffects = {};
     for (const auto& [prop, summon] : kChargedSummons) {
@@ -123,14 +126,10 @@ void LevelController::Init() {
     }
     mSkillEffectDic.Clear();
     mScoreQueue.clear();
-    mPropPrefabStrQueue.clear();
-    mBrickPrefabStr = {};
-    mCurReleaseSkillID.clear();
+    mPull.Reset();
     mChangeCarIndex = 0;
     mTotalTime = mChangeStateTimer = mWaitChangeTimer = 0;
-    mIsGuid10102 = mIsInBoomState = mIsAddForce = mIsGameOver = mIsWaveFirstDamage = false;
-    mIsChangeState = mIsHaveAddScore = false;
-    mIsCanPull = true;
+    mIsGameOver = mIsWaveFirstDamage = mIsChangeState = mIsHaveAddScore = false;
     mBattleState = BattleState::NONE;
     Resume();
     InitBattleProcessData();

@@ -1,5 +1,6 @@
 #include "level/controller/SkillFiring.h"
 
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 
 namespace keld {
@@ -9,9 +10,9 @@ void FireSkill(BattleUnitObjectData& unit, const std::string& skillID, Bag param
 }
 
 Bag AimedAt(const BattleUnitObjectData& unit, Vec2 target) {
-    return {{"MoveTargetPos", target}, {"MoveDir", Heading(unit.BodyPos(), target)}, {"TargetPos", target}};
+    return {Param::MoveTargetPos(target), Param::MoveDir(Heading(unit.BodyPos(), target)), Param::TargetPos(target)};
 }
 
-Bag PlacedAt(Vec2 place) { return {{"MoveDir", 0}, {"TargetPos", place}}; }
+Bag PlacedAt(Vec2 place) { return {Param::MoveDir(0), Param::TargetPos(place)}; }
 
 }  // namespace keld

@@ -1,11 +1,12 @@
 #include "app/util/RandomHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "level/controller/LevelController.h"
 #include "level/hud/SelfSkillItem.h"
 #include "level/scene/LevelScene.h"
-#include "model/rules/Progress.h"
-#include "model/rules/SkillValues.h"
+#include "model/rules/progress/Progress.h"
+#include "model/rules/stats/SkillValues.h"
 
 namespace keld {
 namespace {

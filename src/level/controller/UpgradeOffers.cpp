@@ -1,10 +1,12 @@
 #include "app/util/RandomHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "level/controller/LevelController.h"
 #include "level/controller/UpgradeRules.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Progress.h"
+#include "model/rules/progress/Progress.h"
 
 namespace keld {
 namespace {
@@ -142,15 +144,28 @@ Rows<Upgrade> LevelController::Candidates(OfferKind kind) const {
 
 std::vector<std::string> LevelController::GetRandomIntensifyIDs(OfferKind kind, const std::string& guideID) {
     if (guideID == kGuidedShopID) return {"20021", "10011", "20011"};
+    return DrawPlannedOffer(kind, {}, true);
+}
+
+std::vector<std::string> LevelController::RedrawIntensifyIDs(OfferKind kind, const std::vector<std::string>& shown) {
+    return DrawPlannedOffer(kind, shown, false);
+}
+
+std::vector<std::string> LevelController::DrawPlannedOffer(OfferKind kind, const std::vector<std::string>& left,
+                                                           bool keepsFixedSlots) {
     const bool isShop = kind == OfferKind::Shop;
     const Static_Investment_t* plan =
         StaticDataInterface::Investment().GetInvestmentData(mCurChapterID, isShop ? mShopIndex : mThreeIndex, isShop);
     if (!plan) return {};
-    OfferDraw draw(Candidates(kind), GetMyHaveSkillSystemType(), mAllIntensifyIDs);
+    Rows<Upgrade> candidates = Candidates(kind);
+    std::erase_if(candidates, [&](const Upgrade* row) { return Has(left, row->ID); });
+    OfferDraw draw(std::move(candidates), GetMyHaveSkillSystemType(), mAllIntensifyIDs);
     std::vector<std::string> offer;
     for (size_t slot = 0; slot < plan->InvestmentTypes.size(); ++slot) {
+        auto type = static_cast<InvestmentType>(plan->InvestmentTypes[slot]);
+        if (!keepsFixedSlots && type == InvestmentType::TargetOne) type = InvestmentType::RandomOne;
         const std::string targetID = slot < plan->IntensifyIDs.size() ? plan->IntensifyIDs[slot] : "";
-        std::string id = draw.Next(static_cast<InvestmentType>(plan->InvestmentTypes[slot]), targetID);
+        std::string id = draw.Next(type, targetID);
         if (!id.empty()) offer.push_back(std::move(id));
     }
     return offer;

@@ -1,8 +1,10 @@
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantProps.h"
 #include "app/dialog/DialogManager.h"
 #include "app/util/Utils.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Text.h"
 #include "level/car/CarCtr.h"
@@ -10,8 +12,9 @@
 #include "level/controller/PropKinds.h"
 #include "level/controller/SkillFiring.h"
 #include "level/controller/UpgradeRules.h"
+#include "level/dialogs/DialogKeys.h"
 #include "level/scene/LevelScene.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -70,7 +73,7 @@ void LevelController::GrantProp(const Static_Intensify_t& row) {
     } else if (prop->Type == PropKind::kWall) {
         AddSkillProp(prop->Id, 1, true);
     } else if (prop->Type == PropKind::kCast && !prop->Parameter.empty()) {
-        BattleUnitObjectData& hero = *mBattlePlayerObjectData;
+        BattleUnitObjectData& hero = Hero();
         FireSkill(hero, prop->Parameter, AimedAt(hero, Scene()->GetRandomBulletPos(prop->Parameter)));
         const Static_Skill_t* skill = StaticDataInterface::Skill().GetSkillData(prop->Parameter);
         if (skill && skill->IsSave == 1) SaveSpecailBrickDic(prop->Id, 1);
@@ -82,8 +85,8 @@ void LevelController::GrantProp(const Static_Intensify_t& row) {
 
 void LevelController::ApplyToHero(const Static_Intensify_t& row) {
     if (row.EffectTypes != kHeroAttribute || !Changes(row, AttributeType::CommonDamageReduceBase)) return;
-    mBattlePlayerObjectData->mAttributeComponent.ChangeBaseAbilityByType(AttributeType::CommonDamageReduce,
-                                                                         Utils::FloatParseByString(row.EffectCounts));
+    Hero().mAttributeComponent.ChangeBaseAbilityByType(AttributeType::CommonDamageReduce,
+                                                       Utils::FloatParseByString(row.EffectCounts));
 }
 
 void LevelController::ReapplyHeroUpgrades() {
@@ -114,7 +117,7 @@ void LevelController::FirePermanentProp(const std::string& propID) {
     if (!prop || (!prop->Parameter.empty() && !prop->Model.empty())) return;
     const bool isField = propID == Constant::IceZhenProp_ID || propID == Constant::DuZhen_ID;
     if (!isField && propID != Constant::DianCiHuZao_1) return;
-    BattleUnitObjectData& hero = *mBattlePlayerObjectData;
+    BattleUnitObjectData& hero = Hero();
     FireSkill(hero, prop->Parameter, PlacedAt(isField ? mScene->mScreenCenterTran->XY() : hero.mPos.XY()));
     SaveSpecailBrickDic(propID, 1);
 }
@@ -130,7 +133,7 @@ void LevelController::UpdateExtraThreeChoose() {
     if (DialogManager::Instance()->IsDialogExist(Constant::ThreeChooseDialog)) return;
     --mWaitingThreeChooseCount;
     DialogManager::Instance()->CreateDialog(Constant::ThreeChooseDialog,
-                                            {{"IsThree", true}, {"callBack", PickTaker()}});
+                                            {DialogParam::IsThree(true), DialogParam::PickCallBack(PickTaker())});
 }
 
 bool LevelController::IsChoosing() const {

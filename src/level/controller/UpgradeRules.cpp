@@ -1,6 +1,7 @@
 #include "level/controller/UpgradeRules.h"
 
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/LevelTables.h"
 #include "model/record/UserModel.h"
 
 namespace keld {

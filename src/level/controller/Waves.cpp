@@ -1,4 +1,4 @@
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "engine/core/Logging.h"
 #include "level/controller/LevelController.h"
 #include "level/scene/LevelScene.h"

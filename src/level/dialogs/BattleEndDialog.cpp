@@ -1,11 +1,13 @@
 #include "level/dialogs/BattleEndDialog.h"
 
 #include "app/audio/AudioManager.h"
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantFunctions.h"
 #include "app/core/DataConstant.h"
 #include "app/dialog/DialogManager.h"
 #include "app/remote/RemoteConfigLoader.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
+#include "config/ShopTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,10 +19,10 @@
 #include "model/operations/Battle.h"
 #include "model/operations/Goods.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Ads.h"
-#include "model/rules/GrowthStats.h"
-#include "model/rules/Popups.h"
-#include "model/rules/Unlocks.h"
+#include "model/rules/progress/Unlocks.h"
+#include "model/rules/rewards/Popups.h"
+#include "model/rules/shop/Ads.h"
+#include "model/rules/stats/GrowthStats.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -83,10 +85,10 @@ void BattleEndDialog::Describe(Fields& fields) {
 
 void BattleEndDialog::OnStart() {
     RunningLevel().Pause();
-    mChapterID = GetParameter("chapterID").ToInt();
-    mLevelID = GetParameter("levelID").ToInt();
-    mIsWin = GetParameter("win").ToBool();
-    UserModel::Instance().SetInBattleMaxUseSkillID(GetParameter("maxUseSkillID").ToString());
+    mChapterID = Parameter(DialogParam::ChapterID);
+    mLevelID = Parameter(DialogParam::LevelID);
+    mIsWin = Parameter(DialogParam::Win);
+    UserModel::Instance().SetInBattleMaxUseSkillID(Parameter(DialogParam::MaxUseSkillID));
     ShowResult();
     ShowShortcuts();
     ClaimRewards();
@@ -117,7 +119,7 @@ void BattleEndDialog::ShowShortcuts() {
 void BattleEndDialog::ClaimRewards() {
     // From here on the run is paid out: quitting must not bring it back.
     ApiHelper::UpdateBattleSaveInfo(std::nullopt);
-    ApiHelper::EndBattle(mChapterID, mLevelID, mIsWin, GetParameter("multReward").ToFloat(),
+    ApiHelper::EndBattle(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
                          [this](int, const GoodsList& granted) { mGoodInfos = granted; });
     const bool hasRewards = !mGoodInfos.empty();
     mNoRewardRemainObj->SetActive(!hasRewards);
@@ -142,7 +144,7 @@ void BattleEndDialog::MultRewardBtn() {
     if (AdExtrasTaken() >= DoubledRewardsPerDay()) return GameFunction::ShowTip("no ad count");
     WatchAd(DataConstant::AdPosition_GameOver_MultReward, [this] {
         if (!TakeAdExtra()) return;
-        ApiHelper::RecieveMultBattleReward(mChapterID, mLevelID, mIsWin, GetParameter("multReward").ToFloat(),
+        ApiHelper::RecieveMultBattleReward(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
                                            [this](int, const GoodsList& granted) { AddRewards(granted); });
     });
 }
@@ -159,10 +161,10 @@ void BattleEndDialog::ButtonClick() {
     using Callback = std::function<void()>;
     DialogManager::Instance()->CreateDialog(
         Constant::BattleEndExtraRewardDialog,
-        {{"chapterID", mChapterID},
-         {"levelID", mLevelID},
-         {"goodList", preview},
-         {"adCallBack", Callback(WhileAlive(this, [this, preview] { ExtraAdCallBack(preview); }))},
+        {DialogParam::ChapterID(mChapterID),
+         DialogParam::LevelID(mLevelID),
+         DialogParam::GoodList(preview),
+         DialogParam::AdCallBack(WhileAlive(this, [this, preview] { ExtraAdCallBack(preview); })),
          {"closeCallBack", Callback(WhileAlive(this, [this] { Exit(); }))}});
 }
 
@@ -201,8 +203,8 @@ void BattleEndDialog::JumpBtnClick(const std::string& action) {
 }
 
 void BattleEndDialog::Exit() {
-    if (GetDestroy() || GetParameter("callBack").IsAbsent()) return;
-    CallAndClose("callBack");
+    if (GetDestroy() || !DialogParam::CallBack.IsIn(GetParameter())) return;
+    CallAndClose(DialogParam::CallBack);
     GameFunction::ShowInterstitialAd([](bool) {}, false, "battle_end_dialog");
 }
 

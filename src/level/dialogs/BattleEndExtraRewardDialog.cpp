@@ -2,7 +2,7 @@
 #include "app/sdk/SDKManager.h"
 #include "level/dialogs/LevelDialog.h"
 #include "level/dialogs/RewardGrid.h"
-#include "model/rules/Rewards.h"
+#include "model/rules/rewards/Rewards.h"
 
 namespace keld {
 
@@ -14,13 +14,13 @@ class BattleEndExtraRewardDialog : public LevelDialog {
         LevelDialog::Describe(fields);
         FIELD(mRewardParentTran);
         DescribeButton(fields, "ButtonClick", [this](const std::string& action) {
-            if (action == "Close") CallAndClose("closeCallBack");
-            if (action == "Ad") WatchAd(kAdPosition, [this] { CallAndClose("adCallBack"); });
+            if (action == "Close") CallAndClose(DialogParam::CloseCallBack);
+            if (action == "Ad") WatchAd(kAdPosition, [this] { CallAndClose(DialogParam::AdCallBack); });
         });
     }
 
     void OnStart() override {
-        mRewardParentTran->Show(GameFunction::GetCaluteGoodInfos(GetParameter("goodList").To<GoodsList>()));
+        mRewardParentTran->Show(GameFunction::GetCaluteGoodInfos(Parameter(DialogParam::GoodList)));
         SDKManager::Instance()->OnRewardedVideoButtonShown(kAdPosition);
     }
 

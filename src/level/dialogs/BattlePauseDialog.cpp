@@ -24,7 +24,7 @@ class BattlePauseDialog : public LevelDialog {
         if (action == "zhendongChoose") UserModel::Instance().SetZhenDong(!UserModel::Instance().mIsOpenZhenDong);
         ShowSwitches();
         if (action != "close" && action != "OK") return;
-        CallAndClose(action == "OK" ? "continueCallBack" : "exitCallBack");
+        CallAndClose(action == "OK" ? DialogParam::ContinueCallBack : DialogParam::ExitCallBack);
         audio.SetMusicVoice();
     }
 

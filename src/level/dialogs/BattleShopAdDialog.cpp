@@ -5,7 +5,7 @@
 #include "level/controller/LevelController.h"
 #include "level/dialogs/LevelDialog.h"
 #include "level/dialogs/UpgradeCard.h"
-#include "model/rules/Ads.h"
+#include "model/rules/shop/Ads.h"
 
 namespace keld {
 
@@ -38,13 +38,13 @@ class BattleShopAdDialog : public LevelDialog {
     }
 
     void OnStart() override {
-        ++RunningLevel().mOpenAdShopDialogCount;
+        RunningLevel().CountAdShopShown();
         mBattleShopAdGoodItem->mBuyCallBack = [this](const std::string& intensifyID) { BuyCallBack(intensifyID); };
-        mBattleShopAdGoodItem->Deal(GetParameter("intensifyId").ToString(), 0);
+        mBattleShopAdGoodItem->Deal(Parameter(DialogParam::IntensifyId), 0);
     }
 
     void BuyCallBack(const std::string& intensifyID) {
-        ++RunningLevel().mOpenADShopDialogWatchCount;
+        RunningLevel().CountAdShopWatched();
         CallPick(intensifyID);
         Close();
     }

@@ -5,7 +5,7 @@
 #include "app/sdk/SDKManager.h"
 #include "app/util/RandomHelper.h"
 #include "app/util/ViewHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -15,8 +15,8 @@
 #include "level/controller/LevelController.h"
 #include "level/controller/UpgradeRules.h"
 #include "level/dialogs/InBattleAdDialog.h"
-#include "model/rules/Ads.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
+#include "model/rules/shop/Ads.h"
 
 namespace keld {
 namespace {
@@ -50,9 +50,9 @@ void ChooseSkillItem::Describe(Fields& fields) {
     FIELD(mRichTxt);
 }
 
-void ChooseSkillItem::Init(const Static_Intensify_t& newest, int count) {
-    ViewHelper::UpdateSprite(UpgradeIconPath(newest), mIcon);
-    ViewHelper::UpdateSprite(fmt::format("Common/ImageRes/Quality/img_ty_daojukuang{0}.png", newest.Quality),
+void ChooseSkillItem::Init(const Static_Intensify_t& upgrade, int count) {
+    ViewHelper::UpdateSprite(UpgradeIconPath(upgrade), mIcon);
+    ViewHelper::UpdateSprite(fmt::format("Common/ImageRes/Quality/img_ty_daojukuang{0}.png", upgrade.Quality),
                              mQualityIcon);
     mRichTxt->SetText(std::to_string(count));
 }
@@ -63,6 +63,8 @@ void BattleShopDialog::Describe(Fields& fields) {
     FIELD(mLayout);
     FIELD(mRefreshScoreTxt);
     FIELD(mMyHaveScoreTxt);
+    FIELD(mRefreshLabel);
+    FIELD(mRefreshPrice);
     FIELD(mScoreBgCanvasGroup);
     FIELD(mSelectSignObj);
     FIELD(mChooseSkillItems);
@@ -81,12 +83,12 @@ void BattleShopDialog::OnStart() {
     }
     mScoreBgCanvasGroup->SetAlpha(0);
     Tweens::Fade(*mScoreBgCanvasGroup, 1, kScoreFadeTime).SetDelay(kScoreFadeDelay);
-    DrawOffer();
+    DrawOffer(RunningLevel().GetRandomIntensifyIDs(OfferKind::Shop));
     StartScheduler([this] { ShowScore(); }, kScoreRefreshInterval, kForever);
 }
 
-void BattleShopDialog::DrawOffer() {
-    DealCards(mChooseHelpItems, *mLayout, RunningLevel().GetRandomIntensifyIDs(OfferKind::Shop));
+void BattleShopDialog::DrawOffer(const std::vector<std::string>& offer) {
+    DealCards(mChooseHelpItems, *mLayout, offer);
     RefreshHaveChoosed();
     ShowScore();
     const bool hasAdCard = std::ranges::any_of(mChooseHelpItems, [](const Ref<BattleShopGoodItem>& card) {
@@ -102,16 +104,29 @@ void BattleShopDialog::StartGuidEvent(const std::string& guideID) {
     mChooseHelpItems.front()->SetPrice(kGuidedPrice);
 }
 
-void BattleShopDialog::RefreshHaveChoosed() {
-    OrderedMap<int, Rows<Static_Intensify_t>> bySystem;
-    for (const Static_Intensify_t* row : FindUpgrades(RunningLevel().mAllIntensifyIDs)) {
-        if (row->SkillSystemType != kNoSkillSystem) bySystem[row->SkillSystemType].push_back(row);
+std::vector<std::string> BattleShopDialog::ShownIDs() const {
+    std::vector<std::string> ids;
+    for (const Ref<BattleShopGoodItem>& card : mChooseHelpItems) {
+        if (card->GetNode().IsActiveSelf()) ids.push_back(card->IntensifyID());
     }
-    const auto groups = bySystem.Values();
-    mSelectSignObj->SetActive(!groups.empty());
+    return ids;
+}
+
+// Each upgrade shows once with the times it was taken: upgrades of one family are told apart. When they outnumber
+// the places, the newest are shown.
+void BattleShopDialog::RefreshHaveChoosed() {
+    OrderedMap<std::string, int> counts;
+    std::vector<const Static_Intensify_t*> upgrades;
+    for (const Static_Intensify_t* row : FindUpgrades(RunningLevel().mAllIntensifyIDs)) {
+        if (row->SkillSystemType == kNoSkillSystem) continue;
+        if (counts[row->ID]++ == 0) upgrades.push_back(row);
+    }
+    const size_t skipped = upgrades.size() > mChooseSkillItems.size() ? upgrades.size() - mChooseSkillItems.size() : 0;
+    mSelectSignObj->SetActive(!upgrades.empty());
     for (size_t i = 0; i < mChooseSkillItems.size(); ++i) {
-        mChooseSkillItems[i]->GetNode().SetActive(i < groups.size());
-        if (i < groups.size()) mChooseSkillItems[i]->Init(*groups[i].back(), static_cast<int>(groups[i].size()));
+        const size_t index = skipped + i;
+        mChooseSkillItems[i]->GetNode().SetActive(index < upgrades.size());
+        if (index < upgrades.size()) mChooseSkillItems[i]->Init(*upgrades[index], counts.Get(upgrades[index]->ID));
     }
 }
 
@@ -140,11 +155,15 @@ void BattleShopDialog::ClickCallBack(const std::string& intensifyID) {
     RefreshHaveChoosed();
 }
 
+// A re-draw that would find nothing new costs nothing, and the button says so.
 void BattleShopDialog::RefreshBtnCLick() {
+    if (mIsDrawnOut) return;
     if (const int cost = RefreshCost(); CanAfford(cost)) {
+        const std::vector<std::string> offer = RunningLevel().RedrawIntensifyIDs(OfferKind::Shop, ShownIDs());
+        if (offer.empty()) return ShowNothingNew();
         ++mRefreshCount;
         RunningLevel().ChangeScoreMast(static_cast<float>(-cost));
-        DrawOffer();
+        DrawOffer(offer);
         PopScore();
     } else if (InBattleAdDialog::OffersPoints()) {
         InBattleAdDialog::OpenForPoints(WhileAlive(this, [this] { ScoreAdCallBack(); }));
@@ -153,8 +172,14 @@ void BattleShopDialog::RefreshBtnCLick() {
     }
 }
 
+void BattleShopDialog::ShowNothingNew() {
+    mIsDrawnOut = true;
+    mRefreshLabel->SetKey("No new cards");
+    mRefreshPrice->SetActive(false);
+}
+
 void BattleShopDialog::ScoreAdCallBack() {
-    ++RunningLevel().mThreeChooseScoreAdCount;
+    RunningLevel().CountScoreAd();
     PopScore();
     PlayGetScoreAnim();
 }
@@ -172,8 +197,8 @@ void BattleShopDialog::PlayGetScoreAnim() {
 }
 
 void BattleShopDialog::CloseBtn() {
-    if (!GetParameter("IsGM").ToBool()) Call("closeCallBack");
-    ++RunningLevel().mShopIndex;
+    if (!Parameter(DialogParam::IsGM)) Call(DialogParam::CloseCallBack);
+    RunningLevel().CountShopVisit();
     Tweens::KillAll(*mScoreBgCanvasGroup);
     mScoreBgCanvasGroup->SetAlpha(0);
     Close();

@@ -5,10 +5,10 @@
 
 namespace keld {
 
-/// One skill system that the run has: its newest upgrade, and how many were taken.
+/// One upgrade that the run has taken, and how many times.
 class ChooseSkillItem : public Component {
 public:
-    void Init(const Static_Intensify_t& newest, int count);
+    void Init(const Static_Intensify_t& upgrade, int count);
     void Describe(Fields& fields) override;
 
 private:
@@ -29,7 +29,10 @@ public:
 
 private:
     void OnStart() override;
-    void DrawOffer();
+    void DrawOffer(const std::vector<std::string>& offer);
+    std::vector<std::string> ShownIDs() const;
+    /// The re-draw button says that nothing else can be drawn.
+    void ShowNothingNew();
     void RefreshHaveChoosed();
     /// Shows the score, and what it buys.
     void ShowScore();
@@ -45,6 +48,9 @@ private:
     std::vector<Ref<BattleShopGoodItem>> mChooseHelpItems;
     Ref<LineLayout> mLayout;
     Ref<Label> mRefreshScoreTxt, mMyHaveScoreTxt;
+    /// The re-draw button's label and its price.
+    Ref<Label> mRefreshLabel;
+    Ref<Node> mRefreshPrice;
     Ref<CanvasGroup> mScoreBgCanvasGroup;
     Ref<Node> mSelectSignObj;
     std::vector<Ref<ChooseSkillItem>> mChooseSkillItems;
@@ -53,6 +59,7 @@ private:
 
     /// The number of the next re-draw.
     int mRefreshCount = 1;
+    bool mIsDrawnOut = false;
 };
 
 }  // namespace keld

@@ -6,8 +6,8 @@
 #include "engine/ui/Label.h"
 #include "level/controller/LevelController.h"
 #include "level/dialogs/InBattleAdDialog.h"
-#include "model/rules/Ads.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
+#include "model/rules/shop/Ads.h"
 
 namespace keld {
 namespace {

@@ -1,10 +1,10 @@
 #include "level/dialogs/InBattleAdDialog.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "app/core/DataConstant.h"
 #include "app/dialog/DialogManager.h"
 #include "app/remote/RemoteConfigLoader.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 
 namespace keld {
 namespace {
@@ -44,8 +44,8 @@ bool InBattleAdDialog::OffersPoints() {
 }
 
 void InBattleAdDialog::OpenForPoints(std::function<void()> scoreCallBack) {
-    DialogManager::Instance()->CreateDialog(Constant::InBattleAdDialog,
-                                            {{"adType", Kind::Points}, {"scoreCallBack", std::move(scoreCallBack)}});
+    DialogManager::Instance()->CreateDialog(
+        Constant::InBattleAdDialog, {kAdType(Kind::Points), DialogParam::ScoreCallBack(std::move(scoreCallBack))});
 }
 
 void InBattleAdDialog::Describe(Fields& fields) {
@@ -63,16 +63,16 @@ void InBattleAdDialog::Describe(Fields& fields) {
     fields("mBtnImg", mAdButton.image);
     fields("mBtnSprites", mAdButton.sprites);
     DescribeButton(fields, "AdBtnClick", [this](auto&) { AdBtnClick(); });
-    DescribeButton(fields, "CloseBtnClick", [this](auto&) { CallAndClose("closeCallBack"); });
+    DescribeButton(fields, "CloseBtnClick", [this](auto&) { CallAndClose(DialogParam::CloseCallBack); });
     fields.Method("OnPointDown", [this](const Value&) { FadeTo(0); });
     fields.Method("OnPointUp", [this](const Value&) { FadeTo(1); });
 }
 
 void InBattleAdDialog::OnStart() {
-    mAdType = GetParameter("adType").ToEnum<Kind>();
+    mAdType = Parameter(kAdType);
     if (mAdType != Kind::Points && mAdType != Kind::MorePulls) {
         LogError("There is no in-level ad of type {}", static_cast<int>(mAdType));
-        return CallAndClose("closeCallBack");
+        return CallAndClose(DialogParam::CloseCallBack);
     }
     const bool isPull = mAdType == Kind::MorePulls;
     const std::string gain = isPull ? fmt::format("+<color=#EC3A3A>{0}%</color>", TruncToInt(ExtraForce() * 100))
@@ -102,13 +102,13 @@ void InBattleAdDialog::AdBtnClick() {
 void InBattleAdDialog::Grant() {
     if (mAdType == Kind::Points) {
         RunningLevel().ChangeScoreMast(static_cast<float>(PointsPerAd()));
-        return CallAndClose("scoreCallBack");
+        return CallAndClose(DialogParam::ScoreCallBack);
     }
     if (CarCtr* car = RunningLevel().Car()) {
         car->ChangeCarAttribute(AttributeType::ChainCount, 1);
         car->SetCarForceTemp(ExtraForce());
     }
-    CallAndClose("pullCallBack");
+    CallAndClose(DialogParam::PullCallBack);
 }
 
 void InBattleAdDialog::FadeTo(float alpha) const {

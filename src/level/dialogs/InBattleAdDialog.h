@@ -13,6 +13,7 @@ class Label;
 class InBattleAdDialog : public LevelDialog {
 public:
     enum class Kind { Points = 1, MorePulls };
+    static constexpr BagKey<Kind> kAdType{"adType"};
 
     /// Whether the running level still gives score for an ad.
     static bool OffersPoints();

@@ -9,9 +9,9 @@ class InBattleRebirdDialog : public LevelDialog {
     void Describe(Fields& fields) override {
         LevelDialog::Describe(fields);
         DescribeButton(fields, "AdBtnClick", [this](auto&) {
-            WatchAd(DataConstant::AdPosition_InBattle_Revive, [this] { CallAndClose("adCallBack"); });
+            WatchAd(DataConstant::AdPosition_InBattle_Revive, [this] { CallAndClose(DialogParam::AdCallBack); });
         });
-        DescribeButton(fields, "CloseBtnClick", [this](auto&) { CallAndClose("closeCallBack"); });
+        DescribeButton(fields, "CloseBtnClick", [this](auto&) { CallAndClose(DialogParam::CloseCallBack); });
     }
 
     void OnStart() override {

@@ -7,7 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "level/controller/LevelController.h"
-#include "model/rules/Ads.h"
+#include "model/rules/shop/Ads.h"
 
 namespace keld {
 
@@ -19,14 +19,15 @@ void LevelDialog::DescribeButton(Fields& fields, const char* name, std::function
     });
 }
 
-void LevelDialog::Call(std::string_view key) const { InvokeIn(GetParameter(), key); }
-
-void LevelDialog::CallPick(const std::string& intensifyID) const {
-    if (const auto callBack = GetParameter("callBack").To<PickCallback>())
-        callBack(intensifyID, GetParameter("IsGM").ToBool());
+void LevelDialog::Call(const CallbackKey& key) const {
+    if (const auto callback = Parameter(key)) callback();
 }
 
-void LevelDialog::CallAndClose(std::string_view key) {
+void LevelDialog::CallPick(const std::string& intensifyID) const {
+    if (const auto callBack = Parameter(DialogParam::PickCallBack)) callBack(intensifyID, Parameter(DialogParam::IsGM));
+}
+
+void LevelDialog::CallAndClose(const CallbackKey& key) {
     Call(key);
     Close();
 }

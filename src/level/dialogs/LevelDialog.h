@@ -2,6 +2,7 @@
 
 #include "app/dialog/BaseDialog.h"
 #include "engine/render/Picture.h"
+#include "level/dialogs/DialogKeys.h"
 
 namespace keld {
 
@@ -13,12 +14,17 @@ class LevelDialog : public BaseDialog {
 protected:
     /// Offers a button's handler to the template: it sounds the click, and does nothing once the dialog is closing.
     void DescribeButton(Fields& fields, const char* name, std::function<void(const std::string& action)> handler);
-    /// Calls the callback parameter of this name, if the opener gave one.
-    void Call(std::string_view key) const;
+    /// The parameter, or `fallback` when the opener gave none.
+    template <class T>
+    T Parameter(const BagKey<T>& key, T fallback = T()) const {
+        return key.Get(GetParameter(), std::move(fallback));
+    }
+    /// Calls the callback parameter, if the opener gave one.
+    void Call(const CallbackKey& key) const;
     /// Hands the upgrade to the "callBack" parameter.
     void CallPick(const std::string& intensifyID) const;
     /// Calls the callback and closes, unless the callback has seen to that.
-    void CallAndClose(std::string_view key);
+    void CallAndClose(const CallbackKey& key);
     /// Shows a rewarded ad, and then runs `onReward` if the dialog is still open.
     void WatchAd(const char* position, std::function<void()> onReward);
 };

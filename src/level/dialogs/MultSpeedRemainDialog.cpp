@@ -1,14 +1,14 @@
 #include "app/core/DataConstant.h"
 #include "app/util/Utils.h"
 #include "cells/VipItem.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "level/controller/LevelController.h"
 #include "level/dialogs/LevelDialog.h"
 #include "level/dialogs/SpeedTrial.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 
 namespace keld {
 
@@ -27,7 +27,7 @@ class MultSpeedRemainDialog : public LevelDialog {
         fields("mTrailBtnSprites", mAdButton.sprites);
         DescribeButton(fields, "ButtonClick", [this](const std::string& action) {
             if (action == "ad") TakeTrial();
-            if (action == "close") Leave("callBack");
+            if (action == "close") Leave(DialogParam::CallBack);
         });
     }
 
@@ -36,7 +36,7 @@ class MultSpeedRemainDialog : public LevelDialog {
         mMultSpeedRemainText->SetText(
             FilledText("<color=#77FF44>X2</color> Speed Trial <color=#77FF44><number></color> minutes", "<number>",
                        std::to_string(SpeedTrialMinutes())));
-        mVipItem->Init("Vip_Year", 0, WhileAlive(this, [this] { Call("buyCallBack"); }));
+        mVipItem->Init("Vip_Year", 0, WhileAlive(this, [this] { Call(DialogParam::BuyCallBack); }));
         ShowTrial();
     }
 
@@ -57,14 +57,18 @@ class MultSpeedRemainDialog : public LevelDialog {
     void TakeTrial() {
         if (IsSpeedTrialRunning()) return;
         if (TrialsTaken() >= DailyLimit()) return GameFunction::ShowTip("no count");
+        // The callback hears of the trial while the level still stands still; then the level goes on.
         WatchAd(DataConstant::AdPosition_TrailMultSpeed, [this] {
             UserModel::Instance().AddMultSpeedTrail();
             ShowTrial();
-            Leave("adCallBack");
+            // The caller hears of the reward before the level goes on.
+            Call(DialogParam::AdCallBack);
+            RunningLevel().Resume();
+            Close();
         });
     }
 
-    void Leave(std::string_view callback) {
+    void Leave(const CallbackKey& callback) {
         RunningLevel().Resume();
         CallAndClose(callback);
     }

@@ -1,9 +1,11 @@
 #include "level/dialogs/RewardPreview.h"
 
-#include "config/StaticDataInterface.h"
-#include "model/rules/Draws.h"
-#include "model/rules/Popups.h"
-#include "model/rules/Rewards.h"
+#include "config/ChapterTables.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
+#include "model/rules/rewards/Draws.h"
+#include "model/rules/rewards/Popups.h"
+#include "model/rules/rewards/Rewards.h"
 
 namespace keld {
 namespace {

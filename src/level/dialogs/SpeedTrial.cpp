@@ -1,6 +1,7 @@
 #include "level/dialogs/SpeedTrial.h"
 
-#include "config/StaticDataInterface.h"
+#include "app/util/DateTime.h"
+#include "config/GeneralTables.h"
 #include "model/record/UserModel.h"
 
 namespace keld {
@@ -10,7 +11,7 @@ int64_t SpeedTrialMinutes() { return StaticDataInterface::Configs().GetLongDataB
 int64_t SpeedTrialSecondsLeft() {
     const UserModel& user = UserModel::Instance();
     if (user.mMultSpeedTrailAdCount <= 0) return 0;
-    return std::max<int64_t>(SpeedTrialMinutes() * 60 - user.mMultSpeedTrailTimer, 0);
+    return std::max<int64_t>(SpeedTrialMinutes() * kSecondsPerMinute - user.mMultSpeedTrailTimer, 0);
 }
 
 }  // namespace keld

@@ -2,7 +2,7 @@
 #include "level/controller/LevelController.h"
 #include "level/dialogs/LevelDialog.h"
 #include "level/dialogs/UpgradeCard.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 
 namespace keld {
 
@@ -44,7 +44,7 @@ class ThreeChooseDialog : public LevelDialog {
 
     void ClickCallBack(const std::string& chooseID) {
         CallPick(chooseID);
-        if (!chooseID.empty()) ++RunningLevel().mThreeIndex;
+        if (!chooseID.empty()) RunningLevel().CountThreeChoose();
         Close();
     }
 

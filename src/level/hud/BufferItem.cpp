@@ -1,7 +1,7 @@
 #include "level/hud/BufferItem.h"
 
 #include "app/util/ViewHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
 #include "engine/ui/Label.h"
 #include "model/record/BattleRecords.h"
 

@@ -1,16 +1,17 @@
 #include "level/hud/GmTools.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "app/core/GameSettings.h"
 #include "app/dialog/DialogManager.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
+#include "level/dialogs/DialogKeys.h"
 #include "level/scene/LevelScene.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -31,7 +32,7 @@ void AddChain(LevelScene& scene) {
 
 void OpenShop(LevelScene& scene) {
     Bag parameters = scene.ShopParameters();
-    parameters["IsGM"] = true;
+    DialogParam::IsGM.Put(parameters, true);
     DialogManager::Instance()->CreateDialog(Constant::BattleShopDialog, std::move(parameters));
 }
 
@@ -96,13 +97,15 @@ void GmTools::GM_CLICK(const std::string& action) {
     } else if (action == "CloseDsp") {
         mDspObj->SetActive(false);
     } else if (action == "PassLevel") {
-        scene->mBattleCameraSpeed = kPassCameraSpeed;
+        scene->SetCameraSpeed(kPassCameraSpeed);
         level.GM_PassLv();
         ShowTip("GM_PASS");
     } else if (action == "Win") {
         level.GM_PassChapter();
         ShowTip("GM_PASSChapter");
     } else if (action == "OpenShop") {
+        // The names of these two actions are crossed on purpose: the panel's data names its buttons so, and their
+        // captions ("Cards", "Shop") tell the tester what each one opens.
         level.OpenExtraThreeChoose();
     } else if (action == "OpenThree") {
         OpenShop(*scene);

@@ -1,16 +1,18 @@
 #include "level/hud/SelfSkillItem.h"
 
 #include "app/audio/AudioManager.h"
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantProps.h"
 #include "app/dialog/DialogManager.h"
 #include "app/util/ViewHelper.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/ui/Label.h"
 #include "level/controller/LevelController.h"
 #include "level/scene/LevelScene.h"
 #include "level/scene/PropRelease.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -22,7 +24,10 @@ constexpr const char* kWrongPhaseTip = "Can not use at this stage";
 
 constexpr float kCooldownWithoutSkill = 0.5f;
 
-bool IsAiming() { return RunningManager::Instance()->mIsChooseSkillState; }
+bool IsAiming() {
+    const LevelController* level = ActiveLevelController();
+    return level && level->Pull().IsChooseSkillState();
+}
 
 void OpenSkillMessage(const std::string& skillID) {
     DialogManager::Instance()->CreateDialog(Constant::CommonSkillMsgDialog, {{"skillID", skillID}});

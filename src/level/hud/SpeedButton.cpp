@@ -1,12 +1,13 @@
 #include "level/hud/SpeedButton.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "app/dialog/DialogManager.h"
 #include "app/util/Utils.h"
 #include "engine/ui/Label.h"
 #include "level/controller/LevelController.h"
+#include "level/dialogs/DialogKeys.h"
 #include "level/dialogs/SpeedTrial.h"
-#include "model/rules/Vip.h"
+#include "model/rules/shop/Vip.h"
 
 namespace keld {
 namespace {
@@ -47,17 +48,15 @@ bool SpeedButton::MaySpeedUp() const { return TrialSecondsLeft() > 0 || OwnsSpee
 void SpeedButton::Click() { MaySpeedUp() ? RefreshMultSpeed() : OfferSpeedUp(); }
 
 void SpeedButton::OfferSpeedUp() {
-    using Callback = std::function<void()>;
     DialogManager::Instance()->CreateDialog(Constant::MultSpeedRemainDialog,
-                                            {{"adCallBack", Callback(WhileAlive(this, [this] { RefreshMultSpeed(); }))},
-                                             {"buyCallBack", Callback(WhileAlive(this, [this] { BuyCallBack(); }))}});
+                                            {DialogParam::AdCallBack(WhileAlive(this, [this] { RefreshMultSpeed(); })),
+                                             DialogParam::BuyCallBack(WhileAlive(this, [this] { BuyCallBack(); }))});
 }
 
 void SpeedButton::RefreshMultSpeed() {
     LevelController* level = ActiveLevelController();
     if (!level) return;
-    level->mIsFastFight = !level->mIsFastFight;
-    level->mBattleTimeRate = level->mIsFastFight ? kFastRate : 1;
+    level->SwitchFastFight(kFastRate);
     RefreshMultSpeedUI();
     RefreshMultSpeedLock();
 }

@@ -1,7 +1,7 @@
 #include "level/hud/WaveStrip.h"
 
 #include "app/util/ViewHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "engine/ui/Label.h"
 
 namespace keld {

@@ -27,9 +27,8 @@ void BattleScene::RestoreRun() {
     const BattleSaveInfo* save = level.SavedRun();
     if (!save) return;
     level.ReapplyHeroUpgrades();
-    level.mBattlePlayerObjectData->mAttributeComponent.SetAbilityByType(AttributeType::Hp,
-                                                                        save->heroAttr.Get(AttributeType::Hp));
-    level.mAllScore = static_cast<float>(save->allScore);
+    level.Hero().mAttributeComponent.SetAbilityByType(AttributeType::Hp, save->heroAttr.Get(AttributeType::Hp));
+    level.RestoreScore(static_cast<float>(save->allScore));
     for (const auto& [propID, count] : save->heroPropSkillDic) level.AddSkillProp(propID, count);
     for (const auto& [propID, count] : save->brickPropDic) {
         for (int i = 0; i < count; ++i) SpecailSkillAttack(propID);
@@ -51,7 +50,7 @@ void BattleScene::OnClick(const std::string& action) {
 
 void BattleScene::StartGuideEvent(const std::string& guideID) {
     LogInfo("StartGuideEvent guideID === {}", guideID);
-    if (guideID == "10102") Controller().mIsGuid10102 = true;
+    if (guideID == "10102") Controller().Pull().GuideNextTap();
 }
 
 void BattleScene::EndGuideEvent(const std::string& guideID) { LogInfo("EndGuideEvent guideID === {}", guideID); }

@@ -3,7 +3,10 @@
 #include "app/audio/AudioManager.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/ChapterTables.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -80,8 +83,7 @@ void LevelScene::OnDestroy() {
 
 void LevelScene::InitBattle() {
     LevelController& level = Controller();
-    level.mScene = this;
-    level.Init();
+    level.Init(*this);
     SetCommonCameraMsg();
     mWaveStrip->GenerateProcessItems(level.mCurStaticChapterData->levelEnemyGroupIds, level.mIntervalIndex);
     mChapterCountTxt->SetText(GetChapterCountTxt());
@@ -103,7 +105,7 @@ void LevelScene::CreateChapterCar() {
     const Static_Car_t* row = StaticDataInterface::Car().GetCarData(carID);
     if (!row) return LogError("The Car table has no row {}", carID);
     CreateCarUnit(row->TemplateName);
-    if (mCarCtr) level.mAllScore += std::trunc(mCarCtr->GetCarAttributeValue(AttributeType::StartScore));
+    if (mCarCtr) level.ChangeScoreMast(std::trunc(mCarCtr->GetCarAttributeValue(AttributeType::StartScore)));
 }
 
 // A run is saved just before every gas station, so a resumed one may begin at it.
@@ -128,7 +130,7 @@ void LevelScene::GrantEquipment() {
 void LevelScene::GrantEquipmentProp(const std::string& propID, bool withButtons) {
     const Static_BrickProp_t* prop = StaticDataInterface::BrickProp().GetBrickPropData(propID);
     const Static_Skill_t* skill = prop ? SkillOf(*prop) : nullptr;
-    if (IsPassiveSkill(skill)) Controller().mBattlePlayerObjectData->AddSkillById(prop->Parameter);
+    if (IsPassiveSkill(skill)) Controller().Hero().AddSkillById(prop->Parameter);
     if (withButtons && (IsActiveEquipSkill(skill) || IsShownPassiveSkill(skill))) {
         Controller().AddEquipSkillProp(propID, 1);
     }
@@ -138,7 +140,7 @@ void LevelScene::OnUpdate() {
     BattleStage::OnUpdate();
     if (!mIsInitFinish || ActiveScene() != this) return;
     LevelController& level = Controller();
-    if (level.TimeScale() != 0) level.mTotalTime += Time::Delta();
+    level.CountPlayTime(Time::Delta());
     BattleUpdate(Time::Delta() * level.TimeScale());
 }
 

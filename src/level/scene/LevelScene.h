@@ -113,13 +113,13 @@ public:
     /// The HUD's buttons, by action name.
     virtual void OnClick(const std::string& action);
 
+    /// A new level begins with no lightning pickup counted.
+    void ResetLightningCount() { mLightBrickActiveCount = 0; }
+    /// For the GM's pass: the camera travels at this many world units a second.
+    void SetCameraSpeed(float speed) { mBattleCameraSpeed = speed; }
+
     bool mIsInitFinish = false;
     ViewPtr mPlayerUnit;
-    /// A tap waits for the car, at this point of the screen.
-    bool mIsPointClick = false;
-    Vec2 mInputMousePos;
-    /// Lightning pickups in this level.
-    int mLightBrickActiveCount = 0;
 
     /// Seconds of battle time for which the level stands still at its start.
     float mStaticTime = 0;
@@ -237,6 +237,8 @@ private:
     SlotMap mSphereLightBattleBaseObjectDataDic;
     Vec2 mCameraMoveEndPos;
     Vec3 mHeroMoveEndPos;
+    /// Lightning pickups in this level.
+    int mLightBrickActiveCount = 0;
     /// How far the hero has fallen behind over gas stations.
     float mHeroOffestX = 0;
 

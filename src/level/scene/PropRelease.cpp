@@ -1,15 +1,18 @@
 #include "level/scene/PropRelease.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/util/Utils.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/EquipTables.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
 #include "level/controller/SkillFiring.h"
 #include "level/scene/LevelScene.h"
-#include "model/rules/Popups.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/rewards/Popups.h"
+#include "model/rules/stats/RunValues.h"
 
 namespace keld {
 namespace {
@@ -34,7 +37,7 @@ Vec2 GetMinXDisEnemyPos(const LevelController& level, const BattleUnitObjectData
 void SendRoller(const LevelController& level, BattleUnitObjectData& hero, const std::string& skillID) {
     const Vec2 target = GetMinXDisEnemyPos(level, hero);
     Bag parameters = AimedAt(hero, target);
-    parameters["TargetPos"] = Vec2(hero.mPos.x, target.y);
+    Param::TargetPos.Put(parameters, Vec2(hero.mPos.x, target.y));
     FireSkill(hero, skillID, std::move(parameters));
 }
 
@@ -47,14 +50,14 @@ void CallFlyers(LevelScene& scene, const Static_BrickProp_t& prop) {
 /// What one trigger of a prop of the kind `kCast` does; empty for a prop that no button can cast.
 std::function<void()> CastOf(LevelScene& scene, const UnitPtr& hero, const Static_BrickProp_t& prop) {
     const std::string& id = prop.Id;
-    if (id == Constant::HpProp_ID) return [hero, &prop] { FireSkill(*hero, prop.Parameter, {{"MoveDir", 0}}); };
+    if (id == Constant::HpProp_ID) return [hero, &prop] { FireSkill(*hero, prop.Parameter, {Param::MoveDir(0)}); };
     if (id == Constant::CarProp_ID) {
         return [&scene, hero, &prop] { SendRoller(scene.Controller(), *hero, prop.Parameter); };
     }
     if (id == Constant::IceXueProp_ID) {
         return [&scene, hero, &prop] {
             Bag parameters = PlacedAt(scene.mScreenCenterTran->XY());
-            parameters["MoveTargetPos"] = scene.mScreenCenterTran->Position();
+            Param::MoveTargetPos.Put(parameters, scene.mScreenCenterTran->Position());
             FireSkill(*hero, prop.Parameter, std::move(parameters));
         };
     }
@@ -64,7 +67,7 @@ std::function<void()> CastOf(LevelScene& scene, const UnitPtr& hero, const Stati
     if (id == Constant::YiLiaoBao) {
         return [hero, &prop] {
             for (const char* skillID : {prop.Parameter.c_str(), "YiLiaoBao_2", "YiLiaoBao_1"}) {
-                FireSkill(*hero, skillID, {{"MoveDir", 0}});
+                FireSkill(*hero, skillID, {Param::MoveDir(0)});
             }
         };
     }
@@ -81,11 +84,11 @@ void ReleaseCast(LevelScene& scene, const UnitPtr& hero, const Static_BrickProp_
 bool ReleaseCarSkill(LevelScene& scene, const std::string& propID) {
     LevelController& level = scene.Controller();
     const bool firesAtOnce = propID == Constant::ForcePropSkill_ID || propID == Constant::OilPropSkill_ID;
-    if (!firesAtOnce && propID != Constant::BlackTail && level.mIsAddForce) {
+    if (!firesAtOnce && propID != Constant::BlackTail && level.Pull().IsAddForce()) {
         GameFunction::ShowTip("The current car is pulling bricks");
         return false;
     }
-    level.mCurReleaseSkillID = propID;
+    level.Pull().HoldCarSkill(propID);
     firesAtOnce ? scene.ExcuteCarSkill() : scene.StarBrickDeal();
     return true;
 }

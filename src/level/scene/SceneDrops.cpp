@@ -3,7 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "battle/view/BattleBaseObjectUnit.h"
 #include "battle/view/BattleUnitConfig.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/ui/Label.h"
 #include "level/car/CarCtr.h"
@@ -12,7 +12,7 @@
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
 #include "level/wall/DropGoodItem.h"
-#include "model/rules/RunValues.h"
+#include "model/rules/stats/RunValues.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -26,8 +26,8 @@ void LevelScene::UpdateBrick() {
     LevelController& level = Controller();
     const AllBrickCtr* wall = ActiveWall();
     if (!wall || level.mIsNextGoToTheGasStation) return;
-    level.mIsCanPull = wall->GetSurplusPrefect() > wall->mBlickRemainingPercentage;
-    if (level.mIsCanPull || level.mNextBattleState == BattleState::Battle || !wall->JudgeIsStatic()) return;
+    level.Pull().SetCanPull(wall->GetSurplusPrefect() > wall->mBlickRemainingPercentage);
+    if (level.Pull().IsCanPull() || level.mNextBattleState == BattleState::Battle || !wall->JudgeIsStatic()) return;
     ExchangeSpareChains();
     level.ChangeState(BattleState::Battle);
 }
@@ -45,19 +45,17 @@ void LevelScene::ExchangeSpareChains() {
 }
 
 void LevelScene::UpdatePropSkillDrop() {
-    auto& queue = Controller().mPropPrefabStrQueue;
-    if (mIsMoveCamera || queue.empty()) return;
-    DropGoodInfo load = std::move(queue.front());
-    queue.pop_front();
-    LaunchPickup("SpecialPropSkill", std::move(load), {});
+    if (mIsMoveCamera) return;
+    if (std::optional<DropGoodInfo> load = Controller().Pull().TakePropLoad()) {
+        LaunchPickup("SpecialPropSkill", std::move(*load), {});
+    }
 }
 
 void LevelScene::UpdateBrickDrop() {
-    DropGoodInfo& bricks = Controller().mBrickPrefabStr;
-    if (mIsMoveCamera || !Controller().mPropPrefabStrQueue.empty() || bricks.bulletCount == 0) return;
+    PullPhase& pull = Controller().Pull();
+    if (mIsMoveCamera || pull.HasPropLoads() || pull.BrickLoad() == 0) return;
     const float worth = GameFunction::GetConsumeBrick();
-    if (worth <= 0 || bricks.bulletCount < worth) return;
-    bricks.bulletCount -= worth;
+    if (worth <= 0 || !pull.TakeBrickLoad(worth)) return;
     if (Node* pickup = LaunchPickup("SpecialBrick", {{}, worth, {}}, mBrickMoveTrans)) {
         pickup->SetLocalScale(kBrickPickupScale);
     }
@@ -87,14 +85,11 @@ void LevelScene::UpdateDropGoodMove(float dt) {
 void LevelScene::DropMoveEndCallBack(Node& pickup) {
     const DropGoodInfo load = pickup.Get<DropGoodItem>()->Info();
     pickup.DestroyNow();
-    ++RunningManager::Instance()->mBrickCount;
+    RunningManager::Instance()->CountPulledBrick();
     AudioManager::Instance()->PlaySound("Sound/GetProp.mp3");
     CreditPickup(load);
 }
 
-void LevelScene::DiscardLoads() {
-    Controller().mPropPrefabStrQueue.clear();
-    Controller().mBrickPrefabStr = {};
-}
+void LevelScene::DiscardLoads() { Controller().Pull().DiscardLoads(); }
 
 }  // namespace keld

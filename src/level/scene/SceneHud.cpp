@@ -1,7 +1,7 @@
 // LevelScene: what the HUD shows, and its buttons.
 
 #include "app/audio/AudioManager.h"
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "app/dialog/DialogManager.h"
 #include "app/sdk/SDKManager.h"
 #include "app/text/Translation.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
+#include "level/dialogs/DialogKeys.h"
 #include "level/hud/BattleShowInfoManager.h"
 #include "level/hud/CoinShower.h"
 #include "level/hud/SelfSkillItem.h"
@@ -124,7 +125,7 @@ void LevelScene::OpenPauseDialog() {
     const std::function<void()> exit = WhileAlive(this, [this] { ExitCallBack(); });
     const std::function<void()> goOn = WhileAlive(this, [this] { ContinueGameCallBack(); });
     DialogManager::Instance()->CreateDialog(Constant::BattlePauseDialog,
-                                            {{"exitCallBack", exit}, {"continueCallBack", goOn}});
+                                            {DialogParam::ExitCallBack(exit), DialogParam::ContinueCallBack(goOn)});
 }
 
 void LevelScene::ExitCallBack() {

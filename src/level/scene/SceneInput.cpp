@@ -1,10 +1,13 @@
 // LevelScene: touches on the battlefield, the car's skills and the star rain.
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/util/RandomHelper.h"
 #include "battle/car/CarSkillExecution.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody2D.h"
@@ -14,7 +17,7 @@
 #include "level/controller/LevelController.h"
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -28,29 +31,28 @@ constexpr float kStarInterval = 0.2f;
 
 bool LevelScene::TakesTaps() const {
     const LevelController& level = Controller();
-    return level.mCurReleaseSkillID.empty() && !mIsPointClick && level.mNextBattleState != BattleState::Battle &&
-           !mIsMoveCamera && mBrickPercentageTxt->GetNode().Parent()->IsActiveSelf();
+    return !level.Pull().IsHoldingCarSkill() && !level.Pull().IsPointClick() &&
+           level.mNextBattleState != BattleState::Battle && !mIsMoveCamera &&
+           mBrickPercentageTxt->GetNode().Parent()->IsActiveSelf();
 }
 
 void LevelScene::OnPointerDown() {
-    if (TakesTaps() && Controller().mIsAddForce) GameFunction::ShowTip("Pulling Bricks...");
+    if (TakesTaps() && Controller().Pull().IsAddForce()) GameFunction::ShowTip("Pulling Bricks...");
 }
 
-void LevelScene::OnBattlefieldRelease() {
-    RunningManager::Instance()->mIsChooseSkillState ? SkillOnPointUp() : OnPointerUp();
-}
+void LevelScene::OnBattlefieldRelease() { Controller().Pull().IsChooseSkillState() ? SkillOnPointUp() : OnPointerUp(); }
 
 void LevelScene::OnPointerUp() {
-    const LevelController& level = Controller();
-    if (!TakesTaps() || level.mIsAddForce || level.mBattleState != BattleState::NONE || !level.mIsCanPull) return;
+    LevelController& level = Controller();
+    const PullPhase& pull = level.Pull();
+    if (!TakesTaps() || pull.IsAddForce() || level.mBattleState != BattleState::NONE || !pull.IsCanPull()) return;
     if (!mCarCtr || mCarCtr->GetCarAttributeValue(AttributeType::ChainCount) <= 0) return;
     mBrickMsgObj->SetActive(false);
-    mIsPointClick = true;
-    mInputMousePos = Input::PointerPosition();
+    level.Pull().RecordTap(Input::PointerPosition());
 }
 
 void LevelScene::StarBrickDeal() {
-    RunningManager::Instance()->mIsChooseSkillState = true;
+    Controller().Pull().BeginAim();
     if (mCarCtr) mCarCtr->PlayZunBeiAnim();
     mClickMarkObj->SetActive(true);
     Controller().StopRemainCheck();
@@ -58,29 +60,34 @@ void LevelScene::StarBrickDeal() {
 
 void LevelScene::SkillOnPointUp() {
     mClickMarkObj->SetActive(false);
-    RunningManager::Instance()->mIsChooseSkillState = false;
-    if (!Controller().mCurReleaseSkillID.empty()) ExcuteCarSkill();
+    Controller().Pull().EndAim();
+    if (Controller().Pull().IsHoldingCarSkill()) ExcuteCarSkill();
 }
 
 void LevelScene::ExcuteCarSkill() {
     LevelController& level = Controller();
-    const Static_BrickProp_t* prop = StaticDataInterface::BrickProp().GetBrickPropData(level.mCurReleaseSkillID);
+    const std::string propID = level.Pull().CurReleaseSkillID();
+    const Static_BrickProp_t* prop = StaticDataInterface::BrickProp().GetBrickPropData(propID);
     const Static_Skill_t* skill = StaticDataInterface::Skill().GetSkillData(level.mCurBattleChapterData.carSkillID);
-    level.RemoveSkillProp(level.mCurReleaseSkillID, 1);
+    level.RemoveSkillProp(propID, 1);
     if (!prop || !skill) return SkillDealFinished();
-    LogInfo("技能替换{} TO {}", prop->Parameter, skill->SkillID);
+    const bool twice = IsTriggerMultSkill();
+    LogWarn("技能替换{} TO {}", prop->Parameter, skill->SkillID);
     const Vec3 target(mBattleCameraControll->ScreenToWorldPoint(Input::PointerPosition()),
                       mStarTrans.front()->Position().z);
     const std::function<void()> finished = WhileAlive(this, [this] { SkillDealFinished(); });
-    TriggerOnceOrTwice([this, skill, target, finished] {
+    const auto shot = [this, skill, target, finished] {
         CreateExecution(skill->SkillModel,
-                        {{"x", target.x}, {"moveTargetPos", target}, {"finishedCallBack", finished}});
-    });
+                        {Param::TapX(target.x), Param::CarSkillTarget(target), Param::FinishedCallBack(finished)});
+    };
+    // The shot goes through the scheduler, so it lands in the next frame, after the tap that fired it.
+    DelayAction(shot, 0);
+    if (twice) TriggerAgain(shot);
 }
 
 void LevelScene::SkillDealFinished() {
     Controller().StartRemainCheck();
-    if (!mClickMarkObj->IsActiveSelf()) Controller().mCurReleaseSkillID.clear();
+    if (!mClickMarkObj->IsActiveSelf()) Controller().Pull().DropCarSkill();
 }
 
 bool LevelScene::CreateExecution(const std::string& skillModel, Bag parameters) {
@@ -102,7 +109,7 @@ void LevelScene::TriggerOnceOrTwice(const std::function<void()>& action) {
 
 void LevelScene::TriggerAgain(std::function<void()> action) {
     const auto again = [this, action = std::move(action)] {
-        CreateEffectUnit("DoubleEffect", Controller().mBattlePlayerObjectData->BodyPos(), 1, 1);
+        CreateEffectUnit("DoubleEffect", Controller().Hero().BodyPos(), 1, 1);
         if (action) action();
     };
     DelayAction(again, kSecondTriggerDelay);

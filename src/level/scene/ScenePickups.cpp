@@ -1,11 +1,13 @@
 // LevelScene: what a pickup does when it reaches the hero.
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/text/Translation.h"
 #include "app/util/Utils.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleUnitConfig.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Text.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
@@ -72,7 +74,7 @@ void LevelScene::CreditSupportProp(const Static_BrickProp_t& prop, int charges) 
     if (prop.Id != Constant::XingFenJi) return;
     for (const char* skillID : {prop.Parameter.c_str(), "XingFenJi_1", "XingFenJi_2", "XingFenJi_3", "XingFenJi_4"}) {
         if (!StaticDataInterface::Skill().GetSkillData(skillID)) continue;
-        FireSkill(*level.mBattlePlayerObjectData, skillID, {{"MoveDir", 0}});
+        FireSkill(level.Hero(), skillID, {Param::MoveDir(0)});
     }
 }
 
@@ -80,16 +82,16 @@ void LevelScene::ChargeSummon(const std::string& propID, const std::string& unit
     LevelController& level = Controller();
     level.AddOtherUnitSkillProp(propID, charges);
     const Static_BrickProp_t* unitProp = StaticDataInterface::BrickProp().GetBrickPropData(unitPropID);
-    if (!unitProp || std::ranges::count(level.mEmptyObjectList, propID) > 0) return;
-    BattleUnitObjectData& hero = *level.mBattlePlayerObjectData;
+    if (!unitProp || level.IsSummonOnField(propID)) return;
+    BattleUnitObjectData& hero = level.Hero();
     FireSkill(hero, unitProp->Parameter, PlacedAt(hero.mPos.XY()));
     level.SaveSpecailBrickDic(unitPropID, 1);
-    level.mEmptyObjectList.push_back(propID);
+    level.AddSummonOnField(propID);
 }
 
 void LevelScene::SayOncePerTurn(const Static_BrickProp_t& prop) const {
     const Static_Skill_t* skill = SkillOf(prop);
-    BattleUnitConfig* hero = Controller().mBattlePlayerObjectData->Config();
+    BattleUnitConfig* hero = Controller().Hero().Config();
     if (!skill || !hero) return;
     hero->Talk(ReplaceAll(StringExtensions::GetTranslation("<name> can only take effect once per turn."), "<name>",
                           StringExtensions::GetTranslation(skill->SkillName)),
@@ -107,7 +109,7 @@ void LevelScene::SpecailSkillAttack(const std::string& propID) {
     const Static_BrickProp_t* prop = StaticDataInterface::BrickProp().GetBrickPropData(propID);
     const Static_Skill_t* skill = prop ? SkillOf(*prop) : nullptr;
     if (!skill) return;
-    BattleUnitObjectData& hero = *level.mBattlePlayerObjectData;
+    BattleUnitObjectData& hero = level.Hero();
     switch (static_cast<SkillPlace>(skill->ChoosePosType)) {
         case SkillPlace::TargetArea:
             return FireSkill(hero, skill->SkillID, AimedAt(hero, GetRandomBulletPos(skill->SkillID)));

@@ -1,18 +1,22 @@
 // LevelScene: the camera, and the way from one level to the next.
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantProps.h"
+#include "app/core/ConstantScenes.h"
 #include "app/dialog/DialogManager.h"
 #include "app/resource/SceneHelper.h"
 #include "battle/bullet/BattleBulletObjectData.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Label.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
 #include "level/controller/SkillFiring.h"
+#include "level/dialogs/DialogKeys.h"
 #include "level/hud/WaveStrip.h"
 #include "level/scene/LevelBackdrop.h"
 #include "level/scene/LevelScene.h"
@@ -88,7 +92,7 @@ void LevelScene::PrepareWall() {
 void LevelScene::PrepareStation(float distance) {
     mBackdrop->HideWallBackdrop(Controller().mEnemyIntervalIndex);
     mBrickMsgObj->SetActive(false);
-    ++Controller().mBrickModPosIndex;
+    Controller().SkipWallPlace();
     if (Node* station = Instantiate(BattleTemplatePath("Petrolstation"), mBattleRootObject)) {
         station->SetPosition(mOilStartTran->Position() + Vec3(distance, 0, 0));
     }
@@ -146,10 +150,11 @@ void LevelScene::OpenStationDialog() {
     DialogManager& dialogs = *DialogManager::Instance();
     if (Controller().mIsThreeChoose) {
         const PickCallback pick = WhileAlive(this, std::bind_front(&LevelScene::ThreeCallBack, this));
-        dialogs.CreateDialog(Constant::ThreeChooseDialog, {{"IsThree", true}, {"callBack", pick}});
+        dialogs.CreateDialog(Constant::ThreeChooseDialog,
+                             {DialogParam::IsThree(true), DialogParam::PickCallBack(pick)});
     } else if (Controller().mIsShop) {
         Bag parameters = ShopParameters();
-        parameters["IsShop"] = true;
+        DialogParam::IsShop.Put(parameters, true);
         dialogs.CreateDialog(Constant::BattleShopDialog, std::move(parameters));
     }
 }
@@ -157,7 +162,7 @@ void LevelScene::OpenStationDialog() {
 Bag LevelScene::ShopParameters() {
     const PickCallback buy = WhileAlive(this, std::bind_front(&LevelScene::ShopCallBack, this));
     const std::function<void()> close = WhileAlive(this, [this] { ShopCloseCallBack(); });
-    return {{"callBack", buy}, {"closeCallBack", close}};
+    return {DialogParam::PickCallBack(buy), DialogParam::CloseCallBack(close)};
 }
 
 void LevelScene::ThreeCallBack(const std::string& intensifyID, bool isGM) {
@@ -200,7 +205,7 @@ void LevelScene::PlayCarMoveAndHeroAnim() {
 // Also for a hero who has fallen on the way: a revive must find the wall open.
 void LevelScene::EnterWall(float oldHeroX) {
     LevelController& level = Controller();
-    BattleUnitObjectData& hero = *level.mBattlePlayerObjectData;
+    BattleUnitObjectData& hero = level.Hero();
     level.SetChangeState(BattleState::NONE);
     hero.SetPosWithOutZ(mPlayerUnit->GetRelityPos().XY());
     hero.mIsEnableUpdatePos = true;
@@ -216,7 +221,7 @@ void LevelScene::OpenWall() {
 }
 
 void LevelScene::CarryBulletsOver(float distance) {
-    BattleUnitObjectData& hero = *Controller().mBattlePlayerObjectData;
+    BattleUnitObjectData& hero = Controller().Hero();
     // A copy, as the new bullets join the list.
     for (const ViewPtr& view : std::vector(mBattleUnitList)) {
         auto* bullet = LiveBullet(*view);
@@ -224,7 +229,7 @@ void LevelScene::CarryBulletsOver(float distance) {
         Vec2 place = bullet->mPos.XY() + Vec2(distance, 0);
         if (place.x - hero.mPos.x > distance / 2) place.x -= distance / 2;
         Bag parameters = PlacedAt(place);
-        parameters["MoveTargetPos"] = place;
+        Param::MoveTargetPos.Put(parameters, place);
         FireSkill(hero, bullet->mBelongSkill, std::move(parameters));
         bullet->End();
     }
@@ -235,8 +240,7 @@ void LevelScene::GameChapterFinished() {
         if (BattleUnitObjectData* unit = view->Unit()) unit->End();
     }
     mDropGoodItems.clear();
-    Controller().mAllIntensifyIDs.clear();
-    Controller().mIntensifyDatas.clear();
+    Controller().ClearUpgrades();
     ApiHelper::UpdateBattleSaveInfo(std::nullopt);
     DialogManager::Instance()->DestroyAllDialog();
     SceneHelper::Instance()->LoadSceneAsync(Constant::MainScene);

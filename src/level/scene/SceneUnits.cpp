@@ -1,10 +1,12 @@
 // LevelScene: making the units, the walls and the car.
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/util/RandomHelper.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
 #include "engine/core/Logging.h"
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/util/RandomHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/LevelTables.h"
 #include "engine/core/Logging.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"

@@ -6,7 +6,9 @@
 #include "app/sdk/PlatformHelper.h"
 #include "app/util/RandomHelper.h"
 #include "battle/level/ActiveLevel.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -76,8 +78,8 @@ void BrickCtr::OnDestroy() {
 void BrickCtr::CheckRest() {
     const Vec3 position = GetNode().Position();
     const LevelController* level = mIsClickStaticBrick ? ActiveLevelController() : nullptr;
-    mIsStatic =
-        Distance(position, std::exchange(mOldPos, position)) < kRestDistance && !(level && level->mIsInBoomState);
+    mIsStatic = Distance(position, std::exchange(mOldPos, position)) < kRestDistance &&
+                !(level && level->Pull().IsInBoomState());
 }
 
 void BrickCtr::OnFixedUpdate() {
@@ -119,11 +121,7 @@ void BrickCtr::CollectSoon() {
 void BrickCtr::Collect() {
     if (GetNode().IsDestroying()) return;
     if (LevelController* level = ActiveLevelController()) {
-        if (IsProp()) {
-            level->mPropPrefabStrQueue.push_back({GetNode().Position(), mBulletCount, mPropID});
-        } else {
-            level->mBrickPrefabStr.bulletCount += mBulletCount;
-        }
+        level->Pull().QueueLoad({GetNode().Position(), mBulletCount, mPropID});
     }
     if (mWall) mWall->RaiseDust(GetNode().XY());
     GetNode().Destroy();

@@ -1,7 +1,11 @@
 // What a brick carries and how it looks.
 
 #include "app/util/RandomHelper.h"
-#include "config/StaticDataInterface.h"
+#include "battle/object/BattleKeys.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
+#include "config/LevelTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Logging.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -105,18 +109,19 @@ bool BrickCtr::RunPropSkill(Bag parameters) {
         LogError("The brick prop \"{}\" names no skill", mPropID);
         return false;
     }
-    parameters["startPos"] = GetNode().Position();
+    Param::StartPos.Put(parameters, GetNode().Position());
     return ActiveLevelScene()->CreateExecution(skill->SkillModel, std::move(parameters));
 }
 
 void BrickCtr::StartSpecialDeal(std::function<void()> onBlast) {
     if (!mIsClickStaticBrick) return;
-    ActiveLevelController()->mIsInBoomState = mIsDoSpecialDeal = true;
+    ActiveLevelController()->Pull().BeginBlast();
+    mIsDoSpecialDeal = true;
     mSpecialCallback = std::move(onBlast);
     Bag parameters;
-    parameters["mastCallBack1"] = std::function<void()>(WhileAlive(this, [this] { MastCallBack1(); }));
-    parameters["mastCallBack2"] = std::function<void()>(WhileAlive(this, [this] { MastCallBack2(); }));
-    parameters["obj"] = Ref<Node>(GetNode());
+    Param::MastCallBack1.Put(parameters, WhileAlive(this, [this] { MastCallBack1(); }));
+    Param::MastCallBack2.Put(parameters, WhileAlive(this, [this] { MastCallBack2(); }));
+    Param::SourceBrick.Put(parameters, Ref<Node>(GetNode()));
     if (RunPropSkill(std::move(parameters))) return;
     // A dud is pulled like any brick; waiting for its blast would stall the level.
     MastCallBack2();
@@ -129,7 +134,7 @@ void BrickCtr::MastCallBack1() {
 
 void BrickCtr::MastCallBack2() {
     mIsDoSpecialDeal = false;
-    if (LevelController* level = ActiveLevelController()) level->mIsInBoomState = false;
+    if (LevelController* level = ActiveLevelController()) level->Pull().EndBlast();
 }
 
 void BrickCtr::ShowDealSpecialBrick() {

@@ -1,7 +1,7 @@
 #include "level/wall/DropGoodItem.h"
 
 #include "app/util/ViewHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace keld {

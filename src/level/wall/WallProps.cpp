@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "app/util/RandomHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/LevelTables.h"
 #include "engine/core/Logging.h"
 #include "level/controller/LevelController.h"
 #include "level/scene/LevelScene.h"
@@ -77,8 +77,7 @@ void AllBrickCtr::RandomBrick() {
     LevelController& level = *ActiveLevelController();
     auto counts = level.GetIntensifyDataByEffectArea("Brick");
     if (level.mDianCiHuZhaoRoleObj) ++counts[Constant::DianCiHuZaoBrick];
-    float robotDelay =
-        (std::exchange(level.mIsFirstEntryScene, false) ? kFirstRobotDelay : kLaterRobotDelay) + kFirstStagger;
+    float robotDelay = (level.TakeFirstEntryScene() ? kFirstRobotDelay : kLaterRobotDelay) + kFirstStagger;
 
     for (const auto& [id, robotStagger] : kUpgradeProps) {
         const int count = counts.Get(id);

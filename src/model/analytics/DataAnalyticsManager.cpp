@@ -2,11 +2,15 @@
 
 #include "app/sdk/SDKManager.h"
 #include "app/util/Utils.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/ChapterTables.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Data.h"
 #include "engine/core/Logging.h"
 #include "model/record/UserModel.h"
-#include "model/rules/BattleStats.h"
+#include "model/rules/stats/BattleStats.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
@@ -112,9 +116,9 @@ void DataAnalyticsManager::EndBattle(int chapterID, int64_t score, bool isWin) {
     if (!properties) return;
     const RunningManager& running = *RunningManager::Instance();
     const UserModel& user = UserModel::Instance();
-    properties->Set("start_force", running.mMinForce);
-    properties->Set("final_force", running.mMaxForce);
-    properties->Set("final_brick", running.mBrickCount);
+    properties->Set("start_force", running.MinForce());
+    properties->Set("final_force", running.MaxForce());
+    properties->Set("final_brick", running.BrickCount());
     properties->Set("loadout", LoadoutJson(user));
     properties->Set("gear", GearJson(user));
     properties->Set("car", CarJson(user));

@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantGoods.h"
+#include "config/ChapterTables.h"
 #include "model/operations/ChapterRewards.h"
 #include "model/operations/Skills.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/BattleStats.h"
-#include "model/rules/PushGifts.h"
-#include "model/rules/TaskEvents.h"
+#include "model/rules/progress/TaskEvents.h"
+#include "model/rules/shop/PushGifts.h"
+#include "model/rules/stats/BattleStats.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld::ApiHelper {
@@ -89,6 +89,8 @@ void EndBattle(int chapterID, int levelID, bool isWin, float multReward, const G
     if (isWin) GameFunction::ExecTaskEvent(TaskType::PassXChapter);
     if (!run) return Refuse(callBack);
     Done(callBack, run->rewards.Grant(run->isFirstPass, RunningManager::Instance()->mChapterEndPosType));
+    // A won chapter is too much to lose to a crash in the minute before the save timer.
+    UserModel::Instance().SaveData();
 }
 
 void RecieveMultBattleReward(int chapterID, int levelID, bool, float multReward, const GoodsCallback& callBack) {

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/util/RandomHelper.h"
-#include "config/StaticDataInterface.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
+#include "config/ShopTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Draws.h"
-#include "model/rules/EquipLookups.h"
-#include "model/rules/TaskEvents.h"
+#include "model/rules/equip/EquipLookups.h"
+#include "model/rules/progress/TaskEvents.h"
+#include "model/rules/rewards/Draws.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld::ApiHelper {

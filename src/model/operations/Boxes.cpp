@@ -1,13 +1,13 @@
 #include "model/operations/Boxes.h"
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantRoutes.h"
+#include "config/ShopTables.h"
 #include "model/operations/BoxOpening.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/EquipLookups.h"
-#include "model/rules/Prices.h"
-#include "model/rules/ShopRules.h"
+#include "model/rules/equip/EquipLookups.h"
+#include "model/rules/shop/Prices.h"
+#include "model/rules/shop/ShopRules.h"
 
 namespace keld::ApiHelper {
 

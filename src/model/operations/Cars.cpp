@@ -2,29 +2,21 @@
 
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantGoods.h"
+#include "config/CarTables.h"
+#include "config/ChapterTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Prices.h"
-#include "model/rules/Progress.h"
-#include "model/rules/TaskEvents.h"
-#include "model/rules/Unlocks.h"
+#include "model/rules/progress/Progress.h"
+#include "model/rules/progress/TaskEvents.h"
+#include "model/rules/progress/Unlocks.h"
+#include "model/rules/shop/Prices.h"
 
 namespace keld::ApiHelper {
 
 namespace {
 
 constexpr int kCarUnlockedByPurchase = 1;
-
-PropPosType PositionOf(const Static_Drill_t& node) {
-    switch (static_cast<AttributeType>(ParseExactly<int>(node.EffectIds).value_or(0))) {
-        case AttributeType::NormalAttackBase: return PropPosType::mentor_character_atk;
-        case AttributeType::PullForceBase: return PropPosType::mentor_power;
-        case AttributeType::MaxHpBase: return PropPosType::mentor_hp;
-        default: return PropPosType::mentor_atk;
-    }
-}
 
 }  // namespace
 
@@ -67,20 +59,6 @@ void UpLvCar(const std::string& carID, const ResultCallback& callBack) {
     user.UpCarLv(carID, false);
     GameFunction::ExecTaskEvent(TaskType::UpXCar);
     Pay(Constant::Car_ID, step->CostGoldCount, PropPosType::car_upgrade, fmt::format("{0}_{1}", carID, level + 1));
-    Done(callBack);
-}
-
-void UnlockDrillTree(const std::string& drillID, const ResultCallback& callBack) {
-    UserModel& user = UserModel::Instance();
-    const auto* node = StaticDataInterface::Drill().GetDrillData(drillID);
-    if (!node || user.IsUnLockDrill(drillID) || !CanPay(Constant::Gold_ID, node->CostGoldCount))
-        return Refuse(callBack);
-    if (node->UnlockChapterID >= user.mChapterID)
-        return Refuse(callBack, "Unlock at Level <number>", node->UnlockChapterID);
-
-    Pay(Constant::Gold_ID, node->CostGoldCount, PositionOf(*node));
-    user.UnlockDrill(drillID);
-    GameFunction::ExecTaskEvent(TaskType::UpXDrill);
     Done(callBack);
 }
 

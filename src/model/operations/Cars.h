@@ -13,7 +13,5 @@ void CancleCarNew(const std::string& carID);
 /// Buys a car whose chapter has been passed.
 void UnlockCar(const std::string& carID, const ResultCallback& callBack = {});
 void UpLvCar(const std::string& carID, const ResultCallback& callBack = {});
-/// Buys a node of the talent tree. Its prerequisites are the screen's to check.
-void UnlockDrillTree(const std::string& drillID, const ResultCallback& callBack = {});
 
 }  // namespace keld::ApiHelper

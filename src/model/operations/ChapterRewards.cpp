@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
 #include "app/remote/RemoteConfigLoader.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Math.h"
 #include "model/operations/Steps.h"
-#include "model/rules/Vip.h"
+#include "model/rules/shop/Vip.h"
 
 namespace keld::ApiHelper {
 

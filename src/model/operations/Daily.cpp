@@ -1,10 +1,13 @@
 #include "model/operations/Daily.h"
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
+#include "app/util/DateTime.h"
+#include "config/EventTables.h"
+#include "config/GeneralTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/IdleRewards.h"
+#include "model/rules/rewards/IdleRewards.h"
 
 namespace keld::ApiHelper {
 
@@ -53,7 +56,6 @@ void ReceiveChallengeTaskRoundReward(const std::string& taskRewardID, const Good
 }
 
 void RececiveOnHookReward(int multiple, int64_t time, GoodRuleType goodRuleType, const GoodsCallback& callBack) {
-    constexpr float kSecondsPerHour = 3600.0f;
     if (static_cast<float>(time) <
         StaticDataInterface::Configs().GetFloatDataById("TimeGoldReceiveMinTime") * kSecondsPerHour) {
         return Refuse(callBack, "Minimum Time Not Reached");

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
+#include "config/EquipTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/EquipLookups.h"
-#include "model/rules/TaskEvents.h"
+#include "model/rules/equip/EquipLookups.h"
+#include "model/rules/progress/TaskEvents.h"
 
 namespace keld::ApiHelper {
 

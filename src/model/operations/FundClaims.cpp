@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantGoods.h"
+#include "config/GeneralTables.h"
+#include "config/ShopTables.h"
 #include "engine/core/Math.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/RedDots.h"
+#include "model/rules/progress/RedDots.h"
 
 namespace keld::ApiHelper {
 

@@ -1,17 +1,21 @@
 #include "model/operations/Goods.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/dialog/DialogManager.h"
 #include "app/text/Translation.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Text.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "model/operations/Boxes.h"
 #include "model/operations/Skills.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Draws.h"
-#include "model/rules/EquipLookups.h"
+#include "model/rules/equip/EquipLookups.h"
+#include "model/rules/rewards/Draws.h"
 
 namespace keld::ApiHelper {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "model/operations/Result.h"
 #include "model/record/RecordTypes.h"
-#include "model/rules/Rewards.h"
+#include "model/rules/rewards/Rewards.h"
 
 namespace keld::ApiHelper {
 

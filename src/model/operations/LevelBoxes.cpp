@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
 

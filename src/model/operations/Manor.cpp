@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantGoods.h"
+#include "config/ManorTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Progress.h"
-#include "model/rules/TaskEvents.h"
+#include "model/rules/progress/Progress.h"
+#include "model/rules/progress/TaskEvents.h"
 
 namespace keld::ApiHelper {
 

@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/util/Utils.h"
-#include "config/StaticDataInterface.h"
+#include "config/EventTables.h"
+#include "config/GeneralTables.h"
+#include "config/ShopTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/PushGifts.h"
-#include "model/rules/Vip.h"
+#include "model/rules/shop/PushGifts.h"
+#include "model/rules/shop/Vip.h"
 
 namespace keld::ApiHelper {
 
@@ -112,9 +114,7 @@ void RecieveAdPack(const std::string& giftID, const ResultCallback& callBack) {
     if (const auto* prize = PrizeOf(*pack); prize && !IsGrantable(GoodsInfo::OfProp(prize->Id, 1)))
         return RefuseBadRow(callBack, "Prop", prize->Id);
 
-    user.mShopGiftInfoDic[kind].Remove(pack->GiftID);
-    user.RemoveGiftPush(pack->GiftID);
-    user.mDataIsChanged = true;
+    user.ClaimAdPack(kind, pack->GiftID);
     GrantAdPackPrize(*pack);
     Done(callBack);
 }
@@ -126,12 +126,9 @@ void AdGiftAddCount(const ResultCallback& callBack) {
     const auto* pack = StaticDataInterface::ShopGift().GetShopGiftData(first->shopID);
     if (!pack) return Refuse(callBack);
     if (!user.mGiftPushInfos.Contains(pack->GiftID)) return;
-    auto* entries = user.mShopGiftInfoDic.Find(static_cast<ShopGiftType>(pack->GiftKind));
-    if (!entries) return Refuse(callBack);
-    ShopGiftInfo& watched = (*entries)[pack->GiftID];
-    watched.shopID = pack->GiftID;
-    ++watched.buyCount;
-    user.mDataIsChanged = true;
+    const auto kind = static_cast<ShopGiftType>(pack->GiftKind);
+    if (!user.mShopGiftInfoDic.Contains(kind)) return Refuse(callBack);
+    user.CountAdPackWatch(kind, pack->GiftID);
     Done(callBack);
 }
 

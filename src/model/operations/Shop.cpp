@@ -2,16 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/sdk/SDKManager.h"
 #include "app/util/Utils.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
 #include "engine/core/Math.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Prices.h"
-#include "model/rules/TaskEvents.h"
+#include "model/rules/progress/TaskEvents.h"
+#include "model/rules/shop/Prices.h"
 
 namespace keld::ApiHelper {
 

@@ -3,14 +3,15 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
 #include "app/util/Utils.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
+#include "config/SkillTables.h"
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Progress.h"
-#include "model/rules/PushGifts.h"
-#include "model/rules/TaskEvents.h"
+#include "model/rules/progress/Progress.h"
+#include "model/rules/progress/TaskEvents.h"
+#include "model/rules/shop/PushGifts.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld::ApiHelper {

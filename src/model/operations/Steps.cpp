@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "app/core/MessageManager.h"
-#include "config/StaticDataInterface.h"
-#include "model/rules/Draws.h"
-#include "model/rules/Purchase.h"
-#include "model/rules/Rewards.h"
+#include "config/CarTables.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
+#include "config/ShopTables.h"
+#include "model/rules/rewards/Draws.h"
+#include "model/rules/rewards/Rewards.h"
+#include "model/rules/shop/Purchase.h"
 
 namespace keld::ApiHelper {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Logging.h"
 #include "model/operations/Goods.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 
 namespace keld::ApiHelper {
 

@@ -3,9 +3,10 @@
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/util/IdGenerater.h"
 #include "app/util/Utils.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/EventTables.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Vip.h"
+#include "model/rules/shop/Vip.h"
 
 namespace keld {
 

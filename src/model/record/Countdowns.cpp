@@ -1,24 +1,25 @@
 // Everything in the record that runs with the clock: second by second, and in one step after time away.
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantFunctions.h"
+#include "app/core/ConstantGoods.h"
 #include "app/net/WorldTimeManager.h"
 #include "app/remote/RemoteConfigLoader.h"
+#include "app/util/DateTime.h"
 #include "app/util/Utils.h"
-#include "config/StaticDataInterface.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
 #include "model/record/UserModel.h"
-#include "model/rules/IdleRewards.h"
-#include "model/rules/ShopRules.h"
-#include "model/rules/TimeTexts.h"
-#include "model/rules/Unlocks.h"
-#include "model/rules/Vip.h"
+#include "model/rules/common/TimeTexts.h"
+#include "model/rules/progress/Unlocks.h"
+#include "model/rules/rewards/IdleRewards.h"
+#include "model/rules/shop/ShopRules.h"
+#include "model/rules/shop/Vip.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {
 
 namespace {
-
-constexpr float kSecondsPerHour = 3600;
 
 int IntConfig(const std::string& key) { return StaticDataInterface::Configs().GetIntDataById(key); }
 
@@ -56,7 +57,7 @@ void UserModel::UpdateOneSecond() {
         TrainEventPointDownTime();
         TrainEventTriggerDownTime();
     }
-    UpdateTimeMultTrail(1);
+    UpdateTimeMultTrail();
     RefreshEquipSuitID();
 }
 
@@ -70,7 +71,7 @@ void UserModel::UpdateOffLineData(int64_t seconds) {
     }
     UpdateOffLineGiftPushInfoDownTime(seconds);
     UpdateGoodRuleInfo(seconds);
-    UpdateTimeMultTrail(seconds);
+    UpdateOfflineTimeMultTrail(seconds);
     UpdateReflashTime();
 }
 
@@ -160,8 +161,12 @@ void UserModel::UpdateOffLineTrainEventTriggers(int64_t seconds) {
     for (int64_t added = 0; added < std::min(due, room); ++added) AddTrainEvent();
 }
 
-void UserModel::UpdateTimeMultTrail(int64_t seconds) {
-    if (mMultSpeedTrailAdCount > 0) mMultSpeedTrailTimer += seconds;
+void UserModel::UpdateTimeMultTrail() { UpdateOfflineTimeMultTrail(1); }
+
+void UserModel::UpdateOfflineTimeMultTrail(int64_t seconds) {
+    if (mMultSpeedTrailAdCount <= 0) return;
+    mMultSpeedTrailTimer += seconds;
+    mDataIsChanged = true;
 }
 
 void UserModel::RefreshEquipSuitID() {

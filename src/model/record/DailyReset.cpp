@@ -1,11 +1,12 @@
 // What a new day renews. However many days have passed, it happens once.
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantFunctions.h"
+#include "app/core/ConstantGoods.h"
+#include "config/ShopTables.h"
 #include "model/record/UserModel.h"
-#include "model/rules/ShopRules.h"
-#include "model/rules/TimeTexts.h"
-#include "model/rules/Unlocks.h"
+#include "model/rules/common/TimeTexts.h"
+#include "model/rules/progress/Unlocks.h"
+#include "model/rules/shop/ShopRules.h"
 
 namespace keld {
 
@@ -33,7 +34,7 @@ void UserModel::RefreshNextDayData() {
     mMultRewardADCount = 0;
     mHookAdCount = 0;
     mAdRewardInfoDic.Clear();
-    RefreshBattlePass();
+    RefreshFund();
     mDayAdCount = 0;
     mEventWatchAdCount = 0;
     mMultSpeedTrailAdCount = 0;
@@ -90,6 +91,21 @@ void UserModel::RefreshChallengeDayIndex() {
         ++mChallengeTaskRoundIndex;
         InitChallengeTaskData();
     }
+}
+
+void UserModel::RefreshFund() {
+    RefreshBattlePass();
+    mDataIsChanged = true;
+}
+
+void UserModel::RefreshMultSpeedTrail() {
+    mMultSpeedTrailAdCount = 0;
+    mDataIsChanged = true;
+}
+
+void UserModel::ClearSignInData() {
+    mIsSignIn = false;
+    mDataIsChanged = true;
 }
 
 void UserModel::RefreshBattlePass() {

@@ -130,6 +130,8 @@ struct DataModel {
     int mDayAdCount = 0;
     /// The player has paid for something.
     bool mIsBuyShop = false;
+    /// The store's ids of the sales whose goods this record holds, so that a sale delivered again is not granted twice.
+    std::vector<std::string> mGrantedTransactionIDs;
     /// Speed-up trials begun today, and the seconds since the last one began.
     int mMultSpeedTrailAdCount = 0;
     int64_t mMultSpeedTrailTimer = 0;

@@ -1,7 +1,8 @@
 // Equipment slots, pieces and the counters of the equipment boxes.
 
 #include "app/util/IdGenerater.h"
-#include "config/StaticDataInterface.h"
+#include "config/EquipTables.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
 #include "model/record/UserModel.h"
 

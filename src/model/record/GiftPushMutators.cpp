@@ -1,10 +1,11 @@
 // The life of a timed offer in the record: armed, shown, counted down and removed.
 
-#include "config/StaticDataInterface.h"
+#include "app/util/DateTime.h"
+#include "config/ShopTables.h"
 #include "model/record/UserModel.h"
-#include "model/rules/PushGifts.h"
-#include "model/rules/Rewards.h"
-#include "model/rules/TimeTexts.h"
+#include "model/rules/common/TimeTexts.h"
+#include "model/rules/rewards/Rewards.h"
+#include "model/rules/shop/PushGifts.h"
 
 namespace keld {
 
@@ -14,7 +15,7 @@ const Static_ShopGiftPush_t* PushRow(const std::string& giftID) {
     return StaticDataInterface::ShopGiftPush().GetShopGiftPushData(giftID);
 }
 
-int64_t LifeSeconds(const Static_ShopGiftPush_t& push) { return int64_t{push.LimitDownTime} * 60; }
+int64_t LifeSeconds(const Static_ShopGiftPush_t& push) { return int64_t{push.LimitDownTime} * kSecondsPerMinute; }
 bool IsEndless(const Static_ShopGiftPush_t* push) { return push && push->LimitDownTime == -1; }
 bool IsAdPack(const Static_ShopGiftPush_t* push) {
     return push && push->GiftType == static_cast<int>(PayShopGiftType::AdPack);
@@ -33,6 +34,25 @@ GiftPushInfo& AddOffer(DataModel& record, const Static_ShopGiftPush_t& push) {
     return record.mGiftPushInfos.Set(push.ID, {.giftID = push.ID, .limitTime = LifeSeconds(push)});
 }
 
+/// An offer that both of its tables describe, with its entry in the record.
+struct ArmedOffer {
+    const Static_ShopGiftPush_t* push = nullptr;
+    const Static_ShopGift_t* gift = nullptr;
+    GiftPushInfo* entry = nullptr;
+    /// Whether the entry was added just now.
+    bool isNew = false;
+};
+
+/// The offer with its entry, added when the record had none; without an entry when a table lacks its row.
+ArmedOffer ArmOffer(DataModel& record, const std::string& giftID) {
+    ArmedOffer offer{PushRow(giftID), StaticDataInterface::ShopGift().GetShopGiftData(giftID)};
+    if (!offer.push || !offer.gift) return {};
+    offer.entry = record.mGiftPushInfos.Find(giftID);
+    offer.isNew = !offer.entry;
+    if (offer.isNew) offer.entry = &AddOffer(record, *offer.push);
+    return offer;
+}
+
 /// For an offer whose time is up: a looping one begins again, any other ends once its cool-down is over too.
 bool EndsOrRestarts(GiftPushInfo& offer, const Static_ShopGiftPush_t* push) {
     if (!push || push->IsLoopTime != 1) return offer.coolTime <= 0;
@@ -43,34 +63,24 @@ bool EndsOrRestarts(GiftPushInfo& offer, const Static_ShopGiftPush_t* push) {
 }  // namespace
 
 void UserModel::AddGiftPushInfo(const std::string& giftID) {
-    const auto* push = PushRow(giftID);
-    const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(giftID);
-    if (!push || !gift) return;
-    GiftPushInfo* offer = mGiftPushInfos.Find(giftID);
-    if (!offer) {
-        offer = &AddOffer(*this, *push);
-        offer->isNew = true;
-    }
-    offer->mGoodInfos = RollRewards(*gift);
-    ++offer->pushTimes;
-    offer->pushTimeSpan = 0;
-    offer->coolTime = 0;
+    const ArmedOffer offer = ArmOffer(*this, giftID);
+    if (!offer.entry) return;
+    if (offer.isNew) offer.entry->isNew = true;
+    offer.entry->mGoodInfos = RollRewards(*offer.gift);
+    ++offer.entry->pushTimes;
+    offer.entry->pushTimeSpan = 0;
+    offer.entry->coolTime = 0;
     UpdateGiftInitTime(giftID);
 }
 
 void UserModel::GiftPush(const std::string& giftID) {
-    const auto* push = PushRow(giftID);
-    const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(giftID);
-    if (!push || !gift) return;
-    GiftPushInfo* offer = mGiftPushInfos.Find(giftID);
-    if (!offer) {
-        offer = &AddOffer(*this, *push);
-        offer->mGoodInfos = RollRewards(*gift);
-    }
-    offer->isNew = false;
-    ++offer->pushTimes;
-    offer->pushTimeSpan = GameFunction::TimestampNow();
-    offer->coolTime = push->PushCD;
+    const ArmedOffer offer = ArmOffer(*this, giftID);
+    if (!offer.entry) return;
+    if (offer.isNew) offer.entry->mGoodInfos = RollRewards(*offer.gift);
+    offer.entry->isNew = false;
+    ++offer.entry->pushTimes;
+    offer.entry->pushTimeSpan = GameFunction::TimestampNow();
+    offer.entry->coolTime = offer.push->PushCD;
     mDataIsChanged = true;
 }
 

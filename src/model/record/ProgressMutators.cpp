@@ -1,10 +1,11 @@
 // Settings, props, chapters, talents, cars, heroes, skills and the manor.
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantKeys.h"
 #include "app/save/ReflashDataManager.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Progress.h"
-#include "model/rules/TaskEvents.h"
+#include "model/rules/progress/Progress.h"
+#include "model/rules/progress/TaskEvents.h"
 
 namespace keld {
 
@@ -56,6 +57,16 @@ void UserModel::SetProp(const std::string& propsID, int64_t count) {
 }
 
 void UserModel::AddPhysical(int64_t count) { UpdateProps(Constant::Physical_ID, count); }
+
+void UserModel::SetSaveDataDes(const std::string& description) {
+    mSaveDataDes = description;
+    mDataIsChanged = true;
+}
+
+void UserModel::StepBackChapter(int firstChapter) {
+    mChapterID = std::max(firstChapter, mChapterID - 1);
+    mDataIsChanged = true;
+}
 
 void UserModel::UpdateChallengeChapterCount(int chapterID) {
     ++mChapterRetryDic[chapterID];

@@ -1,10 +1,14 @@
 // Saves carry no version. Whatever an older one lacks or holds inconsistently is put right here, at every start.
 
-#include "config/StaticDataInterface.h"
+#include "app/util/DateTime.h"
+#include "config/ChapterTables.h"
+#include "config/EventTables.h"
+#include "config/ManorTables.h"
+#include "config/ShopTables.h"
 #include "engine/core/Logging.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Progress.h"
-#include "model/rules/ShopRules.h"
+#include "model/rules/progress/Progress.h"
+#include "model/rules/shop/ShopRules.h"
 
 namespace keld {
 
@@ -27,7 +31,18 @@ void EvenOutStrengths(OrderedMap<ManorStrengthType, ManorStrengthInfo>& strength
 
 }  // namespace
 
+// Only a damaged file holds a moment that no calendar names, or a chapter before the first or past the one after the
+// last. Taken as the nearest that can be, they no longer overflow what is counted from them.
+void UserModel::ClampDamagedValues() {
+    for (int64_t* moment : {&mLoginReflashTime, &mLastReflashTime, &mWeekOverReflashTime, &mCreateRoleTimestamp,
+                            &mEquipSuitTimeSpan, &mThreeDayTimeSpan, &mBattlePassTimeSpan}) {
+        *moment = std::clamp(*moment, DateTime::kFirstMs, DateTime::kLastMs);
+    }
+    mChapterID = std::clamp(mChapterID, 1, std::max(1, StaticDataInterface::Chapter().GetLastChapterID() + 1));
+}
+
 void UserModel::CheckSafeData() {
+    ClampDamagedValues();
     if (mHeroInfos.Empty()) InitStartHero();
     if (mManorStrengthInfoDic.Empty()) InitManorStrength();
     CheckEquipData();

@@ -245,6 +245,7 @@ void DataModel::Describe(Fields& fields) {
     FIELD(mWatchAdCount);
     FIELD(mDayAdCount);
     FIELD(mIsBuyShop);
+    FIELD(mGrantedTransactionIDs);
     FIELD(mMultSpeedTrailAdCount);
     FIELD(mMultSpeedTrailTimer);
     FIELD(mLanguageCode);

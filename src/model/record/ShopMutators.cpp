@@ -1,12 +1,12 @@
 // Boxes, gifts, VIP cards and funds.
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantFunctions.h"
+#include "config/ShopTables.h"
 #include "model/record/UserModel.h"
-#include "model/rules/ShopRules.h"
-#include "model/rules/TimeTexts.h"
-#include "model/rules/Unlocks.h"
-#include "model/rules/Vip.h"
+#include "model/rules/common/TimeTexts.h"
+#include "model/rules/progress/Unlocks.h"
+#include "model/rules/shop/ShopRules.h"
+#include "model/rules/shop/Vip.h"
 
 namespace keld {
 
@@ -81,6 +81,19 @@ void UserModel::BuyShopGift(ShopGiftType shopGiftType, const std::string& shopGi
     }
 }
 
+void UserModel::CountAdPackWatch(ShopGiftType kind, const std::string& giftID) {
+    ShopGiftInfo& watched = mShopGiftInfoDic[kind][giftID];
+    watched.shopID = giftID;
+    ++watched.buyCount;
+    mDataIsChanged = true;
+}
+
+void UserModel::ClaimAdPack(ShopGiftType kind, const std::string& giftID) {
+    mShopGiftInfoDic[kind].Remove(giftID);
+    RemoveGiftPush(giftID);
+    mDataIsChanged = true;
+}
+
 void UserModel::BuyThreeDayGift(const std::string& giftID) {
     mThreeDayGiftInfos.Set(giftID, {giftID, 1, false});
     mDataIsChanged = true;
@@ -97,6 +110,16 @@ void UserModel::ReceiveThreeDayGift(const std::string& giftID) {
 
 void UserModel::SetIsBuyShop() {
     if (!std::exchange(mIsBuyShop, true)) mDataIsChanged = true;
+}
+
+void UserModel::AddGrantedTransaction(const std::string& transactionID) {
+    if (IsTransactionGranted(transactionID)) return;
+    mGrantedTransactionIDs.push_back(transactionID);
+    mDataIsChanged = true;
+}
+
+bool UserModel::IsTransactionGranted(const std::string& transactionID) const {
+    return std::ranges::find(mGrantedTransactionIDs, transactionID) != mGrantedTransactionIDs.end();
 }
 
 void UserModel::BuyVip(VipType vipType) {

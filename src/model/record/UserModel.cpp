@@ -2,14 +2,17 @@
 
 #include "model/record/UserModel.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantKeys.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/GameSettings.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/util/DateTime.h"
-#include "config/StaticDataInterface.h"
+#include "config/EventTables.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
-#include "model/rules/TimeTexts.h"
+#include "model/rules/common/TimeTexts.h"
 
 namespace keld {
 
@@ -23,16 +26,34 @@ struct CurrentRecord {
     bool isLoaded = false;
 };
 
-/// Copies the stored record to a numbered key of its own, which no save overwrites. The text of an older version
-/// needs no copy: it is never written to.
-void KeepUnreadableSaveAside() {
-    if (!PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) return;
-    const Data unreadable = *PlayerPrefsEx::GetObject<Data>(Constant::KEY_USER_SAVE_DATA);
+/// The stored record under a numbered key of its own, which no save overwrites; nothing when it is kept so already.
+/// The text of an older version needs no copy: it is never written to.
+std::optional<std::pair<std::string, Data>> UnreadableCopy() {
+    if (!PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) return std::nullopt;
+    Data unreadable = *PlayerPrefsEx::GetObject<Data>(Constant::KEY_USER_SAVE_DATA);
     for (int number = 1;; ++number) {
-        const std::string key = fmt::format("{}_UNREADABLE_{}", Constant::KEY_USER_SAVE_DATA, number);
-        if (!PlayerPrefsEx::HasKey(key)) PlayerPrefsEx::SetObject(key, unreadable);
-        if (WriteJson(*PlayerPrefsEx::GetObject<Data>(key)) == WriteJson(unreadable)) return;
+        std::string key = fmt::format("{}_UNREADABLE_{}", Constant::KEY_USER_SAVE_DATA, number);
+        if (!PlayerPrefsEx::HasKey(key)) return std::pair(std::move(key), std::move(unreadable));
+        if (WriteJson(*PlayerPrefsEx::GetObject<Data>(key)) == WriteJson(unreadable)) return std::nullopt;
     }
+}
+
+/// The record of the save's version before, after the newest could not be read; nothing when that cannot be read
+/// either. The unreadable record is kept aside in the same write that stores the one found, so that no crash between
+/// the two can lose both.
+std::optional<DataModel> RecoverPreviousRecord() {
+    std::optional<DataModel> previous;
+    try {
+        previous = PlayerPrefsEx::GetPreviousObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
+    } catch (const std::exception& failure) {
+        LogError("The version before cannot be read either ({})", failure.what());
+    }
+    std::vector<std::pair<std::string, Data>> values;
+    if (auto copy = UnreadableCopy()) values.push_back(std::move(*copy));
+    if (previous) values.emplace_back(Constant::KEY_USER_SAVE_DATA, ToData(*previous));
+    if (!values.empty()) PlayerPrefsEx::SetValues(std::move(values));
+    LogWarn("{}", previous ? "The player record of the version before is used" : "A new player begins");
+    return previous;
 }
 
 }  // namespace
@@ -61,8 +82,8 @@ void UserModel::Load() {
     try {
         saved = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
     } catch (const std::exception& failure) {
-        LogError("The player record cannot be read ({}); it is kept aside and a new one begins", failure.what());
-        KeepUnreadableSaveAside();
+        LogError("The player record cannot be read ({}); it is kept aside", failure.what());
+        saved = RecoverPreviousRecord();
     }
     static_cast<DataModel&>(*this) = saved ? std::move(*saved) : DataModel();
     if (!saved) InitGameStartData();

@@ -59,6 +59,15 @@ public:
     void UpdateOneSecond();
     /// Applies `seconds` in which the game was not running.
     void UpdateOffLineData(int64_t seconds);
+    /// The speed-up trial's second of play, and its share of time away.
+    void UpdateTimeMultTrail();
+    void UpdateOfflineTimeMultTrail(int64_t seconds);
+    /// The battle-pass step of the daily reset.
+    void RefreshFund();
+    /// Gives back the day's speed-up trials.
+    void RefreshMultSpeedTrail();
+    /// Makes today's check-in claimable again.
+    void ClearSignInData();
 
     // Tutorial and settings.
 
@@ -76,6 +85,8 @@ public:
     /// Adds `count`, unchecked. Spent diamonds count for the tasks.
     void UpdateProps(const std::string& propsID, int64_t count);
     void SetProp(const std::string& propsID, int64_t count);
+    /// The description a GM save slot is kept under.
+    void SetSaveDataDes(const std::string& description);
     void AddPhysical(int64_t count);
 
     // Chapters and battles.
@@ -86,6 +97,8 @@ public:
     void UpdateChapterLevelID(int levelID);
     /// Finishes the current chapter and moves on to the next.
     void EndBattle();
+    /// Goes back one chapter, never below `firstChapter` (a GM tool).
+    void StepBackChapter(int firstChapter);
     void UpdateBattleSaveInfo(std::optional<BattleSaveInfo> battleSaveInfo);
     void RecieveChapterLevelBox(int chapterID, const std::string& levelBoxID);
     void BattleMultReward(int count);
@@ -150,9 +163,16 @@ public:
     void RefreshDailyShopGoodCount();
     void BuyDailyShopGood(const std::string& shopID);
     void BuyShopGift(ShopGiftType shopGiftType, const std::string& shopGiftID);
+    /// Counts one ad watched toward an ad pack.
+    void CountAdPackWatch(ShopGiftType kind, const std::string& giftID);
+    /// Forgets an ad pack and its timed offer once its prize is claimed.
+    void ClaimAdPack(ShopGiftType kind, const std::string& giftID);
     void BuyThreeDayGift(const std::string& giftID);
     void ReceiveThreeDayGift(const std::string& giftID);
     void SetIsBuyShop();
+    /// Notes that the goods of the store's sale of this id have been granted.
+    void AddGrantedTransaction(const std::string& transactionID);
+    bool IsTransactionGranted(const std::string& transactionID) const;
     /// Starts the card's term now.
     void BuyVip(VipType vipType);
     void ReciveVipDayReward(VipType vipType);
@@ -218,6 +238,7 @@ private:
     void AddNewEquip(const EquipRef& piece);
 
     // Repair.
+    void ClampDamagedValues();
     void InitManorStrength();
     void CheckEquipData();
     void CheckManorData();
@@ -247,7 +268,6 @@ private:
     void TrainEventTriggerDownTime();
     void UpdateOffLineTrainEventPoints(int64_t seconds);
     void UpdateOffLineTrainEventTriggers(int64_t seconds);
-    void UpdateTimeMultTrail(int64_t seconds);
     void RefreshEquipSuitID();
 
     // Timed offers.

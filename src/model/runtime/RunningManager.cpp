@@ -1,6 +1,7 @@
 #include "model/runtime/RunningManager.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantScenes.h"
 #include "app/core/GameSettings.h"
 #include "app/dialog/DialogManager.h"
 #include "app/net/NetworkChecker.h"
@@ -9,12 +10,12 @@
 #include "app/resource/SceneHelper.h"
 #include "app/sdk/SDKManager.h"
 #include "app/util/Utils.h"
-#include "config/StaticDataInterface.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
 #include "model/GuideState.h"
 #include "model/record/UserModel.h"
-#include "model/rules/TimeTexts.h"
-#include "model/rules/Vip.h"
+#include "model/rules/common/TimeTexts.h"
+#include "model/rules/shop/Vip.h"
 
 namespace keld {
 
@@ -137,19 +138,32 @@ void RunningManager::AddDelayDialog(const std::string& dialogRes, Bag parameters
 
 void RunningManager::OpenDelayDialog() {
     const bool isOnMainPage = CurScene() == Constant::MainScene && mBottomUI == BottomUI::Main;
-    if (mDelayDialog.empty() || !isOnMainPage || IsGuideStepRunning() || DialogManager::Instance()->IsDialogExist()) {
+    // A dialog opened while the main scene is on its way out would cover the next scene.
+    const bool isLeaving = SceneHelper::Instance()->IsSwitching();
+    if (mDelayDialog.empty() || !isOnMainPage || isLeaving || IsGuideStepRunning() ||
+        DialogManager::Instance()->IsDialogExist()) {
         return;
     }
-    const DelayDialogInfo next = RandomHelper::RandomItem(mDelayDialog.rbegin()->second);
-    RemoveDelayDialog(next.dialogRes);
+    // A priority whose list was emptied by a removal costs one call, and is dropped then.
+    const auto highest = std::prev(mDelayDialog.end());
+    std::vector<DelayDialogInfo>& waiting = highest->second;
+    if (waiting.empty()) {
+        mDelayDialog.erase(highest);
+        return;
+    }
+    const DelayDialogInfo next = RandomHelper::RandomItem(waiting);
+    std::erase_if(waiting, [&](const DelayDialogInfo& dialog) { return dialog.dialogRes == next.dialogRes; });
+    if (waiting.empty()) mDelayDialog.erase(highest);
     DialogManager::Instance()->CreateDialog(next.dialogRes, next.parameters);
 }
 
 void RunningManager::RemoveDelayDialog(const std::string& dialogName) {
     for (auto& [priority, waiting] : mDelayDialog) {
-        std::erase_if(waiting, [&](const DelayDialogInfo& dialog) { return dialog.dialogRes == dialogName; });
+        const auto found = std::ranges::find(waiting, dialogName, &DelayDialogInfo::dialogRes);
+        if (found == waiting.end()) continue;
+        waiting.erase(found);
+        return;
     }
-    std::erase_if(mDelayDialog, [](const auto& entry) { return entry.second.empty(); });
 }
 
 void RunningManager::ShowFiveStarDialog() {

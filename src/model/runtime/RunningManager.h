@@ -89,12 +89,15 @@ public:
     /// The units that count as the player's robots and drones.
     static inline const std::vector<std::string> mAllRobatIDs = {"prop25", "prop25_1", "prop25_2",
                                                                  "propS",  "IceUAV",   "DuYeFire"};
-    /// While a skill choice is open, the skill buttons hold their countdown.
-    bool mIsChooseSkillState = false;
-    int mBrickCount = 0;
-    /// The car's range of pull force.
-    int mMinForce = 0;
-    int mMaxForce = 0;
+    /// The pickups that have reached the hero in this run; a resumed run starts from its saved count.
+    int BrickCount() const { return mBrickCount; }
+    void CountPulledBrick() { ++mBrickCount; }
+    void RestoreBrickCount(int count) { mBrickCount = count; }
+    /// The car's pull force as the level began, and after its last change.
+    int MinForce() const { return mMinForce; }
+    int MaxForce() const { return mMaxForce; }
+    void RecordStartForce(int force) { mMinForce = force; }
+    void RecordFinalForce(int force) { mMaxForce = force; }
     /// Under which placement the chapter's rewards are reported.
     PropPosType mChapterEndPosType = PropPosType::chapter_reward;
 
@@ -119,6 +122,9 @@ private:
     bool mIsConnectNetwork = false;
     int mCheckNetworkTimer = kCheckNetworkTime;
     bool mIsSetIntervalAdState = false;
+    int mBrickCount = 0;
+    int mMinForce = 0;
+    int mMaxForce = 0;
 };
 
 }  // namespace keld

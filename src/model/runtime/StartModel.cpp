@@ -5,7 +5,7 @@
 #include "config/PlayerFacts.h"
 #include "model/net/NetAPI.h"
 #include "model/record/UserModel.h"
-#include "model/rules/Progress.h"
+#include "model/rules/progress/Progress.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {

@@ -1,12 +1,15 @@
 #include "publisher/ads/AdsManager.h"
 
+#include "engine/core/Logging.h"
 #include "engine/core/Time.h"
-#include "publisher/ads/LocalAdNetwork.h"
+#include "publisher/ads/YoltAdAdapter.h"
 #include "publisher/analytics/AnalyticsManager.h"
 #include "publisher/analytics/AnalyticsStorage.h"
 
 namespace keld {
 namespace {
+
+constexpr AdUnitType kFullScreenKinds[] = {AdUnitType::Interstitial, AdUnitType::RewardedVideo};
 
 AdEvents& EventsOf(AdUnitType type) {
     AnalyticsManager& analytics = AnalyticsManager::Instance();
@@ -14,18 +17,56 @@ AdEvents& EventsOf(AdUnitType type) {
 }
 
 void ReportShown(AdUnitType type, const AdAnalyticsInfo& ad) {
-    const bool rewarded = type == AdUnitType::RewardedVideo;
     AnalyticsStorageHelper::Instance().Update([&](AnalyticsCounters& counters) {
-        ++(rewarded ? counters.rewardedVideosShown : counters.interstitialsShown);
+        CountOne(type == AdUnitType::RewardedVideo ? counters.rewardedVideosShown : counters.interstitialsShown);
     });
     EventsOf(type).shown.Raise({ad});
-    AnalyticsManager::Instance().OnImpressionTrackedEvent.Raise(
-        {rewarded ? ImpressionAdUnitFormat::RewardedVideo : ImpressionAdUnitFormat::Interstitial, 0.0});
 }
+
+Routine RetryLater(float seconds, AdUnitType type);
 
 }  // namespace
 
-AdsManager::AdsManager() : mNetwork(std::make_unique<LocalAdNetwork>()) {}
+AdsManager::AdsManager() : mNetwork(std::make_unique<YoltAdAdapter>()) {}
+
+void AdsManager::Start() {
+    if (std::exchange(mIsStarted, true)) return;
+    // Impressions are reported on the network's thread, so the analytics must be there before it starts.
+    AnalyticsManager::Instance();
+    mNetwork->Start(
+        {[this](bool started) {
+             if (!started) return LogWarn("the ad network {} could not start", mNetwork->Name());
+             for (const AdUnitType type : kFullScreenKinds) RequestLoad(type);
+         },
+         [this](AdUnitType type, const AdNetwork::LoadedAd& ad) { OnLoaded(type, ad); },
+         [this](AdUnitType type, int code, const std::string& message) { OnLoadFailed(type, code, message); }});
+}
+
+void AdsManager::RequestLoad(AdUnitType type) {
+    Slot& slot = SlotOf(type);
+    if (std::exchange(slot.isLoading, true)) return;
+    slot.impressionId = NewAnalyticsId();
+    EventsOf(type).loadRequest.Raise({slot.impressionId, "", mNetwork->Name()});
+    mNetwork->Load(type);
+}
+
+void AdsManager::OnLoaded(AdUnitType type, const AdNetwork::LoadedAd& ad) {
+    Slot& slot = SlotOf(type);
+    slot.isLoading = false;
+    slot.failures = 0;
+    slot.creative = ad.creative;
+    AdLoadedEventAnalyticsInfo loaded{{slot.impressionId, "", mNetwork->Name(), ad.creative}};
+    (type == AdUnitType::RewardedVideo ? loaded.RewardedVideoCpm : loaded.InterstitialCpm) = ad.cpm;
+    EventsOf(type).loaded.Raise(loaded);
+}
+
+void AdsManager::OnLoadFailed(AdUnitType type, int code, const std::string& message) {
+    Slot& slot = SlotOf(type);
+    slot.isLoading = false;
+    const float delay = std::min(std::exp2(static_cast<float>(++slot.failures)), kLongestRetry);
+    LogInfo("an ad failed to load ({} {}); trying again in {} s", code, message, delay);
+    slot.retry = RetryLater(delay, type);
+}
 
 bool AdsManager::IsServed(AdUnitType type) const {
     const bool isForced = type != AdUnitType::RewardedVideo;
@@ -42,21 +83,26 @@ void AdsManager::Show(AdUnitType type, const std::string& placement, Answer answ
     if (!answer) answer = [](bool) {};
     if (!IsAvailable(type)) return answer(false);
 
-    const AdAnalyticsInfo ad{NewAnalyticsId(), placement, mNetwork->Name()};
-    EventsOf(type).loadRequest.Raise(ad);
-    EventsOf(type).loaded.Raise({ad});
-    const auto onClicked = [type, ad] { EventsOf(type).clicked.Raise({ad}); };
-    const auto onClosed = [this, type, ad, answer, shownAt = Time::UnscaledNow()](bool watchedOut) {
-        const bool rewarded = type == AdUnitType::RewardedVideo;
+    const bool rewarded = type == AdUnitType::RewardedVideo;
+    const AdAnalyticsInfo ad{SlotOf(type).impressionId, placement, mNetwork->Name(), SlotOf(type).creative};
+    AdNetwork::Listener listener;
+    listener.onDisplayed = [type, ad] { ReportShown(type, ad); };
+    listener.onImpression = [rewarded](std::optional<double> revenue) {
+        using enum ImpressionAdUnitFormat;
+        AnalyticsManager::Instance().OnImpressionTrackedEvent.Raise({rewarded ? RewardedVideo : Interstitial, revenue});
+    };
+    listener.onClicked = [type, ad] { EventsOf(type).clicked.Raise({ad}); };
+    listener.onClosed = [this, type, ad, rewarded, answer, shownAt = Time::UnscaledNow()](bool watchedOut) {
         mIsShowing = false;
         mLastClosedAt = Time::UnscaledNow();
         EventsOf(type).closed.Raise({ad, static_cast<int>((*mLastClosedAt - shownAt) * 1000),
                                      rewarded ? std::optional(watchedOut) : std::nullopt});
+        RequestLoad(type);
         answer(watchedOut || !rewarded);
     };
 
     mIsShowing = true;
-    if (mNetwork->Show(type, placement, {onClicked, onClosed})) return ReportShown(type, ad);
+    if (mNetwork->Show(type, placement, std::move(listener))) return;
     mIsShowing = false;
     EventsOf(type).showFailed.Raise({ad});
     answer(false);
@@ -70,5 +116,14 @@ void AdsManager::ShowBanner(const std::function<void(float)>& onShown) {
     mIsBannerShown = IsServed(AdUnitType::Banner);
     if (onShown) onShown(mIsBannerShown ? kBannerHeight : 0);
 }
+
+namespace {
+
+Routine RetryLater(float seconds, AdUnitType type) {
+    co_await WaitRealSeconds(seconds);
+    AdsManager::Instance().Retry(type);
+}
+
+}  // namespace
 
 }  // namespace keld

@@ -37,9 +37,15 @@ struct ItemTransactionParameters {
     double nbUnits = 0;
     TransactionType transactionType = TransactionType::In;
     std::string level;
+    /// The price of one unit, in `currencyUsed`; for a purchase with money, `iapLocalCurrency` names that.
+    std::optional<double> unitCost;
+    std::string currencyUsed;
     std::optional<double> balance;
+    std::string iapLocalCurrency;
     std::string placement;
     std::optional<std::string> subPlacement;
+    std::string placementId;
+    Bag eventContextProperties;
 };
 
 /// What every event of one ad carries.

@@ -2,13 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
+#include "publisher/analytics/AnalyticsSettings.h"
 #include "publisher/analytics/AnalyticsStorage.h"
 
 namespace keld {
 namespace {
-
-constexpr float kBadFrame = 1.0f / 25;
-constexpr float kTerribleFrame = 1.0f / 12;
 
 void CountThisFrame() { AnalyticsManager::Instance().CountFrame(Time::UnscaledDelta()); }
 REGISTER_SYSTEM(Phase::Layout, CountThisFrame);
@@ -23,7 +21,8 @@ void AnalyticsManager::Report(const std::string& name, const Bag& properties) {
 void AnalyticsManager::GameStarted(const GameStartedParameters& parameters) {
     mGameStartedAt = Time::UnscaledNow();
     mFrames = {};
-    AnalyticsStorageHelper::Instance().Update([](AnalyticsCounters& counters) { ++counters.gameCount; });
+    if (const AnalyticsSettings* settings = AnalyticsSettings::Load()) mFrameLimits = *settings;
+    AnalyticsStorageHelper::Instance().Update([](AnalyticsCounters& counters) { CountOne(counters.gameCount); });
     Bag properties = parameters.eventContextProperties;
     properties.Set("level", parameters.level);
     Report("game_start", properties);
@@ -46,10 +45,17 @@ void AnalyticsManager::ItemTransaction(const ItemTransactionParameters& paramete
     Report("item_transaction", {{"transaction", parameters}});
 }
 
+std::optional<AnalyticsManager::AttributionData> AnalyticsManager::GetAttributionData() {
+    for (const auto& provider : Instance().attributionProviders) {
+        if (auto data = provider()) return data;
+    }
+    return std::nullopt;
+}
+
 void AnalyticsManager::CountFrame(float seconds) {
-    if (seconds > kTerribleFrame) {
+    if (seconds > mFrameLimits.terribleFrameSeconds) {
         ++mFrames.TerribleFrames;
-    } else if (seconds > kBadFrame) {
+    } else if (seconds > mFrameLimits.badFrameSeconds) {
         ++mFrames.BadFrames;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "publisher/analytics/AnalyticsEvents.h"
+#include "publisher/analytics/AnalyticsSettings.h"
 #include "publisher/core/Signal.h"
 
 namespace keld {
@@ -26,8 +27,13 @@ public:
     void GameFinished(GameFinishedParameters parameters);
     void ItemTransaction(const ItemTransactionParameters& parameters);
 
-    /// Nobody attributes the install here.
-    static std::optional<AttributionAnalyticsInfo> GetAttributionData() { return std::nullopt; }
+    /// What an attribution partner knows of this install.
+    struct AttributionData {
+        std::string UserId;
+    };
+    /// Asks the attribution providers in order; the first that knows answers. There are none unless one is added.
+    static std::optional<AttributionData> GetAttributionData();
+    std::vector<std::function<std::optional<AttributionData>()>> attributionProviders;
 
     /// Every report, by name; where a real service, or a test, would listen.
     Signal<std::string, Bag> OnReport;
@@ -60,6 +66,8 @@ public:
 private:
     std::optional<double> mGameStartedAt;
     PerformanceMetricsAnalyticsInfo mFrames;
+    /// From the settings at the start of each game; the defaults while they cannot be read.
+    AnalyticsSettings mFrameLimits;
 };
 
 }  // namespace keld

@@ -22,8 +22,9 @@ void AnalyticsSessionManager::BeginLaunch() {
     AnalyticsStorageHelper::Instance().Update([this](AnalyticsCounters& counters) {
         if (counters.userId.empty()) counters.userId = NewAnalyticsId();
         if (counters.firstLaunchDate == 0) counters.firstLaunchDate = WallClock::UnixMs();
-        ++counters.appLaunchCount;
-        mSession = {NewAnalyticsId(), ++counters.sessionCount, WallClock::UnixMs()};
+        CountOne(counters.appLaunchCount);
+        CountOne(counters.sessionCount);
+        mSession = {NewAnalyticsId(), counters.sessionCount, WallClock::UnixMs()};
     });
     mStartedAt = Time::UnscaledNow();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Global.h"
 #include "publisher/core/StoredRecord.h"
 
@@ -20,6 +22,11 @@ struct AnalyticsCounters {
 
     void Describe(Fields& fields);
 };
+
+/// Adds one to a count, which stays at the largest value rather than wrap round, whatever a file held.
+inline void CountOne(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
+}
 
 /// Keeps the counters in the data folder.
 class AnalyticsStorageHelper : public Singleton<AnalyticsStorageHelper>, public StoredRecord<AnalyticsCounters> {

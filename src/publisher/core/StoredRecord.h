@@ -11,10 +11,16 @@ namespace keld {
 template <class T>
 class StoredRecord {
 public:
-    /// Starts from defaults when the file is absent. One that cannot be read is logged and never overwritten.
+    /// Starts from defaults when the file is absent. A value that cannot be read keeps its default. A file that holds
+    /// no JSON counts as damaged, and its previous version is read; one that cannot be read at all is logged and never
+    /// overwritten.
     explicit StoredRecord(const std::string& fileName) : mFile(Folders::UserData() + "/" + fileName) {
         mWritable = Guarded(fileName, [&] {
-            if (const auto text = mFile.Read()) FromData(mValue, ParseJson(*text, fileName), {.strict = false});
+            Data read;
+            const auto isJson = [&](std::string_view content) {
+                return Guarded(fileName, [&] { read = ParseJson(content, fileName); });
+            };
+            if (mFile.Read(isJson)) FromData(mValue, read, {.strict = false, .forgiving = true});
         });
     }
 

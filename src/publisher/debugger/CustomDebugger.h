@@ -16,6 +16,7 @@ public:
 
     explicit Screen(Node& area) : mArea(area) {}
 
+    /// A fixed line, which heads the rows after it.
     void Label(const std::string& text);
     void Label(const std::string& text, const std::string& value);
     /// The value is asked for again at every refresh.

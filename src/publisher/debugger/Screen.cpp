@@ -18,7 +18,7 @@ void Screen::Keep(std::function<void()> refresh) {
     mRefreshers.push_back(std::move(refresh));
 }
 
-void Screen::Label(const std::string& text) { Label(text, std::string()); }
+void Screen::Label(const std::string& text) { Add("Heading", text); }
 
 void Screen::Label(const std::string& text, const std::string& value) {
     Label(text, [value] { return value; });

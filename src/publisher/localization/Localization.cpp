@@ -1,7 +1,11 @@
 #include "publisher/localization/Localization.h"
 
+#include <unordered_set>
+
 #include "engine/core/Global.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Fonts.h"
+#include "engine/scene/Node.h"
 #include "publisher/localization/LocalizationData.h"
 
 namespace keld {
@@ -28,6 +32,8 @@ LanguageRegistry Column(const LocalizationSheet& sheet, size_t column) {
     for (const LocalizationRow& row : sheet.translationRows) {
         if (column >= row.translations.size()) {
             LogError("LocData: \"{}\" has no {} text", row.key, sheet.languageCodes[column]);
+        } else if (column > 0 && row.translations[column].empty()) {
+            continue;  // Not translated yet: the first language's text stands in.
         } else if (!registry.Add(row.key, row.translations[column])) {
             LogError("LocData: the key \"{}\" is there twice", row.key);
         }
@@ -46,6 +52,14 @@ LocalizationSet Arrange(const LocalizationSheet& sheet) {
     return set;
 }
 
+/// Lets the table go when the app quits, once.
+class Disposer : public Component {
+    void OnQuit() override {
+        Localization::Dispose();
+        GetNode().Destroy();
+    }
+};
+
 struct Module {
     LocalizationSet set;
     std::string detected = kEnglish;
@@ -53,12 +67,28 @@ struct Module {
     bool longestStringMode = false;
     std::function<void()> translateLabels;
     Signal<> languageChanged;
+    /// What was missing, so that each gap is logged once and not at every look-up.
+    std::unordered_set<std::string> reported;
 
     Module() {
         LocalizationIO::sheetChanged().Subscribe([this] { Mount(); });
         Mount();
         const std::string wanted = LocalizationLanguageCode(Device::Language());
         if (set.languages.Contains(wanted)) detected = wanted;
+        Fonts::SetCurrent(LocalizationTypeface(detected));
+        Node& disposer = Node::Create("LocalizationDisposer");
+        disposer.KeepAcrossScenes();
+        disposer.Add<Disposer>();
+    }
+
+    /// The first language's text stands in for one that is missing.
+    const std::string* Fallback(const std::string& key) const {
+        return set.languages.Empty() ? nullptr : set.languages.begin()->second.Find(key);
+    }
+
+    void ReportOnce(const std::string& what) {
+        if (reported.insert(what).second)
+            LogInfo("<color=yellow>Key: <color=cyan>{}</color> doesn't exist.</color>", what);
     }
 
     void Mount() {
@@ -107,12 +137,14 @@ void Localization::SetLabelTranslator(std::function<void()> translateLabels) {
 }
 
 std::string Localization::GetTranslation(const std::string& key, const std::optional<std::string>& languageCode) {
+    Module& module = TheModule();
     const std::string language = languageCode.value_or(LanguageCode());
-    const LanguageRegistry* registry = TheModule().set.languages.Find(language);
+    const LanguageRegistry* registry = module.set.languages.Find(language);
     const std::string* text = registry ? registry->Find(key) : nullptr;
-    if (text) return TheModule().longestStringMode ? LongestText(key) : *text;
-    LogInfo("<color=yellow>Key: <color=cyan>{}</color> doesn't exist.</color>", registry ? key : language);
-    return key;
+    if (text) return module.longestStringMode ? LongestText(key) : *text;
+    text = module.Fallback(key);
+    module.ReportOnce(!registry ? language : text ? fmt::format("{} ({})", key, language) : key);
+    return text ? *text : key;
 }
 
 void Localization::SetLanguage(std::string code) {
@@ -121,15 +153,35 @@ void Localization::SetLanguage(std::string code) {
 }
 
 void Localization::TranslateAll() {
+    Fonts::SetCurrent(LocalizationTypeface(LanguageCode()));
     if (TheModule().translateLabels) TheModule().translateLabels();
     languageChanged().Raise();
+}
+
+Typeface LocalizationTypeface(std::string_view languageCode) {
+    static constexpr std::pair<std::string_view, Typeface> kTypefaces[] = {
+        {"SIMPLIFIED CHINESE", Typeface::SimplifiedChinese},
+        {"TRADITIONAL CHINESE", Typeface::TraditionalChinese},
+        {"JAPANESE", Typeface::Japanese},
+        {"KOREAN", Typeface::Korean},
+    };
+    const auto* found = std::ranges::find(kTypefaces, languageCode, &std::pair<std::string_view, Typeface>::first);
+    return found == std::end(kTypefaces) ? Typeface::Latin : found->second;
+}
+
+void Localization::Dispose() {
+    TheModule().set = LocalizationSet();
+    LocalizationIO::Dispose();
 }
 
 std::string LocalizationLanguageCode(std::string_view deviceLanguage) {
     static constexpr std::pair<std::string_view, const char*> kCodes[] = {
         {"ar", "AR"},
+        {"zh-Hant", "TRADITIONAL CHINESE"},
+        {"zh-Hans", "SIMPLIFIED CHINESE"},
         {"zh-TW", "TRADITIONAL CHINESE"},
         {"zh-HK", "TRADITIONAL CHINESE"},
+        {"zh-MO", "TRADITIONAL CHINESE"},
         {"zh", "SIMPLIFIED CHINESE"},
         {"fr", "FRENCH"},
         {"de", "GERMAN"},
@@ -143,9 +195,13 @@ std::string LocalizationLanguageCode(std::string_view deviceLanguage) {
         {"es", "SPANISH"},
         {"th", "TH"},
     };
-    const std::string_view withoutRegion = deviceLanguage.substr(0, deviceLanguage.find('-'));
-    for (const auto& [language, code] : kCodes) {
-        if (language == deviceLanguage || language == withoutRegion) return code;
+    // The most specific entry wins: "zh-Hant-CN" is read as "zh-Hant", then as "zh".
+    for (std::string_view tag = deviceLanguage; !tag.empty();) {
+        for (const auto& [language, code] : kCodes) {
+            if (language == tag) return code;
+        }
+        const size_t lastPart = tag.rfind('-');
+        tag = tag.substr(0, lastPart == tag.npos ? 0 : lastPart);
     }
     return kEnglish;
 }

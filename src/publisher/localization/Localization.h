@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Fonts.h"
 #include "publisher/core/Signal.h"
 
 namespace keld {
@@ -31,11 +32,16 @@ public:
     /// Says how `TranslateAll` reaches the game's labels.
     static void SetLabelTranslator(std::function<void()> translateLabels);
 
+    /// Lets the table go; the app quitting calls it.
+    static void Dispose();
+
     /// For testing layouts: every look-up gives the key's widest text among all languages.
     static void SetLongestStringMode(bool on);
 };
 
-/// The code of a device language such as "de" or "zh-TW".
+/// The code of a device language such as "de", "zh-TW" or "zh-Hant".
 std::string LocalizationLanguageCode(std::string_view deviceLanguage);
+/// The typeface whose forms the Chinese characters of a language take.
+Typeface LocalizationTypeface(std::string_view languageCode);
 
 }  // namespace keld

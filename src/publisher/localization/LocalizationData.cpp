@@ -1,13 +1,92 @@
 #include "publisher/localization/LocalizationData.h"
 
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Folders.h"
 #include "engine/core/Global.h"
+#include "publisher/localization/LanguageFile.h"
 
 namespace keld {
 namespace {
 
+constexpr const char* kTable = "LocData.asset";
+/// One file a language beside the table, so that each language is written apart from the others.
+constexpr const char* kLanguageFolder = "Languages";
+constexpr std::string_view kLanguageSuffix = ".json";
+/// A glossary lies beside the texts of its language, but is for translators only.
+constexpr std::string_view kGlossarySuffix = ".glossary.json";
+
+constexpr size_t kNoRow = SIZE_MAX;
+
+/// The row of each text of a language file in a sheet, or `kNoRow` for a key that the sheet lacks.
+std::vector<size_t> RowsOf(const LocalizationSheet& sheet, const LanguageFile& language, std::string_view json,
+                           const std::string& path) {
+    std::unordered_map<std::string_view, size_t> rows;
+    for (size_t i = 0; i < sheet.translationRows.size(); ++i) rows.emplace(sheet.translationRows[i].key, i);
+    std::vector<bool> isTaken(sheet.translationRows.size());
+    std::vector<size_t> places;
+    for (const auto& [key, text] : language.texts) {
+        const auto row = rows.find(key);
+        places.push_back(row == rows.end() ? kNoRow : row->second);
+        if (places.back() == kNoRow) continue;
+        if (isTaken[places.back()]) {
+            throw DataError({SourcePlace::Intern(path), LanguageFile::LineOf(json, key, 1)},
+                            fmt::format("{}: this key is there twice", key));
+        }
+        isTaken[places.back()] = true;
+    }
+    return places;
+}
+
+/// Adds the language as a column of every sheet, or, when the file is faulty, of none. A key that the file lacks
+/// gets an empty text: not translated yet.
+void LayIn(LocalizationData& data, const std::filesystem::path& disk, const std::string& path) {
+    const std::optional<std::string> json = ReadWholeFile(disk);
+    if (!json) throw DataError({}, fmt::format("{} cannot be read", path));
+    const LanguageFile language = LanguageFile::Parse(*json, path);
+    std::vector<std::vector<size_t>> places;
+    for (const LocalizationSheet& sheet : data.sheetVersions) places.push_back(RowsOf(sheet, language, *json, path));
+    for (size_t s = 0; s < data.sheetVersions.size(); ++s) {
+        LocalizationSheet& sheet = data.sheetVersions[s];
+        sheet.languageCodes.push_back(language.code);
+        for (LocalizationRow& row : sheet.translationRows) row.translations.emplace_back();
+        for (size_t i = 0; i < language.texts.size(); ++i) {
+            if (places[s][i] != kNoRow)
+                sheet.translationRows[places[s][i]].translations.back() = language.texts[i].second;
+        }
+        const auto unknown = std::ranges::count(places[s], kNoRow);
+        if (unknown > 0) LogWarn("{}: {} of its keys are in no row of the table", path, unknown);
+    }
+}
+
+/// The language files beside the table that was read, in the order of their names.
+std::vector<std::filesystem::path> LanguageFiles(const std::filesystem::path& table) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(table.parent_path() / kLanguageFolder, ignored)) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(kLanguageSuffix) && !name.ends_with(kGlossarySuffix)) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::shared_ptr<LocalizationData> ReadTable() {
+    std::shared_ptr<LocalizationData> data = ReadDataAsset<LocalizationData>(kTable);
+    const std::optional<std::string> table = AssetFiles::Locate(kTable);
+    if (!data || !table) return data;
+    for (const std::filesystem::path& file : LanguageFiles(*table)) {
+        const std::string path = fmt::format("{}/{}", kLanguageFolder, file.filename().string());
+        Guarded("LocData", [&] { LayIn(*data, file, path); });
+    }
+    return data;
+}
+
 struct Source {
-    std::shared_ptr<LocalizationData> data = ReadDataAsset<LocalizationData>("LocData.asset");
+    std::shared_ptr<LocalizationData> data = ReadTable();
     Signal<> sheetChanged;
 };
 
@@ -41,5 +120,7 @@ std::vector<std::string> LocalizationIO::GetSheetNames() {
     for (int i = 0; i < SheetCount(); ++i) names.push_back(Data()->sheetVersions[i].name);
     return names;
 }
+
+void LocalizationIO::Dispose() { Global<Source>().data.reset(); }
 
 }  // namespace keld

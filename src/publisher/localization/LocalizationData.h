@@ -27,7 +27,9 @@ struct LocalizationSheet {
     }
 };
 
-/// The data asset "LocData".
+/// The data asset "LocData". Each language but the first may also come from a file of its own in "Languages/" beside
+/// it, which is laid in as one more column: {"language": CODE, "texts": {KEY: TEXT, ...}}. An empty text in a column
+/// other than the first is not translated yet, and the first column's text stands in for it.
 struct LocalizationData {
     int selectedSheetIndex = -1;
     std::vector<LocalizationSheet> sheetVersions;
@@ -48,6 +50,8 @@ struct LocalizationIO {
     static void SelectSheet(int index);
     static std::vector<std::string> GetSheetNames();
     static Signal<>& sheetChanged();
+    /// Drops the asset, when the app quits.
+    static void Dispose();
 };
 
 }  // namespace keld

@@ -1,6 +1,7 @@
 #include "publisher/store/LocalStore.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "publisher/core/Overlay.h"
 #include "publisher/store/PurchaseSheet.h"
 
@@ -10,6 +11,9 @@ using Reason = OstrelPurchaseFailureReason;
 
 void LocalStore::Open() {
     if (std::exchange(mIsOpen, true)) return;
+    Later([this] {
+        for (IPurchaseDelegateWithInfo* receiver : std::vector(receivers)) receiver->OnInitializeSuccess();
+    });
     for (size_t sale = 0; sale < mLedger.Get().size(); ++sale) {
         if (!mLedger.Get()[sale].acknowledged) Later([this, sale] { Deliver(sale); });
     }
@@ -57,7 +61,11 @@ void LocalStore::Ask(const ProductReceivedInfo& product) {
 // The sale is in the ledger before anybody hears of it, so that a game which ends in between gets it at its next start.
 void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
     const size_t sale = mLedger.Get().size();
-    if (!outcome) mLedger.Update([&](Ledger& ledger) { ledger.push_back({product.ProductId}); });
+    if (!outcome) {
+        // The time and the place in the ledger tell this sale apart, also from those of a ledger that was lost.
+        const std::string transactionId = fmt::format("{}-{}", WallClock::UnixMs(), sale);
+        mLedger.Update([&](Ledger& ledger) { ledger.push_back({product.ProductId, false, transactionId}); });
+    }
     Later([=, this] {
         mIsPending = false;
         outcome ? TellFailure(product, *outcome) : Deliver(sale);
@@ -65,9 +73,16 @@ void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
 }
 
 void LocalStore::Deliver(size_t sale) {
-    if (TellComplete(Look(mLedger.Get()[sale].productId), false)) {
+    if (TellComplete(SoldAt(sale), false)) {
         mLedger.Update([&](Ledger& ledger) { ledger[sale].acknowledged = true; });
     }
+}
+
+ProductReceivedInfo LocalStore::SoldAt(size_t sale) const {
+    const Sale& sold = mLedger.Get()[sale];
+    ProductReceivedInfo product = Look(sold.productId);
+    product.TransactionId = sold.transactionId.empty() ? std::to_string(sale) : sold.transactionId;
+    return product;
 }
 
 void LocalStore::Restore(std::function<void(RestorePurchasesResult)> callback) {
@@ -84,7 +99,7 @@ void LocalStore::Restore(std::function<void(RestorePurchasesResult)> callback) {
 
 std::vector<ProductReceivedInfo> LocalStore::Purchased() const {
     std::vector<ProductReceivedInfo> products;
-    for (const Sale& sale : mLedger.Get()) products.push_back(Look(sale.productId));
+    for (size_t sale = 0; sale < mLedger.Get().size(); ++sale) products.push_back(SoldAt(sale));
     return products;
 }
 

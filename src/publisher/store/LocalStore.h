@@ -29,8 +29,12 @@ private:
     struct Sale {
         std::string productId;
         bool acknowledged = false;
+        /// Empty in ledgers of older versions, whose sales are told apart by their place.
+        std::string transactionId;
 
-        void Describe(Fields& fields) { fields("productId", productId)("acknowledged", acknowledged); }
+        void Describe(Fields& fields) {
+            fields("productId", productId)("acknowledged", acknowledged)("transactionId", transactionId);
+        }
     };
     using Ledger = std::vector<Sale>;
 
@@ -40,6 +44,8 @@ private:
     void Ask(const ProductReceivedInfo& product);
     void Settle(const ProductReceivedInfo& product, Outcome outcome);
     void Deliver(size_t sale);
+    /// The product of a sale in the ledger, with the sale's transaction id.
+    ProductReceivedInfo SoldAt(size_t sale) const;
     bool TellComplete(const ProductReceivedInfo& product, bool isRestore) const;
     void TellFailure(const ProductReceivedInfo& product, OstrelPurchaseFailureReason reason) const;
     /// Runs the action in the next frame, unless this store has been replaced by then.

@@ -42,8 +42,14 @@ enum class OstrelPurchaseFailureReason {
     Unknown
 };
 
+/// Why the store could not be started.
+enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
+
 struct IAPStatus {
     IAPInitializationState iapInitializationState = IAPInitializationState::NotInitialized;
+    /// Set once a start has failed, with the store's own words on it.
+    std::optional<InitializationFailureReason> initializationFailureReason;
+    std::string error;
 };
 
 /// A product as the store knows it.
@@ -54,26 +60,39 @@ struct ProductReceivedInfo {
     /// In hundredths of the currency.
     int64_t Price = 0;
     std::string IsoCurrencyCode;
+    /// The store's own id of the sale that delivers it, the same each time that sale is delivered; empty elsewhere.
+    std::string TransactionId;
 };
 
 struct PurchaseValidation {
     std::optional<bool> isRestorationPurchase;
 };
 
-/// A request to buy one product.
+/// A request to buy one product, with what the shop tells about it.
 struct Bundle {
     explicit Bundle(std::string productId) : ProductId(std::move(productId)) {}
 
     std::string ProductId;
+    /// What the product gives, as the shop shows it.
+    std::vector<std::string> Rewards;
+    std::optional<std::string> placement;
+    /// A fraction off the price; -1 for none.
+    float discount = -1.0f;
+    std::optional<std::string> additionalData;
+    Bag customAnalyticsProperties;
 };
 
 /// Hears the result of every purchase and restore.
 class IPurchaseDelegateWithInfo {
 public:
-    /// True acknowledges the purchase; until then the store delivers it again at every start.
+    /// True acknowledges the purchase; until then the store delivers it again, with the same transaction id, at every
+    /// start.
     virtual bool OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) = 0;
     virtual void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
                                    const std::string& description) = 0;
+    /// The store has started, or could not.
+    virtual void OnInitializeSuccess() = 0;
+    virtual void OnInitializeFailure(InitializationFailureReason reason) = 0;
 
 protected:
     ~IPurchaseDelegateWithInfo() = default;

@@ -101,7 +101,7 @@ TEST_F(BulletMovement, ALaserStaysOnItsTargetUntilThatIsGone) {
     ASSERT_EQ(beams.size(), 1u) << "one beam for each enemy";
     target->SetPos({0, 3, 0});
     Step();
-    const Node& look = *beams[0]->mBattleBaseObjectUnit->mObj;
+    const Node& look = *beams[0]->View()->mObj;
     EXPECT_TRUE(IsAt(look.Position(), {0, 3}));
     EXPECT_TRUE(IsAt(look.ToWorld({2, 0}), {0, 0})) << "its far end is on the caster";
 
@@ -112,7 +112,7 @@ TEST_F(BulletMovement, ALaserStaysOnItsTargetUntilThatIsGone) {
 
 TEST_F(BulletMovement, TheViewWaitsOutTheDelayAndComesFreshFromThePool) {
     const BulletPtr late = Fire("mDelayTime='0.2' mStartDir='45' mDurationTime='0.3'");
-    const Ref<Node> look = late->mBattleBaseObjectUnit->mObj;
+    const Ref<Node> look = late->View()->mObj;
     EXPECT_FALSE(look->IsActive());
     Step(2);
     EXPECT_TRUE(look->IsActive());
@@ -121,7 +121,7 @@ TEST_F(BulletMovement, TheViewWaitsOutTheDelayAndComesFreshFromThePool) {
 
     Upgrade(AttributeType::BulletShapeAdditionPct, 0.5f);
     const BulletPtr next = Fire("mStartDir='45' mIsResRotate='false'");
-    EXPECT_EQ(next->mBattleBaseObjectUnit->mObj.Get(), look.Get());
+    EXPECT_EQ(next->View()->mObj.Get(), look.Get());
     EXPECT_EQ(look->LocalRotation(), 0);
     EXPECT_EQ(look->LocalScale(), Vec2::All(1.5f));
 }

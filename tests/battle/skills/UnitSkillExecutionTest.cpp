@@ -178,8 +178,7 @@ TEST_F(UnitSkills, TheCastersLineAndDownwardEffectComeAtTheirTime) {
            "mBehindShakeTime='0' mNeedTime='1' mIsTalk='true' mTalkString='Ha' mTalkDelayTime='0.25' "
            "mIsHaveSelfEffect='true' mSelfEffectTime='0.25' mIsChangeResWithY='true' mSelfEffectResDown=LOOK");
     const auto says = [&] {
-        return std::ranges::count(hero->mBattleBaseObjectUnit->mObj->GetAllInChildren<TextRenderer>(), "Ha",
-                                  &TextRenderer::Text) > 0;
+        return std::ranges::count(hero->View()->mObj->GetAllInChildren<TextRenderer>(), "Ha", &TextRenderer::Text) > 0;
     };
     hero->mCurLockOnTarget = Dummy({3, 1});
     Cast(hero);

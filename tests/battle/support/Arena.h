@@ -11,8 +11,8 @@
 #include "config/StaticDataInterface.h"
 #include "engine/core/Time.h"
 #include "model/record/UserModel.h"
-#include "model/rules/BattleStats.h"
-#include "model/rules/SkillValues.h"
+#include "model/rules/stats/BattleStats.h"
+#include "model/rules/stats/SkillValues.h"
 
 namespace keld {
 

@@ -28,8 +28,8 @@ public:
     void BattleUpdate(float dt) override {
         auto& probe = static_cast<ProbeConfig&>(*mSkillConfig);
         if (!std::exchange(mHasBegun, true)) {
-            probe.uses.push_back({static_cast<float>(Time::Now()), UnitIn(*parameters, "TargetEnemy"),
-                                  GetParameter("MoveDir").ToFloat(), GetParameter("TargetPos").ToVec2()});
+            probe.uses.push_back({static_cast<float>(Time::Now()), UnitIn(*parameters, Param::TargetEnemy),
+                                  GetParameter(Param::MoveDir), GetParameter(Param::TargetPos).XY()});
             if (probe.action) probe.action(*mCreater.lock());
         }
         mTime += dt;

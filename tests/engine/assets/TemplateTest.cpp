@@ -110,6 +110,10 @@ TEST_F(Templates, AMistakeNamesFileAndLineAndLeavesNothingBehind) {
         EXPECT_FALSE(Template::Parse(xml, "Bad.xml").Instantiate()) << line;
         EXPECT_TRUE(LoggedError(std::string("Bad.xml:2: ") + error));
     }
+    for (const char* empty : {"<!DOCTYPE Node [<!ENTITY lamp '<SampleLamp/>'>]>", "<!-- nothing -->", ""}) {
+        EXPECT_FALSE(Template::Parse(std::string("\n") + empty, "Empty.xml").Instantiate()) << empty;
+        EXPECT_TRUE(LoggedError("Empty.xml:")) << empty;
+    }
     EXPECT_FALSE(Instantiate("Loop.prefab"));
     EXPECT_TRUE(LoggedError("Loop.xml:1: this template includes itself"));
     EXPECT_TRUE(World::Roots().empty());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/BagKey.h"
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
+#include "support/EngineTest.h"
 
 namespace keld {
 namespace {
@@ -16,6 +18,30 @@ TEST(Value, IsLenientBetweenNumbersAndVectorsButKeepsAbsentApart) {
     EXPECT_EQ(bag.Get("empty").ToString("fallback"), "");
     EXPECT_EQ(Value(int64_t{-6000000000000000001}).ToLong(), -6000000000000000001);
     EXPECT_EQ(Value(std::vector<int>{1}).As<std::string>(), nullptr);
+}
+
+using BagKeyTest = EngineTest;
+
+TEST_F(BagKeyTest, ReadsItsOwnTypeAsABagDoesAndLogsAnyOther) {
+    constexpr BagKey<float> kSpeed{"speed"};
+    constexpr BagKey<Vec3> kPlace{"place"};
+    constexpr BagKey<std::string> kName{"name"};
+    constexpr BagKey<std::function<void()>> kDone{"done"};
+    int calls = 0;
+    Bag bag{kSpeed(2.5f), kPlace(Vec2(1, 2)), kDone([&] { ++calls; }), {"name", 7}};
+    EXPECT_EQ(kSpeed.Get(bag), 2.5f);
+    EXPECT_EQ(kPlace.Get(bag), Vec3(1, 2, 0));
+    kDone.Get(bag)();
+    EXPECT_EQ(calls, 1);
+    bag.Set("speed", 3);
+    EXPECT_EQ(kSpeed.Find(bag), 3.0f);
+    kPlace.AddTo(bag, Vec3(5, 5, 5));
+    EXPECT_EQ(kPlace.Get(bag), Vec3(1, 2, 0));
+    EXPECT_EQ(BagKey<int>{"missing"}.Get(bag, 4), 4);
+    EXPECT_FALSE(LoggedError());
+
+    EXPECT_EQ(kName.Get(bag, "none"), "none");
+    EXPECT_TRUE(LoggedError("\"name\""));
 }
 
 TEST(Math, CastsToIntegersClamp) {

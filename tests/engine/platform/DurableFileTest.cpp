@@ -71,9 +71,21 @@ TEST_F(DurableFileTest, ADamagedFileIsSetAsideAndTheLastGoodOneIsUsed) {
     }
 }
 
+TEST_F(DurableFileTest, ContentThatIsNotWholeAndALinkToNowhereCountAsDamaged) {
+    file.Write("gold=1");
+    file.Write("gold");
+    EXPECT_EQ(file.Read([](std::string_view content) { return content.starts_with("gold="); }), "gold=1");
+    EXPECT_EQ(ReadWholeFile(file.Path() + ".damaged-1")->substr(15), "gold");
+    for (int number = 2; number <= 3; ++number) {
+        std::filesystem::create_symlink("nowhere", file.Path());
+        EXPECT_EQ(file.Read(), "gold=1");
+        EXPECT_EQ(std::filesystem::read_symlink(file.Path() + ".damaged-" + std::to_string(number)), "nowhere");
+    }
+}
+
 TEST_F(DurableFileTest, AFailedWriteIsLoggedAndLeavesTheOldContent) {
     file.Write("old");
-    std::filesystem::create_symlink("/dev/full", file.Path() + ".new");
+    std::filesystem::create_symlink("/dev/full", file.Path() + ".new-" + std::to_string(getpid()));
     EXPECT_FALSE(file.Write("new"));
     EXPECT_TRUE(LoggedError("kept.dat"));
     EXPECT_EQ(file.Read(), "old");
@@ -85,11 +97,43 @@ TEST_F(DurableFileTest, AFileThatCannotBeReadIsNotTakenForAbsent) {
     EXPECT_THROW(file.Read(), std::system_error);
 }
 
-TEST_F(DurableFileTest, AFolderHasOneOwnerAtATime) {
-    auto first = std::make_unique<FolderLock>(Folders::UserData());
-    EXPECT_THROW(FolderLock{Folders::UserData()}, std::runtime_error);
+TEST_F(DurableFileTest, TwoProcessesWritingAtOnceNeverMixTheirContent) {
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    for (int round = 0; round < 150; ++round) {
+        if (!file.Write(Version(other == 0 ? round : 1000 + round))) break;
+    }
+    if (other == 0) _exit(0);
+    waitpid(other, nullptr, 0);
+    EXPECT_TRUE(file.Read());
+    EXPECT_FALSE(std::filesystem::exists(file.Path() + ".damaged-1"));
+}
+
+TEST_F(DurableFileTest, AFolderHasOneOwnerAtATimeAlsoWhenItIsMadeAgain) {
+    const std::string folder = Folders::UserData() + "/game";
+    auto first = std::make_unique<FolderLock>(folder);
+    EXPECT_THROW(FolderLock{folder}, std::runtime_error);
+    EXPECT_TRUE(first->Holds());
+
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(first->Holds());
+    EXPECT_THROW(FolderLock{folder}, std::runtime_error);
+
+    std::filesystem::remove_all(folder);
+    const FolderLock second(folder);
+    EXPECT_FALSE(first->Holds());
     first.reset();
-    EXPECT_NO_THROW(FolderLock{Folders::UserData()});
+    EXPECT_THROW(FolderLock{folder}, std::runtime_error);
+}
+
+TEST_F(DurableFileTest, TheTemporaryFilesOfDeadProcessesAreRemoved) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    for (const pid_t process : {dead, getppid()}) std::ofstream(file.Path() + ".new-" + std::to_string(process));
+    file.Read();
+    EXPECT_FALSE(std::filesystem::exists(file.Path() + ".new-" + std::to_string(dead)));
+    EXPECT_TRUE(std::filesystem::exists(file.Path() + ".new-" + std::to_string(getppid())));
 }
 
 }  // namespace

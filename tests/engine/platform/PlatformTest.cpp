@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace keld {
@@ -64,6 +65,42 @@ TEST_F(PlatformTest, AWideWindowShowsNothingOfTheSceneBesideTheScreen) {
         const Bitmap frame = window->ReadPixels();
         for (int x : {74, 125}) EXPECT_EQ(frame.At(x, 75), frame.At(x, 25)) << renderer;
         for (int x : {75, 124}) EXPECT_NEAR(frame.At(x, 75) >> 16 & 255, 128, 2) << renderer;
+    }
+}
+
+TEST_F(PlatformTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIsDrawn) {
+    const auto window = Window::OpenOffscreen(48, 96);
+    Texture page{.width = 2, .height = 2, .bitmap = Bitmap(2, 2)};
+    const auto frame = [&](Color tint, float left) {
+        DrawList list;
+        list.DrawPicture({}, {left, 0, 100, 100}, {}, {.tint = tint});
+        list.DrawTexture(page, {0, 0, 1, 1}, {0, 200, 100, 100}, {}, Color::White());
+        return list;
+    };
+    const Color red = Color::Hex(0xFF0000), black = Color::Black();
+    EXPECT_TRUE(window->Show(frame(red, 0), black));
+    EXPECT_FALSE(window->Show(frame(red, 0), black));
+    struct Change {
+        const char* what;
+        Color tint;
+        float left;
+        Color background;
+        bool touchesPage;
+    };
+    const Change changes[] = {
+        {"a colour", Color::Hex(0xFF0001), 0, black, false},
+        {"a place", red, 0.5f, black, false},
+        {"the background", red, 0, Color::White(), false},
+        {"the pixels of a texture", red, 0, black, true},
+    };
+    for (const Change& change : changes) {
+        window->Show(frame(red, 0), black);
+        if (change.touchesPage) {
+            page.bitmap.At(1, 1) = 0xFFFFFFFF;
+            page.dirtyBottom = 2;
+        }
+        EXPECT_TRUE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
+        EXPECT_FALSE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
     }
 }
 

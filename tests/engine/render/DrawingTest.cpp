@@ -101,6 +101,22 @@ TEST_F(DrawingTest, SortsByOrderThenDepthThenTreeWithGroupsAsOne) {
     }
 }
 
+TEST_F(DrawingTest, AnOpaquePictureOverTheWholeScreenHidesOnlyWhatLiesBelowIt) {
+    const std::pair<const char*, std::vector<Probe>> cases[] = {
+        {"<Sprite picture='@Red'/><Sprite picture='Test/Big/Green' size='40,40'/><Sprite picture='@Blue' pos='3,0'/>",
+         {{{0, 0}, kGreen}, {{3, 0}, kBlue}, {{-5, 11}, kGreen}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='40,40' color='#FFFFFF80'/>",
+         {{{0, 0}, 0x7F8000}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='40,40' rot='10'/>",
+         {{{0, 0}, kGreen}}},
+    };
+    for (const auto& [elements, probes] : cases) {
+        SCOPED_TRACE(elements);
+        Show(elements);
+        for (const float scale : {kScale, 1.0f}) ExpectColours(probes, scale);
+    }
+}
+
 TEST_F(DrawingTest, ClipsNestAndHolesStayClear) {
     Show("");
     Node::Create("Sketch").Add<Sketch>().draw = [](DrawList& list, const Affine& toScreen) {

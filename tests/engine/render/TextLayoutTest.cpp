@@ -64,16 +64,40 @@ TEST_F(TextLayoutTest, AlignsKernsAndRunsRightToLeft) {
     EXPECT_NEAR(first.position.x + first.advance, 400, 0.01f);
     EXPECT_LT(layout.Glyphs()[1].position.x, first.position.x);
     EXPECT_NEAR(first.position.y, 400 - 36, 6);
-    EXPECT_LT(Fonts::Instance().Kerning('A', 'V'), -0.02f);
+    EXPECT_LT(Fonts::Instance().Kerning('A', 'V', Typeface::Latin), -0.02f);
 }
 
 TEST_F(TextLayoutTest, EveryScriptHasItsOwnInk) {
-    const GlyphImage missing = Fonts::Instance().Render(0x10FFFD, 40);
+    Fonts& fonts = Fonts::Instance();
+    const GlyphImage missing = fonts.Render(0, 0x10FFFD, 40);
+    EXPECT_FALSE(fonts.Has(0x10FFFD, Typeface::Latin));
     for (char32_t character : {U'é', U'Ж', U'墙', U'か', U'벽', U'★'}) {
-        const GlyphImage image = Fonts::Instance().Render(character, 40);
+        const GlyphImage image = fonts.Render(fonts.FaceOf(character, Typeface::Latin), character, 40);
+        EXPECT_TRUE(fonts.Has(character, Typeface::Latin)) << uint32_t{character};
         EXPECT_GT(image.width, 10) << uint32_t{character};
         EXPECT_NE(image.coverage, missing.coverage) << uint32_t{character};
     }
+}
+
+TEST_F(TextLayoutTest, ChineseCharactersTakeTheFormsOfTheLanguage) {
+    Fonts& fonts = Fonts::Instance();
+    // The same character is written differently in each: the inner strokes of 骨 and 角.
+    for (const char32_t character : {U'骨', U'角'}) {
+        std::vector<std::vector<uint8_t>> inks;
+        for (const Typeface typeface :
+             {Typeface::SimplifiedChinese, Typeface::TraditionalChinese, Typeface::Japanese}) {
+            inks.push_back(fonts.Render(fonts.FaceOf(character, typeface), character, 64).coverage);
+        }
+        EXPECT_NE(inks[0], inks[1]) << uint32_t(character);
+        EXPECT_NE(inks[0], inks[2]) << uint32_t(character);
+    }
+    EXPECT_EQ(fonts.FaceOf('A', Typeface::Japanese), fonts.FaceOf('A', Typeface::Latin));
+
+    Fonts::SetCurrent(Typeface::Japanese);
+    const TextLayout layout("直", {}, {100, 100});
+    EXPECT_EQ(layout.Glyphs()[0].face, fonts.FaceOf(U'直', Typeface::Japanese));
+    EXPECT_EQ(TextLayout("直", {.font = Typeface::TraditionalChinese}, {100, 100}).Glyphs()[0].face,
+              fonts.FaceOf(U'直', Typeface::TraditionalChinese));
 }
 
 }  // namespace

@@ -145,6 +145,35 @@ TEST_F(UiLayout, KeysFollowTheLanguageAndLiteralTextsDoNot) {
     EXPECT_EQ(copy.Text(), "fr:Go");
     EXPECT_EQ(Named<Label>("Number").Text(), "12");
     EXPECT_EQ(Named<Label>("Set").Text(), "5 s");
+
+    Named<Label>("Set").SetTextID("Stop");
+    EXPECT_EQ(Named<Label>("Set").Text(), "5 s");
+    Label::TranslateAll();
+    EXPECT_EQ(Named<Label>("Set").Text(), "fr:Stop");
+}
+
+TEST_F(UiLayout, AForcedTypefaceTakesHoldAtTheNextInit) {
+    const auto faceOf = [](const std::string& name) { return Named<Label>(name).Lines().Glyphs().at(0).face; };
+    Fonts& fonts = Fonts::Instance();
+    Fonts::SetCurrent(Typeface::SimplifiedChinese);
+    Build(
+        "<Label name='Once' text='骨' literal='true'/><Label name='Each' text='骨' literal='true' initOnEnable='true'"
+        " font='Japanese'/>");
+    EXPECT_EQ(faceOf("Once"), fonts.FaceOf(U'骨', Typeface::SimplifiedChinese));
+    EXPECT_EQ(faceOf("Each"), fonts.FaceOf(U'骨', Typeface::Japanese));
+
+    for (const char* name : {"Once", "Each"}) Named<Label>(name).SetFont(Typeface::TraditionalChinese);
+    EXPECT_EQ(faceOf("Once"), fonts.FaceOf(U'骨', Typeface::SimplifiedChinese));
+    NodeNamed("Each").SetActive(false);
+    NodeNamed("Each").SetActive(true);
+    EXPECT_EQ(faceOf("Each"), fonts.FaceOf(U'骨', Typeface::TraditionalChinese));
+    Named<Label>("Once").Init();
+    EXPECT_EQ(faceOf("Once"), fonts.FaceOf(U'骨', Typeface::TraditionalChinese));
+
+    Fonts::SetCurrent(Typeface::Japanese);
+    Named<Label>("Once").SetFont(Typeface::Current);
+    Named<Label>("Once").Init();
+    EXPECT_EQ(faceOf("Once"), fonts.FaceOf(U'骨', Typeface::Japanese));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ protected:
         return *Wall().Bricks().front();
     }
     static Vec2 CarPlace() { return Car().GetNode().XY(); }
+    /// Runs the charges' skills for a frame, which the scene does not do here; always true.
+    static bool Blasts() {
+        Scene().UpdateExecution(kFrame);
+        Scene().UpdateDealyAction(kFrame);
+        return true;
+    }
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PullTest::SetUp());
@@ -38,7 +44,7 @@ TEST_F(CarTest, ATapPullsTheBrickOverTheDropLineForOneChain) {
     EXPECT_NEAR(brick->GetNode().XY().x, -1.6f, 0.3f);
     EXPECT_EQ(CarPlace(), mHome);
     RunFor(3);
-    EXPECT_EQ(Level().mBrickPrefabStr.bulletCount, 1);
+    EXPECT_EQ(Level().Pull().BrickLoad(), 1);
 }
 
 TEST_F(CarTest, TheForceRampsUpTakesItsBoostsAndGivesUpOnAStuckBrick) {
@@ -56,7 +62,7 @@ TEST_F(CarTest, TheForceRampsUpTakesItsBoostsAndGivesUpOnAStuckBrick) {
 
     RunFor(row.DestoryChainsTime + 0.2f);
     EXPECT_EQ(Car().HookedBrick(), nullptr);
-    EXPECT_TRUE(Level().mIsAddForce);
+    EXPECT_TRUE(Level().Pull().IsAddForce());
     EXPECT_TRUE(PullEnds(0.5f));
 
     Car().ResetCardAttr();
@@ -87,6 +93,8 @@ TEST_F(CarTest, ANailTakesTheFirstPullAndThenFreesItsBrick) {
     TapAt(brick->GetNode().XY() + Vec2(0.45f, 0));
     EXPECT_EQ(Car().HookedBrick(), nail.Get());
     ASSERT_TRUE(PullEnds(2));
+    ASSERT_TRUE(nail);
+    EXPECT_EQ(nail->mClickCount, 1) << "a nail once hooked no longer shields its brick";
     RunFor(3);
     EXPECT_FALSE(nail);
     EXPECT_LT(brick->GetNode().XY().y, 2.4f);
@@ -107,10 +115,10 @@ TEST_F(CarTest, APullEndsWhenItsBrickVanishesOrTheFightBegins) {
 
 TEST_F(CarTest, TheTutorialRedirectsOneTapToItsBrick) {
     Build(":[..][!!]");
-    Level().mIsGuid10102 = true;
+    Level().Pull().GuideNextTap();
     TapAt({2.6f, 2.25f});
     EXPECT_EQ(&Car().HookedBrick()->GetNode(), Wall().GetGuidBrickObj());
-    EXPECT_FALSE(Level().mIsGuid10102);
+    EXPECT_FALSE(Level().Pull().TakeGuidedTap());
 }
 
 TEST_F(CarTest, AHookedChargeIsHeldStillAndBlocksTapsUntilItHasGoneOff) {
@@ -121,17 +129,23 @@ TEST_F(CarTest, AHookedChargeIsHeldStillAndBlocksTapsUntilItHasGoneOff) {
     EXPECT_NEAR(charge->GetNode().XY().x, 3, 0.02f);
     EXPECT_FALSE(Wall().JudgeIsStatic());
     Tap(*Wall().Bricks().front());
-    EXPECT_TRUE(Shows("Waiting for the explosion"));
+    EXPECT_TRUE(Shows("Pulling Bricks..."));
     EXPECT_EQ(Chains(), mChains - 1);
 
-    const auto isOver = [] {
-        Scene().UpdateExecution(kFrame);
-        Scene().UpdateDealyAction(kFrame);
-        return !Level().mIsInBoomState && !Level().mIsAddForce;
-    };
-    EXPECT_TRUE(RunUntil(isOver, 3));
+    EXPECT_TRUE(
+        RunUntil([] { return Blasts() && !Level().Pull().IsInBoomState() && !Level().Pull().IsAddForce(); }, 3));
     Frames(1);
     EXPECT_FALSE(charge);
+}
+
+TEST_F(CarTest, ATapBetweenAFireworksFirstAndLastBurstWaitsForIt) {
+    Build(":[..][FF][..]");
+    Tap(*Wall().Bricks()[1]);
+    ASSERT_TRUE(RunUntil([] { return Blasts() && !Level().Pull().IsAddForce(); }, 3));
+    ASSERT_TRUE(Level().Pull().IsInBoomState());
+    Tap(*Wall().Bricks().front());
+    EXPECT_TRUE(Shows("Waiting for the explosion"));
+    EXPECT_EQ(Chains(), mChains - 1);
 }
 
 TEST_F(CarTest, AChargeWithoutASkillIsPulledLikeAnyBrick) {
@@ -140,7 +154,7 @@ TEST_F(CarTest, AChargeWithoutASkillIsPulledLikeAnyBrick) {
     Tap(*Wall().Bricks().front());
     EXPECT_TRUE(LoggedError("names no skill"));
     EXPECT_TRUE(PullEnds(2));
-    EXPECT_FALSE(Level().mIsInBoomState);
+    EXPECT_FALSE(Level().Pull().IsInBoomState());
 }
 
 }  // namespace

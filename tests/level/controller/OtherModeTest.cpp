@@ -49,7 +49,7 @@ TEST_F(OtherModeTest, PlaysOnTheSharedWallCarHudAndDialogs) {
     RunFor(0.5f);
 
     TapWorld(level.Wall()->Bricks().back()->GetNode().XY());
-    EXPECT_TRUE(level.mIsAddForce);
+    EXPECT_TRUE(level.Pull().IsAddForce());
     level.Car()->SetCarChainCount(0);
     ASSERT_TRUE(Opens(Constant::ThreeChooseDialog, 30));
     ASSERT_TRUE(Tap("Card1"));

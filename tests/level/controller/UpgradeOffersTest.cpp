@@ -83,6 +83,17 @@ TEST_F(UpgradeOffersTest, EachSlotDrawsItsKindOrFallsBack) {
     }
 }
 
+TEST_F(UpgradeOffersTest, ARedrawDrawsItsFixedSlotsAnewAmongTheCardsNotShown) {
+    SetCards({"a|7||0", "b|7||0", "c|7||0", "d|7||0", "e|7||0"});
+    EXPECT_THAT(Offer("3;3;3|a;b;c"), ElementsAre("a", "b", "c")) << "the plan's own first deal stays fixed";
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 40; ++draw) {
+        for (const std::string& id : Level().RedrawIntensifyIDs(OfferKind::Shop, {"a", "b", "c"})) seen.insert(id);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"d", "e"}));
+    EXPECT_THAT(Level().RedrawIntensifyIDs(OfferKind::Shop, {"a", "b", "c", "d", "e"}), ElementsAre());
+}
+
 TEST_F(UpgradeOffersTest, TheSkillWithMostSpentOnItGetsTheAdCardAndIsTheMostUsed) {
     SetCards({"brick|7|P111|500", "ember|11|Ember|20", "ice|12|Ice|30"});
     EXPECT_EQ(Level().GetRandomSkillID(), "");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/dialog/BackKey.h"
+#include "engine/input/Input.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/BattleEndDialog.h"
 #include "level/dialogs/RewardPreview.h"
@@ -121,6 +123,32 @@ TEST_F(LevelMenuTest, ThePauseMenuFlipsTheSwitchesAndGoesOn) {
     EXPECT_FALSE(AudioManager::Instance()->mSoundEnable);
     EXPECT_TRUE(AudioManager::Instance()->BgmEnable());
     EXPECT_NE(User().mIsOpenZhenDong, vibrates);
+    EXPECT_FALSE(Level().mIsPause);
+}
+
+TEST_F(LevelMenuTest, EscPausesTheLevelAndASecondEscGoesOn) {
+    Node::Create("Keys").Add<BackKey>();
+    Begin();
+    Input::PushKeyPress(Key::Escape);
+    ASSERT_TRUE(Opens(Constant::BattlePauseDialog));
+    EXPECT_TRUE(Level().mIsPause);
+    RunFor(1);
+    Input::PushKeyPress(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(Dialogs().IsDialogExist(Constant::BattlePauseDialog));
+    EXPECT_FALSE(Level().mIsPause);
+}
+
+TEST_F(LevelMenuTest, TheTrialsCallbackHearsOfItBeforeTheLevelGoesOn) {
+    Begin();
+    Level().Pause();
+    std::vector<bool> pausedWhenTold;
+    const std::function<void()> told = [&] { pausedWhenTold.push_back(Level().mIsPause); };
+    Dialogs().CreateDialog(Constant::MultSpeedRemainDialog, {{"adCallBack", told}});
+    ASSERT_TRUE(Opens(Constant::MultSpeedRemainDialog));
+    ASSERT_TRUE(Tap("Trial"));
+    RunFor(0.5f);
+    EXPECT_EQ(pausedWhenTold, std::vector{true});
     EXPECT_FALSE(Level().mIsPause);
 }
 

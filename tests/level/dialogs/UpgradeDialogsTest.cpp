@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/BattleShopDialog.h"
 
@@ -59,6 +60,36 @@ TEST_F(UpgradeDialogsTest, ARedrawCostsMoreEachTimeAndBringsFreshCards) {
     EXPECT_EQ(Level().mAllScore, 500 - paid - 60);
     EXPECT_FALSE(Shop().Cards()[0]->IsTaken());
     EXPECT_FALSE(Shop().Cards()[0]->GetNode().FindDeep("Taken")->IsActiveSelf());
+}
+
+TEST_F(UpgradeDialogsTest, ARedrawThatFindsNothingNewSaysSoAndCostsNothing) {
+    SetTable("IntensifyRefresh", "ID|Score", {"1|10"});
+    SetTable("Intensify", "ID|IntensifyType|SkillSystemType|RandomWeight|IsCanMultAdd|Score|Quality|Icon",
+             {"10011|3|7|10|1|20|2|stat_chain", "10013|3|7|10|1|20|2|stat_chain"});
+    SetOffers("10011;10013");
+    OpenShop(1, 500);
+    Tap("Refresh");
+    EXPECT_EQ(Level().mAllScore, 500);
+    EXPECT_TRUE(Shows("No new cards"));
+    Tap("Refresh");
+    EXPECT_EQ(Level().mAllScore, 500);
+}
+
+TEST_F(UpgradeDialogsTest, TheShelfShowsEachTakenUpgradeOnceWithItsOwnCount) {
+    SetOffers("10011;10013");
+    OpenShop(1, 0);
+    Level().mAllIntensifyIDs = {"10031", "10032", "10031", "10033"};
+    Level().mAllScore = 500;
+    Tap("Card1");
+    const auto count = [](int place) -> std::string {
+        const Node* slot = Shop().GetNode().FindDeep(fmt::format("Skill{}", place));
+        if (!slot || !slot->IsActiveSelf()) return "hidden";
+        return slot->GetInChildren<Label>(false)->Text();
+    };
+    EXPECT_EQ(count(1), "2");
+    EXPECT_EQ(count(2), "1");
+    EXPECT_EQ(count(4), "1");
+    EXPECT_EQ(count(5), "hidden");
 }
 
 TEST_F(UpgradeDialogsTest, ClosingTheShopTwiceMovesOnOnce) {

@@ -81,9 +81,23 @@ TEST_F(SkillButtonTest, AnAimedCarSkillFiresAtTheNextTapInPlaceOfAChain) {
     EXPECT_EQ(Scene().mBattleExecution.size(), 1u) << "a tap during the shot";
     EXPECT_EQ(HeldInLevel(CarProp()), shots - 1);
     EXPECT_EQ(Chains(), chains);
-    EXPECT_TRUE(RunUntil([] { return Level().mCurReleaseSkillID.empty(); }, 5));
+    EXPECT_TRUE(RunUntil([] { return Level().Pull().CurReleaseSkillID().empty(); }, 5));
     RunFor(3);
     EXPECT_LT(Scene().ActiveWall()->GetSurplusPrefect(), 1);
+}
+
+TEST_F(SkillButtonTest, TheCarSkillsShotLandsInTheFrameAfterTheTapThatAimedIt) {
+    const int shots = HeldInLevel(CarProp());
+    ASSERT_TRUE(Tap("CarSkill"));
+    const std::vector<BrickCtr*> bricks = Scene().ActiveWall()->Bricks();
+    PressWorld(bricks[bricks.size() / 2]->GetNode().XY());
+    Frames(1);
+    EXPECT_FALSE(Scene().mClickMarkObj->IsActive());
+    EXPECT_EQ(HeldInLevel(CarProp()), shots - 1);
+    EXPECT_TRUE(Scene().mBattleExecution.empty()) << "the shot waits for the scheduler";
+    EXPECT_TRUE(Level().Pull().IsHoldingCarSkill());
+    Frames(1);
+    EXPECT_EQ(Scene().mBattleExecution.size(), 1u);
 }
 
 TEST_F(SkillButtonTest, ACarSkillThatFiresNothingDoesNotBlockTheTaps) {
@@ -94,7 +108,7 @@ TEST_F(SkillButtonTest, ACarSkillThatFiresNothingDoesNotBlockTheTaps) {
         ASSERT_TRUE(Tap("CarSkill"));
         TapWall();
         TapWall();
-        EXPECT_TRUE(Level().mIsAddForce) << skillID;
+        EXPECT_TRUE(Level().Pull().IsAddForce()) << skillID;
     }
     EXPECT_TRUE(LoggedError("NoSuchAsset"));
 }

@@ -1,5 +1,5 @@
 #include "engine/render/TextRenderer.h"
-#include "level/scene/FieldProps.h"
+#include "level/scene/FieldComponents.h"
 #include "level/scene/SceneTest.h"
 #include "model/operations/Goods.h"
 #include "support/MissingKeys.h"
@@ -30,18 +30,21 @@ public:
 
 TEST_F(PickupTest, FallenBricksBecomePickupsOfTheConversionRateAndPropsGoFirst) {
     SetConfig({{"ConversionRateOfGeneralAttack", "10"}});
+    constexpr int kCarBonus = 2;
+    Scene().Car()->ChangeCarAttribute(AttributeType::ExtraGetScorePB, kCarBonus);
     const int score = Level().ShownScore();
-    Level().mBrickPrefabStr.bulletCount = 25;
-    Level().mPropPrefabStrQueue = {{{}, 1, "prop01"}, {{}, 0, "prop01"}};
+    for (const DropGoodInfo& load : {DropGoodInfo{{}, 25, {}}, {{}, 1, "prop01"}, {{}, 0, "prop01"}}) {
+        Level().Pull().QueueLoad(load);
+    }
     Frames(1);
-    EXPECT_EQ(Level().mBrickPrefabStr.bulletCount, 25);
+    EXPECT_EQ(Level().Pull().BrickLoad(), 25);
     Frames(2);
-    EXPECT_EQ(Level().mBrickPrefabStr.bulletCount, 5);
+    EXPECT_EQ(Level().Pull().BrickLoad(), 5);
     EXPECT_EQ(Scene().DropGoodItems().size(), 4u);
     RunFor(2);
     EXPECT_TRUE(Scene().DropGoodItems().empty());
-    EXPECT_EQ(Running().mBrickCount, 4);
-    EXPECT_EQ(Level().ShownScore(), score + 3 + 2 * 10);
+    EXPECT_EQ(Running().BrickCount(), 4);
+    EXPECT_EQ(Level().ShownScore(), score + 3 * (1 + kCarBonus) + 2 * 10);
 }
 
 TEST_F(PickupTest, APickupWithoutAKnownEffectIsStillRemoved) {
@@ -51,7 +54,7 @@ TEST_F(PickupTest, APickupWithoutAKnownEffectIsStillRemoved) {
     PickUp("odd");
     PickUp("unknown");
     EXPECT_EQ(World::Find("SpecialPropSkill"), nullptr);
-    EXPECT_EQ(Running().mBrickCount, 2);
+    EXPECT_EQ(Running().BrickCount(), 2);
 }
 
 TEST_F(PickupTest, RobotsAndLightningComeOncePerLevel) {
@@ -103,7 +106,7 @@ TEST_F(PickupTest, ACrumbledWallTurnsSpareChainsIntoScoreAndStartsTheFight) {
     const int score = Level().ShownScore(), chains = Chains();
     PullDownWall();
     ASSERT_TRUE(RunUntil([] { return Level().mNextBattleState == BattleState::Battle; }, 5));
-    EXPECT_FALSE(Level().mIsCanPull);
+    EXPECT_FALSE(Level().Pull().IsCanPull());
     EXPECT_EQ(Chains(), 0);
     RunFor(0.5f);
     EXPECT_TRUE(Shows("Amazing!"));

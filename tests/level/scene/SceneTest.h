@@ -22,9 +22,7 @@ public:
     }
 
     void TapWorld(Vec2 point) {
-        const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(point);
-        Input::PushPointerDown(onScreen);
-        Input::PushPointerUp(onScreen);
+        PressWorld(point);
         Frames(2);
     }
     void TapWall() {
@@ -34,7 +32,7 @@ public:
 
     /// Lets a prop fall out of the wall and reach the hero.
     void PickUp(const std::string& propID, float worth = 0) {
-        Level().mPropPrefabStrQueue.push_back({{}, worth, propID});
+        Level().Pull().QueueLoad({{}, worth, propID});
         Frames(1);
         ASSERT_TRUE(RunUntil([] { return Scene().DropGoodItems().empty(); }, 2));
         Frames(3);

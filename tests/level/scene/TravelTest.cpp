@@ -44,6 +44,28 @@ TEST_F(TravelTest, AWonLevelLeadsToTheNextWallWhereThePullPhaseStartsAgain) {
     EXPECT_EQ(Chains(), chains - 1);
 }
 
+TEST_F(TravelTest, TheCarTakesNoTapOnTheWayToTheNextWall) {
+    Begin();
+    WinAndLeaveShop();
+    // A slow ride, so that the next wall comes into view on the way.
+    Scene().SetCameraSpeed(1);
+    const int chains = Chains();
+    constexpr float kInView = 0.9f;
+    const auto brickInView = [] {
+        const std::vector<BrickCtr*> bricks = Scene().CurAllBrickCtr()->Bricks();
+        const auto inView = std::ranges::find_if(bricks, [](const BrickCtr* brick) {
+            const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(brick->GetNode().XY());
+            return onScreen.x > 0 && onScreen.x < Screen::kWidth * kInView;
+        });
+        return inView == bricks.end() ? nullptr : *inView;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !Dialogs().IsDialogExist() && brickInView(); }, 10));
+    ASSERT_TRUE(Scene().mIsMoveCamera);
+    TapWorld(brickInView()->GetNode().XY());
+    EXPECT_EQ(Scene().Car()->HookedBrick(), nullptr);
+    EXPECT_EQ(Chains(), chains);
+}
+
 /// The hero falls outside the fight, this long after the shop was left, or with the shop still open.
 class FallBetweenFights : public SceneTest, public testing::WithParamInterface<std::optional<float>> {};
 
@@ -118,7 +140,7 @@ TEST_F(TravelTest, ARunResumedAtAGasStationOpensItAndGoesOn) {
     EXPECT_FLOAT_EQ(WallX(), CameraX() + 3);
     EXPECT_EQ(Level().mBattleState, BattleState::NONE);
     TapWall();
-    EXPECT_TRUE(Level().mIsAddForce);
+    EXPECT_TRUE(Level().Pull().IsAddForce());
 }
 
 TEST_F(TravelTest, ALastingFieldIsCastAgainAtTheNextWall) {

@@ -306,7 +306,7 @@ TEST_P(ShippedSkill, OutlivesItsCasterAndItsTargets) {
     CeaseFire();
     EndLastingBullets();
     ExpectNothingLeft();
-    EXPECT_FALSE(Level().mIsInBoomState);
+    EXPECT_FALSE(Level().Pull().IsInBoomState());
 }
 
 TEST_P(ShippedSkill, EndsWithTheScene) {

@@ -172,7 +172,7 @@ public:
                                                       [&](const BrickCtr* brick) { return condition(*brick); }));
     }
     bool Loosened(int count) const {
-        return finishedCalls == 1 && !Level().mIsInBoomState && bricks - BricksLeft() >= count;
+        return finishedCalls == 1 && !Level().Pull().IsInBoomState() && bricks - BricksLeft() >= count;
     }
     static int IcyBricks() {
         return CountBricks(

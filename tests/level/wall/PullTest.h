@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Camera.h"
 #include "level/LevelTest.h"
 
 namespace keld {
@@ -35,13 +34,12 @@ public:
     }
 
     void TapAt(Vec2 point) {
-        Scene().mInputMousePos = Camera::Main()->WorldToScreenPoint(point);
-        Scene().mIsPointClick = true;
+        PressWorld(point);
         Frames(1);
     }
     void Tap(const BrickCtr& brick) { TapAt(brick.GetNode().XY()); }
     bool PullEnds(float seconds = 10) {
-        return RunUntil([] { return !Level().mIsAddForce; }, seconds);
+        return RunUntil([] { return !Level().Pull().IsAddForce(); }, seconds);
     }
 
     /// How many bricks of a drawn wall roll for a random prop.

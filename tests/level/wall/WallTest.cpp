@@ -9,7 +9,7 @@ namespace {
 
 using WallTest = PullTest;
 
-float PlainLoad() { return PullTest::Level().mBrickPrefabStr.bulletCount; }
+float PlainLoad() { return PullTest::Level().Pull().BrickLoad(); }
 
 TEST_F(WallTest, ADrawingBecomesBricksOfItsSizesTiedToTheirNeighbours) {
     Build(R"(
@@ -101,14 +101,16 @@ TEST_F(WallTest, AKnockedOutPropBrickQueuesItsPropButNothingDropsDuringTheFight)
     Level().mBattleState = BattleState::Battle;
     brick.ChangeLayer("Brick2");
     RunFor(3);
-    EXPECT_TRUE(Level().mPropPrefabStrQueue.empty());
+    EXPECT_FALSE(Level().Pull().HasPropLoads());
 
     Level().mBattleState = BattleState::NONE;
     RunFor(1);
     EXPECT_FALSE(brick.IsRed());
     RunFor(1.1f);
-    ASSERT_EQ(Level().mPropPrefabStrQueue.size(), 1u);
-    EXPECT_EQ(Level().mPropPrefabStrQueue.front().propID, "prop01");
+    const std::optional<DropGoodInfo> load = Level().Pull().TakePropLoad();
+    ASSERT_TRUE(load);
+    EXPECT_EQ(load->propID, "prop01");
+    EXPECT_FALSE(Level().Pull().HasPropLoads());
     EXPECT_EQ(PlainLoad(), 0);
 }
 

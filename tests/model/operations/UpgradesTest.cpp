@@ -55,6 +55,7 @@ TEST_F(UpgradesTest, ATalentIsPaidForOnce) {
     ApiHelper::UnlockDrillTree("Hp", Reply());
     EXPECT_TRUE(Refused());
     EXPECT_EQ(TakeReported(), "-10 mentor_hp");
+    EXPECT_EQ(TaskProgress(TaskType::UpXDrill), 1);
 }
 
 TEST_F(UpgradesTest, NewSkillsFillTheFieldUpToItsSize) {

@@ -1,4 +1,4 @@
-#include "model/rules/Vip.h"
+#include "model/rules/shop/Vip.h"
 #include "support/ModelTest.h"
 
 namespace keld {

@@ -1,5 +1,5 @@
 #include "model/UntrustedClock.h"
-#include "model/rules/TimeTexts.h"
+#include "model/rules/common/TimeTexts.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -233,6 +233,28 @@ TEST_F(PassingTimeTest, ATickHeldUpForOverFiveSecondsCountsAsTimeAway) {
     WallClock::Advance(-kHour);
     Play(1);
     EXPECT_EQ(User().mOnHookCumulativeTime, 8);
+}
+
+TEST_F(PassingTimeTest, TheSingleStepsOfTrialCheckInAndFundEachMarkTheRecord) {
+    const auto marks = [](const std::function<void()>& step) {
+        User().mDataIsChanged = false;
+        step();
+        return User().mDataIsChanged;
+    };
+    User().mMultSpeedTrailAdCount = 0;
+    User().mMultSpeedTrailTimer = 10;
+    EXPECT_FALSE(marks([] { User().UpdateTimeMultTrail(); })) << "no trial is running";
+    User().mMultSpeedTrailAdCount = 1;
+    EXPECT_TRUE(marks([] { User().UpdateTimeMultTrail(); }));
+    EXPECT_TRUE(marks([] { User().UpdateOfflineTimeMultTrail(30); }));
+    EXPECT_EQ(User().mMultSpeedTrailTimer, 41);
+
+    EXPECT_TRUE(marks([] { User().RefreshMultSpeedTrail(); }));
+    EXPECT_EQ(User().mMultSpeedTrailAdCount, 0);
+    User().mIsSignIn = true;
+    EXPECT_TRUE(marks([] { User().ClearSignInData(); }));
+    EXPECT_FALSE(User().mIsSignIn);
+    EXPECT_TRUE(marks([] { User().RefreshFund(); }));
 }
 
 TEST_F(PassingTimeTest, TheAdCoolDownOfABoxRunsOnlyWhileAnAdIsNext) {

@@ -1,7 +1,10 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "app/save/SerializeHelper.h"
 #include "app/util/FileHelper.h"
-#include "model/rules/TimeTexts.h"
+#include "engine/platform/DurableFile.h"
+#include "model/operations/Battle.h"
+#include "model/rules/common/TimeTexts.h"
+#include "model/rules/shop/Ads.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -15,6 +18,14 @@ protected:
     void StartOn(const std::string& json) {
         PlayerPrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, ParseJson(json));
         RestartGame();
+    }
+
+    /// The record as the file on disk holds it now, as if the game were killed.
+    static DataModel OnDisk() {
+        const Data save = ParseJson(DurableFile(Folders::UserData() + "/save.dat").Read().value());
+        DataModel stored;
+        FromData(stored, *save.Find(Constant::KEY_USER_SAVE_DATA), {.strict = false});
+        return stored;
     }
 
     static std::string OlderSaveFile() { return Folders::UserData() + "/preferences.json"; }
@@ -82,6 +93,26 @@ TEST_F(SavingTest, SavesOnlyAChangedRecordAndOnlyPastTheFirstTutorialGroup) {
     EXPECT_TRUE(IsSaved()) << "the save timer does not wait for a tutorial that is off";
 }
 
+TEST_F(SavingTest, ValuesThatOnlyADamagedFileHoldsAreBroughtWithinReach) {
+    StartOn(
+        R"({"mChapterID":-2147483648,"mLastReflashTime":-9223372036854775808,"mLoginReflashTime":9223372036854775807})");
+    EXPECT_EQ(User().mChapterID, 1);
+    EXPECT_EQ(User().mLastReflashTime, GameFunction::TimestampNow());
+    StartOn(R"({"mChapterID":2147483647})");
+    EXPECT_EQ(User().mChapterID, StaticDataInterface::Chapter().GetLastChapterID() + 1);
+}
+
+TEST_F(SavingTest, AWonChapterAndAWatchedAdAreOnDiskAtOnce) {
+    Save();
+    ApiHelper::EndBattle(1, StaticDataInterface::Chapter().GetChapterData(1)->LevelIds.back(), true, 0);
+    EXPECT_EQ(OnDisk().mChapterID, 2);
+    EXPECT_EQ(OnDisk().mProps.Get("Gold"), Held("Gold"));
+
+    GameFunction::ShowRewardAd("spot");
+    Ads().viewer.Answer(true);
+    EXPECT_EQ(OnDisk().mWatchAdCount, 1);
+}
+
 TEST_F(SavingTest, ARestartKeepsEveryValueIdAndOrder) {
     const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
     const int64_t dropped = User().GetEquip(equipID, "1")->equipUid;
@@ -120,25 +151,35 @@ TEST_F(SavingTest, ANewPieceNeverTakesTheIdOfASavedOne) {
     EXPECT_EQ(User().mEquipInfoDic.Size(), 2);
 }
 
-TEST_F(SavingTest, AnUnreadableRecordIsKeptAsideAndANewOneBegins) {
-    const std::string first = R"({"mChapterID":"seven"})", second = R"({"mProps":{"Gold":[]}})";
+TEST_F(SavingTest, AnUnreadableRecordIsKeptAsideAndTheVersionBeforeIsTried) {
     const auto aside = [](int number) {
         const auto data =
             PlayerPrefsEx::GetObject<Data>(fmt::format("{}_UNREADABLE_{}", Constant::KEY_USER_SAVE_DATA, number));
         return data ? WriteJson(*data) : "";
     };
-    StartOn(first);
-    RestartGame();
+    StartOn("[1]");
     EXPECT_TRUE(LoggedError("cannot be read"));
-    EXPECT_EQ(User().mChapterID, 1);
+    EXPECT_EQ(User().mChapterID, 1) << "the version before holds no record: a new player begins";
 
-    StartOn(second);
-    EXPECT_TRUE(LoggedError("cannot be read"));
+    User().mChapterID = 4;
     Save();
+    StartOn(R"("text")");
+    EXPECT_TRUE(LoggedError("cannot be read"));
+    EXPECT_EQ(User().mChapterID, 4);
     RestartGame();
-    EXPECT_EQ(aside(1), first);
-    EXPECT_EQ(aside(2), second);
+    EXPECT_EQ(User().mChapterID, 4) << "the record found is stored at once";
+    EXPECT_EQ(aside(1), "[1]");
+    EXPECT_EQ(aside(2), R"("text")");
     EXPECT_EQ(aside(3), "");
+}
+
+TEST_F(SavingTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
+    StartOn(
+        R"({"mChapterID":3,"mWatchAdCount":"abc","mSignInIndex":5,"mProps":{"Gold":[]},"mTrainEventPointCount":9})");
+    EXPECT_EQ(User().mChapterID, 3);
+    EXPECT_EQ(User().mWatchAdCount, 0);
+    EXPECT_EQ(User().mSignInIndex, 5);
+    EXPECT_EQ(User().mTrainEventPointCount, 9);
 }
 
 TEST_F(SavingTest, ALateGameRecordInTheOlderFormIsCarriedOverOnce) {

@@ -1,7 +1,7 @@
-#include "model/rules/PushGifts.h"
+#include "model/rules/shop/PushGifts.h"
 
 #include "model/GuideState.h"
-#include "model/rules/TimeTexts.h"
+#include "model/rules/common/TimeTexts.h"
 #include "support/ModelTest.h"
 
 namespace keld {

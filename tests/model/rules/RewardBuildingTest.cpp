@@ -1,5 +1,5 @@
-#include "model/rules/IdleRewards.h"
-#include "model/rules/Rewards.h"
+#include "model/rules/rewards/IdleRewards.h"
+#include "model/rules/rewards/Rewards.h"
 #include "support/ModelTest.h"
 
 namespace keld {

@@ -1,10 +1,10 @@
-#include "model/rules/ShopRules.h"
+#include "model/rules/shop/ShopRules.h"
 
-#include "model/rules/EquipTotals.h"
-#include "model/rules/Funds.h"
-#include "model/rules/Purchase.h"
-#include "model/rules/TaskJump.h"
-#include "model/rules/TimeTexts.h"
+#include "model/rules/common/TimeTexts.h"
+#include "model/rules/equip/EquipTotals.h"
+#include "model/rules/progress/TaskJump.h"
+#include "model/rules/shop/Funds.h"
+#include "model/rules/shop/Purchase.h"
 #include "support/ModelTest.h"
 
 namespace keld {

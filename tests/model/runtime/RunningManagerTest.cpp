@@ -29,6 +29,38 @@ TEST_F(RunningManagerTest, WaitingDialogsOpenOneAtATimeByPriorityOnAQuietMainPag
     EXPECT_EQ(Shown().dialogs[1].parameters.Get("giftID").ToString(), "first");
 }
 
+TEST_F(RunningManagerTest, NoWaitingDialogOpensWhileTheMainSceneIsOnItsWayOut) {
+    SceneHelper::Instance()->SetCurScene(Constant::MainScene);
+    Running().AddDelayDialog("popup");
+    WriteAsset("Scene/Next.xml", "<Node/>");
+    SceneHelper::Instance()->LoadSceneAsyncNoMark("Next");
+    Running().OpenDelayDialog();
+    EXPECT_TRUE(Shown().dialogs.empty());
+
+    EXPECT_TRUE(RunUntil([] { return !SceneHelper::Instance()->IsSwitching(); }));
+    SceneHelper::Instance()->SetCurScene(Constant::MainScene);
+    Running().OpenDelayDialog();
+    EXPECT_EQ(Shown().dialogs.size(), 1u);
+}
+
+TEST_F(RunningManagerTest, AListEmptiedByARemovalStaysUntilTheNextOpeningDropsIt) {
+    SceneHelper::Instance()->SetCurScene(Constant::MainScene);
+    Running().AddDelayDialog("low", {}, 1);
+    Running().AddDelayDialog("gone", {}, 7);
+    Running().RemoveDelayDialog("gone");
+    Running().RemoveDelayDialog("nothing");
+    EXPECT_EQ(Running().mDelayDialog.size(), 2u);
+    EXPECT_TRUE(Running().mDelayDialog.at(7).empty());
+
+    Running().OpenDelayDialog();
+    EXPECT_TRUE(Shown().dialogs.empty()) << "the empty priority costs one call";
+    EXPECT_EQ(Running().mDelayDialog.size(), 1u);
+    Running().OpenDelayDialog();
+    ASSERT_EQ(Shown().dialogs.size(), 1u);
+    EXPECT_EQ(Shown().dialogs[0].path, "low");
+    EXPECT_TRUE(Running().mDelayDialog.empty());
+}
+
 TEST_F(RunningManagerTest, FiveSecondsWithoutANetworkOpenTheDialogOnce) {
     NetworkChecker::Simulate(NetworkKind::NotReachable);
     Play(4);

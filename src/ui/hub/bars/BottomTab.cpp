@@ -1,6 +1,7 @@
 #include "ui/hub/bars/BottomTab.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantFunctions.h"
 #include "cells/ScreenHelpers.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"

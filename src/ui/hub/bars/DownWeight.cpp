@@ -1,8 +1,9 @@
 #include "ui/hub/bars/DownWeight.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantFunctions.h"
+#include "app/core/ConstantRoutes.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/EquipTables.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
 #include "model/GameFunction.h"

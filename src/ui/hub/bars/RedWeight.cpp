@@ -1,8 +1,12 @@
 #include "ui/hub/bars/RedWeight.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantFunctions.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
+#include "app/util/DateTime.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/EventTables.h"
+#include "config/GeneralTables.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
 
@@ -27,7 +31,8 @@ bool IsHangUpRed() {
     const UserModel& user = UserModel::Instance();
     return GameFunction::HasVipEntry(VipEntryType::InorgeHuangUpTimeLimit) ||
            user.mHookAdCount < StaticDataInterface::Configs().GetIntDataById("HookAdCount") ||
-           user.mOnHookCumulativeTime >= TruncToLong(GameFunction::GetOnHookMaxTime() * 60 * 60);
+           user.mOnHookCumulativeTime >=
+               TruncToLong(GameFunction::GetOnHookMaxTime() * kSecondsPerMinute * kMinutesPerHour);
 }
 
 bool SevenTaskChallengeIsRed() {
@@ -82,11 +87,11 @@ const RedRule* RuleOf(RedType type) {
 
 REGISTER_CLASS(RedWeight);
 
-void RedWeight::Describe(Fields& fields) { FIELD(mRedType), FIELD(mRedObj); }
+void RedWeight::Describe(Fields& fields) { FIELD(mRedType), FIELD(mRedObj), FIELD(mUnlockKey), FIELD(mLockObj); }
 
 void RedWeight::OnStart() {
     const RedRule* rule = RuleOf(mRedType);
-    if (!rule) return;
+    if (!rule) return RefreshRed();
     if (rule->route) {
         MessageManager::Instance().AddListener(rule->route, this);
     } else {
@@ -95,7 +100,12 @@ void RedWeight::OnStart() {
     RefreshRed();
 }
 
+bool RedWeight::IsLocked() const { return !mUnlockKey.empty() && !GameFunction::IsUnlockFunction(mUnlockKey); }
+
 void RedWeight::RefreshRed() {
+    const bool locked = IsLocked();
+    SetShown(mLockObj, locked);
+    if (locked) return SetShown(mRedObj, false);
     if (const RedRule* rule = RuleOf(mRedType)) SetShown(mRedObj, rule->isRed());
 }
 

@@ -25,6 +25,8 @@ DESCRIBE_ENUM(RedType, None, Vip, Sign, NewGift, Car, HangUp, SevenTask, AllFund
 
 /// Shows the red dot of a feature's button while there is something to claim or to upgrade there:
 /// `<IconButton class="RedWeight" mRedType="Vip"><RedDot bind="mRedObj"/></IconButton>`.
+/// With `mUnlockKey`, a feature that is still locked shows `mLockObj` and no dot, for a dot must not lead to the tip
+/// that says it is locked.
 class RedWeight : public CustomBehaviour, public IMessageHandler {
 public:
     void RefreshRed();
@@ -35,8 +37,12 @@ private:
     void OnStart() override;
     void OnDestroy() override { MessageManager::Instance().RemoveListenerAll(this); }
 
+    bool IsLocked() const;
+
     RedType mRedType = RedType::None;
     Ref<Node> mRedObj;
+    std::string mUnlockKey;
+    Ref<Node> mLockObj;
 };
 
 }  // namespace keld

@@ -1,10 +1,10 @@
 #include "ui/hub/garage/CarItem.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
 #include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"

@@ -1,10 +1,13 @@
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/GameSettings.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/BaseDialog.h"
 #include "app/text/Translation.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigView.h"
 #include "engine/core/Text.h"
@@ -42,7 +45,7 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
         FIELD(mUnlockPropImg), FIELD(mUnlockPropText), FIELD(mUpLvObj), FIELD(mUpBtnObj), FIELD(mUpLvCostTxt);
         FIELD(mUpLvLimitRemainTxt), FIELD(mMainCarSkillItem), FIELD(mCarSkillItems), FIELD(mUpLvSkeletonG);
         FIELD(mUpLvRed), FIELD(mUnlockRed), FIELD(mHorizonTrans), FIELD(mContentTran), FIELD(mHorizonChangeTimer);
-        FIELD(mToScaleTime), FIELD(mEaseType), FIELD(mUnlockRemainObj), FIELD(mGMObj);
+        FIELD(mToScaleTime), FIELD(mEaseType), FIELD(mUnlockRemainObj), FIELD(mGMObj), FIELD(mDriveBtnObj);
         fields.Method("ButtonClick", [this](const Value& action) { ButtonClick(action.ToString()); });
         fields.Method("GMCLICK", [this](const Value& param) { GMCLICK(param.ToString()); });
     }
@@ -122,11 +125,13 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
                       std::to_string(TruncToInt(GameFunction::GetAllCarForceAddPct() * 100)) + "%");
         CarLooks::ShowEntries(car->ID, level, mMainCarSkillItem, mCarSkillItems);
         SetShown(mUnlockRemainObj, false);
-        if (CarLooks::IsOwned(car->ID)) {
+        const bool owned = CarLooks::IsOwned(car->ID);
+        if (owned) {
             ShowUpgrade(level);
         } else {
             ShowUnlock(*car);
         }
+        SetShown(mDriveBtnObj, owned && car->ID != UserModel::Instance().mOnWarCarID);
         RefreshCarSkeletonG(*car);
     }
 
@@ -241,6 +246,8 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
     Template mCarObj;
     Ref<Node> mCarParentTran, mUnlockObj, mUnlockBtnObj, mUpLvObj, mUpBtnObj, mUpLvRed, mUnlockRed, mContentTran;
     Ref<Node> mUnlockRemainObj, mUpLvSkeletonG, mGMObj;
+    /// Puts the chosen truck on war; only an owned one that is not on war yet.
+    Ref<Node> mDriveBtnObj;
     Ref<Label> mCarNameTxt, mLvTxt, mAllOilTxt, mStartForceTxt, mCanUseCarCountTxt, mCarAddFrocePctTxt;
     Ref<Label> mAllCarAddForcePctTxt, mUnlockRemainText, mUnlockPropText, mUpLvCostTxt, mUpLvLimitRemainTxt;
     Ref<Image> mUnlockPropImg;

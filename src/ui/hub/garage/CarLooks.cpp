@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
 #include "engine/animation/RigView.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
@@ -39,8 +39,10 @@ void ShowStats(const Static_Car_t& car, Label* name, Label* chains, Label* start
 }
 
 void ShowBonus(const Static_Car_t& car, Label& label) {
-    const float bonus = IsOwned(car.ID) ? car.GlobalForceBonusUp : car.GlobalForceBonus;
-    SetNumberText(label, "Overall Pull Strength:<number>",
+    const bool owned = IsOwned(car.ID);
+    const float bonus = owned ? car.GlobalForceBonusUp : car.GlobalForceBonus;
+    // What the next level adds, or what unlocking adds: told apart from the sum over all trucks.
+    SetNumberText(label, owned ? "Next level: <number> pull power" : "When unlocked: <number> pull power",
                   fmt::format("+{0}%", TruncToInt(bonus * 100 + kPercentLift)));
 }
 

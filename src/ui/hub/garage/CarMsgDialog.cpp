@@ -1,6 +1,6 @@
 #include "app/dialog/BaseDialog.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
 #include "engine/animation/RigView.h"
 #include "engine/ui/Label.h"
 #include "ui/hub/garage/CarLooks.h"

@@ -1,8 +1,8 @@
 #include "ui/hub/garage/CarSkillItem.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"

@@ -1,6 +1,6 @@
 #include "app/dialog/BaseDialog.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -10,6 +10,8 @@ namespace {
 /// An entry that works from the first level on is the car's skill: it sits in its frame. Perks stand bare, larger.
 constexpr int kFirstLevel = 1;
 constexpr float kBareIconScale = 1.2f;
+constexpr Color kLockedColor = Color::Hex(0xB32B35);
+constexpr Color kReachedColor = Color::Hex(0x2E7D32);
 
 }  // namespace
 
@@ -31,8 +33,11 @@ class CarSkillMsgDialog : public BaseDialog {
         const bool framed = entry->UnlockCarLv == kFirstLevel;
         SetShown(mIconBgImg, framed);
         mIcon->GetNode().SetLocalScale(framed ? 1 : kBareIconScale);
-        SetShown(mUnlockLvTxt, entry->UnlockCarLv >= GetParameter("carLv").ToInt(kFirstLevel));
-        SetNumberText(*mUnlockLvTxt, "unlock at level <number>", entry->UnlockCarLv);
+        const int carLevel = GetParameter("carLv").ToInt(kFirstLevel);
+        SetShown(mUnlockLvTxt, entry->UnlockCarLv >= carLevel);
+        // The line names the level an entry works from; it is red only while the truck has yet to reach it.
+        SetNumberText(*mUnlockLvTxt, "Truck level <number>", entry->UnlockCarLv);
+        mUnlockLvTxt->SetColor(entry->UnlockCarLv > carLevel ? kLockedColor : kReachedColor);
     }
 
     Ref<Label> mTitleTxt, mDesTxt, mUnlockLvTxt;

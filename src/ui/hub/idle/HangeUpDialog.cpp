@@ -1,17 +1,20 @@
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
 #include "app/core/DataConstant.h"
 #include "app/dialog/BaseDialog.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/sdk/SDKManager.h"
 #include "app/text/Translation.h"
+#include "app/util/DateTime.h"
 #include "app/util/Utils.h"
 #include "app/util/ViewHelper.h"
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/GeneralTables.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
@@ -21,8 +24,7 @@
 namespace keld {
 namespace {
 
-constexpr int64_t kSecondsPerHour = 3600;
-constexpr const char* kClaimReady = "Common/ImageBest/btn_ty_lan2.png";
+constexpr const char* kClaimReady = "Common/ImageBest/btn_ty_huang1.png";
 constexpr const char* kClaimTooEarly = "Common/ImageBest/btn_ty_lan4.png";
 constexpr const char* kRateColour = "<color=#57EA00>";
 constexpr int kPatrolAvailable = 0;
@@ -40,8 +42,9 @@ void ShowRate(Label& label, float hourlyRate, float remoteBonus) {
                                 ? Configs().GetFloatDataById("VipHangUpMultReward")
                                 : 1.0f;
     const int64_t rate = TruncToLong(vipFactor * hourlyRate * (1.0f + remoteBonus));
-    label.SetText(kRateColour + GameFunction::GetScienceNumberFont(rate) + "</color>" +
-                  StringExtensions::GetTranslation("/h"));
+    // One text with the figure in it, so that a language may write the unit first.
+    label.SetText(ReplaceAll(StringExtensions::GetTranslation("<number>/h"), "<number>",
+                             kRateColour + GameFunction::GetScienceNumberFont(rate) + "</color>"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/record/UserModel.h"

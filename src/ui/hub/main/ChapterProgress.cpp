@@ -1,6 +1,6 @@
 #include "ui/hub/main/ChapterProgress.h"
 
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "model/record/UserModel.h"
 
 namespace keld {

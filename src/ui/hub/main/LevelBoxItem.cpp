@@ -1,11 +1,11 @@
 #include "ui/hub/main/LevelBoxItem.h"
 
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/ui/Label.h"
 #include "model/operations/LevelBoxes.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 #include "ui/hub/main/ChapterProgress.h"
 #include "ui/hub/main/MainDialog.h"
 

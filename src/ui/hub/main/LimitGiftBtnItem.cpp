@@ -1,7 +1,7 @@
 #include "ui/hub/main/LimitGiftBtnItem.h"
 
-#include "app/core/Constant.h"
-#include "config/StaticDataInterface.h"
+#include "app/core/ConstantDialogs.h"
+#include "config/ShopTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"

@@ -1,10 +1,12 @@
 #include "ui/hub/main/MainDialog.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/dialog/DialogManager.h"
 #include "app/text/Translation.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/CarTables.h"
+#include "config/ChapterTables.h"
 #include "engine/animation/RigView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -83,7 +85,7 @@ void MainDialog::UpdateUI() {
     ShowLevelBoxes();
     const auto* chapter = StaticDataInterface::Chapter().GetChapterData(mChapterId);
     if (!chapter) return ReportMissingRow("Chapter", std::to_string(mChapterId));
-    mChapterText->SetText(fmt::format("{}.{}", mChapterId, StringExtensions::GetTranslation(chapter->Name)));
+    mChapterText->SetText(fmt::format("{}. {}", mChapterId, StringExtensions::GetTranslation(chapter->Name)));
     SetNumberText(*mBestArrive, "Highest:<number>", GetChapterCountTxt(mChapterId, LevelsReached(mChapterId)));
     mPhysicalReduce->SetText(fmt::format("-{}", chapter->Physical));
 }

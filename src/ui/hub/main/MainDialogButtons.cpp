@@ -1,9 +1,10 @@
 // The buttons of the main page that lead to other screens.
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantFunctions.h"
 #include "app/core/GameSettings.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"

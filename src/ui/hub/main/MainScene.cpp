@@ -1,12 +1,13 @@
 #include "ui/hub/main/MainScene.h"
 
 #include "app/audio/AudioManager.h"
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/dialog/DialogManager.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/resource/ResourceManager.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
 #include "engine/assets/Template.h"
 #include "level/controller/BattleManager.h"
 #include "model/ApiHelper.h"
@@ -22,6 +23,8 @@ constexpr float kMusicVolume = 0.5f;
 constexpr float kFirstPopupDelay = 0.5f;
 /// Seconds that a page may take to load before the spinner shows.
 constexpr float kSpinnerDelay = 2;
+/// The rating prompt waits until the player has won a chapter, so that there is something to rate.
+constexpr int kFirstChapterToRate = 2;
 
 bool IsPlayerBusy() { return IsGuideStepRunning() || DialogManager::Instance()->IsDialogExist(); }
 
@@ -92,6 +95,7 @@ void MainScene::StartPopups() {
         GameFunction::InitGiftPush(GiftInitType::LoginGame);
         GameFunction::NotifyGiftPush(GiftPushType::LoginGame);
     }
+    if (UserModel::Instance().mChapterID >= kFirstChapterToRate) RunningManager::Instance()->ShowFiveStarDialog();
     OpenNormalUI();
     StartSchedulerOnce([] { RunningManager::Instance()->OpenDelayDialog(); }, kFirstPopupDelay);
     const auto serveQueues = [this] {

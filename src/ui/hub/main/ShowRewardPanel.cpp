@@ -2,8 +2,8 @@
 
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
-#include "model/rules/Rewards.h"
+#include "config/ChapterTables.h"
+#include "model/rules/rewards/Rewards.h"
 
 namespace keld {
 namespace {

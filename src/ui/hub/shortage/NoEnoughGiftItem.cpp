@@ -3,7 +3,7 @@
 #include "app/core/DataConstant.h"
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"

@@ -1,12 +1,14 @@
 #include "ui/hub/shortage/ToGetPropItem.h"
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/DialogManager.h"
 #include "cells/ScreenHelpers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "model/rules/Popups.h"
+#include "model/rules/rewards/Popups.h"
 #include "model/runtime/RunningManager.h"
 
 namespace keld {

@@ -1,6 +1,6 @@
 #include "ui/hub/signin/SignInDays.h"
 
-#include "config/StaticDataInterface.h"
+#include "config/EventTables.h"
 #include "model/record/UserModel.h"
 
 namespace keld::SignInDays {

@@ -1,6 +1,5 @@
 #include "app/dialog/BaseDialog.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
 #include "ui/hub/signin/SignInDays.h"
 #include "ui/hub/signin/SignInItem.h"
 

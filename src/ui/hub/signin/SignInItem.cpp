@@ -3,7 +3,7 @@
 #include "app/util/ViewHelper.h"
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/EventTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
@@ -15,12 +15,15 @@ namespace keld {
 namespace {
 
 constexpr const char* kBackgrounds = "Dialog/SignInDialog/Res/";
+constexpr float kClaimPulseScale = 1.12f;
+constexpr float kClaimPulseSeconds = 0.5f;
 
 }  // namespace
 
 void SignInItem::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     FIELD(mBgImg), FIELD(mBgImgQianZui), FIELD(mGetSignObj), FIELD(mTitleText), FIELD(mGoodItems);
+    FIELD(mClaimMarkObj);
     fields.Method("ButtonClick", [this](const Value&) { ButtonClick(); });
 }
 
@@ -54,9 +57,21 @@ void SignInItem::SetState() {
 void SignInItem::ShowState(State state) {
     ViewHelper::UpdateSprite(kBackgrounds + mBgImgQianZui + std::to_string(static_cast<int>(state)) + ".png", mBgImg);
     SetShown(mGetSignObj, state == State::Done);
+    ShowClaimMark(state == State::Today);
     if (state == State::Today) return;
     mIsCanGet = false;
     for (GoodsItem* cell : mGoodItems) cell->ShowLight(false);
+}
+
+void SignInItem::ShowClaimMark(bool shown) {
+    if (!mClaimMarkObj) return;
+    if (mClaimPulse.IsActive()) mClaimPulse.Kill();
+    mClaimMarkObj->SetLocalScale(1);
+    mClaimMarkObj->SetActive(shown);
+    if (shown) {
+        mClaimPulse = Tweens::Scale(*mClaimMarkObj, kClaimPulseScale, kClaimPulseSeconds)
+                          .SetLoops(Tween::kForever, LoopType::Yoyo);
+    }
 }
 
 void SignInItem::ButtonClick() {

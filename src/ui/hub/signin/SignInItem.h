@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/core/CustomBehaviour.h"
+#include "engine/tween/Tween.h"
 #include "model/record/GoodsInfo.h"
 
 namespace keld {
@@ -27,17 +28,20 @@ public:
     void Describe(Fields& fields) override;
 
     int Day() const { return ItemIndex; }
-    bool IsClaimable() const { return mIsCanGet; }
 
 private:
     enum class State { Done = 1, Today = 2, Later = 3 };
 
     void ShowState(State state);
+    void ShowClaimMark(bool shown);
     void Claim();
 
     Ref<Image> mBgImg;
     std::string mBgImgQianZui;
     Ref<Node> mGetSignObj;
+    /// Says on today's card that a tap claims it, and pulses.
+    Ref<Node> mClaimMarkObj;
+    Tween mClaimPulse;
     Ref<Label> mTitleText;
     std::vector<Ref<GoodsItem>> mGoodItems;
     int mCurSignDay = 0;

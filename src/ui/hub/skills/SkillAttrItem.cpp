@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantProps.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/SkillTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
@@ -39,9 +39,7 @@ void SkillAttrItem::Init(const std::string& skillID, int level, SkillAttrType ty
             const bool isRange = type == SkillAttrType::DemageScope;
             mLabelTxt->SetKey(isRange ? "Range" : "Duration");
             ShowListedPicture(*mIcon, mSprites, isRange ? kRangeLook : kDurationLook);
-            // A gain too small for one decimal reads as none.
-            const std::string text = fmt::format("+{:.1f}", gain);
-            ShowGain(gain > 0 && text != "+0.0" ? text : "");
+            ShowGain(gain > 0 ? fmt::format("+{:.1f}", gain) : "");
             break;
         }
         case SkillAttrType::Hurt:
@@ -53,15 +51,21 @@ void SkillAttrItem::Init(const std::string& skillID, int level, SkillAttrType ty
     }
 }
 
+// Range and duration gain what one level adds to the base, with the upgrade table's accumulated share of it; the
+// damage gain is the next level's damage less this one's.
 float SkillAttrItem::NextLevelGain(const std::string& skillID, int level, SkillAttrType type, float curNumber) {
-    if (StaticDataInterface::SkillUpLv().IsMaxLv(level)) return 0;
     if (type == SkillAttrType::Hurt) {
         const float next = std::trunc(GameFunction::GetSkillNoInBattleAttackPassLv(skillID, level + 1));
         return next - curNumber;
     }
-    const auto next = GameFunction::GetSkillBaseAttr(skillID, level + 1);
-    const float* value = next.Find(type);
-    return value ? *value - curNumber : 0;
+    const Static_Skill_t* skill = StaticDataInterface::Skill().GetSkillData(skillID);
+    if (!skill) return 0;
+    const float added = StaticDataInterface::SkillUpLv().GetSkillUpAdd(level, type);
+    if (type == SkillAttrType::DemageScope) {
+        return skill->DamageScopeUp * skill->DamageScope + added * skill->DamageScope;
+    }
+    if (type == SkillAttrType::Duration) return skill->DurationUp + added * skill->Duration;
+    return 0;
 }
 
 void SkillAttrItem::ShowGain(const std::string& text) {

@@ -12,14 +12,15 @@ namespace keld {
 class Image;
 class Label;
 
-/// A value of a skill card in its detail: damage, duration or range, with what the next level adds.
+/// A value of a skill card in its detail: damage with what the next level adds, or duration or range with what a level
+/// and the shared ladder add to the card's base.
 class SkillAttrItem : public Component {
 public:
     void Init(const std::string& skillID, int level, SkillAttrType type, float curNumber);
     void Describe(Fields& fields) override;
 
 private:
-    /// What one more level adds; 0 at the last level.
+    /// The gain shown beside the value; none when it is not above 0.
     static float NextLevelGain(const std::string& skillID, int level, SkillAttrType type, float curNumber);
     void ShowGain(const std::string& text);
 

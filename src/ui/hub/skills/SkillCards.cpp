@@ -4,7 +4,7 @@
 
 #include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/SkillTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"

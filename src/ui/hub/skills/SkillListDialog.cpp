@@ -1,9 +1,10 @@
 #include <algorithm>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/dialog/BaseDialog.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/SkillTables.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"

@@ -1,11 +1,12 @@
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/GameSettings.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/BaseDialog.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/SkillTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Image.h"

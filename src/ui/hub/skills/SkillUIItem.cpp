@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/ChapterTables.h"
+#include "config/SkillTables.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

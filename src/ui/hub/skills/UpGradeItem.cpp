@@ -1,7 +1,7 @@
 #include "ui/hub/skills/UpGradeItem.h"
 
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/SkillTables.h"
 #include "engine/ui/Label.h"
 #include "model/record/Records.h"
 #include "ui/hub/skills/SkillCards.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/BaseDialog.h"
-#include "config/StaticDataInterface.h"
+#include "config/TalentTables.h"
 #include "engine/assets/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,10 +1,13 @@
-#include "app/core/Constant.h"
+#include "app/core/ConstantGoods.h"
+#include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/BaseDialog.h"
 #include "app/dialog/DialogManager.h"
+#include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/TalentTables.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
 #include "model/record/UserModel.h"
@@ -16,6 +19,9 @@ namespace {
 /// Marks a price that the player cannot pay.
 constexpr const char* kShortPriceOpen = "<color=#b7494a>";
 constexpr const char* kShortPriceClose = "</color>";
+/// Green buys; gold is the plain way on.
+constexpr const char* kBuyButton = "Common/Kit/button_green.png";
+constexpr const char* kCloseButton = "Common/Kit/button_gold.png";
 
 }  // namespace
 
@@ -32,6 +38,7 @@ class TalentTreePointDialog : public BaseDialog {
         mId = GetParameter("pointId").ToString();
         mPoint->Init(mId);
         mPoint->ShowRedObj(false);
+        mPoint->ShowCost(false);
         const Static_Drill_t* node = StaticDataInterface::Drill().GetDrillData(mId);
         if (!node) {
             ReportMissingRow("Drill", mId);
@@ -64,11 +71,13 @@ class TalentTreePointDialog : public BaseDialog {
         mGoldNeed->SetText(price);
         mButtonText->SetKey("Unlock");
         mButton->mOnClick = [this] { Unlock(); };
+        ViewHelper::UpdateSprite(kBuyButton, mButton->GetNode().Get<Image>());
     }
 
     void OfferClose() {
         mButtonText->SetKey("O K");
         mButton->mOnClick = [this] { CloseMe(); };
+        ViewHelper::UpdateSprite(kCloseButton, mButton->GetNode().Get<Image>());
     }
 
     void Unlock() {

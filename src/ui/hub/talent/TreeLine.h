@@ -16,7 +16,6 @@ public:
     void Init(Vec2 child, Vec2 parent);
     /// With `time` 0 the overlay is full at once, otherwise it fills over about a hundred frames.
     void Light(bool light, float time);
-    bool IsLight() const { return mIsLight; }
 
     void Describe(Fields& fields) override;
 

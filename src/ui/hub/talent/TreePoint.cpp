@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "app/core/Constant.h"
+#include "app/core/ConstantDialogs.h"
+#include "app/core/ConstantGoods.h"
 #include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "config/StaticDataInterface.h"
+#include "config/TalentTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
@@ -37,7 +39,8 @@ Vec2 PlaceInTree(const Node& point) {
 REGISTER_CLASS(TreePoint);
 
 void TreePoint::Describe(Fields& fields) {
-    FIELD(mRedObj), FIELD(mIcon), FIELD(mLock), FIELD(mUnLock), FIELD(mLines), FIELD(mAnimation);
+    FIELD(mRedObj), FIELD(mIcon), FIELD(mLock), FIELD(mUnLock), FIELD(mLines), FIELD(mAnimation), FIELD(mCostObj);
+    FIELD(mCostTxt);
     fields.Method("ButtonDown", [this](const Value&) { ButtonDown(); });
 }
 
@@ -58,6 +61,7 @@ void TreePoint::UnlockOrLock() {
     const auto* node = StaticDataInterface::Drill().GetDrillData(mId);
     if (!node) {
         mIsLock = true;
+        SetShown(mCostObj, false);
         SetShown(mUnLock, false);
         SetShown(mRedObj, false);
         return SetShown(mLock, true);
@@ -67,6 +71,7 @@ void TreePoint::UnlockOrLock() {
     mIsLock = true;
     SetShown(mUnLock, false);
     SetShown(mRedObj, false);
+    SetShown(mCostObj, false);
     for (const std::string& frontID : node->FrontID) {
         if (frontID == kNoPrerequisite) break;
         if (!user.IsUnLockDrill(frontID)) return SetShown(mLock, true);
@@ -74,11 +79,14 @@ void TreePoint::UnlockOrLock() {
     SetShown(mRedObj, node->UnlockChapterID < user.mChapterID &&
                           ApiHelper::PropsIsEnough(Constant::Gold_ID, -node->CostGoldCount, false));
     SetShown(mLock, false);
+    SetShown(mCostObj, true);
+    if (mCostTxt) mCostTxt->SetText(GameFunction::GetScienceNumber(node->CostGoldCount));
     mReadyToUnlock = true;
 }
 
 void TreePoint::ShowUnlocked() {
     SetShown(mRedObj, false);
+    SetShown(mCostObj, false);
     SetShown(mUnLock, true);
     SetShown(mLock, false);
     mIsLock = false;
@@ -124,6 +132,8 @@ void TreePoint::ShineAnimation(float time) {
 }
 
 void TreePoint::ShowRedObj(bool isShown) { SetShown(mRedObj, isShown); }
+
+void TreePoint::ShowCost(bool isShown) { SetShown(mCostObj, isShown && mReadyToUnlock); }
 
 void TreePoint::ButtonDown() {
     PlayClickSound();

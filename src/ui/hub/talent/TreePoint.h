@@ -8,6 +8,7 @@
 namespace keld {
 
 class Image;
+class Label;
 class Rig;
 class TreeLine;
 
@@ -26,6 +27,8 @@ public:
     /// Plays the unlock shine after `time` frames.
     void ShineAnimation(float time);
     void ShowRedObj(bool isShown);
+    /// The price plate of a ready node; a preview of the node hides it.
+    void ShowCost(bool isShown);
 
     const std::string& TalentId() const { return mId; }
     bool IsLock() const { return mIsLock; }
@@ -42,6 +45,9 @@ private:
     Ref<Node> mRedObj;
     Ref<Image> mIcon;
     Ref<Node> mLock, mUnLock;
+    /// The price, shown on a node that can be bought next.
+    Ref<Node> mCostObj;
+    Ref<Label> mCostTxt;
     std::vector<Ref<TreeLine>> mLines;
     std::string mId;
     bool mIsLock = false;

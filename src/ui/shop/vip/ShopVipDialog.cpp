@@ -2,7 +2,7 @@
 #include "app/util/Utils.h"
 #include "cells/GoodsItem.h"
 #include "cells/VipItem.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"

@@ -1,10 +1,10 @@
 #include "cells/VipItem.h"
-#include "config/StaticDataInterface.h"
+#include "config/ShopTables.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "model/record/UserModel.h"
-#include "model/rules/TimeTexts.h"
+#include "model/rules/common/TimeTexts.h"
 
 namespace keld {
 

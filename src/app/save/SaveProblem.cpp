@@ -1,0 +1,34 @@
+#include "app/save/SaveProblem.h"
+
+#include "app/text/Translation.h"
+
+namespace keld {
+namespace {
+
+/// By kind.
+constexpr const char* kProblemTexts[] = {
+    "Your progress cannot be saved: the disk is full",
+    "Your progress cannot be saved: the folder is read-only",
+    "Your progress cannot be saved: another game now uses the folder",
+    "Your progress cannot be saved: the folder cannot be written",
+};
+
+}  // namespace
+
+SaveProblem SaveProblem::Of(std::error_code error, std::string folder) {
+    using enum std::errc;
+    Kind kind = Kind::Unwritable;
+    if (error == no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) {
+        kind = Kind::DiskFull;
+    }
+    if (error == read_only_file_system || error == permission_denied || error == operation_not_permitted) {
+        kind = Kind::ReadOnly;
+    }
+    return {kind, std::move(folder)};
+}
+
+const char* SaveProblem::Sentence() const { return kProblemTexts[static_cast<size_t>(kind)]; }
+
+std::string SaveProblem::Text() const { return StringExtensions::GetTranslation(Sentence()) + "\n" + folder; }
+
+}  // namespace keld

@@ -1,0 +1,68 @@
+#include "model/rules/common/TimeTexts.h"
+
+#include <fmt/core.h>
+
+#include "app/core/GameSettings.h"
+#include "app/net/WorldTimeManager.h"
+#include "app/util/DateTime.h"
+#include "app/util/Utils.h"
+
+namespace keld::GameFunction {
+
+namespace {
+
+constexpr const char* kNoCountdown = "--:--:--";
+/// From this many milliseconds on, a countdown names its days.
+constexpr int64_t kDaysShownFrom = kMsPerDay + kMsPerSecond;
+
+int Offset() { return GameSettings::Instance()->TIMEZONE_OFFSET_HOUR; }
+bool IsClockTrusted() { return WorldTimeManager::Instance()->IsWorldTimeSafe(); }
+DateTime Now() { return Utils::TimestampToDateTime(TimestampNow(), Offset()); }
+
+int64_t LastSecondOf(DateTime day) {
+    return IsClockTrusted() ? Utils::DateTimeToTimestamp(day.Date().AddSeconds(kSecondsPerDay - 1), Offset()) : 0;
+}
+
+/// The Sunday on or after `date`.
+DateTime GetSundayDate(DateTime date) { return date.AddDays((7 - date.DayOfWeek()) % 7); }
+
+std::string DaysAndRest(int64_t ms, int64_t restSeconds) {
+    return fmt::format("{}d{}", ms / kMsPerDay, Utils::GetTimeHMSByRule(restSeconds));
+}
+
+}  // namespace
+
+int64_t TimestampNow() { return WorldTimeManager::Instance()->TimestampNow(); }
+
+int64_t DaysSince(int64_t stamp) { return Utils::GetLocalDaysInterval(TimestampNow(), stamp); }
+
+bool IsMonday() { return Now().DayOfWeek() == 1; }
+
+int64_t GetWeekEndDataTimeSpan() { return LastSecondOf(GetSundayDate(Now())); }
+
+int64_t GetDayEndDataTimeSpan() { return LastSecondOf(Now()); }
+
+int64_t GetDayEndTimeSpan(int64_t start, int64_t dayCount) { return start + dayCount * kMsPerDay; }
+
+std::string ShowRuleTimeSpan(int64_t seconds) {
+    if (seconds >= kSecondsPerDay + kSecondsPerHour) {
+        return fmt::format("{0}d{1}h", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
+    }
+    return seconds >= kSecondsPerHour ? Utils::GetTimeHMS(seconds) : Utils::GetTimeMS(seconds);
+}
+
+std::string ShowDayIntervalTimeSpan(int64_t start, int64_t dayCount) {
+    const int64_t left = GetDayEndTimeSpan(start, dayCount) - TimestampNow();
+    if (left < kMsPerSecond) return kNoCountdown;
+    if (left < kDaysShownFrom) return Utils::GetTimeHMS(left / kMsPerSecond);
+    return DaysAndRest(left, left / kMsPerSecond % kSecondsPerDay);
+}
+
+std::string ShowWeekEndSeasonTimeSpan() {
+    if (!IsClockTrusted()) return kNoCountdown;
+    const int64_t left = GetWeekEndDataTimeSpan() - TimestampNow();
+    if (left < kDaysShownFrom) return Utils::GetTimeHMS(left / kMsPerSecond);
+    return DaysAndRest(left, (GetDayEndDataTimeSpan() - TimestampNow()) / kMsPerSecond);
+}
+
+}  // namespace keld::GameFunction

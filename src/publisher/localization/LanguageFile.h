@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace keld {
+
+/// The texts of one language, from a file of its own beside the translation table:
+/// {"language": CODE, "texts": {KEY: TEXT, ...}}.
+struct LanguageFile {
+    std::string code;
+    /// In the order written.
+    std::vector<std::pair<std::string, std::string>> texts;
+
+    /// Throws `DataError` naming `path` and the line.
+    static LanguageFile Parse(std::string_view json, std::string_view path);
+    /// The line on which the `occurrence`th (from 0) member named `key` stands; 0 when there is none.
+    static int LineOf(std::string_view json, std::string_view key, int occurrence);
+};
+
+}  // namespace keld

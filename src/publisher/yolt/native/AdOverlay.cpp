@@ -1,0 +1,54 @@
+#include "publisher/yolt/native/AdOverlay.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "publisher/core/Overlay.h"
+
+namespace keld {
+
+REGISTER_CLASS(AdOverlay);
+
+void AdOverlay::Describe(Fields& fields) {
+    fields("mPlacement", mPlacement)("mCountdown", mCountdown)("mWarning", mWarning)("mEarned", mEarned);
+    fields("mProgress", mProgress)("mFinished", mFinished)("mLeaveButton", mLeaveButton);
+    fields.Method("Close", [this](const Value&) { Close(); });
+    fields.Method("Click", [this](const Value&) {
+        if (mListener.onClicked) mListener.onClicked();
+    });
+}
+
+AdOverlay* AdOverlay::Open(bool isRewarded, const std::string& purpose, Listener listener) {
+    AdOverlay* overlay = OpenOverlay<AdOverlay>("Publisher/AdOverlay.prefab");
+    if (!overlay) return nullptr;
+    overlay->mListener = std::move(listener);
+    overlay->mIsRewarded = isRewarded;
+    overlay->mPlacement->SetKey(purpose);
+    overlay->ShowCountdown();
+    World::SuspendExcept(overlay->GetNode());
+    return overlay;
+}
+
+void AdOverlay::OnUpdate() {
+    mLeft -= Time::UnscaledDelta();
+    ShowCountdown();
+}
+
+void AdOverlay::ShowCountdown() {
+    const bool isOver = mLeft <= 0;
+    mCountdown->SetText(isOver ? "" : std::to_string(CeilToInt(mLeft)));
+    mProgress->SetFillAmount(Clamp01(1 - mLeft / kSeconds));
+    mFinished->SetActive(isOver);
+    mLeaveButton->SetActive(isOver);
+    mWarning->SetActive(mIsRewarded && !isOver);
+    mEarned->SetActive(mIsRewarded && isOver);
+}
+
+// The game wakes, and the overlay is gone, before the listener hears of it: it may ask for the next ad.
+void AdOverlay::Close() {
+    const auto onClosed = std::exchange(mListener, {}).onClosed;
+    GetNode().DestroyNow();
+    if (onClosed) onClosed(mLeft <= 0);
+}
+
+}  // namespace keld

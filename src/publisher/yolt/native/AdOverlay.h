@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Label.h"
+
+namespace keld {
+
+class Image;
+
+/// The local ad library's ad: what it is for, a countdown and a close button over everything. The game under it
+/// stands still.
+class AdOverlay : public Component {
+public:
+    static constexpr float kSeconds = 3;
+
+    /// What happens to the ad; `onClosed` runs once, with whether the countdown had ended.
+    struct Listener {
+        std::function<void()> onClicked;
+        std::function<void(bool watchedOut)> onClosed;
+    };
+
+    /// `purpose` is the text key that says what watching the ad gives. Null, with an error in the log, when the
+    /// overlay cannot be shown.
+    static AdOverlay* Open(bool isRewarded, const std::string& purpose, Listener listener);
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdate() override;
+    void ShowCountdown();
+    void Close();
+
+    /// Says what the ad is for.
+    Ref<Label> mPlacement;
+    Ref<Label> mCountdown;
+    Ref<Image> mProgress;
+    /// Shown once the countdown has ended.
+    Ref<Node> mFinished, mLeaveButton;
+    /// Shown for a rewarded video before and after its countdown has ended.
+    Ref<Node> mWarning, mEarned;
+    Listener mListener;
+    bool mIsRewarded = false;
+    float mLeft = kSeconds;
+};
+
+}  // namespace keld

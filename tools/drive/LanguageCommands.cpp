@@ -1,0 +1,29 @@
+#include "drive/Command.h"
+#include "engine/ui/LabelFit.h"
+#include "engine/ui/ShownRects.h"
+#include "publisher/localization/Localization.h"
+#include "ui/hub/settings/LanguageSwitch.h"
+
+namespace keld {
+
+DRIVE_COMMAND(Language, "language CODE", "set-up: speaks the language of this code, as the language list does") {
+    const std::vector<std::string>& codes = Localization::LanguageCodes();
+    if (std::ranges::find(codes, arguments.Rest()) == codes.end()) throw DriveError("the table has no such language");
+    SwitchLanguageTo(arguments.Rest());
+    driver.Frames(1);
+}
+
+DRIVE_COMMAND(Labels, "labels",
+              "fails when a visible text does not fit its box, is cut off, is too small or lacks a font") {
+    std::string faults;
+    for (const ShownRect& shown : ShownRects(CanvasChoice::All)) {
+        const Label* label = shown.rect->GetNode().Get<Label>();
+        const bool reads = label && label->IsRunning() && !label->Text().empty() && label->GetColor().a > 0;
+        if (!reads || !shown.IsSeen()) continue;
+        const std::string fault = TextFitFault(*label, shown);
+        if (!fault.empty()) faults += fmt::format("\n  {} \"{}\": {}", label->GetNode().Path(), label->Text(), fault);
+    }
+    if (!faults.empty()) throw DriveError("texts that do not fit:" + faults);
+}
+
+}  // namespace keld
