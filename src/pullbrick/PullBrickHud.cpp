@@ -14,12 +14,9 @@ void PullBrickSpeedButton::OfferSpeedUp() { GameFunction::ShowTip("Purchase to u
 bool PullBrickGmTools::IsOpen() const { return GameSettings::Instance()->GM_TOOL_ENBALE; }
 
 const LevelBackdrop::Decoration* PullBrickBackdrop::DecorationOf(int theme) const {
-    const std::pair<int, const Decoration*> byTheme[] = {{2, &mTheme2}, {3, &mTheme3},   {6, &mTheme6},  {7, &mTheme7},
-                                                         {8, &mTheme8}, {10, &mTheme10}, {11, &mTheme11}};
-    for (const auto& [number, decoration] : byTheme) {
-        if (number == theme) return decoration;
-    }
-    return nullptr;
+    return Find(
+        {{2, &mTheme2}, {3, &mTheme3}, {6, &mTheme6}, {7, &mTheme7}, {8, &mTheme8}, {10, &mTheme10}, {11, &mTheme11}},
+        theme);
 }
 
 }  // namespace keld

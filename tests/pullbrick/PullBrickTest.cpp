@@ -4,7 +4,9 @@
 #include "pullbrick/PullBrickTest.h"
 #include "battle/ai/BattleHeroAI.h"
 #include "battle/object/BattleKeys.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Label.h"
+#include "level/scene/LevelBackdrop.h"
 #include "model/rules/stats/RunValues.h"
 
 namespace keld {
@@ -75,6 +77,19 @@ TEST_F(PullBrickTest, DiffersFromLevelPlayWhereTheModeSaysSo) {
     ASSERT_TRUE(Tap("MultSpeed"));
     EXPECT_TRUE(Shows("Purchase to unlock Speedup"));
     EXPECT_EQ(Mode().mBattleTimeRate, 1);
+}
+
+TEST_F(PullBrickTest, EachThemeWithDecorationsShowsItsOwn) {
+    const std::set<int> withWeather{2, 3, 6, 7, 8, 10};
+    for (const auto* chapter : StaticDataInterface::Chapter().All()) {
+        SCOPED_TRACE(chapter->Name);
+        BeginMode(chapter->ID);
+        const Node& backdrop = ModeScene().GetNode().GetAllInChildren<LevelBackdrop>().at(0)->GetNode();
+        const bool hasWeather =
+            std::ranges::any_of(backdrop.GetAllInChildren<ParticleEmitter>(),
+                                [](const ParticleEmitter* emitter) { return emitter->ParticleCount() > 0; });
+        EXPECT_EQ(hasWeather, withWeather.contains(chapter->Theme));
+    }
 }
 
 /// Faults that the mode must not have, each played on a fresh run.
