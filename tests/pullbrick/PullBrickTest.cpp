@@ -2,6 +2,7 @@
 // have.
 
 #include "pullbrick/PullBrickTest.h"
+#include "app/core/ConstantProps.h"
 #include "battle/ai/BattleHeroAI.h"
 #include "battle/object/BattleKeys.h"
 #include "engine/render/ParticleEmitter.h"
@@ -187,6 +188,30 @@ const Fault kFaults[] = {
          EXPECT_EQ(PullBrickTest::ModeScene().ActiveWall(), nullptr);
          EXPECT_TRUE(test.Opens(Constant::ThreeChooseDialog, 10));
          test.TakeErrors();
+     }},
+    {"ARunLeftMidwayLeavesNoChangeOfStateToTheNext",
+     [](PullBrickTest& test) {
+         test.BeginMode(1);
+         test.SpendChains();
+         ASSERT_TRUE(test.RunUntil([] { return PullBrickTest::Mode().mIsChangeState; }, 5));
+         test.BeginMode(1);
+         EXPECT_FALSE(PullBrickTest::Mode().mIsChangeState);
+         EXPECT_FALSE(PullBrickTest::Mode().Pull().IsAddForce());
+         EXPECT_EQ(PullBrickTest::Mode().mBattleState, BattleState::NONE);
+     }},
+    {"ADismissedHelperLeavesTheFieldAndTheHeroStays",
+     [](PullBrickTest& test) {
+         test.BeginMode(1);
+         PullBrickTest::ModeScene().CreateRobotUnit(Constant::RobatProp_ID);
+         const UnitPtr robot = PullBrickTest::Mode().mBattleRobatObjectDatas.Get(Constant::RobatProp_ID);
+         ASSERT_TRUE(robot);
+         // Robots, drones and summons count as the player's, but are not the hero.
+         robot->mIsPlayer = robot->mNoneCampType = true;
+         robot->End();
+         test.Frames(2);
+         const auto& units = PullBrickTest::Mode().Units();
+         EXPECT_EQ(std::ranges::count(units, robot), 0);
+         EXPECT_EQ(std::ranges::count(units, PullBrickTest::Mode().mBattlePlayerObjectData), 1);
      }},
     {"TheEndKeepsTheMostUsedSkillThatItIsNotTold",
      [](PullBrickTest& test) {
