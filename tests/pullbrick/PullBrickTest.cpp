@@ -99,6 +99,8 @@ struct Fault {
     std::function<void(PullBrickTest&)> play;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 class PullBrickFaultTest : public PullBrickTest, public testing::WithParamInterface<Fault> {};
 
 TEST_P(PullBrickFaultTest, IsMended) { GetParam().play(*this); }
