@@ -6,6 +6,7 @@
 #include "battle/ai/BattleHeroAI.h"
 #include "battle/object/BattleKeys.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "level/scene/LevelBackdrop.h"
 #include "model/rules/stats/RunValues.h"
@@ -67,7 +68,10 @@ TEST_F(PullBrickTest, DiffersFromLevelPlayWhereTheModeSaysSo) {
     const std::string& skillID = Mode().mCurBattleChapterData.onWarSkillIDs.at(0);
     EXPECT_TRUE(GameFunction::GetSkillEffect(skillID)->Empty());
     EXPECT_FALSE(Tap("AddScore")) << "the GM's tools wait for the settings' switch alone";
-    EXPECT_TRUE(Shows("1/7")) << "the HUD is shown whatever the switch that hides it";
+    EXPECT_TRUE(Shows("1/7"));
+    const Node* panels = ModeScene().GetNode().FindDeep("Panels");
+    ASSERT_NE(panels, nullptr);
+    EXPECT_EQ(panels->Get<CanvasGroup>()->Alpha(), 1) << "the HUD is shown whatever the switch that hides it";
 
     // The idle hint waits 5 s even on the very first wall.
     RunFor(2);
