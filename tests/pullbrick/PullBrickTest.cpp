@@ -84,6 +84,20 @@ TEST_F(PullBrickTest, DiffersFromLevelPlayWhereTheModeSaysSo) {
     EXPECT_EQ(Mode().mBattleTimeRate, 1);
 }
 
+TEST_F(PullBrickTest, EveryPickupActsWithoutAWord) {
+    BeginMode(1);
+    const auto heroTalks = [] {
+        const Node* bubble = World::Find("Hero/Talk");
+        return bubble && bubble->IsActive();
+    };
+    for (const char* propID :
+         {Constant::RobatProp_ID, Constant::RobatProp_ID, Constant::Lightning_ID, Constant::Lightning_ID}) {
+        PickUp(propID);
+        EXPECT_FALSE(heroTalks()) << propID;
+    }
+    EXPECT_EQ(CountUnits(Constant::RobatProp_ID), 1);
+}
+
 TEST_F(PullBrickTest, EachThemeWithDecorationsShowsItsOwn) {
     const std::set<int> withWeather{2, 3, 6, 7, 8, 10};
     for (const auto* chapter : StaticDataInterface::Chapter().All()) {

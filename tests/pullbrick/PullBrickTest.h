@@ -12,6 +12,10 @@ public:
     static LevelController& Mode() { return PullBrickManager::Instance(); }
     static LevelScene& ModeScene() { return *Mode().Scene(); }
     static BattleUnitObjectData& ModeHero() { return Mode().Hero(); }
+    static int CountUnits(std::string_view unitID) {
+        return static_cast<int>(std::ranges::count_if(
+            Mode().Units(), [&](const UnitPtr& unit) { return unit->mIsActive && unit->mUnitId == unitID; }));
+    }
     static float CameraX() { return Camera::Main()->GetNode().XY().x; }
 
     /// Starts the chapter in the mode, as the main page's "Enter" does, and waits until it can be played.
