@@ -55,9 +55,12 @@ DRIVE_COMMAND(Campaign, "campaign [CHAPTER]",
                                              : StaticDataInterface::Chapter().GetLastChapterID();
     for (int chapterID = UserModel::Instance().mChapterID; chapterID <= lastID; ++chapterID) {
         for (int tries = 1; !TryChapter(driver, chapterID); ++tries) {
-            if (tries == kMostTries) throw DriveError(fmt::format("chapter {} was lost {} times", chapterID, tries));
+            if (tries < kMostTries) continue;
+            driver.Out() << SpendingLine() << std::endl;
+            throw DriveError(fmt::format("chapter {} was lost {} times", chapterID, tries));
         }
     }
+    driver.Out() << SpendingLine() << std::endl;
 }
 
 DRIVE_COMMAND(Spend, "spend", "claims what is due and spends it on lasting upgrades, as 'campaign' does") {

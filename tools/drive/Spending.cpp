@@ -1,6 +1,9 @@
 #include "drive/Spending.h"
 
+#include <fmt/format.h>
+
 #include "app/core/ConstantFunctions.h"
+#include "app/core/ConstantGoods.h"
 #include "config/CarTables.h"
 #include "config/ChapterTables.h"
 #include "config/EquipTables.h"
@@ -8,6 +11,9 @@
 #include "config/ShopTables.h"
 #include "config/SkillTables.h"
 #include "config/TalentTables.h"
+#include "drive/OperationTry.h"
+#include "drive/Shopping.h"
+#include "drive/SpendingTally.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
@@ -19,16 +25,10 @@ using GameFunction::IsUnlockFunction;
 
 /// A tier of a card counts for as much as this many of its levels.
 constexpr int kLevelsPerTier = 2;
+/// The unlock type of a car that the garage sells.
+constexpr int kBoughtCar = 1;
 
 UserModel& User() { return UserModel::Instance(); }
-
-/// Runs an operation with a callback of its own as the last argument; true when it was done.
-template <class Operation, class... Arguments>
-bool Try(Operation operation, const Arguments&... arguments) {
-    bool isDone = false;
-    operation(arguments..., [&](int code, const auto&...) { isDone = code == ResultCode::kDone; });
-    return isDone;
-}
 
 void ClaimChallengeRewards() {
     for (int day = 1; day <= User().mChallengeTaskDayIndex; ++day) {
@@ -51,30 +51,46 @@ void ClaimRewards() {
     if (IsUnlockFunction(Constant::Function_Key_SevenDayTask)) ClaimChallengeRewards();
 }
 
-void OpenBoxesWithKeys() {
-    for (const std::string& boxID : User().mGoodRuleInfoDic.Keys()) {
-        const auto* box = StaticDataInterface::ShopBox().GetCardBox(boxID);
-        if (!box || !GameFunction::IsBoxInShop(*box)) continue;
-        const auto costsNothing = [&] {
-            const GoodRuleType way = GameFunction::GetGoodRuleType(User().mGoodRuleInfoDic.Find(boxID)).type;
-            return way == GoodRuleType::Free || way == GoodRuleType::ExclusiveProp;
-        };
-        while (costsNothing() && Try(ApiHelper::OpenOneShopCardBox, boxID)) {
-        }
+const Static_Car_t& CarOnTheField() { return *StaticDataInterface::Car().GetCarData(User().mOnWarCarID); }
+
+/// What the next car that pulls harder than the one on the field costs in diamonds; 0 when it is not paid in them.
+int64_t DiamondsForTheNextCar() {
+    for (const auto* car : StaticDataInterface::Car().All()) {
+        const bool isBought =
+            car->UnlockType == kBoughtCar && GameFunction::GetCarUnlockPropID(car->ID) == Constant::Diamond_ID;
+        if (isBought && car->Pull > CarOnTheField().Pull && !User().mCarInfoDic.Contains(car->ID))
+            return car->CosumeDiamod;
     }
+    return 0;
+}
+
+/// Whether the car stops short of its next level for want of parts alone.
+bool LacksOnlyParts(const std::string& carID) {
+    const CarInfo* car = User().mCarInfoDic.Find(carID);
+    const auto* step = car ? StaticDataInterface::CarUpLv().GetLevelData(car->level) : nullptr;
+    const auto* chapter = StaticDataInterface::Chapter().GetChapterData(User().mChapterID);
+    return step && chapter && !StaticDataInterface::CarUpLv().IsMaxLv(car->level) && car->level < chapter->CarLvLimit &&
+           User().PropCount(Constant::Car_ID) < step->CostGoldCount;
+}
+
+/// Raises the car one level, buying the parts that it lacks; false when it cannot.
+bool RaiseCar(const std::string& carID) {
+    while (LacksOnlyParts(carID) && BuyGoodsFor(Constant::Car_ID, {.diamonds = DiamondsForTheNextCar()})) {
+    }
+    return GameFunction::JudgeCarIsCanUnlockOrUp(carID) && Try(ApiHelper::UpLvCar, carID);
 }
 
 /// Drives the car that pulls hardest, buying it when it can, and raises only that one.
 void ImproveCar() {
     for (const auto* car : StaticDataInterface::Car().All()) {
-        if (car->Pull <= StaticDataInterface::Car().GetCarData(User().mOnWarCarID)->Pull) continue;
+        if (car->Pull <= CarOnTheField().Pull) continue;
         if (!GameFunction::IsUnlockCarFunction(car->ID) && GameFunction::JudgeCarIsCanUnlockOrUp(car->ID))
             ApiHelper::UnlockCar(car->ID);
         if (GameFunction::IsUnlockCarFunction(car->ID)) ApiHelper::OnWarCar(car->ID);
     }
     const std::string carID = User().mOnWarCarID;
     ApiHelper::CancleCarNew(carID);
-    while (GameFunction::JudgeCarIsCanUnlockOrUp(carID) && Try(ApiHelper::UpLvCar, carID)) {
+    while (RaiseCar(carID)) {
     }
 }
 
@@ -112,7 +128,23 @@ bool MergeCopies() {
         const auto* step = StaticDataInterface::EquipSynthesis().GetEquipSynthesisByEquipQualityID(piece->quality);
         if (copies.empty() || std::ssize(copies) < step->NeedCount) continue;
         copies.resize(step->NeedCount);
-        if (Try(ApiHelper::EquipSyna, int64_t(uid), copies)) return true;
+        if (Try(ApiHelper::EquipSyna, int64_t(uid), copies)) {
+            ++Tally().merges;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Raises a slot one level, or one stage when its level has reached the stage's cap.
+bool RaiseSlot(EquipSlotType slot) {
+    if (GameFunction::JudgeEquipSlotIsCanUp(slot) && Try(ApiHelper::EquipSlotUpLv, slot)) {
+        ++Tally().slotLevels;
+        return true;
+    }
+    if (GameFunction::JudgeEquipSlotIsCanUpStage(slot) && Try(ApiHelper::EquipSlotUpStage, slot)) {
+        ++Tally().slotStages;
+        return true;
     }
     return false;
 }
@@ -121,17 +153,15 @@ bool MergeCopies() {
 bool RaiseASlot() {
     std::vector<EquipSlotType> slots = User().mEquipSlotInfoDic.Keys();
     std::ranges::stable_sort(slots, {}, [](EquipSlotType slot) { return GameFunction::GetOnWarEquip(slot)->level; });
-    return std::ranges::any_of(slots, [](EquipSlotType slot) {
-        return (GameFunction::JudgeEquipSlotIsCanUp(slot) && Try(ApiHelper::EquipSlotUpLv, slot)) ||
-               (GameFunction::JudgeEquipSlotIsCanUpStage(slot) && Try(ApiHelper::EquipSlotUpStage, slot));
-    });
+    return std::ranges::any_of(slots, RaiseSlot);
 }
 
 void ImproveEquipment() {
     while (MergeCopies()) {
     }
     for (const int64_t uid : User().mEquipInfoDic.Keys()) {
-        if (GameFunction::JudgeEquipHasHighQuality(uid)) ApiHelper::OnWarEquip(uid);
+        const bool isBetter = !GameFunction::IsEquipWorn(uid) && GameFunction::JudgeEquipHasHighQuality(uid);
+        if (isBetter && Try(ApiHelper::OnWarEquip, uid)) ++Tally().piecesWorn;
     }
     while (RaiseASlot()) {
     }
@@ -159,12 +189,64 @@ void ImproveHero() {
     }
 }
 
+int WornPieces() {
+    int pieces = 0;
+    for (const auto& [type, slot] : User().mEquipSlotInfoDic)
+        pieces += GameFunction::GetOnWarEquipInfo(type) != nullptr;
+    return pieces;
+}
+
+/// Whether the talents that lead to this one are bought; "-1" ends the list.
+bool AreFrontsBought(const Static_Drill_t& node) {
+    for (const std::string& frontID : node.FrontID) {
+        if (frontID == "-1") break;
+        if (!User().IsUnLockDrill(frontID)) return false;
+    }
+    return true;
+}
+
+/// What the cheapest talent that may be bought next costs; 0 when none may.
+int64_t GoldForTheNextTalent() {
+    if (!GameFunction::IsTalentTreeInUse()) return 0;
+    std::optional<int64_t> cheapest;
+    for (const auto* node : StaticDataInterface::Drill().All()) {
+        if (AreFrontsBought(*node) && !User().IsUnLockDrill(node->ID) && node->UnlockChapterID < User().mChapterID)
+            cheapest = std::min(cheapest.value_or(node->CostGoldCount), node->CostGoldCount);
+    }
+    return cheapest.value_or(0);
+}
+
+Savings Saved() { return {.diamonds = DiamondsForTheNextCar(), .gold = GoldForTheNextTalent()}; }
+
 }  // namespace
+
+SpendingTally& Tally() {
+    static SpendingTally tally;
+    return tally;
+}
+
+std::string SpendingLine() {
+    const SpendingTally& tally = Tally();
+    return fmt::format(
+        "spent: {} boxes opened; {} goods bought; {} pieces put on; {} slot levels raised; {} slot stages raised; "
+        "{} merges; {} pieces worn; {} pieces held; {} diamonds held; {} gold held",
+        tally.boxesOpened, tally.goodsBought, tally.piecesWorn, tally.slotLevels, tally.slotStages, tally.merges,
+        WornPieces(), User().mEquipInfoDic.Size(), User().PropCount(Constant::Diamond_ID),
+        User().PropCount(Constant::Gold_ID));
+}
 
 void ClaimAndSpend() {
     ClaimRewards();
-    if (IsUnlockFunction(Constant::Function_Key_Shop)) OpenBoxesWithKeys();
+    const bool isShopOpen = IsUnlockFunction(Constant::Function_Key_Shop);
+    if (isShopOpen) OpenBoxesWithKeys();
     if (IsUnlockFunction(Constant::Function_Key_Car)) ImproveCar();
+    if (IsUnlockFunction(Constant::Function_Key_Skill)) ImproveSkills();
+    // What is left after the car and the skills goes to the shop, while saving for the next car.
+    if (isShopOpen) {
+        BuyDailyGoods(Saved());
+        OpenEquipmentBoxes(Saved());
+        OpenBoxesWithKeys();
+    }
     if (IsUnlockFunction(Constant::Function_Key_Skill)) ImproveSkills();
     if (IsUnlockFunction(Constant::Function_Key_Equip)) ImproveEquipment();
     if (IsUnlockFunction(Constant::Function_Key_Tree)) ImproveHero();
