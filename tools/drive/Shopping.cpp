@@ -50,7 +50,7 @@ bool OpenWithoutCurrency(const std::string& boxID, const Static_ShopBuyRule_t& r
     return true;
 }
 
-/// The box that the bot buys with diamonds: the gold equipment box, whose bulk opening is the better bargain.
+/// The box that the bot buys with diamonds: the gold equipment box, ten at a time where it can, for the discount.
 const Static_ShopBox_t* BoxForDiamonds() {
     for (const auto* box : StaticDataInterface::ShopBox().All()) {
         if (static_cast<ShopBoxKindType>(box->BoxKind) == ShopBoxKindType::Box3 && GameFunction::IsBoxInShop(*box))
@@ -65,10 +65,16 @@ void OpenEquipmentBoxes(const Savings& savings) {
     const Static_ShopBox_t* box = BoxForDiamonds();
     const auto* rule = box ? StaticDataInterface::ShopBuyRule().GetShopBuyRule(box->ID) : nullptr;
     if (!rule || rule->CommonPropID != Constant::Diamond_ID) return;
-    const int64_t price = GameFunction::GetBulkBoxPrice(box->ID, kBulkOpening);
-    while (price > 0 && CanSpare(Constant::Diamond_ID, price, savings) &&
-           Try(ApiHelper::OpenTenShopCardBox, box->ID, kBulkOpening)) {
-        Tally().boxesOpened += kBulkOpening;
+    const int64_t bulkPrice = GameFunction::GetBulkBoxPrice(box->ID, kBulkOpening);
+    while (CanSpare(Constant::Diamond_ID, rule->CommonPropCount, savings)) {
+        if (bulkPrice > 0 && CanSpare(Constant::Diamond_ID, bulkPrice, savings)) {
+            if (!Try(ApiHelper::OpenTenShopCardBox, box->ID, kBulkOpening)) return;
+            Tally().boxesOpened += kBulkOpening;
+        } else {
+            if (PaymentOf(box->ID).type != GoodRuleType::CommonProp || !Try(ApiHelper::OpenOneShopCardBox, box->ID))
+                return;
+            ++Tally().boxesOpened;
+        }
     }
 }
 

@@ -16,7 +16,7 @@ struct Savings {
 
 /// Opens every box that is free or paid with keys.
 void OpenBoxesWithKeys();
-/// Opens equipment boxes ten at a time with diamonds.
+/// Opens equipment boxes with diamonds, ten at a time while they last.
 void OpenEquipmentBoxes(const Savings& savings);
 /// Buys today's useful offers, takes the day's free refresh and buys from the new ones too.
 void BuyDailyGoods(const Savings& savings);
