@@ -59,6 +59,8 @@ void ValueShopTypeItem::Init(std::vector<std::string> boxIds) {
 }
 
 void ValueShopTypeItem::Refresh() {
+    // A block that the page has not bound (the pair that the S pool replaces) has nothing to show.
+    if (mBoxIds.empty()) return;
     const std::string* firstID = BoxAt(mBoxIds, 0);
     const std::string* secondID = BoxAt(mBoxIds, 1);
     if (!firstID || !secondID) return;
