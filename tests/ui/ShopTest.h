@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Input.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HubTest.h"
 #include "ui/shop/store/ValueStorePanel.h"
@@ -20,6 +22,16 @@ protected:
         Press("ShopTab");
         RunFor(1);
         ASSERT_TRUE(World::Find("ShopDialog"));
+    }
+
+    /// Taps the node at a path, such as "Offer2/Buy/Price", where names repeat.
+    void PressAt(std::string_view path) {
+        const Node* node = World::Find(path);
+        const auto point = node ? PointToTap(*node) : std::nullopt;
+        ASSERT_TRUE(point) << "cannot tap " << path;
+        Input::PushPointerDown(*point);
+        Input::PushPointerUp(*point);
+        RunFor(kSettle);
     }
 
     static ValueStorePanel& Store() { return *World::Find("ValueStorePanel")->Get<ValueStorePanel>(); }
