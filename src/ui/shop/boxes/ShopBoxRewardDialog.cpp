@@ -52,7 +52,11 @@ class ShopBoxRewardDialog : public BaseDialog {
         SetShown(mShopBoxAnim, false);
         mBg->SetColor({1, 1, 1, 0});
         SetShown(mAfterShowRoot, false);
-        if (box) PlayShow(box->Quality);
+        if (box) return PlayShow(box->Quality);
+        // Without its box the show has nothing to open: the rewards are shown at once, and the screen can be left.
+        mBg->SetColor({1, 1, 1, 1});
+        SetShown(mAfterShowRoot, true);
+        DealyShowReward();
     }
 
     void OnDestroy() override {
