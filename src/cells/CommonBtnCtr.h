@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "model/record/RecordTypes.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
+#include "model/record/RecordTypes.h"
 
 namespace keld {
 

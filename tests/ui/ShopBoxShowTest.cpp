@@ -56,7 +56,8 @@ TEST_F(ShopBoxShowTest, EquipmentIsNeverMerged) {
 }
 
 TEST_F(ShopBoxShowTest, AnUnknownBoxStillListsTheRewardsAndCloses) {
-    Open(Constant::ShopBoxRewardDialog, {{"shopBoxID", "99"}, {"listReward", GoodsList{{GoodsType::Props, "Gold", 5}}}});
+    Open(Constant::ShopBoxRewardDialog,
+         {{"shopBoxID", "99"}, {"listReward", GoodsList{{GoodsType::Props, "Gold", 5}}}});
     EXPECT_TRUE(LoggedError("ShopBox has no row '99'"));
     EXPECT_FALSE(IsShown("ShopBoxRewardDialog/Box"));
     Press("Continue");

@@ -134,9 +134,11 @@ TEST_F(ShopBoxesTest, TheTenOpenPriceIsWhatTenOpensCost) {
         const char* shown;
     } cases[] = {{300, "0.8", "2400"}, {7, "0.95", "66"}};
     for (const auto& [price, discount, shown] : cases) {
-        SetTable("ShopBuyRule", "GoodsID|Type|ExclusivePropID|ExclusivePropCounts|LimitUseExclusivePropCount|CommonPropID|CommonPropCount",
-                 {"1|1|CardGoldKey|1|-1|Diamond|" + std::to_string(price), "2|1|CardSilverKey|1|-1|Diamond|80",
-                  "3|1|EquipGoldKey|1|-1|Diamond|260", "4|1|EquipSilverKey|1|-1|Diamond|80", "5|1|CardGoldKey|1|-1||0"});
+        SetTable(
+            "ShopBuyRule",
+            "GoodsID|Type|ExclusivePropID|ExclusivePropCounts|LimitUseExclusivePropCount|CommonPropID|CommonPropCount",
+            {"1|1|CardGoldKey|1|-1|Diamond|" + std::to_string(price), "2|1|CardSilverKey|1|-1|Diamond|80",
+             "3|1|EquipGoldKey|1|-1|Diamond|260", "4|1|EquipSilverKey|1|-1|Diamond|80", "5|1|CardGoldKey|1|-1||0"});
         SetConfig({{"SkillBox10BuyDiscount", discount}});
         User().SetProp(Constant::Diamond_ID, 10000);
         OpenShop();

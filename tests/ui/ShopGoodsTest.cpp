@@ -14,7 +14,8 @@ protected:
     /// Today's offers, in this order, each with its discount and today's purchases.
     static void Offer(std::initializer_list<std::tuple<const char*, float, int>> offers) {
         User().mDailyShopGoodInfoDic.Clear();
-        for (const auto& [id, discount, bought] : offers) User().mDailyShopGoodInfoDic.Set(id, {{id, bought, discount}, 2});
+        for (const auto& [id, discount, bought] : offers)
+            User().mDailyShopGoodInfoDic.Set(id, {{id, bought, discount}, 2});
     }
 
     void OpenOffers() {
@@ -48,7 +49,8 @@ TEST_F(ShopGoodsTest, TheShownPriceIsThePriceCharged) {
 
 TEST_F(ShopGoodsTest, ASoldOutOfferIsMarkedAndAnOfferWithoutLimitIsNot) {
     SetTable("Shop", kShopColumns,
-             {"Limited|2|Gold|goods_gold_1|1|Gold|10|Diamond|10|3|0", "Endless|2|Gold|goods_gold_1|1|Gold|10|Diamond|10|0|0"});
+             {"Limited|2|Gold|goods_gold_1|1|Gold|10|Diamond|10|3|0",
+              "Endless|2|Gold|goods_gold_1|1|Gold|10|Diamond|10|0|0"});
     Offer({{"Limited", 0, 3}, {"Endless", 0, 5}});
     User().SetProp(Constant::Diamond_ID, 100);
     OpenOffers();
@@ -93,8 +95,9 @@ TEST_F(ShopGoodsTest, TheDailyRefreshFillsEveryCellOnceADay) {
 }
 
 TEST_F(ShopGoodsTest, AGoodShowsOnceThePlayerIsPastItsChapter) {
-    SetTable("Shop", kShopColumns,
-             {"Later|2|Gold|goods_gold_1|1|Gold|10|Diamond|10|0|5", "Big|1|Gold|goods_gold_3|1|Gold|25000|Diamond|10|0|5"});
+    SetTable(
+        "Shop", kShopColumns,
+        {"Later|2|Gold|goods_gold_1|1|Gold|10|Diamond|10|0|5", "Big|1|Gold|goods_gold_3|1|Gold|25000|Diamond|10|0|5"});
     Offer({{"Later", 0, 0}});
     OpenOffers();
     EXPECT_FALSE(IsShown("Offer1"));

@@ -45,7 +45,8 @@ TEST_F(ShopPageTest, EveryOpeningIsReportedAsAShopView) {
 
 TEST_F(ShopPageTest, TheStoreDotShowsAKeyAndGoesOutWhenItIsSpent) {
     User().mChapterID = 2;
-    for (GoodRuleInfo* counters : {User().mGoodRuleInfoDic.Find("2"), User().mGoodRuleInfoDic.Find("4")}) counters->adCount = 0;
+    for (GoodRuleInfo* counters : {User().mGoodRuleInfoDic.Find("2"), User().mGoodRuleInfoDic.Find("4")})
+        counters->adCount = 0;
     OpenShop();
     EXPECT_FALSE(IsShown("StoreTab/RedDot"));
     // Gear keys count for nothing while the gear is locked.

@@ -14,7 +14,8 @@ protected:
     ShopTest() {
         User().mChapterID = 5;
         User().SetProp(Constant::Diamond_ID, 0);
-        for (const char* key : {"CardGoldKey", "CardSilverKey", "EquipGoldKey", "EquipSilverKey"}) User().SetProp(key, 0);
+        for (const char* key : {"CardGoldKey", "CardSilverKey", "EquipGoldKey", "EquipSilverKey"})
+            User().SetProp(key, 0);
     }
 
     void OpenShop() {
@@ -48,7 +49,8 @@ protected:
         const Rect view = World::Find("ValueStorePanel/Store")->Get<UiRect>()->WorldRect();
         const Rect place = World::Find(block)->Get<UiRect>()->WorldRect();
         const bool isInView = place.Max().y <= view.Max().y + 1 && place.Max().y > view.Min().y;
-        if (!isInView) ADD_FAILURE() << block << " at " << place.Max().y << " outside " << view.Min().y << ".." << view.Max().y;
+        if (!isInView)
+            ADD_FAILURE() << block << " at " << place.Max().y << " outside " << view.Min().y << ".." << view.Max().y;
         return isInView;
     }
 };

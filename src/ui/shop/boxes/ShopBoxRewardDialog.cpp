@@ -77,7 +77,8 @@ class ShopBoxRewardDialog : public BaseDialog {
         mSeq.InsertCallback(kBoxAppearsAt, [this, quality] {
             SetShown(mShopBoxAnim, true);
             const std::string idle = fmt::format("daiji_{}", quality);
-            mShopBoxAnim->Play(fmt::format("chuxian_{}", quality), false, [this, idle] { mShopBoxAnim->Play(idle, true); });
+            mShopBoxAnim->Play(fmt::format("chuxian_{}", quality), false,
+                               [this, idle] { mShopBoxAnim->Play(idle, true); });
         });
         mSeq.AppendInterval(kPauseBeforeOpening);
         mSeq.AppendCallback([this] { OpenBox(); });

@@ -25,7 +25,8 @@ class GetChooseEquipDialog : public BaseDialog {
             equipIDs.resize(mEquipChooseItems.size());
         }
         FillFromFront(mEquipChooseItems, equipIDs.size(), [this](EquipChooseItem& cell, size_t k) {
-            cell.Init(static_cast<int>(k), SuitPieces::PoolPiece(equipIDs[k]), [this](int index) { ChooseCallBack(index); });
+            cell.Init(static_cast<int>(k), SuitPieces::PoolPiece(equipIDs[k]),
+                      [this](int index) { ChooseCallBack(index); });
         });
     }
 

@@ -74,8 +74,8 @@ class SEquipRemainItem : public CustomBehaviour, public IMessageHandler {
         const UserModel& user = UserModel::Instance();
         const int needed = Config("SAutoEquipMinCount");
         const int counted = user.mAutoEquipOpenBoxTimes;
-        SetNumberText(*mAutoEquipLimitText, "Choose S-Rank Gear from the Pool every <color=#F1F11B><number></color> times",
-                      needed);
+        SetNumberText(*mAutoEquipLimitText,
+                      "Choose S-Rank Gear from the Pool every <color=#F1F11B><number></color> times", needed);
         mAutoEquipCountTxt->SetText(fmt::format("{}/{}", counted, needed));
         mAutoEquipFillImg->SetFillAmount(needed > 0 ? static_cast<float>(counted) / static_cast<float>(needed) : 1.0f);
         SetShown(mGetAutoRemainObj, counted >= needed);
@@ -86,7 +86,8 @@ class SEquipRemainItem : public CustomBehaviour, public IMessageHandler {
         SetNumberText(*mEquipLimit1Text,
                       "Get <color=#9753E6>Epic</color> equipment in <color=#9753E6><number></color> open(s)",
                       (goldBox ? goldBox->Minimum : 0) - user.mBuyEquipShopCount);
-        SetNumberText(*mEquipLimit2Text, "Get <color=#F1F11B>S</color> equipment in <color=#F1F11B><number></color> open(s)",
+        SetNumberText(*mEquipLimit2Text,
+                      "Get <color=#F1F11B>S</color> equipment in <color=#F1F11B><number></color> open(s)",
                       Config("SEquipMinAppearCount") - user.mSEquipOpenBoxTimes);
 
         const auto pieces = SuitPieces::CurrentSuitPieceIDs();

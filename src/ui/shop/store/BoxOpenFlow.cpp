@@ -20,11 +20,12 @@ GoodsCallback ShowThen(const Object& block, const std::string& boxID, std::funct
 
 void OpenOne(const std::string& boxID, bool withAd, const std::string& adPosition, GoodsCallback answer) {
     if (!withAd) return ApiHelper::OpenOneShopCardBox(boxID, answer);
-    GameFunction::ShowRewardAd(adPosition, [boxID, answer = std::move(answer)] {
-        ApiHelper::OpenOneShopCardBox(boxID, answer);
-    });
+    GameFunction::ShowRewardAd(adPosition,
+                               [boxID, answer = std::move(answer)] { ApiHelper::OpenOneShopCardBox(boxID, answer); });
 }
 
-void ShowDropRates(int boxKind) { GameFunction::OpenScreen(Constant::ShopBoxRuleDialog, {ShopParam::BoxKind(boxKind)}); }
+void ShowDropRates(int boxKind) {
+    GameFunction::OpenScreen(Constant::ShopBoxRuleDialog, {ShopParam::BoxKind(boxKind)});
+}
 
 }  // namespace keld::BoxOpenFlow

@@ -48,7 +48,8 @@ void NewValueShopTypeItem::Refresh() {
     switch (payment.type) {
         case GoodRuleType::Ad:
             ShowOnly(mAdBtnObj);
-            if (mAdCountTxt) mAdCountTxt->SetText(fmt::format("{}/{}", counters ? counters->adCount : 0, rule->AdCount));
+            if (mAdCountTxt)
+                mAdCountTxt->SetText(fmt::format("{}/{}", counters ? counters->adCount : 0, rule->AdCount));
             ReportIfShown(DataConstant::AdPosition_Shop_SkillBox1);
             break;
         case GoodRuleType::ExclusiveProp: ShowKeyButton(payment.value); break;
@@ -79,7 +80,8 @@ void NewValueShopTypeItem::ButtonClick(const std::string& param) {
                                     BoxOpenFlow::ShowThen(*this, boxID, [this] { Refresh(); }));
     }
     if (param == "1" || param == "2") {
-        if (const auto* box = StaticDataInterface::ShopBox().GetCardBox(param)) BoxOpenFlow::ShowDropRates(box->BoxKind);
+        if (const auto* box = StaticDataInterface::ShopBox().GetCardBox(param))
+            BoxOpenFlow::ShowDropRates(box->BoxKind);
     }
 }
 

@@ -9,8 +9,8 @@
 #include "model/analytics/DataAnalyticsManager.h"
 #include "model/record/UserModel.h"
 #include "model/rules/progress/RedDots.h"
-#include "model/rules/rewards/Popups.h"
 #include "model/rules/progress/Unlocks.h"
+#include "model/rules/rewards/Popups.h"
 #include "model/rules/shop/ShopRules.h"
 #include "model/runtime/RunningManager.h"
 #include "ui/shop/ShopKeys.h"
@@ -124,7 +124,8 @@ class ShopDialog : public BaseDialog, public IMessageHandler {
     void ScrollStoreTo(Block block) { mValueStorePanel->SetPosY(mValueStorePanel->PosYOfBlock(block)); }
 
     void ScrollGiftTo(const char* blockName) {
-        if (mValueGiftPanel) mValueGiftPanel->SetPosY(mValueGiftPanel->PosYOf(mValueGiftPanel->GetNode().FindDeep(blockName)));
+        if (mValueGiftPanel)
+            mValueGiftPanel->SetPosY(mValueGiftPanel->PosYOf(mValueGiftPanel->GetNode().FindDeep(blockName)));
     }
 
     void ScrollGiftToTop() {

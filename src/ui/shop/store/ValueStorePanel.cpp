@@ -34,7 +34,8 @@ void ValueStorePanel::Describe(Fields& fields) {
     ShopSubPage::Describe(fields);
     FIELD(mValueShopTypeItems), FIELD(mNewValueShopTypeItem), FIELD(mNewEquipValueShopTypeItem);
     FIELD(mDayShopItems), FIELD(mDayRefreshBtnImg), FIELD(mDayRefreshBtnSprites), FIELD(mDayRefreshDownTimeTxt);
-    FIELD(mShopItems), FIELD(mSEquipPoolObj), FIELD(mBoxesBlock), FIELD(mEquipBoxesBlock), FIELD(mDailyOffersBlock), FIELD(mGoodsBlock);
+    FIELD(mShopItems), FIELD(mSEquipPoolObj), FIELD(mBoxesBlock), FIELD(mEquipBoxesBlock), FIELD(mDailyOffersBlock),
+        FIELD(mGoodsBlock);
     fields.Method("RefreshBtn", [this](const Value&) { RefreshBtn(); });
 }
 
@@ -62,8 +63,8 @@ void ValueStorePanel::FillBoxes() {
     SetShown(mEquipBoxesBlock, equipOpen);
 
     for (size_t i = 0; i < mValueShopTypeItems.size(); ++i) {
-        ValueShopTypeItem* block = i == kEquipPair && poolOpen ? mNewEquipValueShopTypeItem.Get()
-                                                               : mValueShopTypeItems[i].Get();
+        ValueShopTypeItem* block =
+            i == kEquipPair && poolOpen ? mNewEquipValueShopTypeItem.Get() : mValueShopTypeItems[i].Get();
         if (2 * i + 1 >= boxIds.size()) {
             ReportMissingEntry("ShopBox ids", static_cast<int>(2 * i + 1));
             continue;
