@@ -84,6 +84,8 @@ class ShopDialog : public BaseDialog, public IMessageHandler {
     void MessageCallbackHandler(const std::string& route, const Value&) override {
         if (route == Constant::MSG_UPDATE_PROPS) return RefreshRed();
         if (route == Constant::MSG_NOTIFY_CHANGESHOP_POSITION) {
+            // Without the gift page there are no diamond packs to show, and nothing to tell.
+            if (!mValueGiftPanel) return;
             ToggleBtnClick("valueGift");
             return ScrollGiftTo(kDiamondPacks);
         }
