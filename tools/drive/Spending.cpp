@@ -85,7 +85,11 @@ void BuyDailyOffers() {
         if (!good || good->UnlockChapterID >= User().mChapterID || good->RewardID == Constant::Physical_ID) continue;
         const ShopGoodInfo offer = User().mDailyShopGoodInfoDic.Get(shopID);
         const int64_t price = GameFunction::GetDiscountPrice(good->CostGoodsCount, offer.discount);
-        const auto canSpare = [&] { return good->CostGoodsID != Constant::Diamond_ID || SpareDiamonds() >= price; };
+        const auto canSpare = [&] {
+            const int64_t spare = good->CostGoodsID == Constant::Diamond_ID ? SpareDiamonds()
+                                                                             : User().PropCount(good->CostGoodsID);
+            return spare >= price;
+        };
         while (canSpare() && Try(ApiHelper::BuyShopGood, shopID)) {
         }
     }
@@ -208,12 +212,13 @@ void ClaimAndSpend() {
     ClaimRewards();
     if (IsUnlockFunction(Constant::Function_Key_Shop)) OpenBoxesWithKeys();
     if (IsUnlockFunction(Constant::Function_Key_Car)) ImproveCar();
-    if (IsUnlockFunction(Constant::Function_Key_Shop)) BuyDailyOffers();
-    if (IsUnlockFunction(Constant::Function_Key_Shop) && IsUnlockFunction(Constant::Function_Key_Equip))
-        OpenGearBoxesForDiamonds();
     if (IsUnlockFunction(Constant::Function_Key_Skill)) ImproveSkills();
     if (IsUnlockFunction(Constant::Function_Key_Equip)) ImproveEquipment();
     if (IsUnlockFunction(Constant::Function_Key_Tree)) ImproveHero();
+    // What the lasting upgrades left over goes to the shop, and what it brings to the next round of upgrades.
+    if (IsUnlockFunction(Constant::Function_Key_Shop)) BuyDailyOffers();
+    if (IsUnlockFunction(Constant::Function_Key_Shop) && IsUnlockFunction(Constant::Function_Key_Equip))
+        OpenGearBoxesForDiamonds();
 }
 
 }  // namespace keld

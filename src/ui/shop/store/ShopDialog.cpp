@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kStoreTab = 0;
 constexpr int kGiftTab = 1;
+/// The buy rules of boxes; other rules belong to goods and offers.
+constexpr int kBoxRuleType = 1;
 constexpr const char* kGiftPage = "Dialog/ShopDialog/ValueGiftPanel.prefab";
 /// The blocks of the gift page that a deep link may name, by node name.
 constexpr const char* kDiamondPacks = "DiamondPacks";
@@ -31,7 +33,7 @@ using Block = ValueStorePanel::Block;
 /// Whether a box lights the store's red dot: it opens free, the player holds its key, or an ad is ready.
 bool IsBoxReady(const GoodRuleInfo& counters, const std::string& hiddenBrickChest) {
     const auto* rule = StaticDataInterface::ShopBuyRule().GetShopBuyRule(counters.shopID);
-    if (!rule || rule->Type != 1) return false;
+    if (!rule || rule->Type != kBoxRuleType) return false;
     const auto* box = StaticDataInterface::ShopBox().GetCardBox(rule->GoodsID);
     if (!box || box->ID == hiddenBrickChest) return false;
     const auto kind = static_cast<ShopBoxKindType>(box->BoxKind);
