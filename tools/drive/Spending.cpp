@@ -86,8 +86,8 @@ void BuyDailyOffers() {
         const ShopGoodInfo offer = User().mDailyShopGoodInfoDic.Get(shopID);
         const int64_t price = GameFunction::GetDiscountPrice(good->CostGoodsCount, offer.discount);
         const auto canSpare = [&] {
-            const int64_t spare = good->CostGoodsID == Constant::Diamond_ID ? SpareDiamonds()
-                                                                             : User().PropCount(good->CostGoodsID);
+            const int64_t spare =
+                good->CostGoodsID == Constant::Diamond_ID ? SpareDiamonds() : User().PropCount(good->CostGoodsID);
             return spare >= price;
         };
         while (canSpare() && Try(ApiHelper::BuyShopGood, shopID)) {
