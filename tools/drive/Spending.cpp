@@ -22,6 +22,8 @@ using GameFunction::IsUnlockFunction;
 constexpr int kLevelsPerTier = 2;
 /// Boxes bought at once at the bulk price.
 constexpr int kTenBoxes = 10;
+/// The share off at which a daily offer is worth its gold.
+constexpr float kDeepDiscount = 0.3f;
 
 UserModel& User() { return UserModel::Instance(); }
 
@@ -78,17 +80,18 @@ int64_t DiamondsForTheNextCar() {
 
 int64_t SpareDiamonds() { return User().PropCount(Constant::Diamond_ID) - DiamondsForTheNextCar(); }
 
-/// Buys today's offers that last, as far as the gold goes and the diamonds that no car waits for.
+/// Buys today's offers that last: with the diamonds that no car waits for, and with gold only at a deep discount,
+/// since gold is what the lasting upgrades run short of.
 void BuyDailyOffers() {
     for (const std::string& shopID : User().mDailyShopGoodInfoDic.Keys()) {
         const auto* good = StaticDataInterface::Shop().GetShopGoodsData(shopID);
         if (!good || good->UnlockChapterID >= User().mChapterID || good->RewardID == Constant::Physical_ID) continue;
         const ShopGoodInfo offer = User().mDailyShopGoodInfoDic.Get(shopID);
+        const bool isDiamondPrice = good->CostGoodsID == Constant::Diamond_ID;
+        if (!isDiamondPrice && offer.discount < kDeepDiscount) continue;
         const int64_t price = GameFunction::GetDiscountPrice(good->CostGoodsCount, offer.discount);
         const auto canSpare = [&] {
-            const int64_t spare =
-                good->CostGoodsID == Constant::Diamond_ID ? SpareDiamonds() : User().PropCount(good->CostGoodsID);
-            return spare >= price;
+            return (isDiamondPrice ? SpareDiamonds() : User().PropCount(good->CostGoodsID)) >= price;
         };
         while (canSpare() && Try(ApiHelper::BuyShopGood, shopID)) {
         }
