@@ -16,15 +16,14 @@ public:
         for (int column = 0; column < 6; ++column) {
             for (int row = 0; row < 4; ++row) cells += Cell(column, row);
         }
-        const std::string xml =
-            fmt::format(R"(<Canvas class="BattlePositionGroupComponent">{}{}</Canvas>)", cells, extra);
+        const std::string xml = fmt::format(R"(<Node class="BattlePositionGroupComponent">{}{}</Node>)", cells, extra);
         grid = Template::Parse(xml, "grid").Instantiate()->Get<BattlePositionGroupComponent>();
         grid->ResetAllEditText();
     }
 
     static std::string Cell(int column, int row, const std::string& name = "") {
-        return fmt::format(R"(<Box name="{}" class="BattlePositionComponent" mPosX="{}" mPosY="{}" pos="{},{}"
-                                   bind="mBattlePositionComponentList"><TextInput bind="mInputField"/></Box>)",
+        return fmt::format(R"(<Node name="{}" class="BattlePositionComponent" mPosX="{}" mPosY="{}" pos="{},{}"
+                                   bind="mBattlePositionComponentList"><TextInput bind="mInputField"/></Node>)",
                            name.empty() ? fmt::format("Cell{}{}", column, row) : name, column, row, column, row);
     }
 
@@ -85,7 +84,8 @@ TEST_F(FormationGridTest, LookUpsTakeTheLastMatchingCellAndOnlyShownOnesByPlace)
     EXPECT_EQ(grid->GetComByBasePos({9, 9}), nullptr);
 
     grid->InitByBattleGrids("4;2");
-    EXPECT_EQ(&grid->GetComByWorldPos({2.2f, 0.1f, 5})->GetNode(), &At(2, 0).GetNode());
+    EXPECT_EQ(&grid->GetComByWorldPos({2, -0.3f, 5})->GetNode(), &At(2, 0).GetNode());
+    EXPECT_EQ(&grid->GetComByWorldPos({2.5f, 0, 0})->GetNode(), &At(3, 0).GetNode()) << "the later of two near cells";
     EXPECT_EQ(grid->GetComByWorldPos({0, 3, 0}), nullptr) << "cell (0, 3) is hidden";
     EXPECT_EQ(grid->GetComByWorldPos({20, 20, 0}), nullptr);
     EXPECT_EQ(At(4, 1).GetWorldPos(), Vec3(4, 1, 0));
