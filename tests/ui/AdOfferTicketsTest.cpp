@@ -1,4 +1,5 @@
 #include "cells/AdItem.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "model/operations/Goods.h"
 #include "model/rules/shop/Ads.h"
@@ -176,6 +177,71 @@ TEST_F(AdOfferTicketsTest, AnAdButtonShowsATicketWhileTheNextAdWillBeSkippedWith
     User().BuyVip(VipType::FreeAd);
     World::Find("Watch")->GetInChildren<AdItem>()->Init();
     EXPECT_EQ(sign(), "video") << "a card that spares all ads keeps the tickets";
+}
+
+}  // namespace
+}  // namespace keld
+
+namespace keld {
+namespace {
+
+class AdOfferLabelTest : public AdOfferTicketsTest {
+public:
+    AdOfferLabelTest() {
+        User().mChapterID = 3;
+        Remote().mRemoteConfigVipShow.IsOpenAdFreeCardShow = true;
+    }
+};
+
+TEST_F(AdOfferLabelTest, TheLabelOffersTicketsOrACardAndGoesOnceThePlayerHasEither) {
+    const struct {
+        bool tickets, weekly, lifetime, holdsTickets, skipsAds;
+        /// Null when the label is hidden.
+        const char* title;
+        /// The card offered; null for the ticket shop.
+        const char* card;
+    } cases[] = {
+        {true, false, false, false, false, "Ad-Skip Ticket", nullptr},
+        {true, false, false, true, false, nullptr, nullptr},
+        {true, false, false, false, true, nullptr, nullptr},
+        {false, true, true, false, false, "Ad-Free Card", "Weekly Ad-Free Card"},
+        {false, false, true, false, false, "Ad-Free Card", "Ad-Free Card"},
+        {false, false, false, false, false, nullptr, nullptr},
+        {false, false, true, true, false, nullptr, nullptr},
+        {false, false, true, false, true, nullptr, nullptr},
+    };
+    for (const auto& [tickets, weekly, lifetime, holdsTickets, skipsAds, title, card] : cases) {
+        Remote().mRemoteConfigAdFreeCard = {lifetime, weekly, tickets};
+        User().mVipInfoDic.Clear();
+        if (skipsAds) User().BuyVip(VipType::FreeAd);
+        ApiHelper::SetProps(Constant::AdFreeCoupons, holdsTickets ? 3 : 0);
+        Node& label = Place<Component>("Dialog/ShopInorgeAdDialog/VipLabelItem.prefab").GetNode();
+        RunFor(0.1f);
+        const std::string which = fmt::format("{} {} {} {} {}", tickets, weekly, lifetime, holdsTickets, skipsAds);
+        EXPECT_EQ(label.IsActive(), title != nullptr) << which;
+        if (title) {
+            EXPECT_EQ(TextOf("AdFreeLabel/Back/Title"), title) << which;
+            Press("Back");
+            EXPECT_TRUE(IsOpen(card ? Constant::VipOneDialog : Constant::ShopInorgeAdDialog)) << which;
+            if (card) {
+                EXPECT_EQ(TextOf("VipItem/Name"), card) << which;
+            }
+            Press("Close");
+        }
+        label.Parent()->Destroy();
+        RunFor(0.1f);
+    }
+}
+
+TEST_F(AdOfferLabelTest, TheLabelLooksAgainWhenTheShopItOpenedCloses) {
+    Remote().mRemoteConfigAdFreeCard = {false, false, true};
+    Node& label = Place<Component>("Dialog/ShopInorgeAdDialog/VipLabelItem.prefab").GetNode();
+    RunFor(0.1f);
+    Press("Back");
+    ApiHelper::SetProps(Constant::AdFreeCoupons, 5);
+    EXPECT_TRUE(label.IsActive());
+    Press("Close");
+    EXPECT_FALSE(label.IsActive());
 }
 
 }  // namespace
