@@ -148,6 +148,24 @@ TEST_F(AdOfferTicketsTest, TheRemovalDialogSellsOnceAndThenSaysItIsBought) {
     EXPECT_FALSE(IsShown("InorgeInterstitialADDialog/Panel/Buy"));
 }
 
+TEST_F(AdOfferTicketsTest, MissingRowsAreLoggedAndTheScreensStayClosable) {
+    SetTable("ShopGift", "GiftID|ProductionId|GiftKind|Name|Price|BuyCount|RewardTypes|RewardIDs|RewardCounts",
+             {"Empty_Pack|test.empty_pack|12|Nothing|99|-1|||"});
+    SetRemoveType(1);
+    OpenShop();
+    const std::string errors = TakeErrors();
+    EXPECT_NE(errors.find("RewardIDs of Empty_Pack"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("ShopGift has no row 'InorgeInterstitialAD_1'"), std::string::npos) << errors;
+    Press("Close");
+    EXPECT_FALSE(Dialogs().IsDialogExist());
+
+    Open(Constant::InorgeInterstitialADDialog);
+    EXPECT_TRUE(LoggedError("ShopGift has no row"));
+    EXPECT_FALSE(IsShown("InorgeInterstitialADDialog/Panel/Buy"));
+    Press("Close");
+    EXPECT_FALSE(Dialogs().IsDialogExist());
+}
+
 TEST_F(AdOfferTicketsTest, ClosingTheShopRunsItsCallback) {
     int closed = 0;
     Open(Constant::ShopInorgeAdDialog, {{"callBack", std::function<void()>([&] { ++closed; })}});
