@@ -1,5 +1,7 @@
 #include "cells/EquipKeys.h"
 #include "engine/ui/Image.h"
+#include "battle/unit/BattleUnitObjectData.h"
+#include "level/controller/BattleManager.h"
 #include "ui/EquipmentTest.h"
 
 namespace keld {
@@ -161,6 +163,37 @@ TEST_F(EquipmentDetailTest, EntriesAboveThePiecesQualityAreCoveredAndTheSkillHin
     EXPECT_FALSE(IsShown(Part("Entries/Entry2/Locked")));
     EXPECT_TRUE(IsShown(Part("Entries/Entry3/Locked")));
     EXPECT_EQ(TextOf(Part("Skill/Hint")), "");
+}
+
+TEST_F(EquipmentDetailTest, TheNextLevelsHeroHasTheHealthAndAttackThatWhatIsWornGives) {
+    User().mChapterLevelID = 3;
+    const AttributeMap bare = GameFunction::GetPlayerAttr(User().mOnWarHeroID);
+    Own("Wrench", "3");
+    Own("Overalls", "3");
+    OpenPage();
+    for (int worn = 0; worn < 2; ++worn) {
+        Press("Piece1");
+        Press("Equip");
+    }
+    ASSERT_NE(Slot(1).equipUid, kNoEquipUid);
+    ASSERT_NE(Slot(2).equipUid, kNoEquipUid);
+    const AttributeMap dressed = GameFunction::GetPlayerAttr(User().mOnWarHeroID);
+    for (const AttributeType stat : {AttributeType::MaxHp, AttributeType::Attack})
+        EXPECT_GT(GameFunction::GetFinalAttribute(stat, dressed), GameFunction::GetFinalAttribute(stat, bare));
+
+    Press("MainTab");
+    ASSERT_TRUE(Tap("Start"));
+    ASSERT_TRUE(RunUntil([] { return World::SceneName() == Constant::BattleScene; }));
+    RunFor(1);
+    const BattleUnitObjectData* hero = nullptr;
+    for (const auto& unit : BattleManager::Instance().Units()) {
+        if (unit->mUnitId == "UnitPlayer") hero = unit.get();
+    }
+    ASSERT_TRUE(hero);
+    EXPECT_FLOAT_EQ(hero->Stat(AttributeType::MaxHp), GameFunction::GetFinalAttribute(AttributeType::MaxHp, dressed));
+    EXPECT_FLOAT_EQ(hero->Stat(AttributeType::Attack),
+                    GameFunction::GetFinalAttribute(AttributeType::Attack, dressed));
+    User().UpdateBattleSaveInfo(std::nullopt);
 }
 
 }  // namespace
