@@ -62,5 +62,21 @@ TEST_F(EquipmentDecomposeTest, TheFirstEpicStepHasNothingToReset) {
     EXPECT_EQ(CoresHeld(), 0);
 }
 
+TEST_F(EquipmentDecomposeTest, ItsPreviewsOpenTheShortDetailOfThePieceAndTheGoodsDetailOfTheCores) {
+    const int64_t hammer = Own("StormHammer", "5");
+    Open(Constant::EquipDecomposeDialog, {{"equipUid", hammer}});
+    Press("Now");
+    EXPECT_FALSE(IsOpen(Constant::EqSimpleInfoDialog));
+    Press("After");
+    EXPECT_TRUE(IsOpen(Constant::EqSimpleInfoDialog));
+    EXPECT_EQ(TextOf("EqSimpleInfoDialog/Panel/Top/About/Quality"), "Epic");
+    EXPECT_EQ(TextOf("EqSimpleInfoDialog/Panel/Main/Value"), "45.0%");
+    EXPECT_EQ(TextOf("EqSimpleInfoDialog/Panel/Main/Gain"), "");
+    Dialogs().DestroyDialog(Constant::EqSimpleInfoDialog);
+    RunFor(kSettle);
+    Press("Material");
+    EXPECT_TRUE(IsOpen(Constant::CommonGoodMsgDialog));
+}
+
 }  // namespace
 }  // namespace keld

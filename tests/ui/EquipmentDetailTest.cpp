@@ -1,6 +1,6 @@
+#include "battle/unit/BattleUnitObjectData.h"
 #include "cells/EquipKeys.h"
 #include "engine/ui/Image.h"
-#include "battle/unit/BattleUnitObjectData.h"
 #include "level/controller/BattleManager.h"
 #include "ui/EquipmentTest.h"
 
@@ -191,8 +191,7 @@ TEST_F(EquipmentDetailTest, TheNextLevelsHeroHasTheHealthAndAttackThatWhatIsWorn
     }
     ASSERT_TRUE(hero);
     EXPECT_FLOAT_EQ(hero->Stat(AttributeType::MaxHp), GameFunction::GetFinalAttribute(AttributeType::MaxHp, dressed));
-    EXPECT_FLOAT_EQ(hero->Stat(AttributeType::Attack),
-                    GameFunction::GetFinalAttribute(AttributeType::Attack, dressed));
+    EXPECT_FLOAT_EQ(hero->Stat(AttributeType::Attack), GameFunction::GetFinalAttribute(AttributeType::Attack, dressed));
     User().UpdateBattleSaveInfo(std::nullopt);
 }
 

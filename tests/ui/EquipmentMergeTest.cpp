@@ -166,6 +166,17 @@ TEST_F(EquipmentMergeTest, AManualMergeFillsTheFreedSlotFirstAndDisablesTheButto
     EXPECT_TRUE(Shows("Cannot Merge!"));
 }
 
+TEST_F(EquipmentMergeTest, ALockedPieceIsCoveredWithoutARedDotAndCannotBePicked) {
+    const int64_t locked = Own("Goggles", "3");
+    Piece(locked).isLock = true;
+    OpenMerge();
+    EXPECT_TRUE(IsShown(Grid() + "Piece1/Frame/LockCover"));
+    EXPECT_FALSE(IsShown(Grid() + "Piece1/Frame/Red"));
+    PickAt(1);
+    EXPECT_TRUE(Shows("Equipment Locked!"));
+    EXPECT_FALSE(IsShown("Recipe/Main/Piece"));
+}
+
 TEST_F(EquipmentMergeTest, AutoMergingDropsAManualChoiceSoThatItsUsedUpPiecesCannotPayAgain) {
     const auto wrenches = Pieces("Wrench", 3);
     OpenMerge();

@@ -94,5 +94,34 @@ TEST_F(EquipmentPageTest, TotalsReadTheHerosHealthAndWhatTheWornPiecesGive) {
     EXPECT_EQ(TextOf("Worn/Totals/Pull/Value"), "16");
 }
 
+TEST_F(EquipmentPageTest, APieceWithoutARowIsLoggedAndLeftOutWhileTheRestIsDrawn) {
+    const int64_t known = Own("Wrench", "2");
+    EquipRef stray = std::make_shared<EquipInfo>();
+    stray->equipUid = -77;
+    stray->equipID = "Vanished";
+    stray->quality = "1";
+    User().GetEquip(stray);
+    OpenPage();
+    EXPECT_TRUE(LoggedError("Vanished"));
+    EXPECT_EQ(Shown(), std::vector{known});
+    EXPECT_EQ(TextOf("Piece1/Frame/Level"), "Lv.1");
+
+    // The merge grid lists it last, unfilled, and stays usable.
+    Press("Synthesize");
+    EXPECT_TRUE(LoggedError("Vanished"));
+    EXPECT_EQ(Shown("SynthesizeDialog/Panel/List/Pieces/Content/"), (std::vector<int64_t>{known, -77}));
+    Press("Piece1");
+    EXPECT_TRUE(IsShown("Recipe/Main/Piece"));
+    TakeErrors();
+}
+
+TEST_F(EquipmentPageTest, TheLevelEndsWayToGetStrongerLandsOnTheEquipmentTab) {
+    Running().OpenDialogType = OpenDialogType::Equip;
+    EnterHub();
+    RunFor(2);
+    EXPECT_TRUE(World::Find("EquipmentListDialog"));
+    EXPECT_TRUE(IsShown("EquipTab/Light"));
+}
+
 }  // namespace
 }  // namespace keld

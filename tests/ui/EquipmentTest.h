@@ -24,7 +24,9 @@ public:
     }
     static EquipInfo& Piece(int64_t uid) { return *User().FindEquip(uid); }
     static void Wear(int64_t uid) { ApiHelper::OnWarEquip(uid); }
-    static EquipSlotInfo& Slot(int slotType) { return *User().mEquipSlotInfoDic.Find(static_cast<EquipSlotType>(slotType)); }
+    static EquipSlotInfo& Slot(int slotType) {
+        return *User().mEquipSlotInfoDic.Find(static_cast<EquipSlotType>(slotType));
+    }
 
     static void Send(const char* route, Value payload = {}) { MessageManager::Instance().EmitMessage(route, payload); }
 

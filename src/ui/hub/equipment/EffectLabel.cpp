@@ -35,8 +35,8 @@ void EffectLabel::Init(int index, const std::string& entryKey, bool isUnlock) {
         SetShown(mIcon, false);
         SetShown(mSSSSignObj, true);
         if (mBgImg) ShowListedPicture(*mBgImg, mBgSprites, kTopBackground);
-        mEffectText->SetText(ReplaceAll(StringExtensions::GetTranslation("<color=#ae4003><replace></color>"),
-                                        "<replace>", text));
+        mEffectText->SetText(
+            ReplaceAll(StringExtensions::GetTranslation("<color=#ae4003><replace></color>"), "<replace>", text));
         SetShown(mLockMask, false);
     } else {
         SetShown(mSSSSignObj, false);

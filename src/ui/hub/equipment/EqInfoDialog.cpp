@@ -136,9 +136,9 @@ private:
 
     void FreshAttribute() {
         if (!mEquip_t) return;
-        EquipDetail::ShowMainValue({First(mAttrNameTexts), mAttrIcon.Get(), First(mBaseValueTexts),
-                                    First(mGrowValueTexts)},
-                                   Piece(), *mEquip_t, mSlotLv, true);
+        EquipDetail::ShowMainValue(
+            {First(mAttrNameTexts), mAttrIcon.Get(), First(mBaseValueTexts), First(mGrowValueTexts)}, Piece(),
+            *mEquip_t, mSlotLv, true);
     }
 
     static Label* First(const std::vector<Ref<Label>>& labels) {
@@ -210,8 +210,7 @@ private:
                 if (code != ResultCode::kDone) return;
                 ShowFightPowerChange(before, HeroAttack() * 100);
                 GameFunction::ShowTip("Equip Successful!");
-                MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_EQUIP_ONWAR,
-                                                       GameFunction::GetOnWarUids());
+                MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_EQUIP_ONWAR, GameFunction::GetOnWarUids());
             });
         }
         Close();

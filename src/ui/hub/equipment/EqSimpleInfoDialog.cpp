@@ -39,9 +39,9 @@ private:
         const int tier = EquipLooks::Tier(piece->quality);
         ShowQualityFrame(mQualityImg, tier);
         EquipLooks::ShowIcon(mEquipIcon, *row);
-        EquipDetail::ShowMainValue({First(mAttrNameTexts), mAttrIcon.Get(), First(mBaseValueTexts),
-                                    First(mGrowValueTexts)},
-                                   piece, *row, 1, false);
+        EquipDetail::ShowMainValue(
+            {First(mAttrNameTexts), mAttrIcon.Get(), First(mBaseValueTexts), First(mGrowValueTexts)}, piece, *row, 1,
+            false);
         if (const auto* step = StaticDataInterface::EquipSynthesis().GetEquipSynthesisByEquipQualityID(piece->quality))
             mQualityNameText->SetKey(step->QualityName);
         ViewHelper::UpdateSprite(fmt::format("Dialog/EquipmentDialog/Image/img_zb_hongfu{}.png", tier), mTittleQuaImg);

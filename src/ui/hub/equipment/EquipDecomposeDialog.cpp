@@ -52,8 +52,7 @@ private:
         ApiHelper::ResetEquipSmallStage(mEquipUID, WhileAlive(this, [this](int code, const GoodsList& goods) {
                                             if (code != ResultCode::kDone) return;
                                             GameFunction::OpenRewardDialog(goods);
-                                            if (const auto redraw = EquipParam::CallBack.Get(GetParameter()))
-                                                redraw();
+                                            if (const auto redraw = EquipParam::CallBack.Get(GetParameter())) redraw();
                                             Close();
                                             MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_EQUIP_RESET);
                                         }));

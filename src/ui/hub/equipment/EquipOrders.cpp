@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "cells/ScreenHelpers.h"
 #include "config/EquipTables.h"
 #include "model/record/UserModel.h"
 #include "model/rules/equip/EquipLookups.h"
@@ -32,6 +33,12 @@ bool IsOrdinary(const EquipInfo& piece) {
     return row && row->Type == kOrdinaryType;
 }
 
+/// A piece that names no row is logged and left out.
+bool BelongsInBag(const EquipInfo& piece) {
+    if (!StaticDataInterface::Equip().GetEquipData(piece.equipID)) ReportMissingRow("Equip", piece.equipID);
+    return IsOrdinary(piece);
+}
+
 void SortByQuality(std::vector<SortKeys>& keys) {
     std::ranges::stable_sort(keys, [](const SortKeys& a, const SortKeys& b) {
         return std::tie(b.ladderIndex, a.position, a.equipID) < std::tie(a.ladderIndex, b.position, b.equipID);
@@ -57,7 +64,7 @@ Bag BuildBag() {
     const std::vector<int64_t> worn = GameFunction::GetOnWarUids();
     std::vector<SortKeys> keys;
     for (const EquipRef& piece : UserModel::Instance().mEquipInfoDic.Values()) {
-        if (!IsOrdinary(*piece) || std::ranges::count(worn, piece->equipUid) > 0) continue;
+        if (!BelongsInBag(*piece) || std::ranges::count(worn, piece->equipUid) > 0) continue;
         keys.push_back(KeysOf(*piece));
     }
     Bag bag;

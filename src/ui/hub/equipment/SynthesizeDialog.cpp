@@ -143,9 +143,7 @@ private:
         return Contains(mUnSatisfiedList, uid) ? EqItemCtrl::kDimmed : EqItemCtrl::kNoMask;
     }
 
-    bool IsPlaced(int64_t uid) const {
-        return SlotOf(uid).has_value();
-    }
+    bool IsPlaced(int64_t uid) const { return SlotOf(uid).has_value(); }
 
     // ---- Filter -----------------------------------------------------------------------------------------------
 
@@ -311,9 +309,8 @@ private:
     void FreshEndEqUI() {
         const EquipRef main = GameFunction::GetEquipInfoByUID(mSelectUid);
         const auto* row = main ? StaticDataInterface::Equip().GetEquipData(main->equipID) : nullptr;
-        const auto* next = main ? StaticDataInterface::EquipSynthesis().GetNextEquipSynthesisByEquipQualityID(
-                                      main->quality)
-                                : nullptr;
+        const auto* next =
+            main ? StaticDataInterface::EquipSynthesis().GetNextEquipSynthesisByEquipQualityID(main->quality) : nullptr;
         const bool shows = row && next;
         SetShown(mEndEquip, shows);
         SetShown(mAttributes, shows);
