@@ -1,6 +1,5 @@
 #include "app/widgets/RandomMoveCtrl.h"
 
-#include "app/util/RandomHelper.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Value.h"
 
@@ -27,10 +26,10 @@ void RandomMoveCtrl::Describe(Fields& fields) {
     fields.Method("StopMove", [this](const Value&) { StopMove(); });
 }
 
-Vec2 RandomMoveCtrl::OutsidePoint() const {
-    const float anyY = RandomHelper::RandomRange(YOf(mDownPoint), YOf(mUpPoint));
-    const float anyX = RandomHelper::RandomRange(XOf(mLeftPoint), XOf(mRightPoint));
-    switch (static_cast<Side>(RandomHelper::RandomRange(0, kSides))) {
+Vec2 RandomMoveCtrl::OutsidePoint() {
+    const float anyY = mRandom.Float(YOf(mDownPoint), YOf(mUpPoint));
+    const float anyX = mRandom.Float(XOf(mLeftPoint), XOf(mRightPoint));
+    switch (static_cast<Side>(mRandom.Int(0, kSides))) {
         case Side::Left: return {XOf(mLeftPoint) - kSideMargin, anyY};
         case Side::Right: return {XOf(mRightPoint) + kSideMargin, anyY};
         case Side::Top: return {anyX, YOf(mUpPoint) + kEndMargin};
@@ -53,8 +52,7 @@ void RandomMoveCtrl::StartMove() {
 
 void RandomMoveCtrl::RunMove() {
     if (!mIsMoving) return;
-    const Vec2 target{RandomHelper::RandomRange(XOf(mLeftPoint), XOf(mRightPoint)),
-                      RandomHelper::RandomRange(YOf(mDownPoint), YOf(mUpPoint))};
+    const Vec2 target{mRandom.Float(XOf(mLeftPoint), XOf(mRightPoint)), mRandom.Float(YOf(mDownPoint), YOf(mUpPoint))};
     mSeq = Sequence(*this);
     mSeq.Append(Tweens::LocalMove(GetNode(), target, Seconds(target)).SetEase(Ease::Linear)).AppendCallback([this] {
         RunMove();

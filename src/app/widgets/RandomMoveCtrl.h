@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
@@ -25,11 +26,13 @@ public:
 
 private:
     /// A random point outside one of the four sides.
-    Vec2 OutsidePoint() const;
+    Vec2 OutsidePoint();
     float Seconds(Vec2 to) const;
 
     Sequence mSeq;
     bool mIsMoving = false;
+    /// A look of its own, which leaves the game's draws alone.
+    RandomStream mRandom;
 };
 
 }  // namespace keld

@@ -1,6 +1,5 @@
 #include "app/widgets/SkeletonAnimationCtrl.h"
 
-#include "app/util/RandomHelper.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Value.h"
@@ -25,7 +24,7 @@ void SkeletonAnimationCtrl::OnStart() {
 
 void SkeletonAnimationCtrl::PlayAnim() {
     if (mAinmNames.empty()) return;
-    PlayAnim(RandomHelper::RandomItem(mAinmNames));
+    PlayAnim(mAinmNames[static_cast<size_t>(mRandom.Int(0, static_cast<int>(mAinmNames.size())))]);
 }
 
 void SkeletonAnimationCtrl::PlayAnim(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 
 namespace keld {
@@ -25,6 +26,8 @@ private:
 
     Ref<Rig> mSkeletonAni;
     std::vector<std::string> mAinmNames;
+    /// A look of its own, which leaves the game's draws alone.
+    RandomStream mRandom;
 };
 
 }  // namespace keld
