@@ -2,6 +2,7 @@
 
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
+#include "config/GeneralTables.h"
 #include "config/ManorTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -109,7 +110,7 @@ void ManorSliderItem::InitReward() {
             row.RewardID.empty() ? GoodsInfo::OfManorLevel(row.Lv)
                                  : GameFunction::GetGoodsInfo(row.RewardType, row.RewardID, row.RewardCount);
         if (!goods) {
-            ReportMissingRow("Prop", row.RewardID);
+            if (!StaticDataInterface::Props().GetProps(row.RewardID)) ReportMissingRow("Prop", row.RewardID);
             continue;
         }
         SetShown(*cell, true);

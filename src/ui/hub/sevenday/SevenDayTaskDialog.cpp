@@ -73,6 +73,7 @@ class SevenDayTaskDialog : public BaseDialog {
             LogError("The task row of SevenDayTaskDialog has no SevenDayTaskItem");
             return nullptr;
         }
+        made->SetName("Task" + std::to_string(mSevenDayTaskItems.size() + 1));
         made->SetLocalScale(1);
         made->SetActive(false);
         mSevenDayTaskItems.emplace_back(row);

@@ -4,6 +4,7 @@
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
 #include "config/EventTables.h"
+#include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
@@ -39,7 +40,9 @@ void SevenRewardItem::Init(const std::string& sevenRewardId) {
     }
     mCurGoodInfo = GameFunction::GetGoodsInfoNoRule(mSevenRewardData->RewardType, mSevenRewardData->RewardId,
                                                     mSevenRewardData->RewardNum);
-    if (!mCurGoodInfo) ReportMissingRow("Prop", mSevenRewardData->RewardId);
+    // Without goods the cell is left empty; only a prop without a row is the tables' fault.
+    if (!mCurGoodInfo && !StaticDataInterface::Props().GetProps(mSevenRewardData->RewardId))
+        ReportMissingRow("Prop", mSevenRewardData->RewardId);
     const GoodsList shown = mCurGoodInfo ? GoodsList{*mCurGoodInfo} : GoodsList{};
     FillFromFront(mGoodItems, shown.size(), [&shown](GoodsItem& cell, size_t i) {
         cell.Init(shown[i]);
