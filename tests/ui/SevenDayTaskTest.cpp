@@ -78,11 +78,11 @@ TEST_F(SevenDayTaskTest, ClaimableTasksComeFirstThenPendingThenClaimedEachInTabl
     EXPECT_EQ(ShownTasks(),
               (std::vector<std::string>{"Challenge_1_102", "Challenge_1_104", "Challenge_1_103", "Challenge_1_101"}));
     const std::string claimed = RowOf("Challenge_1_101");
-    EXPECT_TRUE(IsShown(claimed + "/Content/State/Claimed"));
-    EXPECT_FALSE(IsShown(claimed + "/Content/State/Claim"));
-    EXPECT_TRUE(IsShown(RowOf("Challenge_1_102") + "/Content/State/Claim"));
-    EXPECT_TRUE(IsShown(RowOf("Challenge_1_103") + "/Content/State/Go"));
-    EXPECT_EQ(TextOf(RowOf("Challenge_1_103") + "/Content/About/Count"), "(0/2)");
+    EXPECT_TRUE(IsShown(claimed + "/Content/State/Action/Claimed"));
+    EXPECT_FALSE(IsShown(claimed + "/Content/State/Action/Claim"));
+    EXPECT_TRUE(IsShown(RowOf("Challenge_1_102") + "/Content/State/Action/Claim"));
+    EXPECT_TRUE(IsShown(RowOf("Challenge_1_103") + "/Content/State/Action/Go"));
+    EXPECT_EQ(TextOf(RowOf("Challenge_1_103") + "/Content/State/Count"), "(0/2)");
     EXPECT_TRUE(IsShown("Day1/RedDot"));
 
     PressOn("Day1");
@@ -98,7 +98,7 @@ TEST_F(SevenDayTaskTest, AClaimRaisesTheBarAtOnceAndLeavesThePointsOutOfTheRewar
     EXPECT_EQ(TextOf("Points/Total/Count"), "30");
     EXPECT_FALSE(IsShown("Milestone1/Light"));
 
-    PressOn(RowOf("Challenge_1_101") + "/Content/State/Claim");
+    PressOn(RowOf("Challenge_1_101") + "/Content/State/Action/Claim");
     EXPECT_TRUE(IsOpen(Constant::ShowRewardDialog));
     EXPECT_TRUE(Shows("200"));
     EXPECT_FALSE(Shows("Challenge Points"));
@@ -106,7 +106,7 @@ TEST_F(SevenDayTaskTest, AClaimRaisesTheBarAtOnceAndLeavesThePointsOutOfTheRewar
     EXPECT_EQ(TextOf("Points/Total/Count"), "40");
     EXPECT_FLOAT_EQ(World::Find("Points/Track/Bar/Fill")->Get<Image>()->FillAmount(), 40.0f / 260);
     EXPECT_TRUE(IsShown("Milestone1/Light"));
-    EXPECT_TRUE(IsShown(RowOf("Challenge_1_101") + "/Content/State/Claimed"));
+    EXPECT_TRUE(IsShown(RowOf("Challenge_1_101") + "/Content/State/Action/Claimed"));
     EXPECT_FALSE(IsShown("Day1/RedDot"));
     Press("Collect");
 }
@@ -147,7 +147,7 @@ TEST_F(SevenDayTaskTest, PointsPastTheLastMilestoneFillTheBarAndAreCutThere) {
 
 TEST_F(SevenDayTaskTest, GoSendsThePlayerToTheTaskAndClosesTheDialog) {
     OpenChallenge();
-    PressOn(RowOf("Challenge_1_102") + "/Content/State/Go");
+    PressOn(RowOf("Challenge_1_102") + "/Content/State/Action/Go");
     EXPECT_FALSE(IsOpen(Constant::SevenDayTaskDialog));
 }
 
@@ -160,8 +160,8 @@ TEST_F(SevenDayTaskTest, TheGmButtonCountsTheWholeTaskOnlyWithTheToolsOn) {
         if (!isOn) continue;
         PressOn(row + "/GmDone");
         EXPECT_EQ(User().mAllChallengeTaskInfos.Find("Challenge_1_104")->taskStatus, TaskStatus::Completed);
-        EXPECT_TRUE(IsShown(row + "/Content/State/Claim"));
-        EXPECT_EQ(TextOf(row + "/Content/About/Count"), "(15/15)");
+        EXPECT_TRUE(IsShown(row + "/Content/State/Action/Claim"));
+        EXPECT_EQ(TextOf(row + "/Content/State/Count"), "(15/15)");
     }
 }
 
