@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "support/DialogTest.h"
+#include "ui/HubTest.h"
 #include "ui/hub/sevenday/SevenDayTaskItem.h"
 
 namespace keld {
@@ -176,6 +177,35 @@ TEST_F(SevenDayTaskTest, AMilestoneWithoutARowIsReportedAndTheRestIsDrawn) {
     EXPECT_EQ(ShownTasks().size(), 5u);
     Press("Close");
     EXPECT_FALSE(IsOpen(Constant::SevenDayTaskDialog));
+}
+
+using SevenDayButtonTest = HubTest;
+
+TEST_F(SevenDayButtonTest, TheMainPageButtonIsLockedUntilItsChapterAndItsRedDotGoesWithTheLastClaim) {
+    SetUnlock(Constant::Function_Key_SevenDayTask, 2);
+    Remote().mRemoteConfigBattlePass.DailyTaskFunctionSwitch = true;
+    User().mChallengeTaskDayIndex = 1;
+    for (const auto& [task, status] : std::initializer_list<std::pair<const char*, TaskStatus>>{
+             {"Challenge_1_101", TaskStatus::Completed}, {"Challenge_1_102", TaskStatus::Pending}}) {
+        User().mAllChallengeTaskInfos.Find(task)->taskStatus = status;
+    }
+    User().mAllChallengeTaskInfos.Find("Challenge_1_101")->times = 1;
+    User().mChapterID = 2;
+    EnterHub();
+    EXPECT_TRUE(IsShown("SevenTask/Lock"));
+    Press("SevenTask");
+    EXPECT_FALSE(IsOpen(Constant::SevenDayTaskDialog));
+
+    User().mChapterID = 3;
+    EnterHub();
+    EXPECT_FALSE(IsShown("SevenTask/Lock"));
+    EXPECT_TRUE(IsShown("SevenTask/RedDot"));
+    Press("SevenTask");
+    ASSERT_TRUE(IsOpen(Constant::SevenDayTaskDialog));
+    Press("Claim");
+    Press("Collect");
+    Press("Close");
+    EXPECT_FALSE(IsShown("SevenTask/RedDot"));
 }
 
 }  // namespace

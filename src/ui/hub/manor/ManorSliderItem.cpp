@@ -43,31 +43,25 @@ void ManorSliderItem::Init(int startLv, int targetLv) {
     Refresh(true);
 }
 
-float ManorSliderItem::FillOf(int sum) const {
+float ManorSliderItem::FillOf(float level) const {
     // In float throughout: the segment's end must come to exactly 1.
     float share = kSegmentShare;
     if (mTargetLv != mStartLv) {
-        share = kSegmentShare * (1.0f - static_cast<float>(mTargetLv - sum) / static_cast<float>(mTargetLv - mStartLv));
+        share =
+            kSegmentShare * (1.0f - (static_cast<float>(mTargetLv) - level) / static_cast<float>(mTargetLv - mStartLv));
     }
     return share + mDefaultFillValue;
 }
 
 float ManorSliderItem::BarWidth() const { return mBgRect ? mBgRect->Width() : 0.0f; }
 
-float ManorSliderItem::GetPosX(float needLv) const {
-    float share = kSegmentShare;
-    if (mTargetLv != mStartLv) {
-        share = kSegmentShare *
-                (1.0f - (static_cast<float>(mTargetLv) - needLv) / static_cast<float>(mTargetLv - mStartLv));
-    }
-    return (share + mDefaultFillValue) * BarWidth();
-}
+float ManorSliderItem::GetPosX(float needLv) const { return FillOf(needLv) * BarWidth(); }
 
 void ManorSliderItem::Refresh(bool isFirst) {
     UiRect* marker = MarkerOf(mCurLvTxt.Get());
     if (marker) marker->GetNode().SetActive(true);
     const int sum = GetAllEntryLv();
-    const float fill = FillOf(sum);
+    const float fill = FillOf(static_cast<float>(sum));
     mIsFinished = fill >= 1.0f;
     if (isFirst) {
         if (mFillImg) mFillImg->SetFillAmount(fill);

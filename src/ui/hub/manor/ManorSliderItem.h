@@ -32,7 +32,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    float FillOf(int sum) const;
+    /// The bar's fill at a sum of levels.
+    float FillOf(float level) const;
     float BarWidth() const;
 
     Ref<UiRect> mBgRect;
