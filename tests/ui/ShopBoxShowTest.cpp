@@ -34,7 +34,7 @@ TEST_F(ShopBoxShowTest, TheBoxAppearsOpensAndLetsTheMergedRewardsFlyOut) {
     EXPECT_FALSE(IsSoundPlaying("OpenBox"));
     RunFor(0.25f);
     EXPECT_TRUE(IsSoundPlaying("OpenBox"));
-    EXPECT_TRUE(IsShown("Continue"));
+    EXPECT_TRUE(IsShown("ShopBoxRewardDialog/AfterShow/Close"));
     RunFor(1);
     EXPECT_EQ(std::string(Box().CurrentClip()), "daiji_2");
     EXPECT_TRUE(Box().IsLooping());
@@ -44,7 +44,7 @@ TEST_F(ShopBoxShowTest, TheBoxAppearsOpensAndLetsTheMergedRewardsFlyOut) {
     ASSERT_EQ(grid.ChildCount(), 2);
     EXPECT_LT(Distance(grid.Child(0)->XY(), grid.Child(1)->XY()), 0.5f);
     EXPECT_EQ(TextOf("Rewards/Goods/Prop/Count"), "50");
-    Press("Continue");
+    Press("Close");
     EXPECT_FALSE(IsOpen(Constant::ShopBoxRewardDialog));
 }
 
@@ -60,7 +60,7 @@ TEST_F(ShopBoxShowTest, AnUnknownBoxStillListsTheRewardsAndCloses) {
          {{"shopBoxID", "99"}, {"listReward", GoodsList{{GoodsType::Props, "Gold", 5}}}});
     EXPECT_TRUE(LoggedError("ShopBox has no row '99'"));
     EXPECT_FALSE(IsShown("ShopBoxRewardDialog/Box"));
-    Press("Continue");
+    Press("Close");
     EXPECT_FALSE(IsOpen(Constant::ShopBoxRewardDialog));
 }
 

@@ -13,7 +13,7 @@ protected:
     void LeaveShow() {
         ASSERT_TRUE(IsOpen(Constant::ShopBoxRewardDialog));
         RunFor(2);
-        Press("Continue");
+        Press("Close");
         EXPECT_FALSE(IsOpen(Constant::ShopBoxRewardDialog));
     }
 

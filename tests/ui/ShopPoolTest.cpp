@@ -47,7 +47,7 @@ TEST_F(ShopPoolTest, TheFreePickIsOfferedOnceEnoughGearBoxesAreOpened) {
     ScrollTo(ValueStorePanel::Block::EquipBoxes);
     Press("GearOpenOne");
     RunFor(2);
-    Press("Continue");
+    Press("Close");
     Store().SetPosY(Store().PosYOf(World::Find("SGearPool")));
     RunFor(0.2f);
     EXPECT_FALSE(IsShown("SGearPool/Progress/Toward/Text"));
