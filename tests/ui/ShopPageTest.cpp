@@ -1,3 +1,4 @@
+#include "model/ApiHelper.h"
 #include "model/rules/shop/Prices.h"
 #include "ui/ShopTest.h"
 
@@ -31,6 +32,17 @@ TEST_F(ShopPageTest, ADeepLinkLandsOnThePlaceWhereTheShortThingIsSold) {
         Press("MainTab");
         EXPECT_FALSE(Running().mIsOpenShopDialog);
     }
+}
+
+TEST_F(ShopPageTest, AShortageWayOpensTheShopWhereTheShortThingIsSold) {
+    SetTable("PropNotEnough", "Id|PropNotEngoughGiftID|GetMethodTypes|GetMethodDes", {"Gold||2|Shop"});
+    EnterHub();
+    ApiHelper::PropsIsEnough(Constant::Gold_ID, -1000000);
+    RunFor(kSettle);
+    Press("Go");
+    RunFor(1);
+    ASSERT_TRUE(World::Find("ShopDialog"));
+    EXPECT_TRUE(IsInView("GoodsForSale"));
 }
 
 TEST_F(ShopPageTest, EveryOpeningIsReportedAsAShopView) {
