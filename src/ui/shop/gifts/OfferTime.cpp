@@ -1,0 +1,35 @@
+#include "ui/shop/gifts/OfferTime.h"
+
+#include "cells/ScreenHelpers.h"
+#include "config/ShopTables.h"
+#include "engine/ui/Label.h"
+#include "model/GameFunction.h"
+#include "model/record/UserModel.h"
+
+namespace keld {
+namespace {
+
+constexpr float kCentsPerDollar = 100;
+
+}  // namespace
+
+void ShowOfferTimeLeft(Label* label, const std::string& giftID) {
+    const GiftPushInfo* offer = UserModel::Instance().mGiftPushInfos.Find(giftID);
+    if (!label || !offer) return;
+    const bool hasEnd = offer->limitTime >= 0;
+    SetParentShown(label, hasEnd);
+    if (hasEnd) label->SetText(GameFunction::ShowRuleTimeSpan(offer->limitTime));
+}
+
+bool IsOfferSoldOut(const Static_ShopGift_t& gift) {
+    const bool hasRolledContents = static_cast<ShopGiftType>(gift.GiftKind) == ShopGiftType::RandomRewardGift;
+    if (!hasRolledContents || UserModel::Instance().mGiftPushInfos.Contains(gift.GiftID)) return false;
+    GameFunction::ShowTip("Sold Out");
+    return true;
+}
+
+std::string FormerPrice(int cents) {
+    return fmt::format("${}", static_cast<float>(cents) / kCentsPerDollar);
+}
+
+}  // namespace keld
