@@ -76,6 +76,8 @@ void MainDialog::RefreshBtn() {
     const auto* threeDay = StaticDataInterface::ShopGiftPush().GetShopGiftPushData("ThreeDayGift1");
     if (threeDay && mThreeDownTimeCanvasG) mThreeDownTimeCanvasG->SetAlpha(threeDay->IsLoopTime == 1 ? 0 : 1);
     if (IsOpen(Function_Key_NewGift)) UserModel::Instance().StartThreeDayWindow();
+    if (!threeDay && UserModel::Instance().mThreeDayTimeSpan != kNotStarted)
+        ReportMissingRow("ShopGiftPush", "ThreeDayGift1");
     if (MainOffers::IsThreeDayGiftBought()) {
         SetParentShown(mThreeDownTimeTxt, false);
     } else if (UserModel::Instance().mThreeDayTimeSpan != kNotStarted) {
@@ -93,7 +95,8 @@ void MainDialog::RefreshBtn() {
 
 void MainDialog::RefreshInorgeBtns() {
     const RemoteConfigLoader& remote = *RemoteConfigLoader::Instance();
-    SetShown(mInorgeAdPackBtn, remote.mRemoteConfigAdFreeCard.RvSkipTicketEnable && !HasVipRight(VipEntryType::InorgeAD) &&
+    SetShown(mInorgeAdPackBtn, remote.mRemoteConfigAdFreeCard.RvSkipTicketEnable &&
+                                   !HasVipRight(VipEntryType::InorgeAD) &&
                                    IsOpen(Constant::Function_Key_FunctionOpenShopInorgeAdDialog));
     SetShown(mInorgeInterstitialADOBj, false);
     if (!remote.mRemoteConfigInterstitialAd.InterstitialAdEnable) return;

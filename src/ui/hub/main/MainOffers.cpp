@@ -15,7 +15,7 @@ constexpr const char* kSecondTier = "ThreeDayGift2";
 
 /// The push gift kinds that get a button of their own.
 constexpr PayShopGiftType kLimitKinds[] = {
-    PayShopGiftType::CarGift,    PayShopGiftType::NewCard,   PayShopGiftType::HighQualityCard,
+    PayShopGiftType::CarGift,           PayShopGiftType::NewCard,   PayShopGiftType::HighQualityCard,
     PayShopGiftType::StrengthOnWarCard, PayShopGiftType::VipRandom, PayShopGiftType::OneSEquip,
     PayShopGiftType::SixSEquip,
 };
@@ -38,12 +38,10 @@ const GiftPushInfo* FirstAdPackOffer() {
 
 bool IsAdGiftOpen() { return RemoteConfigLoader::Instance()->mRemoteConfigAdPackShow.IsOpenAdGift; }
 
-/// The push row of the three-day gift, once its window has begun; a missing row is reported.
+/// The push row of the three-day gift, once its window has begun.
 const Static_ShopGiftPush_t* StartedThreeDayRow() {
     if (UserModel::Instance().mThreeDayTimeSpan == kNotStarted) return nullptr;
-    const auto* row = StaticDataInterface::ShopGiftPush().GetShopGiftPushData(kFirstTier);
-    if (!row) ReportMissingRow("ShopGiftPush", kFirstTier);
-    return row;
+    return StaticDataInterface::ShopGiftPush().GetShopGiftPushData(kFirstTier);
 }
 
 }  // namespace

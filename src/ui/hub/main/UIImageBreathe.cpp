@@ -12,9 +12,8 @@ class UIImageBreathe : public Component {
         mSequnece.Kill();
         if (!mImg) mImg = GetNode().Get<Image>();
         if (!mImg) return;
-        mSequnece = Sequence(*this)
-                        .Append(Tweens::Fade(*mImg, mMinAlpha, mTime))
-                        .Append(Tweens::Fade(*mImg, mMaxAlpha, mTime));
+        mSequnece =
+            Sequence(*this).Append(Tweens::Fade(*mImg, mMinAlpha, mTime)).Append(Tweens::Fade(*mImg, mMaxAlpha, mTime));
         mSequnece.SetLoops(Tween::kForever);
     }
 

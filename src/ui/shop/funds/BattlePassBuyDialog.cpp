@@ -44,8 +44,8 @@ class BattlePassBuyDialog : public BaseDialog {
         GoodsList rewards;
         for (const auto* row : rows) {
             mShopID = row->ShopID;
-            const GoodsList advanced =
-                GameFunction::GetGoodsInfos(row->AdvancedRewardTypes, row->AdvancedRewardIDs, row->AdvancedRewardCounts);
+            const GoodsList advanced = GameFunction::GetGoodsInfos(row->AdvancedRewardTypes, row->AdvancedRewardIDs,
+                                                                   row->AdvancedRewardCounts);
             rewards.insert(rewards.end(), advanced.begin(), advanced.end());
         }
         if (mGoodItem && mContentTran) {
@@ -67,13 +67,13 @@ class BattlePassBuyDialog : public BaseDialog {
         if (name == "Close") return Close();
         if (name != "Buy") return;
         const auto onBought = GetParameter("callBack").To<std::function<void()>>();
-        ApiHelper::BuyFund(mShopID, mKind, [self = Ref<BattlePassBuyDialog>(this), onBought](int code,
-                                                                                         const GoodsList& goods) {
-            if (code != ResultCode::kDone) return;
-            AnnouncePurchase(goods);
-            if (onBought) onBought();
-            if (self) self->Close();
-        });
+        ApiHelper::BuyFund(mShopID, mKind,
+                           [self = Ref<BattlePassBuyDialog>(this), onBought](int code, const GoodsList& goods) {
+                               if (code != ResultCode::kDone) return;
+                               AnnouncePurchase(goods);
+                               if (onBought) onBought();
+                               if (self) self->Close();
+                           });
     }
 
     Ref<Image> mBgImg;

@@ -1,9 +1,9 @@
 #include "ui/shop/funds/FundProgress.h"
 
 #include "app/core/ConstantGoods.h"
-#include "engine/core/Math.h"
 #include "config/GeneralTables.h"
 #include "config/ShopTables.h"
+#include "engine/core/Math.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
 

@@ -58,7 +58,8 @@ class FundsDialog : public BaseDialog {
     }
 
     void Refresh() {
-        const Ref<TalentFundsItem>* panels[] = {&mTalentFundItem, &mChapterFundItem, &mBattlePassFundItem, &mAdFundItem};
+        const Ref<TalentFundsItem>* panels[] = {&mTalentFundItem, &mChapterFundItem, &mBattlePassFundItem,
+                                                &mAdFundItem};
         const Ref<Image>* buttons[] = {&mTalentFundsBtnImg, &mChapterFundsBtnImg, &mBattlePassBtnImg, &mAdFundsBtnImg};
         for (size_t i = 0; i < std::size(kTabs); ++i) {
             const bool isChosen = kTabs[i].kind == mCurChooseFundsType;

@@ -142,9 +142,8 @@ void FundsItem::FillColumn(const std::vector<Ref<GoodsItem>>& cells, const Goods
     FillFromFront(cells, rewards.size(), [&](GoodsItem& cell, size_t i) {
         cell.Init(rewards[i]);
         cell.SetSpecialSign(sign);
-        cell.SetSpecialCallBack(WhileAlive(this, [this](GoodItemSign clicked, const GoodsInfo& info) {
-            GoodItemClickCallBack(clicked, info);
-        }));
+        cell.SetSpecialCallBack(WhileAlive(
+            this, [this](GoodItemSign clicked, const GoodsInfo& info) { GoodItemClickCallBack(clicked, info); }));
         cell.ShowLock(isLocked);
         cell.ShowHaveRecieveObj(isClaimed);
         if (isClaimed) {
@@ -190,14 +189,17 @@ void FundsItem::BuyScoreBtnClick() {
     const int64_t cost = FundProgress::ScoreCost(need);
     const std::string text = StringExtensions::GetTranslation(
         "Use <color=#EF3838><number1></color> diamond to purchase <color=#EF3838><number2></color> points?");
-    const std::string question = ReplaceAll(ReplaceAll(text, "<number1>", std::to_string(cost)), "<number2>", std::to_string(need));
+    const std::string question =
+        ReplaceAll(ReplaceAll(text, "<number1>", std::to_string(cost)), "<number2>", std::to_string(need));
     DialogManager::Instance()->AddPopDialog(question, WhileAlive(this, [this, need] {
-        ApiHelper::BuyFundScore(need, WhileAlive(this, [this](int code) {
-            if (code != ResultCode::kDone) return;
-            GameFunction::ShowTip("successful");
-            if (mClickCallBack) mClickCallBack(mFundUniqID, mDataIndex, false);
-        }));
-    }));
+                                                ApiHelper::BuyFundScore(need, WhileAlive(this, [this](int code) {
+                                                                            if (code != ResultCode::kDone) return;
+                                                                            GameFunction::ShowTip("successful");
+                                                                            if (mClickCallBack)
+                                                                                mClickCallBack(mFundUniqID, mDataIndex,
+                                                                                               false);
+                                                                        }));
+                                            }));
 }
 
 void FundsItem::SetNoData() {

@@ -58,8 +58,9 @@ void TalentFundsItem::Init(FundsType fundsType) {
             if (mBuyAfterCanGetTxt) mBuyAfterCanGetTxt->SetText(fmt::format("{}", GetBuyAfterDiamongCount(mFundsType)));
             SetShown(mBuyAfterCanGetTxt, true);
             ViewHelper::UpdateSprite("Dialog/ShopFundsDialog/Res/img_zljj_hongfu2.png", mFreeTabBg.Get());
-            ViewHelper::UpdateSprite(mFundsType == FundsType::Talent ? "Dialog/ShopFundsDialog/Res/img_zljj_hongfu4.png"
-                                                                     : "Dialog/ShopFundsDialog/Res/img_zljj_hongfu3.png",
+            ViewHelper::UpdateSprite(mFundsType == FundsType::Talent
+                                         ? "Dialog/ShopFundsDialog/Res/img_zljj_hongfu4.png"
+                                         : "Dialog/ShopFundsDialog/Res/img_zljj_hongfu3.png",
                                      mAdvanceTabBg.Get());
             break;
         case FundsType::Score: RefreshScore(); break;
@@ -103,8 +104,7 @@ void TalentFundsItem::RefreshScore() {
         });
     }
     if (mScoreProcessTxt && !mFundsDatas.empty()) {
-        mScoreProcessTxt->SetText(
-            fmt::format("{}/{}", stage.leftOver, mFundsDatas[stage.current]->UnlockConditional));
+        mScoreProcessTxt->SetText(fmt::format("{}/{}", stage.leftOver, mFundsDatas[stage.current]->UnlockConditional));
     }
 }
 

@@ -65,13 +65,14 @@ void LimitGiftItem::ButtonClick() {
     const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(mGiftID);
     if (!gift) return ReportMissingRow("ShopGift", mGiftID);
     if (IsOfferSoldOut(*gift)) return;
-    ApiHelper::BuyShopGift(mGiftID, "shop_limitgift", [self = Ref<LimitGiftItem>(this)](int code, const GoodsList& goods) {
-        if (code != ResultCode::kDone) return;
-        AnnouncePurchase(goods);
-        if (!self) return;
-        self->mIsBuy = true;
-        self->ShowSoldOut(kBoughtColor);
-    });
+    ApiHelper::BuyShopGift(mGiftID, "shop_limitgift",
+                           [self = Ref<LimitGiftItem>(this)](int code, const GoodsList& goods) {
+                               if (code != ResultCode::kDone) return;
+                               AnnouncePurchase(goods);
+                               if (!self) return;
+                               self->mIsBuy = true;
+                               self->ShowSoldOut(kBoughtColor);
+                           });
 }
 
 }  // namespace keld

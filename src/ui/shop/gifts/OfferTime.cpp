@@ -28,8 +28,6 @@ bool IsOfferSoldOut(const Static_ShopGift_t& gift) {
     return true;
 }
 
-std::string FormerPrice(int cents) {
-    return fmt::format("${}", static_cast<float>(cents) / kCentsPerDollar);
-}
+std::string FormerPrice(int cents) { return fmt::format("${}", static_cast<float>(cents) / kCentsPerDollar); }
 
 }  // namespace keld

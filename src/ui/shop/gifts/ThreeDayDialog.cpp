@@ -165,8 +165,7 @@ private:
             if (self) self->ToggleCallBack(self->mCurIndex);
         };
         switch (mBtnState) {
-            case BtnState::Recieve:
-                return ApiHelper::ThreeDayGiftSignIn(giftID, ShowRewardsThen(*this, refresh));
+            case BtnState::Recieve: return ApiHelper::ThreeDayGiftSignIn(giftID, ShowRewardsThen(*this, refresh));
             case BtnState::NoBuy:
                 return ApiHelper::BuyShopGift(giftID, "shop_threedaygift", [refresh](int code, const GoodsList& goods) {
                     if (code != ResultCode::kDone) return;
