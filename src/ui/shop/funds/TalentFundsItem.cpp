@@ -63,7 +63,11 @@ void TalentFundsItem::Init(FundsType fundsType) {
                                          : "Dialog/ShopFundsDialog/Res/img_zljj_hongfu3.png",
                                      mAdvanceTabBg.Get());
             break;
-        case FundsType::Score: RefreshScore(); break;
+        case FundsType::Score:
+            // The buy dialog sells it; its button still names the price.
+            if (mPriceTxt) mPriceTxt->SetText(ShopPrice(mShopId));
+            RefreshScore();
+            break;
         case FundsType::Ad:
             if (mAdCountTxt) {
                 mAdCountTxt->SetText(fmt::format("{}/{}", UserModel::Instance().mDayAdCount,
@@ -150,6 +154,10 @@ std::vector<Ref<Node>> TalentFundsItem::CreateUIItems(int count) {
         row->SetLocalXY({});
         if (auto* item = row->Get<FundsItem>()) mFundsItems.emplace_back(item);
         rows.emplace_back(row);
+    }
+    // The shared button lies over the rows.
+    if (mBuyScoreTxt) {
+        if (Node* button = BuyScoreButtonOf(*mBuyScoreTxt)) button->SetAsLastSibling();
     }
     return rows;
 }
