@@ -59,6 +59,13 @@ TEST_F(FundsDialogTest, ThePassCountsCompletedTiersAndSellsTheScoreMissingAtTheF
 }
 
 /// With every tier done no row holds the frontier, and the shared button must not stay on an old row.
+TEST_F(FundsDialogTest, ThePassPaysTheFreeRewardsOfItsReachedTiers) {
+    User().SetProp("TaskScore", 200);
+    OpenFund(FundsType::Score);
+    PressAt("BattlePass/Rows/Content/Step1/Free/Row/Goods");
+    EXPECT_EQ(Held("Gold"), 30) << "tiers 1 and 2";
+}
+
 TEST_F(FundsDialogTest, ThePassHidesTheScoreButtonOnceEveryTierIsDone) {
     User().SetProp("TaskScore", 560);
     OpenFund(FundsType::Score);
@@ -70,18 +77,18 @@ TEST_F(FundsDialogTest, ThePassHidesTheScoreButtonOnceEveryTierIsDone) {
 
 TEST_F(FundsDialogTest, AFreeCellClaimsEveryReachedRowAndAPendingOneShowsItsDetails) {
     OpenFund(FundsType::Chapter);
-    PressAt("ChapterFund/Rows/Content/FundsItem/Free/Row/Goods");
+    PressAt("ChapterFund/Rows/Content/Step1/Free/Row/Goods");
     EXPECT_EQ(Held("Gold"), 11) << "the rows of chapters 2 and 3";
     Press("Collect");
-    PressAt("ChapterFund/Rows/Content/FundsItem/Free/Row/Goods");
+    PressAt("ChapterFund/Rows/Content/Step3/Free/Row/Goods");
     EXPECT_EQ(Held("Gold"), 11);
-    EXPECT_FALSE(IsOpen(Constant::ShowRewardDialog));
+    EXPECT_TRUE(IsOpen(Constant::CommonGoodMsgDialog));
 }
 
 TEST_F(FundsDialogTest, AnUnboughtPassSellsItselfFromItsFundCellAndAChapterFundShowsDetails) {
     User().SetProp("TaskScore", 100);
     OpenFund(FundsType::Score);
-    PressAt("BattlePass/Rows/Content/FundsItem/Fund/Row/Goods");
+    PressAt("BattlePass/Rows/Content/Step1/Fund/Row/Goods");
     ASSERT_TRUE(IsOpen(Constant::BattlePassBuyDialog));
     EXPECT_EQ(TextOf("Remain"), "Purchase now to unlock rewards when you reach Level 4!");
     Press("Buy");
@@ -91,7 +98,7 @@ TEST_F(FundsDialogTest, AnUnboughtPassSellsItselfFromItsFundCellAndAChapterFundS
     EXPECT_TRUE(IsShown("BattlePass/Header/Box/Active"));
 
     Press("Chapter");
-    PressAt("ChapterFund/Rows/Content/FundsItem/Fund/Row/Goods");
+    PressAt("ChapterFund/Rows/Content/Step1/Fund/Row/Goods");
     EXPECT_FALSE(IsOpen(Constant::BattlePassBuyDialog));
     EXPECT_TRUE(IsOpen(Constant::CommonGoodMsgDialog));
 }

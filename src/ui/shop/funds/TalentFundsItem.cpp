@@ -166,6 +166,8 @@ void TalentFundsItem::UpdateItem(int itemIndex, int dataIndex) {
     if (itemIndex < 0 || itemIndex >= std::ssize(mFundsItems) || !mFundsItems[static_cast<size_t>(itemIndex)]) return;
     FundsItem& row = *mFundsItems[static_cast<size_t>(itemIndex)];
     if (dataIndex >= std::ssize(mFundsDatas)) return row.SetNoData();
+    // Named by the step it shows, as the list moves rows from one step to another.
+    row.GetNode().SetName(fmt::format("Step{}", dataIndex + 1));
     row.Init(mFundsDatas[static_cast<size_t>(dataIndex)]->UniqID, dataIndex, mFundsDatas, *this,
              WhileAlive(this, [this](const std::string& uniqID, int index, bool isBuy) {
                  FundItemClickCallBack(uniqID, index, isBuy);
