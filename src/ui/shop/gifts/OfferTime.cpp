@@ -13,12 +13,17 @@ constexpr float kCentsPerDollar = 100;
 
 }  // namespace
 
+bool OfferHasEnd(const std::string& giftID) {
+    const auto* push = StaticDataInterface::ShopGiftPush().GetShopGiftPushData(giftID);
+    return push && push->LimitDownTime >= 0;
+}
+
 void ShowOfferTimeLeft(Label* label, const std::string& giftID) {
     const GiftPushInfo* offer = UserModel::Instance().mGiftPushInfos.Find(giftID);
     if (!label || !offer) return;
-    const bool hasEnd = offer->limitTime >= 0;
+    const bool hasEnd = OfferHasEnd(giftID);
     SetParentShown(label, hasEnd);
-    if (hasEnd) label->SetText(GameFunction::ShowRuleTimeSpan(offer->limitTime));
+    if (hasEnd) label->SetText(GameFunction::ShowRuleTimeSpan(std::max<int64_t>(offer->limitTime, 0)));
 }
 
 bool IsOfferSoldOut(const Static_ShopGift_t& gift) {

@@ -7,6 +7,9 @@ namespace keld {
 class Label;
 struct Static_ShopGift_t;
 
+/// Whether the offer ends: its push row gives it a time. One without end shows no countdown.
+bool OfferHasEnd(const std::string& giftID);
+
 /// Writes the time left of the running offer `giftID` into `label`, looked up anew on every call, and shows the
 /// label's block only for an offer that ends. Once the offer is gone the label keeps its last text.
 void ShowOfferTimeLeft(Label* label, const std::string& giftID);
