@@ -111,6 +111,16 @@ TEST_F(FundsDialogTest, ALockedFundAskedForByNameShowsItsPanelWithoutItsTab) {
     EXPECT_TRUE(IsShown("Tabs/Battle"));
 }
 
+TEST_F(FundsDialogTest, WithNoFundOpenTheScreenShowsNoPanelAndStillCloses) {
+    Remote().mRemoteConfigBattlePass.FunctionSwitch = false;
+    Remote().mRemoteConfigLevelFund.FunctionSwitch = false;
+    Remote().mRemoteConfigAdFund.IsOpenAdFund = false;
+    Open(Constant::FundsDialog);
+    for (const char* panel : {"TalentFund", "ChapterFund", "BattlePass", "AdFund"}) EXPECT_FALSE(IsShown(panel));
+    Press("Close");
+    EXPECT_FALSE(IsOpen(Constant::FundsDialog));
+}
+
 TEST_F(FundsDialogTest, TheListFollowsTheFrontierOnceItHasPassedTheFirstRows) {
     SetTable("ShopFunds", "UniqID|ShopID|FundsType|UnlockConditional",
              {"C1|ChapterFund|2|1", "C2|ChapterFund|2|2", "C3|ChapterFund|2|3", "C4|ChapterFund|2|4",
