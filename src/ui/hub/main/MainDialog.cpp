@@ -47,7 +47,7 @@ REGISTER_CLASS(MainDialog);
 void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     FIELD(mChapterText), FIELD(mPhysicalReduce), FIELD(mBestArrive), FIELD(mGMObj);
-    FIELD(mSignBtnObj), FIELD(mVipBtnObj), FIELD(mThreeDayGiftBtnObj), FIELD(mThreeDownTimeCanvasG);
+    FIELD(mVipBtnObj), FIELD(mThreeDayGiftBtnObj), FIELD(mThreeDownTimeCanvasG);
     FIELD(mThreeDownTimeTxt), FIELD(mSevenDayTaskBtnOBj), FIELD(mPassObj), FIELD(mAdGiftObj), FIELD(mAdGiftDownTimeTxt);
     FIELD(mAdGiftRedObj), FIELD(mInorgeAdPackBtn), FIELD(mInorgeInterstitialADOBj), FIELD(mLimitGiftListBtn);
     FIELD(mLimitGiftLeftParent), FIELD(mLimitGiftRightParent), FIELD(mLimitGiftBtnItem);

@@ -70,7 +70,7 @@ void PassChapter() {
 
 void MainDialog::RefreshBtn() {
     using namespace Constant;
-    SetShown(mSignBtnObj, IsOpen(Function_Key_Sign));
+    // The check-in, like the garage and the idle rewards, shows its lock while closed: its cover is its RedWeight's.
     SetShown(mVipBtnObj, IsOpen(Function_Key_Vip));
     SetShown(mThreeDayGiftBtnObj, IsOpen(Function_Key_NewGift));
     const auto* threeDay = StaticDataInterface::ShopGiftPush().GetShopGiftPushData("ThreeDayGift1");
