@@ -109,7 +109,7 @@ TEST_F(MainButtonsTest, AdOffersStayAwayFromThoseWhomAVipRightSpares) {
     EXPECT_FALSE(IsShown("NoAds")) << "once bought";
 }
 
-TEST_F(MainButtonsTest, TimedOffersGetButtonsInTheirColumnButTheThreeDayGiftChapterGiftAndAdPackDoNot) {
+TEST_F(MainButtonsTest, TimedOffersGetButtonsInTheirOrderButTheThreeDayGiftChapterGiftAndAdPackDoNot) {
     for (const char* giftID : {"ThreeDayGift1", "ChapterGift_4", "AdPack_Car", "CarGift", "Vip_Year_Offer",
                                "RareCardGift", "SixSEquipGift"}) {
         User().AddGiftPushInfo(giftID);
@@ -122,8 +122,8 @@ TEST_F(MainButtonsTest, TimedOffersGetButtonsInTheirColumnButTheThreeDayGiftChap
         }
         return names;
     };
-    EXPECT_EQ(offersIn("LeftOffers"), (std::vector<std::string>{"Void Runner Pack", "Lifetime Card"}));
-    EXPECT_EQ(offersIn("RightOffers"), (std::vector<std::string>{"Rare Skill Pack", "Storm Suit Pack"}));
+    EXPECT_EQ(offersIn("Offers"),
+              (std::vector<std::string>{"Void Runner Pack", "Lifetime Card", "Rare Skill Pack", "Storm Suit Pack"}));
     EXPECT_TRUE(IsShown("LimitGifts"));
 }
 
@@ -133,8 +133,8 @@ TEST_F(MainButtonsTest, AnOfferWithoutEndKeepsItsButtonWithoutACountdown) {
     User().AddGiftPushInfo("CarGift");
     EnterHub();
     RunFor(2);
-    EXPECT_TRUE(IsShown("LeftOffers/LimitGiftBtnItem"));
-    EXPECT_FALSE(IsShown("LeftOffers/LimitGiftBtnItem/TimeLeft"));
+    EXPECT_TRUE(IsShown("Offers/LimitGiftBtnItem"));
+    EXPECT_FALSE(IsShown("Offers/LimitGiftBtnItem/TimeLeft"));
 }
 
 TEST_F(MainButtonsTest, AButtonWhoseScreenIsMissingIsLockedAndSaysSo) {
