@@ -122,7 +122,7 @@ TEST_F(MainButtonsTest, TimedOffersGetButtonsInTheirOrderButTheThreeDayGiftChapt
         }
         return names;
     };
-    EXPECT_EQ(offersIn("Offers"),
+    EXPECT_EQ(offersIn("OfferStrip/Content"),
               (std::vector<std::string>{"Void Runner Pack", "Lifetime Card", "Rare Skill Pack", "Storm Suit Pack"}));
     EXPECT_TRUE(IsShown("LimitGifts"));
 }
@@ -133,8 +133,8 @@ TEST_F(MainButtonsTest, AnOfferWithoutEndKeepsItsButtonWithoutACountdown) {
     User().AddGiftPushInfo("CarGift");
     EnterHub();
     RunFor(2);
-    EXPECT_TRUE(IsShown("Offers/LimitGiftBtnItem"));
-    EXPECT_FALSE(IsShown("Offers/LimitGiftBtnItem/TimeLeft"));
+    EXPECT_TRUE(IsShown("OfferStrip/Content/LimitGiftBtnItem"));
+    EXPECT_FALSE(IsShown("OfferStrip/Content/LimitGiftBtnItem/TimeLeft"));
 }
 
 TEST_F(MainButtonsTest, AButtonWhoseScreenIsMissingIsLockedAndSaysSo) {
