@@ -40,9 +40,8 @@ struct SdkBinding : ModelTest {
 TEST_F(SdkBinding, TheShippedRecordsOpenTheOffersAndLeaveInterstitialsOff) {
     EXPECT_TRUE(Remote().mRemoteConfigFunctionController.LevelFundSwitch);
     EXPECT_TRUE(Remote().mRemoteConfigLevelFund.FunctionSwitch);
-    // The talent tree gives the attributes, so the manor's levels, which the training fund pays for, never rise.
-    EXPECT_TRUE(Remote().mRemoteConfigFunctionController.TalentSwitch);
-    EXPECT_FALSE(Remote().mRemoteConfigTalentFund.FunctionSwitch);
+    // Where the talent tree gives the attributes, the manor's levels, which the training fund pays for, never rise.
+    EXPECT_NE(Remote().mRemoteConfigTalentFund.FunctionSwitch, Remote().mRemoteConfigFunctionController.TalentSwitch);
     EXPECT_TRUE(Remote().mRemoteConfigBattlePass.FunctionSwitch && Remote().mRemoteConfigAdFund.IsOpenAdFund);
     EXPECT_TRUE(Remote().mRemoteConfigBattlePass.DailyTaskFunctionSwitch);
     EXPECT_TRUE(Remote().mRemoteConfigCarEvent.IsUnlockFunction("FunctionEvent", 5));

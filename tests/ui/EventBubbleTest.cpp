@@ -134,5 +134,16 @@ TEST_F(EventBubbleTest, NothingPopsWhileAChapterWaitsToBeResumed) {
     EXPECT_GT(Running().mEventCD, 0) << "a refused pop waits a whole interval";
 }
 
+TEST_F(EventBubbleTest, NothingOpensWhileThePageIsOnItsWayToAChapter) {
+    AddEvents(1);
+    Running().mOldEventCount = 1;
+    EnterHub();
+    RunFor(2);
+    WriteAsset("Scene/Next.xml", "<Node/>");
+    SceneHelper::Instance()->LoadSceneAsyncNoMark("Next");
+    CallUpwards(*World::Find("Bubble"), "ButtonClick");
+    EXPECT_FALSE(IsEventOpen()) << "the dialog would be carried into the chapter";
+}
+
 }  // namespace
 }  // namespace keld

@@ -2,6 +2,7 @@
 #include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/DialogManager.h"
+#include "app/resource/SceneHelper.h"
 #include "cells/ScreenHelpers.h"
 #include "config/GeneralTables.h"
 #include "engine/animation/Rig.h"
@@ -94,8 +95,10 @@ class MainEvent : public BaseDialog, public IMessageHandler {
         parameters.Clear();
         const UserModel& user = UserModel::Instance();
         const DialogManager& dialogs = *DialogManager::Instance();
-        if (WaitingEvents() == 0 || IsGuideStepRunning() || user.mBattleSaveInfo || dialogs.IsDialogExist() ||
-            dialogs.IsDialogExist(Constant::EventDialog)) {
+        // A page on its way out (a chapter is starting) would carry the dialog into the level.
+        const bool isLeaving = SceneHelper::Instance()->IsSwitching();
+        if (WaitingEvents() == 0 || IsGuideStepRunning() || user.mBattleSaveInfo || isLeaving ||
+            dialogs.IsDialogExist() || dialogs.IsDialogExist(Constant::EventDialog)) {
             return;
         }
         EventParam::EventUid.Put(parameters, user.mTrainEventInfos.First()->second.eventUID);

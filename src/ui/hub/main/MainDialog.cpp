@@ -48,7 +48,7 @@ void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     FIELD(mChapterText), FIELD(mPhysicalReduce), FIELD(mBestArrive), FIELD(mGMObj);
     FIELD(mVipBtnObj), FIELD(mThreeDayGiftBtnObj), FIELD(mThreeDownTimeCanvasG);
-    FIELD(mThreeDownTimeTxt), FIELD(mSevenDayTaskBtnOBj), FIELD(mPassObj), FIELD(mAdGiftObj), FIELD(mAdGiftDownTimeTxt);
+    FIELD(mThreeDownTimeTxt), FIELD(mPassObj), FIELD(mAdGiftObj), FIELD(mAdGiftDownTimeTxt);
     FIELD(mAdGiftRedObj), FIELD(mInorgeAdPackBtn), FIELD(mInorgeInterstitialADOBj), FIELD(mLimitGiftListBtn);
     FIELD(mLimitGiftLeftParent), FIELD(mLimitGiftRightParent), FIELD(mLimitGiftBtnItem);
     FIELD(mLeft), FIELD(mRight), FIELD(mLeftRed), FIELD(mRightRed), FIELD(mRightImg), FIELD(mRightSprites);

@@ -58,7 +58,7 @@ private:
     Ref<Node> mLeft, mRight, mLeftRed, mRightRed, mGMObj;
 
     // The feature buttons.
-    Ref<Node> mVipBtnObj, mThreeDayGiftBtnObj, mSevenDayTaskBtnOBj, mPassObj, mAdGiftObj, mAdGiftRedObj;
+    Ref<Node> mVipBtnObj, mThreeDayGiftBtnObj, mPassObj, mAdGiftObj, mAdGiftRedObj;
     Ref<CanvasGroup> mThreeDownTimeCanvasG;
     /// Each lies in its countdown box.
     Ref<Label> mThreeDownTimeTxt, mAdGiftDownTimeTxt;

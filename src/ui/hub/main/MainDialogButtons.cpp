@@ -70,7 +70,8 @@ void PassChapter() {
 
 void MainDialog::RefreshBtn() {
     using namespace Constant;
-    // The check-in, like the garage and the idle rewards, shows its lock while closed: its cover is its RedWeight's.
+    // The check-in and the challenge, like the garage and the idle rewards, show their locks while closed: their
+    // covers are their RedWeights'.
     SetShown(mVipBtnObj, IsOpen(Function_Key_Vip));
     SetShown(mThreeDayGiftBtnObj, IsOpen(Function_Key_NewGift));
     const auto* threeDay = StaticDataInterface::ShopGiftPush().GetShopGiftPushData("ThreeDayGift1");
@@ -84,7 +85,6 @@ void MainDialog::RefreshBtn() {
         SetParentShown(mThreeDownTimeTxt, true);
         RefreshThreeDayTime();
     }
-    SetShown(mSevenDayTaskBtnOBj, IsOpen(Function_Key_SevenDayTask));
     RefreshAdPackBtn();
     SetShown(mPassObj, IsOpen(Function_Key_FunctionBattlePass) || IsOpen(Function_Key_FunctionChapterFund) ||
                            IsOpen(Function_Key_FunctionTalentFund));
