@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "support/DialogTest.h"
 #include "ui/shop/gifts/OfferTime.h"
 
@@ -52,6 +53,18 @@ TEST_F(GiftLimitTest, ACarLeadsTheOfferDrivingInPlaceOfItsCell) {
     EXPECT_EQ(Sdk().purchases, std::vector<std::string>{"CarGift"});
     EXPECT_FALSE(IsOpen(Constant::ShopLimitGiftDialog));
     EXPECT_FALSE(User().mGiftPushInfos.Contains("CarGift"));
+}
+
+TEST_F(GiftLimitTest, TheOffersGlowBreathesOutAndInForAsLongAsItIsShown) {
+    User().AddGiftPushInfo("CarGift");
+    Open(Constant::ShopLimitGiftDialog, {{"giftID", "CarGift"}});
+    const auto alpha = [] { return World::Find("Main/Rays")->Get<Image>()->GetColor().a; };
+    RunFor(1.2f - kSettle);
+    EXPECT_NEAR(alpha(), 0.2f, 0.02f) << "out in 1.2 s";
+    RunFor(1.2f);
+    EXPECT_NEAR(alpha(), 0.6f, 0.02f) << "and in again";
+    RunFor(0.6f);
+    EXPECT_LT(alpha(), 0.5f) << "for ever";
 }
 
 TEST_F(GiftLimitTest, FormerPricesAreDollarsWithoutForcedDecimals) {
