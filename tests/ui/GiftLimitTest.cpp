@@ -91,8 +91,13 @@ TEST_F(GiftLimitTest, TheListLeavesOutTheThreeDayGiftAndTheAdPackAndMarksWhatIsS
     Press("Buy");
     Press("Collect");
     EXPECT_EQ(Sdk().purchases, std::vector<std::string>{"CarGift"});
+    RunFor(2);
+    EXPECT_EQ(CountShown("LimitGiftItem"), 2) << "the bought row stays";
     Press("Buy");
     EXPECT_EQ(Sdk().purchases.size(), 1u) << "a second tap only says it is sold out";
+    User().mGiftPushInfos.Find("OneSEquipGift")->limitTime = 1;
+    RunFor(3);
+    EXPECT_EQ(CountShown("LimitGiftItem"), 1) << "a row whose time ran out goes";
 }
 
 TEST_F(GiftLimitTest, TheSixPieceOfferShowsEveryPieceAsEquipment) {

@@ -46,8 +46,9 @@ void LimitGiftItem::Init(const std::string& giftID) {
 }
 
 void LimitGiftItem::Tick() {
+    // A row bought here keeps its last look; any other whose offer is gone has run out of time.
     const GiftPushInfo* offer = UserModel::Instance().mGiftPushInfos.Find(mGiftID);
-    if (!offer) return SetShown(&GetNode(), false);
+    if (!offer) return SetShown(&GetNode(), mIsBuy);
     if (!mIsBuy) ShowOfferTimeLeft(mDownTimeTxt.Get(), mGiftID);
 }
 
