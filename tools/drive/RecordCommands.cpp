@@ -1,6 +1,7 @@
 // Commands that read and prepare the player record. A path names a value of the save, as in "mProps.Gold",
 // "mOnWarSkillIDs.0" or "mCarInfoDic.size".
 
+#include "app/core/GameSettings.h"
 #include "config/GeneralTables.h"
 #include "drive/Command.h"
 #include "engine/core/Fields.h"
@@ -8,6 +9,7 @@
 #include "model/operations/Goods.h"
 #include "model/record/UserModel.h"
 #include "model/runtime/RunningManager.h"
+#include "publisher/Kestrum.h"
 
 namespace keld {
 
@@ -108,6 +110,23 @@ DRIVE_COMMAND(SkipTutorial, "skip tutorial", "set-up: marks the tutorial as fini
     user.UpdateBattleSaveInfo(std::nullopt);
     user.SaveData();
     driver.Restart();
+}
+
+DRIVE_COMMAND(Variant, "variant EXPERIMENT NAME",
+              "set-up: moves this install to a variant of a remote experiment, such as GrowthScreen Manor, and "
+              "restarts") {
+    LoadedRecord(driver);
+    Kestrum::SetVariant(arguments.Word(0), arguments.Word(1));
+    if (Kestrum::GetVariant(arguments.Word(0)) != arguments.Word(1)) throw DriveError("there is no such variant");
+    driver.Restart();
+}
+
+DRIVE_COMMAND(Gm, "gm SWITCH",
+              "set-up: 'on' or 'off' switches the developer's tools until the game restarts; open screens do not "
+              "notice") {
+    const std::string state = arguments.Word(0);
+    if (state != "on" && state != "off") throw DriveError("say on or off");
+    GameSettings::Instance()->SetGMEnable(state == "on");
 }
 
 }  // namespace keld

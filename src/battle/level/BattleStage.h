@@ -59,6 +59,7 @@ public:
     /// Null without a template.
     PoolEntry GetObjectByKeyInPool(const Template& look, bool isReuse = true);
     void UpdateObjectPool(float dt) { mObjectPool.Update(dt); }
+    void SweepObjectPool() { mObjectPool.Sweep(); }
 
     // Time. Whatever waits here ends with the scene.
 

@@ -40,6 +40,10 @@ void ObjectPool::Update(float dt) {
     mObjectPoolCheckTime += dt;
     if (mObjectPoolCheckTime < kCheckInterval) return;
     mObjectPoolCheckTime = 0;
+    Sweep();
+}
+
+void ObjectPool::Sweep() {
     for (auto& [path, shelf] : mEntries) {
         shelf.next = 0;
         std::erase_if(shelf.entries, [](const PoolEntry& entry) {

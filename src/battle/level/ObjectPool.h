@@ -29,6 +29,8 @@ public:
     PoolEntry Take(const Template& look, Node* parent);
     /// Now and then destroys the nodes that have lain unused for minutes.
     void Update(float dt);
+    /// Does so now.
+    void Sweep();
 
 private:
     /// The entries of one template, and where the search for a free one starts: next to the last one lent, as

@@ -39,6 +39,9 @@ public:
     /// The saved state of the running chapter, or null.
     virtual const BattleSaveInfo* SavedRun() const;
     virtual void SaveBattleInfo();
+    /// Whether the run leaves its traces: analytics, the count of bricks pulled, the place that the end's rewards are
+    /// booked to, and the skill used most.
+    virtual bool IsRecorded() const { return true; }
     /// Gives the new hero of a resumed run the upgrades that changed the old one directly.
     void ReapplyHeroUpgrades();
 
@@ -125,7 +128,7 @@ public:
     void GM_PassLv();
     void GM_PassChapter();
     /// Tells analytics that `levelCount` levels have ended.
-    virtual void ReportLevelEnd(int levelCount, bool isWin);
+    void ReportLevelEnd(int levelCount, bool isWin);
 
     // Which upgrades are offered (UpgradeOffers.cpp).
 
@@ -236,11 +239,18 @@ protected:
     virtual void BattleProcessUpdate(float time);
     /// What follows a won level that is not the last; the level has been counted.
     virtual void OnLevelWon();
-    virtual void ReportLevelStart();
+    void ReportLevelStart();
+    /// Whether a saved run of another chapter is taken up rather than thrown away.
+    virtual bool IsResumable(const BattleSaveInfo& save) const { return save.chapterID == mCurChapterID; }
     /// Whether any ad may be offered before the run has ended.
     virtual bool HasInLevelAds() const { return IsAdChapter(); }
     /// Whether the player's progress and loadout allow the upgrade.
     virtual bool IsOffered(const Static_Intensify_t& row, OfferKind kind) const;
+    /// The part of that which every mode shares: where it appears, repeats, locks, the skills on the field and the
+    /// upgrades it needs first.
+    bool IsAllowed(const Static_Intensify_t& row, OfferKind kind) const;
+    /// What taking any card does first, before the card is known.
+    virtual void BeginPick();
     /// What a lasting upgrade does at once.
     virtual void AfterPick(const Static_Intensify_t& row);
     virtual void ResetRemainCheck(bool isRunning);
@@ -249,8 +259,14 @@ protected:
     /// The "callBack" for a dialog whose pick is simply applied.
     PickCallback PickTaker();
     bool HasNextLevel() const;
+    /// Whether the level has enemy groups; one without is never won by fighting.
+    bool HasWaves() const { return !mBattleWaveDataList.empty(); }
     /// Empty when the chapter has no walls.
     std::string BrickGroupAt(int index) const;
+
+    /// The idle hint's countdown, in level time.
+    bool mIsStartRemainCheck = false;
+    float mCurRemainCheckTime = 0;
 
 private:
     /// How far the steps after a decided result have got.
@@ -310,8 +326,6 @@ private:
 
     std::deque<float> mScoreQueue;
     float mScoreScaleAnimTimer = 0;
-    bool mIsStartRemainCheck = false;
-    float mCurRemainCheckTime = 0;
 
     std::vector<MyWaveData> mBattleWaveDataList;
     float mWaveTimer = 0;

@@ -57,14 +57,14 @@ void LevelController::GameFinish() {
     const bool isWin = mBattleState == BattleState::BATTLE_WIN;
     const int levelCount = mCurLevelID + (isWin ? 1 : 0);
     ReportLevelEnd(levelCount, isWin);
-    RunningManager::Instance()->mChapterEndPosType = PropPosType::chapter_reward;
+    if (IsRecorded()) RunningManager::Instance()->mChapterEndPosType = PropPosType::chapter_reward;
     if (!isWin || !HasNextLevel()) return OpenEndDialog(levelCount, isWin);
     BeginNextLevel();
     OnLevelWon();
 }
 
 void LevelController::ReportLevelEnd(int levelCount, bool isWin) {
-    DataAnalyticsManager::EndBattle(mCurChapterID, levelCount, isWin);
+    if (IsRecorded()) DataAnalyticsManager::EndBattle(mCurChapterID, levelCount, isWin);
 }
 
 void LevelController::BeginNextLevel() {
@@ -101,10 +101,10 @@ void LevelController::ShopCloseCallBack() {
 
 void LevelController::OpenEndDialog(int levelCount, bool isWin) {
     if (std::exchange(mIsRunEnded, true)) return;
-    DialogManager::Instance()->CreateDialog(
-        Constant::BattleEndDialog,
-        {DialogParam::ChapterID(mCurChapterID), DialogParam::LevelID(levelCount), DialogParam::Win(isWin),
-         DialogParam::MaxUseSkillID(GetRandomSkillID()), DialogParam::CallBack([this] { GameFinishedCallBack(); })});
+    Bag parameters{DialogParam::ChapterID(mCurChapterID), DialogParam::LevelID(levelCount), DialogParam::Win(isWin),
+                   DialogParam::CallBack([this] { GameFinishedCallBack(); })};
+    if (IsRecorded()) DialogParam::MaxUseSkillID.Put(parameters, GetRandomSkillID());
+    DialogManager::Instance()->CreateDialog(Constant::BattleEndDialog, std::move(parameters));
 }
 
 void LevelController::GameFinishedCallBack() { Scene()->GameChapterFinished(); }

@@ -41,7 +41,7 @@ void LevelController::OpenBattleScene(const BattleChapterData& data, bool loadSc
     SetActiveController(this);
     ResetRun(data);
     ReadPlayer();
-    if (SavedRun() && SavedRun()->chapterID != data.chapterID) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+    if (SavedRun() && !IsResumable(*SavedRun())) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
     RestoreRun(SavedRun() ? *SavedRun() : BattleSaveInfo());
     ReportLevelStart();
     if (loadScene) SceneHelper::Instance()->LoadSceneAsync(SceneName(), {{"battleData", data}});
@@ -85,7 +85,7 @@ void LevelController::ReadPlayer() {
 // The score, the props and the hero's hit points come back with the scene.
 void LevelController::RestoreRun(const BattleSaveInfo& save) {
     for (const auto& [counter, saved] : kSavedCounters) this->*counter = save.*saved;
-    RunningManager::Instance()->RestoreBrickCount(save.brickCount);
+    if (IsRecorded()) RunningManager::Instance()->RestoreBrickCount(save.brickCount);
     mAllIntensifyIDs = save.allChooseIntensifyIDs;
     mIntensifyDatas = save.intensifyDatas;
     mNeedSaveTempBrickIDDic = save.brickPropDic;
@@ -144,6 +144,8 @@ void LevelController::OnSceneClosed() {
     if (ActiveController() == this) SetActiveController(nullptr);
 }
 
-void LevelController::ReportLevelStart() { DataAnalyticsManager::StartBattle(mCurChapterID, mCurLevelID + 1); }
+void LevelController::ReportLevelStart() {
+    if (IsRecorded()) DataAnalyticsManager::StartBattle(mCurChapterID, mCurLevelID + 1);
+}
 
 }  // namespace keld

@@ -37,7 +37,11 @@ std::string MainSkillOf(const Upgrade& row) {
 
 bool AppearsIn(const Upgrade& row, OfferKind kind) {
     const int ownType = kind == OfferKind::ThreeChoose ? kInThreeChoose : kInShop;
-    if (row.IntensifyType != ownType && row.IntensifyType != kInBoth) return false;
+    return row.IntensifyType == ownType || row.IntensifyType == kInBoth;
+}
+
+/// Some cards are only, or never, offered for an ad.
+bool FitsAds(const Upgrade& row, OfferKind kind) {
     return row.AppearType != (kind == OfferKind::Ad ? kNeverForAd : kOnlyForAd);
 }
 
@@ -123,15 +127,18 @@ private:
 
 }  // namespace
 
-bool LevelController::IsOffered(const Upgrade& row, OfferKind kind) const {
+bool LevelController::IsAllowed(const Upgrade& row, OfferKind kind) const {
     if (!AppearsIn(row, kind) || (!row.IsCanMultAdd && Has(mAllIntensifyIDs, row.ID)) || !IsUnlocked(row)) return false;
     if (!row.FactorIds.empty()) {
         const std::string skillID = MainSkillOf(row);
         if (skillID.empty()) LogWarn("Upgrade {} names the unknown skill {}", row.ID, row.FactorIds);
         if (!Has(mCurBattleChapterData.onWarSkillIDs, skillID)) return false;
     }
-    if (!std::ranges::all_of(row.Preconditions, [&](const std::string& id) { return Has(mAllIntensifyIDs, id); }))
-        return false;
+    return std::ranges::all_of(row.Preconditions, [&](const std::string& id) { return Has(mAllIntensifyIDs, id); });
+}
+
+bool LevelController::IsOffered(const Upgrade& row, OfferKind kind) const {
+    if (!IsAllowed(row, kind) || !FitsAds(row, kind)) return false;
     const bool waitsForPicks = kind != OfferKind::Ad && row.IsCanByAdGet && row.AdGetConditional;
     return !waitsForPicks || GetCurSkillChooseCount(row.FactorIds) >= kPicksBeforeAdCard;
 }

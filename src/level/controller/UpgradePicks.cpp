@@ -42,8 +42,14 @@ PickCallback LevelController::PickTaker() {
     return [this](const std::string& intensifyID, bool) { ThreeChooseCallBack(intensifyID); };
 }
 
-void LevelController::ThreeChooseCallBack(const std::string& intensifyID, bool) {
+void LevelController::BeginPick() {
     if (!mIsRunEnded) Resume();
+    mSkillBaseAttrCacheDic.Clear();
+    mSkillEffectAllCacheDic.Clear();
+}
+
+void LevelController::ThreeChooseCallBack(const std::string& intensifyID, bool) {
+    BeginPick();
     if (intensifyID.empty()) return;
     mAllIntensifyIDs.push_back(intensifyID);
     const Static_Intensify_t* row = FindUpgrade(intensifyID);
@@ -53,8 +59,6 @@ void LevelController::ThreeChooseCallBack(const std::string& intensifyID, bool) 
         mIntensifyDatas.push_back({row->ID, row->EffectAreas, row->EffectIds, row->EffectTypes, row->FactorIds,
                                    row->EffectCounts, row->Round});
     }
-    mSkillBaseAttrCacheDic.Clear();
-    mSkillEffectAllCacheDic.Clear();
     ClearAllThreeIntenfence();
     if (!mScene || !mBattlePlayerObjectData) return;
     if (isLasting) AfterPick(*row);
@@ -132,8 +136,13 @@ void LevelController::UpdateExtraThreeChoose() {
     Pause();
     if (DialogManager::Instance()->IsDialogExist(Constant::ThreeChooseDialog)) return;
     --mWaitingThreeChooseCount;
+    // The pause ends with the pick, in a mode whose picks do not end pauses too.
+    const PickCallback pick = [this](const std::string& intensifyID, bool) {
+        ThreeChooseCallBack(intensifyID);
+        if (!mIsRunEnded) Resume();
+    };
     DialogManager::Instance()->CreateDialog(Constant::ThreeChooseDialog,
-                                            {DialogParam::IsThree(true), DialogParam::PickCallBack(PickTaker())});
+                                            {DialogParam::IsThree(true), DialogParam::PickCallBack(pick)});
 }
 
 bool LevelController::IsChoosing() const {

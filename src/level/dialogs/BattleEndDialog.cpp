@@ -88,7 +88,9 @@ void BattleEndDialog::OnStart() {
     mChapterID = Parameter(DialogParam::ChapterID);
     mLevelID = Parameter(DialogParam::LevelID);
     mIsWin = Parameter(DialogParam::Win);
-    UserModel::Instance().SetInBattleMaxUseSkillID(Parameter(DialogParam::MaxUseSkillID));
+    // A run that does not tell which skill it used most leaves the last one known.
+    if (const auto skillID = DialogParam::MaxUseSkillID.Find(GetParameter()))
+        UserModel::Instance().SetInBattleMaxUseSkillID(*skillID);
     ShowResult();
     ShowShortcuts();
     ClaimRewards();

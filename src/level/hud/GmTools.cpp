@@ -81,8 +81,10 @@ bool GmTools::IsOpen() const {
 void GmTools::GMInit() {
     const RunningManager& running = *RunningManager::Instance();
     for (Node* button : mGMBtnObjs) button->SetActive(IsOpen());
-    for (CanvasGroup* group : mBattleUICanvasGs) group->SetAlpha(running.mIsOpenBattleUI ? 1 : 0);
-    mGreenBgObj->SetActive(running.mIsOpenBattleGreenBg);
+    if (AppliesSwitches()) {
+        for (CanvasGroup* group : mBattleUICanvasGs) group->SetAlpha(running.mIsOpenBattleUI ? 1 : 0);
+        mGreenBgObj->SetActive(running.mIsOpenBattleGreenBg);
+    }
     ShowVibration();
 }
 

@@ -27,6 +27,8 @@ public:
 protected:
     /// Whether the buttons show and work.
     virtual bool IsOpen() const;
+    /// Whether the switches that hide the HUD and show the green screen apply.
+    virtual bool AppliesSwitches() const { return true; }
 
 private:
     void OnStart() override { GMInit(); }

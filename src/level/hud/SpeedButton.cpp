@@ -69,7 +69,8 @@ void SpeedButton::RefreshMultSpeedUI() {
 void SpeedButton::RefreshMultSpeedLock() {
     const int64_t secondsLeft = OwnsSpeedUp() ? 0 : TrialSecondsLeft();
     mMultSpeedLockObj->SetActive(!MaySpeedUp());
-    mMultSpeedDownTimeTxt->SetText(secondsLeft > 0 ? Utils::GetTimeMS(secondsLeft) : "");
+    // A button without trials has no countdown.
+    if (mMultSpeedDownTimeTxt) mMultSpeedDownTimeTxt->SetText(secondsLeft > 0 ? Utils::GetTimeMS(secondsLeft) : "");
 }
 
 void SpeedButton::UpdateMultSpeedTrail() {

@@ -27,20 +27,12 @@ void BattleScene::RestoreRun() {
     const BattleSaveInfo* save = level.SavedRun();
     if (!save) return;
     level.ReapplyHeroUpgrades();
-    level.Hero().mAttributeComponent.SetAbilityByType(AttributeType::Hp, save->heroAttr.Get(AttributeType::Hp));
-    level.RestoreScore(static_cast<float>(save->allScore));
-    for (const auto& [propID, count] : save->heroPropSkillDic) level.AddSkillProp(propID, count);
-    for (const auto& [propID, count] : save->brickPropDic) {
-        for (int i = 0; i < count; ++i) SpecailSkillAttack(propID);
-    }
+    RestoreSavedRun(*save);
 }
 
 void BattleScene::GrantEquipment() {
-    LevelController& level = Controller();
-    const BattleSaveInfo* save = level.SavedRun();
-    if (!save) return LevelScene::GrantEquipment();
-    for (const auto& [propID, count] : save->equipPropSkillDic) level.AddEquipSkillProp(propID, count);
-    for (const std::string& propID : level.mCurBattleChapterData.equipEntryPropIDs) GrantEquipmentProp(propID, false);
+    const BattleSaveInfo* save = Controller().SavedRun();
+    save ? GrantSavedEquipment(*save) : LevelScene::GrantEquipment();
 }
 
 void BattleScene::OnClick(const std::string& action) {

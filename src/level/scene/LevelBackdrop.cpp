@@ -109,9 +109,13 @@ void LevelBackdrop::HideWallBackdrop(int index) {
 
 // The fields are not numbered as the themes are.
 const LevelBackdrop::Decoration* LevelBackdrop::DecorationOf(int theme) const {
-    const std::pair<int, const Decoration*> byTheme[] = {{2, &mTheme2}, {4, &mTheme7}, {5, &mTheme11}, {6, &mTheme3},
-                                                         {7, &mTheme6}, {9, &mTheme8}, {10, &mTheme10}};
-    for (const auto& [number, decoration] : byTheme) {
+    return Find(
+        {{2, &mTheme2}, {4, &mTheme7}, {5, &mTheme11}, {6, &mTheme3}, {7, &mTheme6}, {9, &mTheme8}, {10, &mTheme10}},
+        theme);
+}
+
+const LevelBackdrop::Decoration* LevelBackdrop::Find(ThemeDecorations decorations, int theme) {
+    for (const auto& [number, decoration] : decorations) {
         if (number == theme) return decoration;
     }
     return nullptr;

@@ -51,8 +51,12 @@ protected:
         Ref<Node> start;
     };
 
+    using ThemeDecorations = std::initializer_list<std::pair<int, const Decoration*>>;
+
     /// Null for a theme without one.
     virtual const Decoration* DecorationOf(int theme) const;
+    /// The decoration that the list gives the theme; null when it gives none.
+    static const Decoration* Find(ThemeDecorations decorations, int theme);
 
     Decoration mTheme2, mTheme3, mTheme6, mTheme7, mTheme8, mTheme10, mTheme11;
 

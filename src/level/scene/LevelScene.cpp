@@ -118,13 +118,35 @@ void LevelScene::OpenFirstStop() {
     }
     CreateBrickUnit(Controller().GetBrickGroupID());
     if (AllBrickCtr* wall = ActiveWall()) wall->SetEmptyWallPos(GetCameraRightBord());
-    DelayAction([this] { OpenWall(); }, kFirstWallPropsShown);
+    if (const float delay = FirstWallPropsDelay(); delay > 0) {
+        DelayAction([this] { OpenWall(); }, delay);
+    } else {
+        OpenWall();
+    }
 }
+
+float LevelScene::FirstWallPropsDelay() const { return kFirstWallPropsShown; }
 
 void LevelScene::GrantEquipment() {
     for (const std::string& propID : Controller().mCurBattleChapterData.equipEntryPropIDs) {
         GrantEquipmentProp(propID, true);
     }
+}
+
+void LevelScene::RestoreSavedRun(const BattleSaveInfo& save) {
+    LevelController& level = Controller();
+    level.Hero().mAttributeComponent.SetAbilityByType(AttributeType::Hp, save.heroAttr.Get(AttributeType::Hp));
+    level.RestoreScore(static_cast<float>(save.allScore));
+    for (const auto& [propID, count] : save.heroPropSkillDic) level.AddSkillProp(propID, count);
+    for (const auto& [propID, count] : save.brickPropDic) {
+        for (int i = 0; i < count; ++i) SpecailSkillAttack(propID);
+    }
+}
+
+void LevelScene::GrantSavedEquipment(const BattleSaveInfo& save) {
+    LevelController& level = Controller();
+    for (const auto& [propID, count] : save.equipPropSkillDic) level.AddEquipSkillProp(propID, count);
+    for (const std::string& propID : level.mCurBattleChapterData.equipEntryPropIDs) GrantEquipmentProp(propID, false);
 }
 
 void LevelScene::GrantEquipmentProp(const std::string& propID, bool withButtons) {

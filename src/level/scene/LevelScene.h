@@ -163,6 +163,14 @@ protected:
     /// Credits a pickup that has reached the hero.
     virtual void CreditPickup(const DropGoodInfo& pickup);
     virtual void SweepPool(float dt) { UpdateObjectPool(dt); }
+    /// Seconds after which the first wall's special bricks come to life.
+    virtual float FirstWallPropsDelay() const;
+    /// Whether some pickups act only once a level, or once for a robot on the field, and the hero says so.
+    virtual bool HasTurnLimits() const { return true; }
+    /// Puts back the saved run's hit points, score, props and the bricks that act for the whole run.
+    void RestoreSavedRun(const BattleSaveInfo& save);
+    /// Gives back the saved equipment props, and the equipment's passive skills.
+    void GrantSavedEquipment(const BattleSaveInfo& save);
     /// Gives the hero a passive equipment skill; with `withButtons` also the props that have a button.
     void GrantEquipmentProp(const std::string& propID, bool withButtons);
 

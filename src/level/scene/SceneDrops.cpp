@@ -85,7 +85,7 @@ void LevelScene::UpdateDropGoodMove(float dt) {
 void LevelScene::DropMoveEndCallBack(Node& pickup) {
     const DropGoodInfo load = pickup.Get<DropGoodItem>()->Info();
     pickup.DestroyNow();
-    RunningManager::Instance()->CountPulledBrick();
+    if (Controller().IsRecorded()) RunningManager::Instance()->CountPulledBrick();
     AudioManager::Instance()->PlaySound("Sound/GetProp.mp3");
     CreditPickup(load);
 }

@@ -130,7 +130,7 @@ void LevelScene::OpenPauseDialog() {
 
 void LevelScene::ExitCallBack() {
     LevelController& level = Controller();
-    RunningManager::Instance()->mChapterEndPosType = PropPosType::exit_chapter_reward;
+    if (level.IsRecorded()) RunningManager::Instance()->mChapterEndPosType = PropPosType::exit_chapter_reward;
     SDKManager::Instance()->OnGamePauseButtonClicked(false);
     mIsMoveCamera = false;
     level.ReportLevelEnd(level.mCurLevelID + 1, false);

@@ -48,7 +48,8 @@ void LevelScene::CreditPickup(const DropGoodInfo& pickup) {
 
 void LevelScene::CastPickupSkill(const Static_BrickProp_t& prop) {
     LevelController& level = Controller();
-    if (prop.Id == Constant::Lightning_ID && ++mLightBrickActiveCount > 1) return SayOncePerTurn(prop);
+    if (prop.Id == Constant::Lightning_ID && HasTurnLimits() && ++mLightBrickActiveCount > 1)
+        return SayOncePerTurn(prop);
     const bool feedsDome = prop.Id == Constant::DianCiHuZaoBrick;
     const UnitPtr caster = feedsDome ? level.mDianCiHuZhaoRoleObj : level.mBattlePlayerObjectData;
     if (!caster) return;
@@ -66,7 +67,9 @@ void LevelScene::CreditSupportProp(const Static_BrickProp_t& prop, int charges) 
     if (prop.Id == Constant::ThreeProp_ID) return level.OpenExtraThreeChoose();
     if (prop.Id == Constant::IceUAV_ID) return CreateIceUAV(prop.Id);
     if (IsRobotProp(prop.Id)) {
-        return level.mBattleRobatObjectDatas.Contains(prop.Id) ? SayOncePerTurn(prop) : CreateRobotUnit(prop.Id);
+        if (!level.mBattleRobatObjectDatas.Contains(prop.Id)) return CreateRobotUnit(prop.Id);
+        if (HasTurnLimits()) SayOncePerTurn(prop);
+        return;
     }
     for (const auto& [propID, unitPropID] : kChargedSummons) {
         if (prop.Id == propID) return ChargeSummon(propID, unitPropID, charges);

@@ -218,6 +218,8 @@ public:
     /// Removes a waiting event; -1 removes them all.
     void RemoveTrainEvent(int64_t eventID);
     void AddTrainEventAdsTimes(int times);
+    /// Counts an ad watched today for an event point; new events stop for the day at the remote limit.
+    void AddEventWatchAdCount();
     void RecievePropReward(AdRewardType rewardType, RewardRecieveType recieveType);
     void WatchAd();
     /// Begins a speed-up trial.

@@ -12,10 +12,10 @@ namespace {
 
 struct Queue {
     std::mutex mutex;
-    std::vector<std::function<void()>> actions;
+    std::vector<std::function<void()>> _eventQueue;
     /// Read without the lock, so that a quiet frame costs no more than this.
-    std::atomic<bool> isEmpty = true;
-    Ref<YoltEventExecutor> instance;
+    std::atomic<bool> _isQueueEmpty = true;
+    Ref<YoltEventExecutor> _instance;
 };
 
 Queue& TheQueue() { return Global<Queue>(); }
@@ -23,8 +23,8 @@ Queue& TheQueue() { return Global<Queue>(); }
 void Enqueue(std::function<void()> action) {
     Queue& queue = TheQueue();
     std::lock_guard lock(queue.mutex);
-    queue.actions.push_back(std::move(action));
-    queue.isEmpty = false;
+    queue._eventQueue.push_back(std::move(action));
+    queue._isQueueEmpty = false;
 }
 
 // What an action throws goes to the engine's log, and the next action still runs.
@@ -42,13 +42,13 @@ void YoltEventExecutor::Prepare() { TheQueue(); }
 
 void YoltEventExecutor::InitializeIfNeeded() {
     Queue& queue = TheQueue();
-    if (queue.instance || World::IsQuitRequested()) return;
+    if (queue._instance || World::IsQuitRequested()) return;
     Node& node = Node::Create(ExecutorName);
     node.KeepAcrossScenes();
-    queue.instance = node.Add<YoltEventExecutor>();
+    queue._instance = node.Add<YoltEventExecutor>();
 }
 
-bool YoltEventExecutor::Exists() { return TheQueue().instance; }
+bool YoltEventExecutor::Exists() { return TheQueue()._instance; }
 
 void YoltEventExecutor::ExecuteOnMainThread(std::function<void()> action) {
     if (action) Enqueue(std::move(action));
@@ -56,18 +56,18 @@ void YoltEventExecutor::ExecuteOnMainThread(std::function<void()> action) {
 
 void YoltEventExecutor::OnUpdate() {
     Queue& queue = TheQueue();
-    if (queue.isEmpty) return;
+    if (queue._isQueueEmpty) return;
     std::vector<std::function<void()>> actions;
     {
         std::lock_guard lock(queue.mutex);
-        actions.swap(queue.actions);
-        queue.isEmpty = true;
+        actions.swap(queue._eventQueue);
+        queue._isQueueEmpty = true;
     }
     for (const auto& action : actions) SafeInvoke(action);
 }
 
 void YoltEventExecutor::OnDisable() {
-    if (TheQueue().instance.Get() == this) TheQueue().instance = nullptr;
+    if (TheQueue()._instance.Get() == this) TheQueue()._instance = nullptr;
 }
 
 void YoltEventExecutor::OnDestroy() { OnDisable(); }

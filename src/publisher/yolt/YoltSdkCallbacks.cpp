@@ -26,10 +26,21 @@ struct Lists {
 
 Lists& TheLists() { return Global<Lists>(); }
 
+/// The names under which the library sends one format's events, matched exactly.
+struct FormatEventNames {
+    std::string_view loaded, loadFailed, displayed, clicked, impression;
+};
+constexpr FormatEventNames kInterstitialEvents{"OnInterstitialLoadedEvent", "OnInterstitialLoadFailedEvent",
+                                               "OnInterstitialDisplayedEvent", "OnInterstitialClickedEvent",
+                                               "OnInterstitialImpressionEvent"};
+constexpr FormatEventNames kRewardedEvents{"OnRewardedAdLoadedEvent", "OnRewardedAdLoadFailedEvent",
+                                           "OnRewardedAdDisplayedEvent", "OnRewardedAdClickedEvent",
+                                           "OnRewardedAdImpressionEvent"};
+
 bool CanInvokeEvent(size_t subscribers, std::string_view name) {
     if (subscribers == 0) return false;
     if (subscribers > kMostSubscribers) {
-        YoltLogger::LogWarning(fmt::format("Event {} has too many subscribers (>{})", name, kMostSubscribers));
+        YoltLogger::LogWarning(fmt::format("Event {} has too many subscribers (>5)", name));
     }
     return true;
 }
@@ -153,16 +164,15 @@ void YoltSdkCallbacks::ForwardEvent(const std::string& json) {
 
     const YoltAdInfo ad = YoltAdInfo::From(event);
     const YoltErrorInfo error = YoltErrorInfo::From(event);
-    const auto forFormat = [&](Lists::Format& format, std::string_view kind) {
-        const auto is = [&](std::string_view what) { return name == fmt::format("On{}{}Event", kind, what); };
-        if (is("Loaded")) return InvokeEvent(format.loaded, name, false, ad), true;
-        if (is("LoadFailed")) return InvokeEvent(format.loadFailed, name, false, error), true;
-        if (is("Displayed")) return InvokeEvent(format.displayed, name, false, ad), true;
-        if (is("Clicked")) return InvokeEvent(format.clicked, name, false, ad), true;
-        if (is("Impression")) return InvokeEvent(format.impression, name, true, ad), true;
+    const auto forFormat = [&](Lists::Format& format, const FormatEventNames& names) {
+        if (name == names.loaded) return InvokeEvent(format.loaded, name, false, ad), true;
+        if (name == names.loadFailed) return InvokeEvent(format.loadFailed, name, false, error), true;
+        if (name == names.displayed) return InvokeEvent(format.displayed, name, false, ad), true;
+        if (name == names.clicked) return InvokeEvent(format.clicked, name, false, ad), true;
+        if (name == names.impression) return InvokeEvent(format.impression, name, true, ad), true;
         return false;
     };
-    if (forFormat(lists.interstitial, "Interstitial") || forFormat(lists.rewarded, "RewardedAd")) return;
+    if (forFormat(lists.interstitial, kInterstitialEvents) || forFormat(lists.rewarded, kRewardedEvents)) return;
     if (name == "OnInterstitialHiddenEvent") return InvokeEvent(lists.interstitial.hidden, name, false, ad);
     if (name == "OnRewardedAdHiddenEvent") {
         const bool rewardUser = YoltSdkUtils::GetBoolFromDictionary(event, "rewardUser", true);

@@ -117,7 +117,7 @@ void YoltAdData::Describe(Fields& fields) {
     fields("IsSkipped", IsSkipped)("Date", Date)("PromotedAppId", PromotedAppId);
 }
 
-float& YoltAdsSignalsCollector::Amounts::Of(const std::string& placement) {
+float& YoltAdsSignalsCollector::YoltAdsAmount::Of(const std::string& placement) {
     return IsInterstitial(placement) ? FsAmount : RvAmount;
 }
 
@@ -126,9 +126,9 @@ YoltAdsSignalsCollector::YoltAdsSignalsCollector() {
         std::lock_guard lock(_syncRoot);
         _firstSessionAdsList = LoadSaved<std::vector<YoltAdData>>(Keys::kFirstAdSessionsKey);
         _prevSessionAdsList = ToSignals(LoadSaved<std::vector<YoltAdData>>(Keys::kPrevAdSessionKey));
-        _totalRevenue = LoadSaved<Amounts>(Keys::kTotalAdsRevenueKey);
-        FsCount = PreferenceStore::Instance().GetInt(Keys::kFsClickCountKey);
-        RvCount = PreferenceStore::Instance().GetInt(Keys::kRvClickCountKey);
+        _totalRevenue = LoadSaved<YoltAdsAmount>(Keys::kTotalAdsRevenueKey);
+        _adClickCount.FsCount = PreferenceStore::Instance().GetInt(Keys::kFsClickCountKey);
+        _adClickCount.RvCount = PreferenceStore::Instance().GetInt(Keys::kRvClickCountKey);
     }
     UpdateUserPurchaseInfo();
 }
@@ -143,8 +143,8 @@ void YoltAdsSignalsCollector::UpdateAdImpressionInfo(const ImpressionAnalyticsIn
 void YoltAdsSignalsCollector::UpdateLoadRequestInfo(const std::string& placement, const AdAnalyticsInfo& ad) {
     std::lock_guard lock(_syncRoot);
     ++LoadRequestCount;
-    CurrentAdId = ad.ImpressionId;
-    (IsInterstitial(placement) ? FsId : RvId) = ad.ImpressionId;
+    AdImpressionIds.CurrentAdId = ad.ImpressionId;
+    (IsInterstitial(placement) ? AdImpressionIds.FsId : AdImpressionIds.RvId) = ad.ImpressionId;
 }
 
 void YoltAdsSignalsCollector::UpdateAdLoadedInfo(const std::string& placement, const AdLoadedEventAnalyticsInfo& ad) {
@@ -154,32 +154,40 @@ void YoltAdsSignalsCollector::UpdateAdLoadedInfo(const std::string& placement, c
         const auto cpm = fs ? ad.InterstitialCpm : ad.RewardedVideoCpm;
         if (cpm) record.Cpm = static_cast<float>(*cpm);
         std::lock_guard lock(_syncRoot);
-        ++(fs ? FsIndex : RvIndex);
+        ++(fs ? AdLoadedIndex.FsIndex : AdLoadedIndex.RvIndex);
         MergeIntoSession(record);
         MergeIntoFirst(record);
     });
 }
 
+void YoltAdsSignalsCollector::YoltLastAdsInfo::Reset(const std::string& placement) {
+    if (IsInterstitial(placement)) {
+        IsFsClicked = false;
+        FsReviewCreativeId.reset();
+    } else {
+        IsRvClicked = false;
+        IsRvSkipped = false;
+        RvReviewCreativeId.reset();
+    }
+}
+
+Data YoltAdsSignalsCollector::YoltLastAdsInfo::ClickInfoDictionary() const {
+    return ByPlacement(Data::OfInt(IsFsClicked ? 1 : 0), Data::OfInt(IsRvClicked ? 1 : 0));
+}
+
 void YoltAdsSignalsCollector::ResetLastAd(const std::string& placement) {
     std::lock_guard lock(_syncRoot);
-    if (IsInterstitial(placement)) {
-        _lastAdsInfo.IsFsClicked = false;
-        _lastAdsInfo.FsReviewCreativeId.reset();
-    } else {
-        _lastAdsInfo.IsRvClicked = false;
-        _lastAdsInfo.IsRvSkipped = false;
-        _lastAdsInfo.RvReviewCreativeId.reset();
-    }
+    _lastAdsInfo.Reset(placement);
 }
 
 void YoltAdsSignalsCollector::UpdateAdClickInfo(const std::string& placement, const AdClickEventAnalyticsInfo&) {
     std::lock_guard lock(_syncRoot);
     if (IsInterstitial(placement)) {
         _lastAdsInfo.IsFsClicked = true;
-        ++FsCount;
+        ++_adClickCount.FsCount;
     } else {
         _lastAdsInfo.IsRvClicked = true;
-        ++RvCount;
+        ++_adClickCount.RvCount;
     }
 }
 
@@ -208,7 +216,7 @@ void YoltAdsSignalsCollector::UpdateAdCloseInfo(const std::string& placement, co
         record.Duration = ad.AdDuration / 1000;
         {
             std::lock_guard lock(_syncRoot);
-            LastAdsInfo& last = _lastAdsInfo;
+            YoltLastAdsInfo& last = _lastAdsInfo;
             last.IsRvSkipped = !ad.AdReward.value_or(false);
             record.IsSkipped = fs ? false : last.IsRvSkipped;
             record.IsClicked = fs ? last.IsFsClicked : last.IsRvClicked;
@@ -224,7 +232,7 @@ void YoltAdsSignalsCollector::UpdateAdCloseInfo(const std::string& placement, co
             MergeIntoFirst(record);
             Save(Keys::kTotalAdsRevenueKey, _totalRevenue);
             PreferenceStore::Instance().SetInt(fs ? Keys::kFsClickCountKey : Keys::kRvClickCountKey,
-                                               fs ? FsCount : RvCount);
+                                               fs ? _adClickCount.FsCount : _adClickCount.RvCount);
         }
         UpdateUserPurchaseInfo();
     });
@@ -280,23 +288,22 @@ void YoltAdsSignalsCollector::UpdateUserPurchaseInfo() {
 void YoltAdsSignalsCollector::Write(Data& document) {
     const AnalyticsCounters& storage = AnalyticsStorageHelper::Instance().Get();
     std::lock_guard lock(_syncRoot);
-    AddInt(document, "fs_load_index", FsIndex);
-    AddInt(document, "rv_load_index", RvIndex);
+    AddInt(document, "fs_load_index", AdLoadedIndex.FsIndex);
+    AddInt(document, "rv_load_index", AdLoadedIndex.RvIndex);
     AddInt(document, "fs_count_since_install", storage.interstitialsShown);
     AddInt(document, "rv_count_since_install", storage.rewardedVideosShown);
-    AddInt(document, "fs_click_count_since_install", FsCount);
-    AddInt(document, "rv_click_count_since_install", RvCount);
-    const auto amounts = [](const Amounts& amounts) {
+    AddInt(document, "fs_click_count_since_install", _adClickCount.FsCount);
+    AddInt(document, "rv_click_count_since_install", _adClickCount.RvCount);
+    const auto amounts = [](const YoltAdsAmount& amounts) {
         return ByPlacement(Data::OfFloat(amounts.FsAmount), Data::OfFloat(amounts.RvAmount));
     };
     document.Add("rev_gen", amounts(_sessionRevenue));
     document.Add("rev_gen_since_install", amounts(_totalRevenue));
-    AddText(document, "quon_impression_id", CurrentAdId);
-    AddText(document, "quon_fs_impression_id", FsId);
-    AddText(document, "quon_rv_impression_id", RvId);
+    AddText(document, "quon_impression_id", AdImpressionIds.CurrentAdId);
+    AddText(document, "quon_fs_impression_id", AdImpressionIds.FsId);
+    AddText(document, "quon_rv_impression_id", AdImpressionIds.RvId);
     AddInt(document, "count_req", LoadRequestCount);
-    document.Add("has_last_click", ByPlacement(Data::OfInt(_lastAdsInfo.IsFsClicked ? 1 : 0),
-                                               Data::OfInt(_lastAdsInfo.IsRvClicked ? 1 : 0)));
+    document.Add("has_last_click", _lastAdsInfo.ClickInfoDictionary());
     document.Add("last_x_session_desc", ToSignals(_activeSessionAdsQueue));
     document.Add("prev_x_session_desc", _prevSessionAdsList);
     document.Add("first_x_session_desc", ToSignals(_firstSessionAdsList));

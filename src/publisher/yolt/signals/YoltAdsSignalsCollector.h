@@ -56,18 +56,34 @@ public:
     void Write(Data& document);
 
 private:
-    struct Amounts {
+    /// How many ads of each kind have loaded in this run; both start at 1.
+    struct YoltAdsIndex {
+        int FsIndex = 1, RvIndex = 1;
+    };
+    /// The impression ids of the latest load requests.
+    struct YoltImpressionIds {
+        std::optional<std::string> FsId, RvId, CurrentAdId;
+    };
+    /// Clicks since install.
+    struct YoltAdsCount {
+        int FsCount = 0, RvCount = 0;
+    };
+    struct YoltAdsAmount {
         float FsAmount = 0, RvAmount = 0;
 
         float& Of(const std::string& placement);
         void Describe(Fields& fields) { fields("FsAmount", FsAmount)("RvAmount", RvAmount); }
     };
-
     /// The state of the last shown ad of each kind.
-    struct LastAdsInfo {
+    struct YoltLastAdsInfo {
         std::optional<std::string> FsReviewCreativeId, RvReviewCreativeId, FsPromotedAppId, RvPromotedAppId;
         bool IsRvClicked = false, IsFsClicked = false, IsRvSkipped = false;
         std::optional<double> FsCpm, RvCpm;
+
+        /// A new ad of the kind is shown: its click, skip and review are not known yet.
+        void Reset(const std::string& placement);
+        /// The click flags as 0 or 1 by placement.
+        Data ClickInfoDictionary() const;
     };
 
     /// Both merge under the lock and save without taking it again.
@@ -76,16 +92,16 @@ private:
 
     std::mutex _syncRoot;
     int LoadRequestCount = 0;
-    int FsIndex = 1, RvIndex = 1;
-    std::optional<std::string> FsId, RvId, CurrentAdId;
+    YoltAdsIndex AdLoadedIndex;
+    YoltImpressionIds AdImpressionIds;
     std::vector<YoltAdData> _firstSessionAdsList;
     std::deque<YoltAdData> _activeSessionAdsQueue;
     Data _prevSessionAdsList = Data::List();
     bool _isPremiumUser = false;
     std::optional<Data> _userPurchase;
-    int FsCount = 0, RvCount = 0;
-    Amounts _sessionRevenue, _totalRevenue;
-    LastAdsInfo _lastAdsInfo;
+    YoltAdsCount _adClickCount;
+    YoltAdsAmount _sessionRevenue, _totalRevenue;
+    YoltLastAdsInfo _lastAdsInfo;
 };
 
 }  // namespace keld

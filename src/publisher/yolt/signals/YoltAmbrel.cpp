@@ -30,7 +30,7 @@ void YoltAmbrelConfiguration::SetDefaultLicenseKey(std::string key) {
 }
 
 void YoltAmbrel::Initialize(const YoltAmbrelConfiguration& configuration) {
-    if (mIsInitialized) return;
+    if (_isInitialized) return;
     State().loaded = configuration;
     if (!configuration.enabled) {
         return YoltLogger::LogWarning("Ambrel could not be initialized because the configuration is disabled.");
@@ -38,17 +38,19 @@ void YoltAmbrel::Initialize(const YoltAmbrelConfiguration& configuration) {
     if (configuration.licenseKey.empty()) {
         return YoltLogger::LogWarning("Ambrel could not be initialized because the license key is empty.");
     }
-    mIsInitialized = true;
-    mPlatform->Initialize(configuration.licenseKey, configuration.delay);
+    _isInitialized = true;
+    _platformSdk->Initialize(configuration.licenseKey, configuration.delay);
     YoltLogger::LogDebug(fmt::format("Ambrel is set up, with a delay of {} ms", configuration.delay));
     RefreshSignal(YoltAmbrelTriggerNames::TriggerBeforeBidRequest, YoltAmbrelTriggerNames::Unknown);
 }
 
 void YoltAmbrel::RefreshSignal(const std::string& trigger, const std::string& adId) {
-    if (mIsInitialized) mPlatform->GetSignals(trigger, adId, &SaveSignals);
+    if (_isInitialized) _platformSdk->GetSignals(trigger, adId, &SaveSignals);
 }
 
-IYoltAmbrel::Signals YoltAmbrel::GetLatestSignals() { return mIsInitialized ? mPlatform->GetLatestSignals() : Bag(); }
+IYoltAmbrel::Signals YoltAmbrel::GetLatestSignals() {
+    return _isInitialized ? _platformSdk->GetLatestSignals() : Bag();
+}
 
 YoltAmbrelConfiguration YoltAmbrel::LoadedAmbrelConfiguration() {
     return State().loaded.value_or(YoltAmbrelConfiguration());

@@ -66,7 +66,7 @@ struct YoltAmbrelTriggerNames {
 /// The plugin's layer over another firm's library of context signals around ad events.
 class YoltAmbrel {
 public:
-    YoltAmbrel() : mPlatform(std::make_unique<YoltAmbrelUnsupportedPlatform>()) {}
+    YoltAmbrel() : _platformSdk(std::make_unique<YoltAmbrelUnsupportedPlatform>()) {}
 
     /// Once; a disabled or keyless configuration leaves it off for the run, with a warning.
     void Initialize(const YoltAmbrelConfiguration& configuration);
@@ -84,8 +84,8 @@ public:
 private:
     static void SaveSignals(const IYoltAmbrel::Signals& signals);
 
-    bool mIsInitialized = false;
-    std::unique_ptr<IYoltAmbrel> mPlatform;
+    bool _isInitialized = false;
+    std::unique_ptr<IYoltAmbrel> _platformSdk;
 };
 
 /// Asks the context signals at each ad event.

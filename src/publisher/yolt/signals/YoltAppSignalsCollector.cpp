@@ -32,6 +32,7 @@ YoltAppSignalsCollector::YoltAppSignalsCollector() {
     preferences.SetString(Keys::kSessionStartDateKey, *SessionStartDate);
     AppOpenCountSinceInstall = storage.appLaunchCount;
     _initialGameCount = storage.gameCount;
+    KesmVersion = OstrelConfig::Version();
     QuonUserId = AnalyticsUserIdHelper::GetUserId();
 }
 
@@ -43,7 +44,7 @@ void YoltAppSignalsCollector::UpdateInfo(const GameFinishedParameters& game) {
 
 void YoltAppSignalsCollector::UpdateInfo(const PerformanceMetricsAnalyticsInfo& metrics) {
     std::lock_guard lock(mMutex);
-    _perfMetrics = metrics;
+    _perfMetrics = {metrics.BadFrames, metrics.TerribleFrames};
 }
 
 void YoltAppSignalsCollector::UpdateAttributionInfo(const AttributionAnalyticsInfo& attribution) {
@@ -69,12 +70,17 @@ std::optional<std::string> YoltAppSignalsCollector::AttributionUserId() {
     return _attributionUserId;
 }
 
+YoltGameCount YoltAppSignalsCollector::GameCount() const {
+    const int total = AnalyticsStorageHelper::Instance().Get().gameCount;
+    return {total, total - _initialGameCount};
+}
+
 void YoltAppSignalsCollector::Write(Data& document) {
     std::lock_guard lock(mMutex);
     const SessionInfo& session = AnalyticsSessionManager::Instance().Session();
-    const int gameCount = AnalyticsStorageHelper::Instance().Get().gameCount;
+    const YoltGameCount games = GameCount();
     AddText(document, "engine_version", kEngineVersion);
-    AddText(document, "kestrum_version", OstrelConfig::Version());
+    AddText(document, "kestrum_version", KesmVersion);
     AddText(document, "plugin_version", YoltSdk::PluginVersion);
     AddText(document, "session_id", session.id);
     AddText(document, "install_date", FirstAppLaunchDate);
@@ -84,8 +90,8 @@ void YoltAppSignalsCollector::Write(Data& document) {
     AddInt(document, "session_count_since_install", session.count);
     AddText(document, "quon_user_id", QuonUserId);
     AddText(document, "mmp_id", AttributionUserId());
-    AddInt(document, "game_count_since_install", gameCount);
-    AddInt(document, "game_count", gameCount - _initialGameCount);
+    AddInt(document, "game_count_since_install", games.TotalSinceInstall);
+    AddInt(document, "game_count", games.SessionCount);
     Data frames = Data::Map();
     AddInt(frames, "bad_frames", _perfMetrics.BadFrames);
     AddInt(frames, "terrible_frames", _perfMetrics.TerribleFrames);

@@ -18,6 +18,16 @@ struct YoltAttributionData {
     void Describe(Fields& fields);
 };
 
+/// Frames that took too long in this run, as the analytics counted them.
+struct YoltPerfMetrics {
+    int BadFrames = 0, TerribleFrames = 0;
+};
+
+/// Games played since install and in this run.
+struct YoltGameCount {
+    int TotalSinceInstall = 0, SessionCount = 0;
+};
+
 /// The app and this run, for the publisher signals: versions, ids, dates, launch, session and game counts, play
 /// time, frame figures and attribution. Events may come on any thread.
 class YoltAppSignalsCollector {
@@ -38,15 +48,18 @@ private:
     int TimeSinceStartup() const;
     /// The partner's id of this install, asked for until it is known.
     std::optional<std::string> AttributionUserId();
+    YoltGameCount GameCount() const;
 
     std::mutex mMutex;
     int64_t _startTime = 0;
+    /// The SDK's version, read at creation.
+    std::string KesmVersion;
     std::optional<std::string> FirstAppLaunchDate, SessionStartDate, PreviousSessionStartDate, QuonUserId;
     int AppOpenCountSinceInstall = 0;
     int _initialGameCount = 0;
     int PlayTime = 0;
     int GameWonCount = 0;
-    PerformanceMetricsAnalyticsInfo _perfMetrics;
+    YoltPerfMetrics _perfMetrics;
     YoltAttributionData _attributionData;
     std::string _attributionUserId;
 };

@@ -30,10 +30,10 @@ size_t Utf16Length(std::string_view text) {
 
 /// The trusted time of the last feedback that reached the server in this run of the game; 0 before the first.
 struct LastCommit {
-    int64_t time = 0;
+    int64_t mLastCommitTime = 0;
 };
 
-int64_t& LastCommitTime() { return Global<LastCommit>().time; }
+int64_t& LastCommitTime() { return Global<LastCommit>().mLastCommitTime; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/core/ConstantDialogs.h"
 #include "app/core/ConstantRoutes.h"
+#include "app/core/GameSettings.h"
 #include "app/dialog/DialogManager.h"
 #include "app/text/Translation.h"
 #include "cells/ScreenHelpers.h"
@@ -126,6 +127,7 @@ void MainDialog::ButtonDown(const std::string& name) {
     if (name == "left") return Browse(-1);
     if (name == "right") return Browse(1);
     if (name == "strat") return StartChapter();
+    if (name == "Enter" && GameSettings::Instance()->GM_TOOL_ENBALE) return StartPullBrick();
     OpenFeature(name);
 }
 
@@ -154,6 +156,16 @@ void MainDialog::StartChapter() {
         RemoveAllScheduler();
         DriveTo(*mCarEndTran);
         EnterLevel(data);
+    });
+}
+
+// For the developer: the pull-brick mode cannot be lost, yet pays as much as level play.
+void MainDialog::StartPullBrick() {
+    ApiHelper::StartBattle(mChapterId, true, [this](int code, const BattleChapterData& data) {
+        if (code != ResultCode::kDone) return;
+        RemoveAllScheduler();
+        DriveTo(*mCarEndTran);
+        EnterLevel(data, BattleType::PullBrick);
     });
 }
 

@@ -41,6 +41,7 @@ private:
     void DriveTo(const Node& place);
     void Browse(int step);
     void StartChapter();
+    void StartPullBrick();
 
     // The buttons that open other screens; in MainDialogButtons.cpp.
     void RefreshBtn();

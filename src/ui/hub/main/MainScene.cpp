@@ -14,6 +14,7 @@
 #include "model/GameFunction.h"
 #include "model/GuideState.h"
 #include "model/record/UserModel.h"
+#include "pullbrick/PullBrickManager.h"
 #include "ui/hub/bars/BottomTab.h"
 
 namespace keld {
@@ -52,12 +53,14 @@ const ShopGiftInfo* ClaimableAdPack() {
 
 }  // namespace
 
-void EnterLevel(const BattleChapterData& data) {
-    RunningManager::Instance()->mBattleType = BattleType::None;
+void EnterLevel(const BattleChapterData& data, BattleType mode) {
+    RunningManager::Instance()->mBattleType = mode;
     // The hub runs on while the curtain closes, and a pop-up that opened now would stand over the level.
     RunningManager::Instance()->mBottomUI = BottomUI::Other;
     DialogManager::Instance()->DestroyAllDialog();
-    BattleManager::Instance().OpenBattleScene(data);
+    LevelController& level = mode == BattleType::PullBrick ? static_cast<LevelController&>(PullBrickManager::Instance())
+                                                           : BattleManager::Instance();
+    level.OpenBattleScene(data);
 }
 
 REGISTER_CLASS(MainScene);

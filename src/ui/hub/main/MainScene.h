@@ -36,7 +36,7 @@ private:
     bool mIsOpenAdPackDialog = false;
 };
 
-/// Leaves the hub for a run that `ApiHelper::StartBattle` has granted.
-void EnterLevel(const BattleChapterData& data);
+/// Leaves the hub for a run that `ApiHelper::StartBattle` has granted, in level play or in the pull-brick mode.
+void EnterLevel(const BattleChapterData& data, BattleType mode = BattleType::None);
 
 }  // namespace keld
