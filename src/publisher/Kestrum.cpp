@@ -67,9 +67,21 @@ int Kestrum::SubscribeOnInitFinishedEvent(std::function<void(const KestrumInitCa
 
 void Kestrum::UnSubscribeOnInitFinishedEvent(int subscription) { TheServices().waiting.Remove(subscription); }
 
-std::optional<Data> Kestrum::GetItem(std::string_view className) {
-    if (!TheServices().remote) SetRemoteService(std::make_unique<RemoteRecordFile>());
-    return TheServices().remote->Fetch(className);
+namespace {
+
+Marlix& RemoteService() {
+    if (!TheServices().remote) Kestrum::SetRemoteService(std::make_unique<RemoteRecordFile>());
+    return *TheServices().remote;
+}
+
+}  // namespace
+
+std::optional<Data> Kestrum::GetItem(std::string_view className) { return RemoteService().Fetch(className); }
+
+std::string Kestrum::GetVariant(std::string_view experiment) { return RemoteService().Variant(experiment); }
+
+void Kestrum::SetVariant(std::string_view experiment, const std::string& variant) {
+    RemoteService().SetVariant(experiment, variant);
 }
 
 void Kestrum::OnGameStarted(const std::string& levelNumber, const Bag& eventContextProperties) {

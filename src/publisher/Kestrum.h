@@ -36,6 +36,10 @@ public:
 
     /// The remote record of a class; nothing when the service has none.
     static std::optional<Data> GetItem(std::string_view className);
+    /// The variant of a remote experiment that this install is in; empty when the service runs no such experiment.
+    static std::string GetVariant(std::string_view experiment);
+    /// Moves this install to another variant; the records fetched after it follow the new one.
+    static void SetVariant(std::string_view experiment, const std::string& variant);
     template <class T>
     static std::optional<T> GetItem() {
         std::optional<T> item;

@@ -9,9 +9,10 @@ namespace keld {
 namespace {
 
 /// Every screen that a player reaches in the first chapters, with the labels checked on each: hub, settings and the
-/// language list, the hub's dialogs, tabs and the details they open, and a chapter with its fight, pause, level shop,
-/// upgrade pick and end.
+/// language list, the hub's dialogs, tabs (the Train tab in both its variants) and the details they open, and a
+/// chapter with its fight, pause, level shop, upgrade pick and end.
 constexpr const char* kWalk = R"(skip tutorial
+variant GrowthScreen TalentTree
 pass chapter 3
 home
 language {0}
@@ -76,6 +77,17 @@ wait 1
 labels
 tap Node
 wait 1
+labels
+home
+variant GrowthScreen Manor
+home
+tap TalentTab
+wait 1
+labels
+home
+open Dialog/SevenDayTaskDialog/SevenDayTaskDialog.prefab
+until dialog SevenDayTaskDialog
+wait 0.6
 labels
 home
 start chapter 1

@@ -131,6 +131,19 @@ TEST_F(ShippedProgressData, Items) {
     }
 }
 
+TEST_F(ShippedProgressData, CarEventsOfferTwoRewardsInSomeChapter) {
+    EXPECT_FALSE(Tables::CarEvent().All().empty());
+    FOR_ROWS(CarEvent) {
+        Reward(CELL(Reward1Type), CELL(Reward1ID), CELL(Reward1Count));
+        Reward(CELL(Reward2Type), CELL(Reward2ID), CELL(Reward2Count));
+        // An event is drawn after its first chapter and up to its last.
+        Require(CELL(UnlockMaxChapterID), row->UnlockMinChapterID < row->UnlockMaxChapterID, "leaves no chapter");
+        Positive(CELL(TriggerWeight));
+        for (const auto& text : {CELL(Describe), CELL(OptionDescribe1), CELL(OptionDescribe2)})
+            Require(text, !text.value.empty(), "is empty");
+    }
+}
+
 TEST_F(ShippedProgressData, EveryFeatureOpensWithinTheCampaign) {
     for (const char* feature :
          {"Shop", "Drill", "Car", "Equip", "Skill", "Sign", "Vip", "SevenDayTask", "HangUp", "NewGift", "TalentFund",

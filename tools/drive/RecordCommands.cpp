@@ -9,6 +9,7 @@
 #include "model/operations/Goods.h"
 #include "model/record/UserModel.h"
 #include "model/runtime/RunningManager.h"
+#include "publisher/Kestrum.h"
 
 namespace keld {
 
@@ -108,6 +109,15 @@ DRIVE_COMMAND(SkipTutorial, "skip tutorial", "set-up: marks the tutorial as fini
     for (const auto* step : StaticDataInterface::Guide().All()) user.AddFinishedGuideGroupID(step->ID);
     user.UpdateBattleSaveInfo(std::nullopt);
     user.SaveData();
+    driver.Restart();
+}
+
+DRIVE_COMMAND(Variant, "variant EXPERIMENT NAME",
+              "set-up: moves this install to a variant of a remote experiment, such as GrowthScreen Manor, and "
+              "restarts") {
+    LoadedRecord(driver);
+    Kestrum::SetVariant(arguments.Word(0), arguments.Word(1));
+    if (Kestrum::GetVariant(arguments.Word(0)) != arguments.Word(1)) throw DriveError("there is no such variant");
     driver.Restart();
 }
 

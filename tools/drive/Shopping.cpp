@@ -19,6 +19,8 @@ constexpr int kBulkOpening = 10;
 /// Shop rows of the store that is always open, and of the daily offers.
 constexpr int kValueStore = 1;
 constexpr int kDailyShop = 2;
+/// The share off at which a daily offer is worth its gold.
+constexpr float kDeepDiscount = 0.3f;
 
 UserModel& User() { return UserModel::Instance(); }
 
@@ -85,13 +87,19 @@ int64_t PriceToday(const Static_Shop_t& good, const ShopGoodInfo& offer) {
     return GameFunction::GetDiscountPrice(good.CostGoodsCount, offer.discount);
 }
 
-/// Whether the bot wants this offer: stamina only hurries a player whom the bot lets wait anyway.
-bool IsWorthBuying(const Static_Shop_t& good) { return good.RewardID != Constant::Physical_ID; }
+/// Whether the bot wants this offer: stamina only hurries a player whom the bot lets wait anyway, and gold, which the
+/// lasting upgrades run short of, goes only to deep discounts.
+bool IsWorthBuying(const Static_Shop_t& good, const ShopGoodInfo& offer) {
+    if (good.RewardID == Constant::Physical_ID) return false;
+    return good.CostGoodsID == Constant::Diamond_ID || offer.discount >= kDeepDiscount;
+}
 
 void BuyTodaysOffers(const Savings& savings) {
     for (const std::string& shopID : User().mDailyShopGoodInfoDic.Keys()) {
         const auto* good = StaticDataInterface::Shop().GetShopGoodsData(shopID);
-        if (!good || good->ShopType != kDailyShop || !IsOffered(*good) || !IsWorthBuying(*good)) continue;
+        const ShopGoodInfo* today = User().mDailyShopGoodInfoDic.Find(shopID);
+        if (!good || !today || good->ShopType != kDailyShop || !IsOffered(*good) || !IsWorthBuying(*good, *today))
+            continue;
         const auto isLeft = [&] {
             const ShopGoodInfo* offer = User().mDailyShopGoodInfoDic.Find(shopID);
             return offer && (good->QuotaCount == 0 || offer->buyCount < good->QuotaCount) &&

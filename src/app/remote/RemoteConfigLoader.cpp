@@ -53,4 +53,9 @@ void RemoteConfigLoader::Load(const Source& source) {
     ABTestManager::Instance().SetTestGroup(mLevelDifficulty.GetTestGroup());
 }
 
+void RemoteConfigLoader::Reload(const Source& source) {
+    mIsInitialized = false;
+    Load(source);
+}
+
 }  // namespace keld

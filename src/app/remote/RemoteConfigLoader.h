@@ -18,6 +18,8 @@ public:
     /// Takes every record from the service and sets the A/B group. The SDK binding calls it when the SDK has finished
     /// initialising; later calls do nothing.
     void Load(const Source& source);
+    /// Takes every record again, as after a change of the player's experiment variant.
+    void Reload(const Source& source);
     bool IsInitialized() const { return mIsInitialized; }
 
     const keld::RemoteConfigDataGroup& GetABTestConfig() const { return mLevelDifficulty; }

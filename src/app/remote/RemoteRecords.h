@@ -83,6 +83,11 @@ struct RemoteConfigAd {
 
 /// The chapter fund, and whether the talent tree (on) or the manor (off) gives attributes.
 struct RemoteConfigFunctionController {
+    /// The remote experiment that sets `TalentSwitch`, and its two variants.
+    static constexpr const char* kGrowthExperiment = "GrowthScreen";
+    static constexpr const char* kTalentTreeVariant = "TalentTree";
+    static constexpr const char* kManorVariant = "Manor";
+
     bool LevelFundSwitch = false;
     bool TalentSwitch = false;
 

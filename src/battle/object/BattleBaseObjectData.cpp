@@ -1,5 +1,6 @@
 #include "battle/object/BattleBaseObjectData.h"
 
+#include "battle/records/BattleConfigData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
 
 namespace keld {
@@ -24,6 +25,8 @@ float GetDisByBodyComponent(const BattleBodyComponent& a, const BattleBodyCompon
     if (b.mBattleBodyType == BattleBodyType::Point) return a.DistanceTo(b.GetCenterPos());
     return 0;
 }
+
+float BattleBaseObjectData::GetLineMoveSpeed() const { return LineAttackMoveSpeed(); }
 
 void BattleBaseObjectData::End() {
     mIsActive = false;

@@ -37,6 +37,8 @@ public:
     /// Keeps a unit inside the battlefield; other objects go where they like.
     virtual void CheckPosBoundary() {}
     virtual float GetMoveSpeed() const { return 0.3f; }
+    /// How fast a line attack travels, as the scene's battle settings say.
+    float GetLineMoveSpeed() const;
     void EnterStaticState() { mIsStatic = true; }
     void CancelStaticState() { mIsStatic = false; }
 

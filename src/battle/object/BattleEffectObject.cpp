@@ -1,6 +1,8 @@
 #include "battle/object/BattleEffectObject.h"
 
+#include "battle/effects/PickupEffects.h"
 #include "battle/level/ActiveLevel.h"
+#include "engine/core/Logging.h"
 
 namespace keld {
 
@@ -45,23 +47,42 @@ void BattleParticleObjectData::UpdateAI(float dt) {
     if (const ViewPtr view = View(); view && view->mObj) view->mObj->SetLocalScale(mCurBubbleScale);
 }
 
-bool BattleEffectObjectUnit::InitByEffectObj(const Template& look, float angle, float scale, bool isPool) {
-    return Build(std::make_shared<BattleEffectObjectData>(), look, angle, scale, isPool, nullptr);
+namespace {
+
+/// Null, logged, for a type that the path does not build.
+std::shared_ptr<BattleEffectObjectData> Typed(std::shared_ptr<BattleEffectObjectData> record, EffectUnitType type) {
+    if (!record) {
+        LogError("No effect record is made for the effect type {}", static_cast<int>(type));
+        return nullptr;
+    }
+    return record;
 }
 
-bool BattleEffectObjectUnit::InitByEffectName(const std::string& name, float angle, float scale) {
-    if (!InitByEffectObj(Template::Load(BattleTemplatePath(name)), angle, scale, true)) return false;
+}  // namespace
+
+bool BattleEffectObjectUnit::InitByEffectObj(const Template& look, float angle, float scale, bool isPool,
+                                             EffectUnitType type) {
+    const auto record = Typed(MakeEffectByObject(type), type);
+    return record && Build(record, look, angle, scale, isPool, nullptr, type);
+}
+
+bool BattleEffectObjectUnit::InitByEffectName(const std::string& name, float angle, float scale, EffectUnitType type) {
+    const auto record = Typed(MakeEffectByName(type), type);
+    if (!record || !Build(record, Template::Load(BattleTemplatePath(name)), angle, scale, true, nullptr, type))
+        return false;
     Effect().mEffectId = name;
     return true;
 }
 
 bool BattleEffectObjectUnit::Build(const std::shared_ptr<BattleEffectObjectData>& data, const Template& look,
-                                   float angle, float scale, bool isPool, Node* root) {
+                                   float angle, float scale, bool isPool, Node* root, EffectUnitType type) {
     Node* node = TakeNode(look, isPool);
     if (!node) return false;
     if (root) node->SetParent(root);
     node->SetLocalScale(scale);
     data->Init();
+    data->mEffectType = type;
+    data->BindNode(*node);
     if (const auto* life = node->Get<BattleEffectLife>()) data->mNeedDisappearTime = life->mNeedDisappearTime;
     if (!root) ActiveController()->AddBattleObjectData(data);
     Init(data, *node);
@@ -78,7 +99,7 @@ bool BattleParticleObjectUnit::InitByEffectName(const std::string& name, float a
     const auto data = std::make_shared<BattleParticleObjectData>();
     data->mCurBubbleScale = scale;
     data->mEffectId = name;
-    return Build(data, Template::Load(BattleTemplatePath(name)), angle, scale, true, root);
+    return Build(data, Template::Load(BattleTemplatePath(name)), angle, scale, true, root, EffectUnitType::COMMON);
 }
 
 }  // namespace keld

@@ -15,13 +15,19 @@ public:
     void BattleUpdate(float dt) override;
     /// One step of its life, once the appear delay has passed.
     virtual void UpdateAI(float dt);
+    /// Its view's node has been made.
+    virtual void BindNode(Node& /*node*/) {}
 
     float mBattleEffectTimer = 0;
     /// Seconds of battle time that it shows.
     float mNeedDisappearTime = 3;
     float mAppearDelayTimer = 0;
     std::string mEffectId;
+    /// The state of a pick-up (battle/effects): whether it waits to be fetched or called back, and whether it is.
+    bool mIsNeedReturn = false, mIsNeedGet = false, mIsReturning = false;
     EffectUnitType mEffectType = EffectUnitType::COMMON;
+    /// Slots that pick-ups may take.
+    int mPosId = 0, mSpiritPosId = 0;
 };
 
 /// On the root of an effect's template whose look is over well before the usual three seconds, so that the hundreds of
@@ -48,12 +54,15 @@ public:
     float mTargetScale = 0;
 };
 
-/// The view of an effect. Its `InitBy...` calls make the data half too; they give false, and make nothing, without a
-/// template or a level.
+/// The view of an effect. Its `InitBy...` calls make the data half too, of the record that the type asks for (a
+/// pick-up for the types other than `COMMON`); they give false, and make nothing, without a template, a level or a
+/// record of that type.
 class BattleEffectObjectUnit : public BattleBaseObjectUnit {
 public:
-    bool InitByEffectObj(const Template& look, float angle, float scale, bool isPool);
-    bool InitByEffectName(const std::string& name, float angle, float scale);
+    bool InitByEffectObj(const Template& look, float angle, float scale, bool isPool,
+                         EffectUnitType type = EffectUnitType::COMMON);
+    bool InitByEffectName(const std::string& name, float angle, float scale,
+                          EffectUnitType type = EffectUnitType::COMMON);
     void BattleUpdate(float dt) override;
 
     BattleEffectObjectData& Effect() const { return static_cast<BattleEffectObjectData&>(*mBaseObjectData); }
@@ -61,7 +70,7 @@ public:
 protected:
     /// With a `root` the effect lies under it and is not advanced by the controller.
     bool Build(const std::shared_ptr<BattleEffectObjectData>& data, const Template& look, float angle, float scale,
-               bool isPool, Node* root);
+               bool isPool, Node* root, EffectUnitType type);
 };
 
 /// The view of a particle.

@@ -157,10 +157,24 @@ void Rig::OnLateUpdate() {
     if (endsNow && begun == mBegun) Finish();
 }
 
+std::vector<std::string> Rig::ClipNames() const {
+    std::vector<std::string> names;
+    const auto addAll = [&names](const ClipSet& clips) {
+        for (const AnimationClip& clip : clips.Clips()) {
+            if (std::ranges::find(names, clip.name) == names.end()) names.push_back(clip.name);
+        }
+    };
+    addAll(mOwnClips);
+    for (const ClipSet& library : mLibraries) addAll(library);
+    return names;
+}
+
 void Rig::Finish() {
     const uint32_t begun = mBegun;
     mEnded = !mNow.loop;
     if (const Callback onComplete = mNow.onComplete) onComplete();
+    if (!IsAlive() || begun != mBegun) return;
+    if (const auto onAny = mOnAnyComplete; onAny && mNow.clip) onAny(mNow.clip->name);
     if (!IsAlive() || begun != mBegun) return;
 
     if (!mQueue.empty()) {

@@ -24,6 +24,8 @@ public:
     ~Rig() override;
 
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
+    /// Every clip that it can play, its own first, each name once.
+    std::vector<std::string> ClipNames() const;
     /// In seconds; 0 for an unknown clip.
     float ClipLength(std::string_view name) const;
 
@@ -56,6 +58,9 @@ public:
 
     void Describe(Fields& fields) override;
     void OnFieldsRead() override;
+
+    /// Runs whenever a clip ends, after that clip's own callback, with the clip's name.
+    std::function<void(std::string_view)> mOnAnyComplete;
 
 private:
     struct Playing {

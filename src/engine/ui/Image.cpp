@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/render/MaterialFloats.h"
+
 namespace keld {
 namespace {
 
 constexpr Color kGreyWash{0.6f, 0.6f, 0.65f, 0.75f};
+/// The material value that places a shine band across the picture, from 0 to 1.
+constexpr const char* kShineLocation = "_ShineLocation";
 
 struct NamedFill {
     std::string_view name;
@@ -81,6 +85,7 @@ void Image::Draw(DrawList& list, const Affine& toScreen, const UiShade& shade) c
     style.fill.amount = std::isnan(mFillAmount) ? 0 : mFillAmount;
     if (style.fill.amount < 1 && mFill.method == FillMethod::None) style.fill.method = FillMethod::Horizontal;
     if (mGrey || shade.grey) style.flash = kGreyWash;
+    if (const auto* material = GetNode().Get<MaterialFloats>()) style.shine = material->GetFloat(kShineLocation);
     if (mTiled) {
         style.mode = DrawMode::Tiled;
         style.unitScale = mBorderScale;

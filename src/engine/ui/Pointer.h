@@ -16,6 +16,8 @@ struct PointerEvent {
     float wheel = 0;
     /// The topmost node under the pointer, or null.
     Ref<Node> hit{};
+    /// Which finger: the mouse is always 0.
+    int pointerId = 0;
 };
 
 enum class PointerAction { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Drop, Wheel };

@@ -12,6 +12,7 @@
 #include "model/operations/Steps.h"
 #include "model/record/UserModel.h"
 #include "model/rules/progress/TaskEvents.h"
+#include "model/rules/shop/AdTickets.h"
 #include "model/rules/shop/Prices.h"
 
 namespace keld::ApiHelper {
@@ -86,14 +87,8 @@ GoodsList ContentsOf(const Static_ShopGift_t& gift) {
         const auto* offer = UserModel::Instance().mGiftPushInfos.Find(RealIDOf(gift));
         return offer ? offer->mGoodInfos : RewardsOf(gift).Built();
     }
-    const float couponFactor =
-        RemoteConfigLoader::Instance()->mRemoteConfigAdSkipTicketPurchaseAmount.GetAmountMultiplier();
     GoodsList contents = RewardsOf(gift).AsWritten();
-    for (GoodsInfo& goods : contents) {
-        if (couponFactor != 0.0f && goods.type == GoodsType::Props && goods.ID == Constant::AdFreeCoupons) {
-            goods.count = Truncate<int64_t>(static_cast<float>(goods.count) * couponFactor);
-        }
-    }
+    for (GoodsInfo& goods : contents) goods.count = GameFunction::GetPackGoodsCount(goods);
     return contents;
 }
 

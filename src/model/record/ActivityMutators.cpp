@@ -110,6 +110,11 @@ void UserModel::AddTrainEventAdsTimes(int times) {
     mDataIsChanged = true;
 }
 
+void UserModel::AddEventWatchAdCount() {
+    ++mEventWatchAdCount;
+    mDataIsChanged = true;
+}
+
 void UserModel::RecievePropReward(AdRewardType rewardType, RewardRecieveType recieveType) {
     AdRewardInfo& claims = mAdRewardInfoDic[rewardType];
     switch (recieveType) {

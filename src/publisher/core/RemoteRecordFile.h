@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,18 +14,35 @@ public:
     virtual ~Marlix() = default;
     /// Nothing when the service has no such record.
     virtual std::optional<Data> Fetch(std::string_view className) const = 0;
+    /// The variant of an experiment that this install is in; empty for an experiment the service does not run.
+    virtual std::string Variant(std::string_view /*experiment*/) const { return {}; }
+    /// Moves this install to another variant of an experiment; an unknown one is refused with a warning.
+    virtual void SetVariant(std::string_view /*experiment*/, const std::string& /*variant*/) {}
 };
 
 /// Serves the records of one shipped JSON file. A missing or broken file is logged and holds no record.
+///
+/// Its "Experiments" split the players: each experiment names its variants, and each variant the record fields that
+/// it changes. A new install is put into one variant of each experiment at random, and stays in it; the choice is
+/// kept in the preference store, apart from the save.
 class RemoteRecordFile : public Marlix {
 public:
     static constexpr const char* kPath = "Publisher/RemoteRecords.json";
+    static constexpr const char* kExperiments = "Experiments";
 
     RemoteRecordFile();
     std::optional<Data> Fetch(std::string_view className) const override;
+    std::string Variant(std::string_view experiment) const override;
+    void SetVariant(std::string_view experiment, const std::string& variant) override;
 
 private:
+    /// The variants of an experiment, by name, in the file's order; null for an unknown experiment.
+    const Data* VariantsOf(std::string_view experiment) const;
+    void AssignVariants();
+
     Data mRecords;
+    /// The variant of each experiment, by experiment.
+    std::map<std::string, std::string, std::less<>> mVariants;
 };
 
 /// The remote record of the ad-network plugin's context signals.

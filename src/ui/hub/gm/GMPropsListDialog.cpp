@@ -14,6 +14,7 @@
 #include "engine/ui/TextInput.h"
 #include "model/record/UserModel.h"
 #include "model/rules/rewards/Popups.h"
+#include "model/rules/stats/GrowthStats.h"
 #include "model/runtime/RunningManager.h"
 #include "ui/hub/gm/GMPropWidget.h"
 #include "ui/hub/gm/GmActions.h"
@@ -49,6 +50,7 @@ class GMPropsListDialog : public BaseDialog {
         FIELD(mGoodsItem), FIELD(mPropsItemRoot), FIELD(mEquipItemRoot);
         FIELD(mOffTimeText), FIELD(mOnLineTimeText), FIELD(mAllTimeText), FIELD(mInputFields);
         FIELD(mOnOpenBattleUI), FIELD(mOnCloseBattleUI), FIELD(mOnOpenGreenBG), FIELD(mOnCloseGreenBg);
+        FIELD(mOnManor), FIELD(mOffManor);
         fields.Method("ButtonClick", [this](const Value& action) { ButtonClick(action.ToString()); });
         fields.Method("AddGMTime", [this](const Value& action) { AddGMTime(action.ToString()); });
         fields.Method("AddSaveKey", [this](const Value& slot) { AddSaveKey(slot.ToString()); });
@@ -95,6 +97,8 @@ class GMPropsListDialog : public BaseDialog {
         SetShown(mOnCloseBattleUI.Get(), !running->mIsOpenBattleUI);
         SetShown(mOnOpenGreenBG.Get(), running->mIsOpenBattleGreenBg);
         SetShown(mOnCloseGreenBg.Get(), !running->mIsOpenBattleGreenBg);
+        SetShown(mOnManor.Get(), !GameFunction::IsTalentTreeInUse());
+        SetShown(mOffManor.Get(), GameFunction::IsTalentTreeInUse());
     }
 
     void ButtonClick(const std::string& action) {
@@ -105,6 +109,8 @@ class GMPropsListDialog : public BaseDialog {
             running->mIsOpenBattleUI = !running->mIsOpenBattleUI;
         } else if (action == "battleBg") {
             running->mIsOpenBattleGreenBg = !running->mIsOpenBattleGreenBg;
+        } else if (action == "manor") {
+            GmActions::SwitchGrowthScreen();
         } else {
             return;
         }
@@ -190,6 +196,8 @@ class GMPropsListDialog : public BaseDialog {
     std::vector<std::string> mkeyNames;
     const char* mDefaultSaveDataKey = Constant::KEY_USER_SAVE_DATA;
     Ref<Node> mOnOpenBattleUI, mOnCloseBattleUI, mOnOpenGreenBG, mOnCloseGreenBg;
+    /// Whether the Talent tab shows the manor (the remote variant "Manor") or the talent tree.
+    Ref<Node> mOnManor, mOffManor;
 };
 
 REGISTER_CLASS(GMPropsListDialog);

@@ -1,8 +1,11 @@
 #include "ui/hub/gm/GmActions.h"
 
 #include "app/net/WorldTimeManager.h"
+#include "app/remote/RemoteConfigLoader.h"
 #include "app/util/Utils.h"
 #include "model/record/UserModel.h"
+#include "model/rules/stats/GrowthStats.h"
+#include "publisher/Kestrum.h"
 
 namespace keld::GmActions {
 
@@ -20,5 +23,12 @@ std::string AllTimeText() {
 }
 
 void ShiftClock(int seconds) { WorldTimeManager::Instance()->AddGMOffLineTime(seconds); }
+
+void SwitchGrowthScreen() {
+    using Growth = RemoteConfigFunctionController;
+    const char* next = GameFunction::IsTalentTreeInUse() ? Growth::kManorVariant : Growth::kTalentTreeVariant;
+    Kestrum::SetVariant(Growth::kGrowthExperiment, next);
+    RemoteConfigLoader::Instance()->Reload([](const std::string& className) { return Kestrum::GetItem(className); });
+}
 
 }  // namespace keld::GmActions

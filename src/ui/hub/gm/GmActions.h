@@ -14,4 +14,8 @@ std::string AllTimeText();
 /// Adds seconds to the clock's GM shift, which is saved.
 void ShiftClock(int seconds);
 
+/// Moves this install between the remote variants of the Talent tab, the manor and the talent tree, and takes the
+/// remote records again so that the next visit of the tab shows the other.
+void SwitchGrowthScreen();
+
 }  // namespace keld::GmActions

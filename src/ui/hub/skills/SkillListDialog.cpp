@@ -3,6 +3,7 @@
 #include "app/core/ConstantDialogs.h"
 #include "app/core/ConstantRoutes.h"
 #include "app/dialog/BaseDialog.h"
+#include "app/widgets/TabWidgetController.h"
 #include "cells/ScreenHelpers.h"
 #include "config/SkillTables.h"
 #include "engine/assets/Template.h"
@@ -33,7 +34,7 @@ public:
 
     void Describe(Fields& fields) override {
         BaseDialog::Describe(fields);
-        FIELD(mPrefabObj), FIELD(mParentTran), FIELD(mOnWarSkillUiItems), FIELD(mSortLightObjs);
+        FIELD(mPrefabObj), FIELD(mParentTran), FIELD(mOnWarSkillUiItems), FIELD(mSortLightObjs), FIELD(mTabs);
         FIELD(mHorizontalTrans), FIELD(mHorizontalTimer), FIELD(mToScaleTimer), FIELD(mAllAttackPctTxt);
         fields.Method("SortBtnClick", [this](const Value& index) { SortBtnClick(index.ToInt()); });
         fields.Method("ChangeSkillCardStateBtnClick", [this](const Value&) { ChangeSkillCardStateBtnClick(); });
@@ -65,6 +66,7 @@ private:
         MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_BUILD_UP, this);
         Init();
         OpenAnim();
+        if (mTabs) mTabs->Init([this](int index) { SortBtnClick(index); });
     }
 
     void OnDestroy() override {
@@ -176,8 +178,8 @@ private:
         }
     }
 
+    /// The tab strip has played its sound.
     void SortBtnClick(int index) {
-        PlayClickSound();
         if (index < 0 || index > static_cast<int>(SortType::Other)) return;
         ShowSortLight(static_cast<SortType>(index));
         RefreshDownSkillItemPanel();
@@ -208,6 +210,8 @@ private:
     std::vector<Ref<SkillUIItem>> mOnWarSkillUiItems;
     /// One highlight for each filter button, by its `SortType`.
     std::vector<Ref<Node>> mSortLightObjs;
+    /// The filters' strip, which tells of every filter chosen.
+    Ref<TabWidgetController> mTabs;
     /// The cards of the list made so far; hidden ones are used again.
     std::vector<Ref<SkillUIItem>> mSkillUiItems;
     bool mIsShowSkillState = false;
