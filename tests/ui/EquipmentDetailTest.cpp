@@ -47,16 +47,16 @@ TEST_F(EquipmentDetailTest, EnhancingAllStopsAtTheStagesLimitAndStagingUpLiftsIt
     const int64_t wrench = Own("Wrench", "2");
     Wear(wrench);
     Slot(1).level = 7;
-    User().SetProp(Constant::EquipStrength_ID, 9 + 10 + 11 + 5);
+    User().SetProp(Constant::EquipStrength_ID, 4 + 4 + 5 + 3);
     User().SetProp(Constant::EquipUpgradDrawing, 2);
     int told = 0;
     OpenDetail(wrench, 1, {EquipParam::LvCallBack([&told](int level) { told = level; })});
-    EXPECT_EQ(TextOf(Part("Bottom/LevelPanel/Cost/Text")), "<color=#47CE41>35</color>/9");
+    EXPECT_EQ(TextOf(Part("Bottom/LevelPanel/Cost/Text")), "<color=#47CE41>16</color>/4");
 
     Press("EnhanceAll");
     EXPECT_EQ(Slot(1).level, 10);
     EXPECT_EQ(told, 10);
-    EXPECT_EQ(Held(Constant::EquipStrength_ID), 5);
+    EXPECT_EQ(Held(Constant::EquipStrength_ID), 3);
     EXPECT_TRUE(Shows("Enhance All Successful!"));
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(IsShown(Part("Bottom/StagePanel")));
@@ -68,11 +68,11 @@ TEST_F(EquipmentDetailTest, EnhancingAllStopsAtTheStagesLimitAndStagingUpLiftsIt
     EXPECT_TRUE(Shows("upstage success"));
     EXPECT_TRUE(IsShown(Part("Bottom/LevelPanel")));
     EXPECT_EQ(TextOf(Part("Top/About/Row/Level")), "Lv.10/20");
-    // Five stones are short of the next level's twelve: the cost turns red, and enhancing pays nothing.
-    EXPECT_EQ(TextOf(Part("Bottom/LevelPanel/Cost/Text")), "<color=#B53439>5</color>/12");
+    // Three stones are short of the next level's five: the cost turns red, and enhancing pays nothing.
+    EXPECT_EQ(TextOf(Part("Bottom/LevelPanel/Cost/Text")), "<color=#B53439>3</color>/5");
     Press("Enhance");
     EXPECT_EQ(Slot(1).level, 10);
-    EXPECT_EQ(Held(Constant::EquipStrength_ID), 5);
+    EXPECT_EQ(Held(Constant::EquipStrength_ID), 3);
 }
 
 TEST_F(EquipmentDetailTest, TheLastLevelReadsMaxLevelAndEnhancingAllThenChangesNothing) {
@@ -100,9 +100,9 @@ TEST_F(EquipmentDetailTest, MainValuesReadAsPercentForAttackAndAsWholeNumbersOth
         const char* quality;
         std::string value, gain;
     } cases[] = {
-        {"Wrench", "1", "15.0%", "+1.5%"},
-        {"Wrench", "2", "18.8%", "+1.9%"},
-        {"Overalls", "3", "320", "+32"},
+        {"Wrench", "1", "15.0%", "+5.0%"},
+        {"Wrench", "2", "18.8%", "+6.2%"},
+        {"Overalls", "3", "320", "+96"},
         {"TowHook", "2", "13", "+1"},
     };
     for (const auto& [equipID, quality, value, gain] : cases) {
