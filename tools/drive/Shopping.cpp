@@ -72,10 +72,12 @@ void OpenEquipmentBoxes(const Savings& savings) {
         if (bulkPrice > 0 && CanSpare(Constant::Diamond_ID, bulkPrice, savings)) {
             if (!Try(ApiHelper::OpenTenShopCardBox, box->ID, kBulkOpening)) return;
             Tally().boxesOpened += kBulkOpening;
+            Tally().boxesForDiamonds += kBulkOpening;
         } else {
             if (PaymentOf(box->ID).type != GoodRuleType::CommonProp || !Try(ApiHelper::OpenOneShopCardBox, box->ID))
                 return;
             ++Tally().boxesOpened;
+            ++Tally().boxesForDiamonds;
         }
     }
 }

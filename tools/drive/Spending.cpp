@@ -228,11 +228,12 @@ SpendingTally& Tally() {
 std::string SpendingLine() {
     const SpendingTally& tally = Tally();
     return fmt::format(
-        "spent: {} boxes opened; {} goods bought; {} pieces put on; {} slot levels raised; {} slot stages raised; "
+        "spent: {} boxes opened; {} boxes bought for diamonds; {} goods bought; {} pieces put on; {} slot levels "
+        "raised; {} slot stages raised; "
         "{} merges; {} pieces worn; {} pieces held; {} diamonds held; {} gold held",
-        tally.boxesOpened, tally.goodsBought, tally.piecesWorn, tally.slotLevels, tally.slotStages, tally.merges,
-        WornPieces(), User().mEquipInfoDic.Size(), User().PropCount(Constant::Diamond_ID),
-        User().PropCount(Constant::Gold_ID));
+        tally.boxesOpened, tally.boxesForDiamonds, tally.goodsBought, tally.piecesWorn, tally.slotLevels,
+        tally.slotStages, tally.merges, WornPieces(), User().mEquipInfoDic.Size(),
+        User().PropCount(Constant::Diamond_ID), User().PropCount(Constant::Gold_ID));
 }
 
 void ClaimAndSpend() {
