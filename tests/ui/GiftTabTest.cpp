@@ -94,13 +94,13 @@ TEST_F(GiftTabTest, ADailyGiftCountsDownItsPurchasesAndIsThenSoldOut) {
     OpenGifts();
     EXPECT_EQ(DailyNames(), std::vector<std::string>{"Daily Supplies(2/2)"});
     for (const char* after : {"Daily Supplies(1/2)", "Daily Supplies(0/2)"}) {
-        PressIn("DailyGifts", "DailyGifts/Rows/GiftLineItem/Buy/Price");
+        PressIn("DailyGifts", "DailyGifts/Rows/Gift1/Buy/Price");
         Dialogs().DestroyAllDialog();
         RunFor(kSettle);
         EXPECT_EQ(DailyNames(), std::vector<std::string>{after});
     }
-    EXPECT_FALSE(IsShown("DailyGifts/Rows/GiftLineItem/Buy/Price"));
-    PressIn("DailyGifts", "DailyGifts/Rows/GiftLineItem/Buy/SoldOut");
+    EXPECT_FALSE(IsShown("DailyGifts/Rows/Gift1/Buy/Price"));
+    PressIn("DailyGifts", "DailyGifts/Rows/Gift1/Buy/SoldOut");
     EXPECT_TRUE(Shows("The product is sold out."));
     EXPECT_EQ(User().FindShopGift(ShopGiftType::DialyGift, "DailyGift_1")->buyCount, 2);
     EXPECT_EQ(Sdk().purchases.size(), 2u);
@@ -110,7 +110,7 @@ TEST_F(GiftTabTest, ACancelledPurchaseChangesNothing) {
     Offer(ShopGiftType::DialyGift, {"DailyGift_1"});
     Sdk().store.answer = false;
     OpenGifts();
-    PressIn("DailyGifts", "DailyGifts/Rows/GiftLineItem/Buy/Price");
+    PressIn("DailyGifts", "DailyGifts/Rows/Gift1/Buy/Price");
     EXPECT_EQ(DailyNames(), std::vector<std::string>{"Daily Supplies(2/2)"});
     EXPECT_EQ(User().FindShopGift(ShopGiftType::DialyGift, "DailyGift_1")->buyCount, 0);
     EXPECT_FALSE(IsOpen(Constant::ShowRewardDialog));

@@ -37,6 +37,8 @@ void TimeRefreshGift::Init(int shopGiftType) {
 
 GiftLineItem* TimeRefreshGift::MakeRow() {
     Node* node = mGiftLineItem1.Instantiate(mGiftLineConent.Get());
+    // Rows are told apart by their place in the list.
+    if (node) node->SetName("Gift" + std::to_string(mGiftLineItems.size() + 1));
     GiftLineItem* row = node ? node->Get<GiftLineItem>() : nullptr;
     if (!row) ReportMissingEntry("mGiftLineItems", static_cast<int>(mGiftLineItems.size()));
     return row;
