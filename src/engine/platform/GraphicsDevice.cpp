@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/PageReader.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 
 namespace keld {
 namespace {
@@ -90,6 +91,10 @@ Rect GraphicsDevice::Viewport() const {
 void GraphicsDevice::Draw(const DrawList& list, Color background) {
     const Rect viewport = Viewport();
     FollowWindowSize(viewport);
+    if (World::SceneName() != mScene) {
+        mScene = World::SceneName();
+        mSceneStart = Time::UnscaledNow();
+    }
     const std::span<const DrawList::Batch> batches = list.Batches();
     mLayers.clear();
     for (const DrawList::Batch& batch : batches) mLayers.push_back(LayerOf(batch));
@@ -280,6 +285,14 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
 }
 
 void GraphicsDevice::DropIdleTextures() {
+    // What the scene before drew and this one has not yet is let go before it loads its own, so that the pages of
+    // two scenes are never held at once; coming back to a scene loads its pages again.
+    std::erase_if(mTextures, [this](const auto& entry) {
+        const Resident& resident = entry.second;
+        if (resident.lastUsed >= mSceneStart) return false;
+        if (resident.texture) SDL_DestroyTexture(resident.texture);
+        return true;
+    });
     int64_t pixels = 0;
     for (const auto& entry : mTextures) pixels += entry.second.pixels;
     while (pixels > kPixelBudget) {

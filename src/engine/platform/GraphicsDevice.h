@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -79,6 +80,9 @@ private:
     /// size.
     bool mIsSmall = false;
     std::unordered_map<const Texture*, Resident> mTextures;
+    /// The scene of the last frame, and when its first frame was drawn.
+    std::string mScene;
+    double mSceneStart = 0;
     std::vector<SDL_Vertex> mVertices;
     std::vector<Layer> mLayers;
 };
