@@ -39,7 +39,9 @@ struct SdkBinding : ModelTest {
 
 TEST_F(SdkBinding, TheShippedRecordsOpenTheOffersAndLeaveInterstitialsOff) {
     EXPECT_TRUE(Remote().mRemoteConfigFunctionController.LevelFundSwitch);
-    EXPECT_TRUE(Remote().mRemoteConfigTalentFund.FunctionSwitch && Remote().mRemoteConfigLevelFund.FunctionSwitch);
+    EXPECT_TRUE(Remote().mRemoteConfigLevelFund.FunctionSwitch);
+    // Where the talent tree gives the attributes, the manor's levels, which the training fund pays for, never rise.
+    EXPECT_NE(Remote().mRemoteConfigTalentFund.FunctionSwitch, Remote().mRemoteConfigFunctionController.TalentSwitch);
     EXPECT_TRUE(Remote().mRemoteConfigBattlePass.FunctionSwitch && Remote().mRemoteConfigAdFund.IsOpenAdFund);
     EXPECT_TRUE(Remote().mRemoteConfigBattlePass.DailyTaskFunctionSwitch);
     EXPECT_TRUE(Remote().mRemoteConfigCarEvent.IsUnlockFunction("FunctionEvent", 5));

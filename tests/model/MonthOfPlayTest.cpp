@@ -325,6 +325,14 @@ private:
             const auto* step = Any(StaticDataInterface::ShopFunds().All());
             ApiHelper::BuyFund(step->ShopID, static_cast<FundsType>(step->FundsType), Reply());
         });
+        Add("buy pass points", [this] {
+            // The points are the goods that the diamonds bought.
+            const int64_t points = mDice.Int(1, 40);
+            ApiHelper::BuyFundScore(points, [this, points](int code) {
+                mCode = code;
+                if (code == ResultCode::kDone) mGoods = {GoodsInfo::OfProp(Constant::TaskScore, points)};
+            });
+        });
     }
 
     void AddClaimMoves() {

@@ -24,6 +24,16 @@ public:
         RunFor(kSettle);
     }
 
+    /// Taps the node at a path of `World::Find`, such as a cell of the first row, and lets what follows settle.
+    void PressAt(const std::string& path) {
+        const Node* node = World::Find(path);
+        const auto point = node ? PointToTap(*node) : std::nullopt;
+        ASSERT_TRUE(point) << "cannot tap " << path;
+        Input::PushPointerDown(*point);
+        Input::PushPointerUp(*point);
+        RunFor(kSettle);
+    }
+
     static bool IsOpen(const std::string& dialog) { return Dialogs().IsDialogExist(dialog); }
 
     static bool IsShown(std::string_view path) {

@@ -1,6 +1,7 @@
 #include "drive/Spending.h"
 
 #include "app/core/ConstantFunctions.h"
+#include "app/core/ConstantGoods.h"
 #include "config/CarTables.h"
 #include "config/ChapterTables.h"
 #include "config/EquipTables.h"
@@ -19,6 +20,10 @@ using GameFunction::IsUnlockFunction;
 
 /// A tier of a card counts for as much as this many of its levels.
 constexpr int kLevelsPerTier = 2;
+/// Boxes bought at once at the bulk price.
+constexpr int kTenBoxes = 10;
+/// The share off at which a daily offer is worth its gold.
+constexpr float kDeepDiscount = 0.3f;
 
 UserModel& User() { return UserModel::Instance(); }
 
@@ -60,6 +65,51 @@ void OpenBoxesWithKeys() {
             return way == GoodRuleType::Free || way == GoodRuleType::ExclusiveProp;
         };
         while (costsNothing() && Try(ApiHelper::OpenOneShopCardBox, boxID)) {
+        }
+    }
+}
+
+/// Diamonds kept for the next car that is sold for them, whether or not its chapter has come yet.
+int64_t DiamondsForTheNextCar() {
+    for (const auto* car : StaticDataInterface::Car().All()) {
+        if (car->UnlockPropID == Constant::Diamond_ID && !GameFunction::IsUnlockCarFunction(car->ID))
+            return car->CosumeDiamod;
+    }
+    return 0;
+}
+
+int64_t SpareDiamonds() { return User().PropCount(Constant::Diamond_ID) - DiamondsForTheNextCar(); }
+
+/// Buys today's offers that last: with the diamonds that no car waits for, and with gold only at a deep discount,
+/// since gold is what the lasting upgrades run short of.
+void BuyDailyOffers() {
+    for (const std::string& shopID : User().mDailyShopGoodInfoDic.Keys()) {
+        const auto* good = StaticDataInterface::Shop().GetShopGoodsData(shopID);
+        if (!good || good->UnlockChapterID >= User().mChapterID || good->RewardID == Constant::Physical_ID) continue;
+        const ShopGoodInfo offer = User().mDailyShopGoodInfoDic.Get(shopID);
+        const bool isDiamondPrice = good->CostGoodsID == Constant::Diamond_ID;
+        if (!isDiamondPrice && offer.discount < kDeepDiscount) continue;
+        const int64_t price = GameFunction::GetDiscountPrice(good->CostGoodsCount, offer.discount);
+        const auto canSpare = [&] {
+            return (isDiamondPrice ? SpareDiamonds() : User().PropCount(good->CostGoodsID)) >= price;
+        };
+        while (canSpare() && Try(ApiHelper::BuyShopGood, shopID)) {
+        }
+    }
+}
+
+/// Opens gold gear boxes with the diamonds that no car waits for, ten at once where they reach.
+void OpenGearBoxesForDiamonds() {
+    for (const std::string& boxID : StaticDataInterface::ShopBox().GetShopBoxIdsByBoxKinds({ShopBoxKindType::Box3})) {
+        while (SpareDiamonds() >= GameFunction::GetBulkBoxPrice(boxID, kTenBoxes) &&
+               Try(ApiHelper::OpenTenShopCardBox, boxID, kTenBoxes)) {
+        }
+        const auto paysWithDiamonds = [&] {
+            const auto* rule = StaticDataInterface::ShopBuyRule().GetShopBuyRule(boxID);
+            const GoodRuleType way = GameFunction::GetGoodRuleType(User().mGoodRuleInfoDic.Find(boxID)).type;
+            return rule && way == GoodRuleType::CommonProp && SpareDiamonds() >= rule->CommonPropCount;
+        };
+        while (paysWithDiamonds() && Try(ApiHelper::OpenOneShopCardBox, boxID)) {
         }
     }
 }
@@ -168,6 +218,10 @@ void ClaimAndSpend() {
     if (IsUnlockFunction(Constant::Function_Key_Skill)) ImproveSkills();
     if (IsUnlockFunction(Constant::Function_Key_Equip)) ImproveEquipment();
     if (IsUnlockFunction(Constant::Function_Key_Tree)) ImproveHero();
+    // What the lasting upgrades left over goes to the shop, and what it brings to the next round of upgrades.
+    if (IsUnlockFunction(Constant::Function_Key_Shop)) BuyDailyOffers();
+    if (IsUnlockFunction(Constant::Function_Key_Shop) && IsUnlockFunction(Constant::Function_Key_Equip))
+        OpenGearBoxesForDiamonds();
 }
 
 }  // namespace keld

@@ -21,5 +21,6 @@ inline constexpr Text Function_Key_FunctionBattlePass = "FunctionBattlePass";
 inline constexpr Text Function_Key_FunctionAdFund = "FunctionAdFund";
 inline constexpr Text Function_Key_FunctionEvent = "FunctionEvent";
 inline constexpr Text Function_Key_FunctionOpenInorgeAdShow = "FunctionOpenInorgeAdShow";
+inline constexpr Text Function_Key_FunctionOpenShopInorgeAdDialog = "FunctionOpenShopInorgeAdDialog";
 
 }  // namespace keld::Constant

@@ -33,7 +33,7 @@ void BattleBulletObjectData::UpdateCollision() {
     const BattleController* controller = ActiveController();
     if (!controller) return;
     // Only a bullet that never had a hit to give gets here spent.
-    if (IsNeedDestroy() && !controller->GetAppointCampUnitList(HostileCamp()).empty()) return End();
+    if (IsNeedDestroy() && controller->CountCampUnits(HostileCamp()) > 0) return End();
     const float reach = Reach();
     size_t next = 0;
     while (BattleUnitObjectData* unit =

@@ -84,7 +84,7 @@ void BattleSkillExecution::FireVolley(BattleUnitObjectData& caster) {
         PlanVolley(skill, GetBulletCreateNumAddition(), static_cast<int>(inRange.size()));
     if (volley.empty()) return;
     const CommonBulletConfig& lead = *skill.mBullets.front();
-    if (lead.mIsLaserMode) volley.resize(std::min(volley.size(), controller->GetAppointCampUnitList(foes).size()));
+    if (lead.mIsLaserMode) volley.resize(std::min<size_t>(volley.size(), controller->CountCampUnits(foes)));
     for (size_t i = 0; i < volley.size(); ++i) {
         PlaySkillSound(lead.mCreateBulletSound);
         FireBullet(caster, volley[i], static_cast<int>(i), i < inRange.size() ? inRange[i] : nullptr);

@@ -108,6 +108,8 @@ public:
     int GetCanAttackBattleEnemyNum() const;
     /// Every unit of the camp, alive or not.
     UnitList GetAppointCampUnitList(BattleObjectCampType camp) const;
+    /// The size of that list, without making it.
+    int CountCampUnits(BattleObjectCampType camp) const;
     UnitList GetHostileUnitList(BattleObjectCampType camp) const {
         return GetAppointCampUnitList(GetEnemyCampType(camp));
     }

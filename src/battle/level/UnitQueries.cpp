@@ -40,6 +40,10 @@ UnitList BattleController::GetAppointCampUnitList(Camp camp) const {
     return Select(mUnits, [camp](const BattleUnitObjectData& unit) { return unit.mCampType == camp; });
 }
 
+int BattleController::CountCampUnits(Camp camp) const {
+    return static_cast<int>(std::ranges::count(mUnits, camp, [](const UnitPtr& unit) { return unit->mCampType; }));
+}
+
 UnitList BattleController::GetAppointCampUnitListWithoutTarget(Camp camp, const BattleBaseObjectData* excluded) const {
     return Select(mUnits, [&](const BattleUnitObjectData& unit) {
         return unit.mIsActive && &unit != excluded && (camp == Camp::NONE || unit.mCampType == camp);

@@ -101,11 +101,11 @@ void PhysicsBody::CreateFixture(Collider2D& collider) {
 
 void PhysicsBody::ApplySettings() {
     const BodyType type = mRigid ? mRigid->mType : BodyType::Static;
-    // Box2D reports contacts only of awake dynamic bodies, so a pure trigger is a weightless one that never sleeps.
+    // Box2D tests only pairs with a dynamic body, one of them awake, so a pure trigger is a weightless dynamic one. It
+    // may sleep where it stands: whatever comes into it is awake, and a trigger that is moved wakes up.
     const bool onlySenses =
         type != BodyType::Dynamic && !mColliders.empty() && std::ranges::all_of(mColliders, &Collider2D::IsTrigger);
     mBox->SetType(onlySenses ? b2_dynamicBody : BoxType(type));
-    mBox->SetSleepingAllowed(!onlySenses);
     mBox->SetGravityScale(type == BodyType::Dynamic ? mRigid->mGravityScale : 0);
     if (mRigid) {
         mBox->SetLinearDamping(mRigid->mLinearDamping);

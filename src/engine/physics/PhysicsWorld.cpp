@@ -64,8 +64,13 @@ void PhysicsWorld::Ignore(const std::string& first, const std::string& second) {
         contact->GetFixtureA()->Refilter();
 }
 
+// Colliders without a rigid body stay where they are put, like the level's pits and slabs: a trigger among them has
+// nothing there to sense, and the pair would be tested in every step.
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return !Ignores(ColliderOf(*a).mLayer, ColliderOf(*b).mLayer);
+    const Collider2D &first = ColliderOf(*a), &second = ColliderOf(*b);
+    const bool isFixedPair = !first.mBody->Rigid() && !second.mBody->Rigid();
+    if (isFixedPair && (a->IsSensor() || b->IsSensor())) return false;
+    return !Ignores(first.mLayer, second.mLayer);
 }
 
 void PhysicsWorld::Synchronise() {

@@ -20,6 +20,8 @@ namespace {
 constexpr int64_t kPixelBudget = 14'000'000;
 /// In seconds. A page of effects is often unused for a moment, and loading it again would cost a frame.
 constexpr double kIdleTime = 15;
+/// In seconds. A new scene shows what it holds in its first moments, and only then are the last scene's pages idle.
+constexpr double kSceneSettling = 1;
 /// The pixels for each unit of the screen up to which a window counts as small.
 constexpr float kSmallWindowScale = 0.62f;
 /// The rows of a page that are unpacked at a time.
@@ -91,10 +93,8 @@ Rect GraphicsDevice::Viewport() const {
 void GraphicsDevice::Draw(const DrawList& list, Color background) {
     const Rect viewport = Viewport();
     FollowWindowSize(viewport);
-    if (World::SceneName() != mScene) {
-        mScene = World::SceneName();
-        mSceneStart = Time::UnscaledNow();
-    }
+    const int scene = World::SceneCount();
+    if (std::exchange(mScene, scene) != scene) mSceneStart = Time::UnscaledNow();
     const std::span<const DrawList::Batch> batches = list.Batches();
     mLayers.clear();
     for (const DrawList::Batch& batch : batches) mLayers.push_back(LayerOf(batch));
@@ -284,21 +284,20 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
     return true;
 }
 
+// A page that the scene on show has not drawn since it settled belongs to the last one, which is gone.
+bool GraphicsDevice::IsIdle(const Resident& resident) const {
+    const double now = Time::UnscaledNow();
+    const bool isOfTheLastScene = resident.lastUsed < mSceneStart && now - mSceneStart >= kSceneSettling;
+    return isOfTheLastScene || now - resident.lastUsed >= kIdleTime;
+}
+
 void GraphicsDevice::DropIdleTextures() {
-    // What the scene before drew and this one has not yet is let go before it loads its own, so that the pages of
-    // two scenes are never held at once; coming back to a scene loads its pages again.
-    std::erase_if(mTextures, [this](const auto& entry) {
-        const Resident& resident = entry.second;
-        if (resident.lastUsed >= mSceneStart) return false;
-        if (resident.texture) SDL_DestroyTexture(resident.texture);
-        return true;
-    });
     int64_t pixels = 0;
     for (const auto& entry : mTextures) pixels += entry.second.pixels;
     while (pixels > kPixelBudget) {
         const auto idlest =
             std::ranges::min_element(mTextures, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (Time::UnscaledNow() - idlest->second.lastUsed < kIdleTime) return;
+        if (!IsIdle(idlest->second)) return;
         pixels -= idlest->second.pixels;
         if (idlest->second.texture) SDL_DestroyTexture(idlest->second.texture);
         mTextures.erase(idlest);

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <span>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -68,7 +67,9 @@ private:
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
     /// Gives a halved page its next smaller size; false when that file is missing or damaged.
     bool UploadMipmap(SDL_Texture* texture, const Texture& source);
+    /// Drops idle pages, the longest idle first, while the budget is exceeded.
     void DropIdleTextures();
+    bool IsIdle(const Resident& resident) const;
     void DropAllTextures();
 
     SDL_Renderer* mRenderer = nullptr;
@@ -80,8 +81,8 @@ private:
     /// size.
     bool mIsSmall = false;
     std::unordered_map<const Texture*, Resident> mTextures;
-    /// The scene of the last frame, and when its first frame was drawn.
-    std::string mScene;
+    /// The scene on show, and when it was first drawn.
+    int mScene = -1;
     double mSceneStart = 0;
     std::vector<SDL_Vertex> mVertices;
     std::vector<Layer> mLayers;

@@ -6,7 +6,9 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -16,22 +18,13 @@
 namespace keld {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FramePacing::Clock;
 using Seconds = std::chrono::duration<float>;
 
-/// Without a target the display sets the pace; this keeps a hidden window, which has none, from spinning.
-constexpr int kHighestFrameRate = 240;
-/// Frames may come this much early, so that a display of about the target rate is never kept waiting.
-constexpr float kPaceSlack = 0.985f;
 /// After a stall, the game goes on from where it was.
 constexpr float kLongestFrame = 0.25f;
 
 std::atomic<bool> gWasSignalled = false;
-
-Clock::duration FramePeriod() {
-    const int target = Device::TargetFrameRate();
-    return std::chrono::duration_cast<Clock::duration>(Seconds(kPaceSlack / (target > 0 ? target : kHighestFrameRate)));
-}
 
 }  // namespace
 
@@ -39,7 +32,8 @@ int RunMainLoop(Window& window) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { gWasSignalled = true; });
 
     DrawList list;
-    Clock::time_point previous = Clock::now(), due = previous;
+    FramePacing pacing;
+    Clock::time_point previous = Clock::now();
     for (window.PollEvents(); !World::IsQuitRequested() && !gWasSignalled.exchange(false); window.PollEvents()) {
         const Clock::time_point now = Clock::now();
         World::Tick(std::min(Seconds(now - previous).count(), kLongestFrame));
@@ -48,8 +42,15 @@ int RunMainLoop(Window& window) {
         BuildFrame(list, window.PixelsPerUnit());
         window.Show(list, Camera::MainBackground());
 
-        due = std::max(due + FramePeriod(), Clock::now());
-        std::this_thread::sleep_until(due);
+        const bool wasTouched = !Input::Events().empty() || Input::IsPointerHeld();
+        const Clock::time_point due =
+            pacing.Next(Clock::now(), wasTouched, Device::TargetFrameRate(), Camera::MainRestingFrameRate());
+        // A resting frame comes late, so the player's first touch must not wait for it.
+        if (pacing.IsResting()) {
+            window.WaitForEvent(due);
+        } else {
+            std::this_thread::sleep_until(due);
+        }
     }
     World::Quit();
     return World::ExitStatus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
 
     /// Queues the player's input, and passes changes of focus and the wish to close on to the world.
     void PollEvents();
+
+    /// Sleeps until `until`, or until the player or the desktop has something for the window.
+    void WaitForEvent(std::chrono::steady_clock::time_point until);
 
     /// Pixels for each unit of the virtual screen.
     float PixelsPerUnit() const;

@@ -69,6 +69,11 @@ Vec2 Window::ToScreen(int x, int y) const {
     return Vec2{(x + 0.5f - box.x) / box.width, 1 - (y + 0.5f - box.y) / box.height} * Screen::Size();
 }
 
+void Window::WaitForEvent(std::chrono::steady_clock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         const bool isLeftButton = event.button.button == SDL_BUTTON_LEFT;

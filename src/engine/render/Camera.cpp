@@ -33,6 +33,11 @@ Color Camera::MainBackground() {
     return camera ? camera->mBackground : kUsualBackground;
 }
 
+int Camera::MainRestingFrameRate() {
+    const Camera* camera = Main();
+    return camera ? camera->mRestingFrameRate : 0;
+}
+
 Affine Camera::WorldToScreen() const { return ViewFrom(GetNode().XY(), mSize); }
 
 Vec2 Camera::WorldToViewportPoint(Vec2 world) const {

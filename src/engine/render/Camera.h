@@ -17,6 +17,8 @@ public:
     /// The main camera's view; without one, that of a usual camera at the origin.
     static Affine MainWorldToScreen();
     static Color MainBackground();
+    /// How many frames a second the main camera's view needs while nobody touches the screen; 0 for all of them.
+    static int MainRestingFrameRate();
 
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return mSize; }
@@ -29,7 +31,9 @@ public:
     Vec2 WorldToViewportPoint(Vec2 world) const;
     Vec2 ViewportToWorldPoint(Vec2 viewport) const { return ScreenToWorldPoint(viewport * Screen::Size()); }
 
-    void Describe(Fields& fields) override { fields("orthographicSize", mSize)("background", mBackground); }
+    void Describe(Fields& fields) override {
+        fields("orthographicSize", mSize)("background", mBackground)("restingFrameRate", mRestingFrameRate);
+    }
 
 private:
     void OnEnable() override;
@@ -37,6 +41,8 @@ private:
 
     float mSize = kUsualSize;
     Color mBackground = kUsualBackground;
+    /// A view of slow, endless motion can be drawn less often while the player only watches; a fight cannot.
+    int mRestingFrameRate = 0;
 };
 
 }  // namespace keld

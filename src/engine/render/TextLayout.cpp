@@ -22,11 +22,13 @@ constexpr float kTolerance = 0.01f;
 
 bool IsChineseOrJapanese(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
 
-/// Chinese and Japanese break between any characters, except beside punctuation that clings to its neighbour.
+/// Chinese and Japanese break between any characters, except beside punctuation that clings to its neighbour. A
+/// compound breaks after its hyphen, but a sign before a figure stays with it.
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst = U"，。、！？：；）」』】》ー…％,.!?:;)%";
     constexpr std::u32string_view kNeverLast = U"（「『【《(";
     if (before == ' ') return true;
+    if (before == '-' && after >= 'A') return true;
     return (IsChineseOrJapanese(before) || IsChineseOrJapanese(after)) &&
            kNeverFirst.find(after) == std::u32string_view::npos && kNeverLast.find(before) == std::u32string_view::npos;
 }

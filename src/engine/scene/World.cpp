@@ -19,6 +19,7 @@ struct WorldState {
     std::vector<std::unique_ptr<Object>> buried;
     Ref<Node> overlay;
     std::string sceneName;
+    int sceneCount = 0;
     std::optional<int> exitStatus;
     bool focused = true;
     bool hasQuit = false;
@@ -104,9 +105,12 @@ void World::BeginScene(std::string name) {
         if (!root->mKept) root->DestroyNow();
     }
     State().sceneName = std::move(name);
+    ++State().sceneCount;
 }
 
 const std::string& World::SceneName() { return State().sceneName; }
+
+int World::SceneCount() { return State().sceneCount; }
 
 void World::Doom(Object& object) { State().doomed.emplace_back(object); }
 void World::Bury(Object& object) { State().buried.emplace_back(&object); }

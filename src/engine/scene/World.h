@@ -30,6 +30,8 @@ public:
     /// Destroys every root that is not kept across scenes, and names the scene that follows. See `LoadScene`.
     static void BeginScene(std::string name);
     static const std::string& SceneName();
+    /// How many scenes have begun, which tells a scene from the next one of the same name.
+    static int SceneCount();
 
     /// Stops scaled time, physics and every update and routine outside `overlay`, until `Resume` or its end.
     static void SuspendExcept(Node& overlay);

@@ -100,6 +100,12 @@ void UserModel::BuyThreeDayGift(const std::string& giftID) {
     RemoveGiftPush(giftID);
 }
 
+void UserModel::StartThreeDayWindow() {
+    if (mThreeDayTimeSpan != kNotStarted) return;
+    mThreeDayTimeSpan = GameFunction::TimestampNow();
+    mDataIsChanged = true;
+}
+
 void UserModel::ReceiveThreeDayGift(const std::string& giftID) {
     ThreeDayGiftInfo* gift = mThreeDayGiftInfos.Find(giftID);
     if (!gift) return;

@@ -168,6 +168,8 @@ public:
     /// Forgets an ad pack and its timed offer once its prize is claimed.
     void ClaimAdPack(ShopGiftType kind, const std::string& giftID);
     void BuyThreeDayGift(const std::string& giftID);
+    /// Opens the three-day gift's window now, the first time only.
+    void StartThreeDayWindow();
     void ReceiveThreeDayGift(const std::string& giftID);
     void SetIsBuyShop();
     /// Notes that the goods of the store's sale of this id have been granted.

@@ -72,6 +72,20 @@ TEST_F(PhysicsTest, ReportsTriggersCollisionsAndLastingContact) {
     EXPECT_EQ(late.mHeard, "enter Crate; ");
 }
 
+TEST_F(PhysicsTest, ATriggerThatHasLongRestedStillSensesWhatComesButNotTheFixedCollidersItLiesOn) {
+    Floor();
+    auto& pit = Make(R"(name="Pit" class="BoxCollider2D" trigger="true" size="2,2" pos="0,0")").Add<ContactProbe>();
+    auto& zone = Make(R"(name="Zone" class="BoxCollider2D" trigger="true" size="1,1" pos="9,0.5")").Add<ContactProbe>();
+    RigidBody2D& resting = Crate(R"(pos="12,0.5")");
+    RunFor(2);
+    ASSERT_TRUE(resting.IsSleeping());
+    Make(R"(name="Falling" class="RigidBody2D BoxCollider2D" pos="0,6")");
+    zone.GetNode().SetXY({12, 0.5f});
+    RunFor(2);
+    EXPECT_EQ(pit.mHeard, "enter Falling; ");
+    EXPECT_EQ(zone.mHeard, "enter Crate; ");
+}
+
 TEST_F(PhysicsTest, AHandlerMayDestroyBothSides) {
     const Ref<Node> floor = Floor(), crate = Crate(R"(pos="0,1")").GetNode();
     crate->Add<ContactProbe>().mReaction = [&](Collider2D& other) {

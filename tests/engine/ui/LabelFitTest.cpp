@@ -24,6 +24,8 @@ TEST_F(LabelFit, NamesATextThatOverflowsBreaksAWordShrinksTooFarIsCutOffOrLacksA
         {"<Label text='A long sentence that wraps' size='300,200' literal='true'/>", ""},
         {"<Label text='A sentence far too long for this small box' size='200,40' literal='true'/>", "needs"},
         {"<Label text='Unbreakablewordhere' size='200,200' literal='true'/>", "broken inside"},
+        {"<Label text='Unbreakable-wordhere' size='200,200' literal='true'/>", ""},
+        {"<Label text='Unbreakable-100000000' size='200,200' literal='true'/>", "broken inside"},
         {"<Label text='Twelve words fit here once they shrink a lot' size='200,60' minFontSize='10' literal='true'/>",
          "shrinks to"},
         {"<Label text='Small' fontSize='20' size='300,60' literal='true'/>", ""},

@@ -3,6 +3,7 @@
 #include "app/core/ConstantFunctions.h"
 #include "app/core/ConstantGoods.h"
 #include "app/core/ConstantRoutes.h"
+#include "app/dialog/Screens.h"
 #include "app/util/DateTime.h"
 #include "cells/ScreenHelpers.h"
 #include "config/EventTables.h"
@@ -87,7 +88,9 @@ const RedRule* RuleOf(RedType type) {
 
 REGISTER_CLASS(RedWeight);
 
-void RedWeight::Describe(Fields& fields) { FIELD(mRedType), FIELD(mRedObj), FIELD(mUnlockKey), FIELD(mLockObj); }
+void RedWeight::Describe(Fields& fields) {
+    FIELD(mRedType), FIELD(mRedObj), FIELD(mUnlockKey), FIELD(mScreen), FIELD(mLockObj);
+}
 
 void RedWeight::OnStart() {
     const RedRule* rule = RuleOf(mRedType);
@@ -100,7 +103,10 @@ void RedWeight::OnStart() {
     RefreshRed();
 }
 
-bool RedWeight::IsLocked() const { return !mUnlockKey.empty() && !GameFunction::IsUnlockFunction(mUnlockKey); }
+bool RedWeight::IsLocked() const {
+    if (!mScreen.empty() && !GameFunction::HasScreen(mScreen)) return true;
+    return !mUnlockKey.empty() && !GameFunction::IsUnlockFunction(mUnlockKey);
+}
 
 void RedWeight::RefreshRed() {
     const bool locked = IsLocked();

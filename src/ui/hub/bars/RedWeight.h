@@ -26,7 +26,7 @@ DESCRIBE_ENUM(RedType, None, Vip, Sign, NewGift, Car, HangUp, SevenTask, AllFund
 /// Shows the red dot of a feature's button while there is something to claim or to upgrade there:
 /// `<IconButton class="RedWeight" mRedType="Vip"><RedDot bind="mRedObj"/></IconButton>`.
 /// With `mUnlockKey`, a feature that is still locked shows `mLockObj` and no dot, for a dot must not lead to the tip
-/// that says it is locked.
+/// that says it is locked. With `mScreen`, so does a feature whose screen the game does not have yet.
 class RedWeight : public CustomBehaviour, public IMessageHandler {
 public:
     void RefreshRed();
@@ -42,6 +42,7 @@ private:
     RedType mRedType = RedType::None;
     Ref<Node> mRedObj;
     std::string mUnlockKey;
+    std::string mScreen;
     Ref<Node> mLockObj;
 };
 

@@ -56,8 +56,12 @@ void LimitGiftBtnItem::Init(std::string giftID) {
 
 void LimitGiftBtnItem::RefreshTime() {
     const GiftPushInfo* offer = UserModel::Instance().mGiftPushInfos.Find(mGiftID);
-    if (!offer || offer->limitTime <= 0) return SetShown(this, false);
-    mDownTimeTxt->SetText(GameFunction::ShowRuleTimeSpan(offer->limitTime));
+    // An offer without end keeps its button and shows no countdown.
+    const auto* push = StaticDataInterface::ShopGiftPush().GetShopGiftPushData(mGiftID);
+    const bool hasEnd = push && push->LimitDownTime >= 0;
+    if (!offer || (hasEnd && offer->limitTime <= 0)) return SetShown(this, false);
+    SetParentShown(mDownTimeTxt, hasEnd);
+    if (hasEnd) mDownTimeTxt->SetText(GameFunction::ShowRuleTimeSpan(offer->limitTime));
 }
 
 void LimitGiftBtnItem::ButtonClick() {

@@ -9,6 +9,7 @@
 #include "config/CarTables.h"
 #include "config/ChapterTables.h"
 #include "engine/animation/RigView.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr float kDriveTime = 0.5f;
 constexpr float kPreviewRise = 50;
+/// The buttons of timed offers come a moment after the page, once the offers of a login are armed.
+constexpr float kLimitButtonsDelay = 0.1f;
 
 /// Whether a free slot on the field could take a skill, and the player can go and put it there.
 bool MustDeploySkill() {
@@ -43,7 +46,11 @@ REGISTER_CLASS(MainDialog);
 
 void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    FIELD(mChapterText), FIELD(mPhysicalReduce), FIELD(mBestArrive), FIELD(mGMObj), FIELD(mVipBtnObj);
+    FIELD(mChapterText), FIELD(mPhysicalReduce), FIELD(mBestArrive), FIELD(mGMObj);
+    FIELD(mVipBtnObj), FIELD(mThreeDayGiftBtnObj), FIELD(mThreeDownTimeCanvasG);
+    FIELD(mThreeDownTimeTxt), FIELD(mPassObj), FIELD(mAdGiftObj), FIELD(mAdGiftDownTimeTxt);
+    FIELD(mAdGiftRedObj), FIELD(mInorgeAdPackBtn), FIELD(mInorgeInterstitialADOBj), FIELD(mLimitGiftListBtn);
+    FIELD(mLimitGiftLeftParent), FIELD(mLimitGiftRightParent), FIELD(mLimitGiftBtnItem);
     FIELD(mLeft), FIELD(mRight), FIELD(mLeftRed), FIELD(mRightRed), FIELD(mRightImg), FIELD(mRightSprites);
     FIELD(mLevelBoxItems), FIELD(mLevelBoxBgImg), FIELD(mShowRewardPanel);
     FIELD(mCarSkeltonG), FIELD(mSkeletonDataAssets), FIELD(mCarStartTran), FIELD(mCarMiddleTran), FIELD(mCarEndTran);
@@ -66,6 +73,13 @@ void MainDialog::OnStart() {
     mCarSkeltonG->GetNode().SetXY(mCarStartTran->XY());
     DriveTo(*mCarMiddleTran);
     RefreshBtn();
+    StartScheduler(
+        [this] {
+            RefreshAdPackBtn();
+            RefreshThreeDayTime();
+        },
+        1, kForever);
+    StartSchedulerOnce([this] { RefreshLimitBtnObj(); }, kLimitButtonsDelay);
 }
 
 void MainDialog::OnDestroy() {

@@ -8,6 +8,7 @@
 
 namespace keld {
 
+class CanvasGroup;
 class Image;
 class Label;
 class LevelBoxItem;
@@ -45,11 +46,26 @@ private:
 
     // The buttons that open other screens; in MainDialogButtons.cpp.
     void RefreshBtn();
+    /// The ad pack's button, and the three-day gift's countdown; once a second.
+    void RefreshAdPackBtn();
+    void RefreshThreeDayTime();
+    void RefreshInorgeBtns();
+    void RefreshLimitBtnObj();
     void OpenFeature(const std::string& name);
     static void GMBTNCLICK(const std::string& param);
 
     Ref<Label> mChapterText, mPhysicalReduce, mBestArrive;
-    Ref<Node> mLeft, mRight, mLeftRed, mRightRed, mGMObj, mVipBtnObj;
+    Ref<Node> mLeft, mRight, mLeftRed, mRightRed, mGMObj;
+
+    // The feature buttons.
+    Ref<Node> mVipBtnObj, mThreeDayGiftBtnObj, mPassObj, mAdGiftObj, mAdGiftRedObj;
+    Ref<CanvasGroup> mThreeDownTimeCanvasG;
+    /// Each lies in its countdown box.
+    Ref<Label> mThreeDownTimeTxt, mAdGiftDownTimeTxt;
+    Ref<Node> mInorgeAdPackBtn, mInorgeInterstitialADOBj, mLimitGiftListBtn;
+    /// Where the buttons of timed offers go, by their kind.
+    Ref<Node> mLimitGiftLeftParent, mLimitGiftRightParent;
+    Template mLimitGiftBtnItem;
     Ref<Image> mRightImg, mLevelBoxBgImg;
     /// The right arrow while the next chapter is open, and while it is not.
     std::vector<Picture> mRightSprites;

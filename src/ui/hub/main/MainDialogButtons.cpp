@@ -3,12 +3,18 @@
 #include "app/core/ConstantDialogs.h"
 #include "app/core/ConstantFunctions.h"
 #include "app/core/GameSettings.h"
+#include "app/remote/RemoteConfigLoader.h"
 #include "cells/ScreenHelpers.h"
 #include "config/ChapterTables.h"
+#include "config/ShopTables.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "ui/hub/main/LimitGiftBtnItem.h"
 #include "ui/hub/main/MainDialog.h"
+#include "ui/hub/main/MainOffers.h"
 
 namespace keld {
 namespace {
@@ -34,6 +40,19 @@ constexpr FeatureButton kFeatureButtons[] = {
     {"InorgeInterstitialAd", Constant::InorgeInterstitialADDialog},
 };
 
+constexpr float kLimitButtonScale = 0.85f;
+
+bool IsOpen(const char* key) { return GameFunction::IsUnlockFunction(key); }
+
+bool HasVipRight(VipEntryType right) { return GameFunction::HasVipEntry(right); }
+
+/// Whether the timed offer's button goes into the right column rather than the left.
+bool IsRightColumnOffer(const std::string& giftID) {
+    const auto* push = StaticDataInterface::ShopGiftPush().GetShopGiftPushData(giftID);
+    const auto kind = push ? static_cast<PayShopGiftType>(push->GiftType) : PayShopGiftType::None;
+    return kind != PayShopGiftType::CarGift && kind != PayShopGiftType::VipRandom;
+}
+
 /// Counts the player's chapter as won without playing it.
 void PassChapter() {
     const int chapterID = UserModel::Instance().mChapterID;
@@ -50,8 +69,68 @@ void PassChapter() {
 }  // namespace
 
 void MainDialog::RefreshBtn() {
-    SetShown(mVipBtnObj, GameFunction::IsUnlockFunction(Constant::Function_Key_Vip));
+    using namespace Constant;
+    // The check-in and the challenge, like the garage and the idle rewards, show their locks while closed: their
+    // covers are their RedWeights'.
+    SetShown(mVipBtnObj, IsOpen(Function_Key_Vip));
+    SetShown(mThreeDayGiftBtnObj, IsOpen(Function_Key_NewGift));
+    const auto* threeDay = StaticDataInterface::ShopGiftPush().GetShopGiftPushData("ThreeDayGift1");
+    if (threeDay && mThreeDownTimeCanvasG) mThreeDownTimeCanvasG->SetAlpha(threeDay->IsLoopTime == 1 ? 0 : 1);
+    if (IsOpen(Function_Key_NewGift)) UserModel::Instance().StartThreeDayWindow();
+    if (!threeDay && UserModel::Instance().mThreeDayTimeSpan != kNotStarted)
+        ReportMissingRow("ShopGiftPush", "ThreeDayGift1");
+    if (MainOffers::IsThreeDayGiftBought()) {
+        SetParentShown(mThreeDownTimeTxt, false);
+    } else if (UserModel::Instance().mThreeDayTimeSpan != kNotStarted) {
+        SetParentShown(mThreeDownTimeTxt, true);
+        RefreshThreeDayTime();
+    }
+    RefreshAdPackBtn();
+    SetShown(mPassObj, IsOpen(Function_Key_FunctionBattlePass) || IsOpen(Function_Key_FunctionChapterFund) ||
+                           IsOpen(Function_Key_FunctionTalentFund));
+    RefreshInorgeBtns();
+    SetShown(mLimitGiftListBtn, MainOffers::IsShowLimitGiftObj());
     SetShown(mGMObj, GameSettings::Instance()->GM_TOOL_ENBALE);
+}
+
+void MainDialog::RefreshInorgeBtns() {
+    const RemoteConfigLoader& remote = *RemoteConfigLoader::Instance();
+    SetShown(mInorgeAdPackBtn, remote.mRemoteConfigAdFreeCard.RvSkipTicketEnable &&
+                                   !HasVipRight(VipEntryType::InorgeAD) &&
+                                   IsOpen(Constant::Function_Key_FunctionOpenShopInorgeAdDialog));
+    SetShown(mInorgeInterstitialADOBj, false);
+    if (!remote.mRemoteConfigInterstitialAd.InterstitialAdEnable) return;
+    const ShopGiftInfo* removal = UserModel::Instance().FirstShopGift(ShopGiftType::InorgeInterstitialAD);
+    SetShown(mInorgeInterstitialADOBj, remote.mRemoteConfigRemoveInterstitialAd.RemoveByDesignatedIAP &&
+                                           !(removal && removal->buyCount >= 1) &&
+                                           !HasVipRight(VipEntryType::CloseIntervalAD));
+}
+
+void MainDialog::RefreshAdPackBtn() {
+    SetShown(mAdGiftObj, MainOffers::IsShowAdPackLimit());
+    if (mAdGiftDownTimeTxt) mAdGiftDownTimeTxt->SetText(MainOffers::GetAdPackDownTime());
+    const bool isRed = MainOffers::IsAdPackRed();
+    SetShown(mAdGiftRedObj, isRed);
+    SetParentShown(mAdGiftDownTimeTxt, !isRed);
+}
+
+void MainDialog::RefreshThreeDayTime() {
+    if (UserModel::Instance().mThreeDayTimeSpan == kNotStarted) return;
+    if (mThreeDownTimeTxt) mThreeDownTimeTxt->SetText(MainOffers::GetThreeDayDownTime());
+    if (MainOffers::IsThreeDayGiftBought()) return SetParentShown(mThreeDownTimeTxt, false);
+    if (MainOffers::IsThreeDayWindowOver()) SetShown(mThreeDayGiftBtnObj, false);
+}
+
+void MainDialog::RefreshLimitBtnObj() {
+    if (!mLimitGiftBtnItem) return ReportMissingEntry("mLimitGiftBtnItem", 0);
+    for (const std::string& giftID : UserModel::Instance().mGiftPushInfos.Keys()) {
+        if (!MainOffers::IsLimitGift(giftID)) continue;
+        Node* column = IsRightColumnOffer(giftID) ? mLimitGiftRightParent.Get() : mLimitGiftLeftParent.Get();
+        if (!column) continue;
+        Node* button = mLimitGiftBtnItem.Instantiate(column);
+        button->SetLocalScale(kLimitButtonScale);
+        button->Get<LimitGiftBtnItem>()->Init(giftID);
+    }
 }
 
 void MainDialog::OpenFeature(const std::string& name) {

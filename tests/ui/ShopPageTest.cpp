@@ -1,0 +1,121 @@
+#include "model/ApiHelper.h"
+#include "model/rules/shop/Prices.h"
+#include "ui/ShopTest.h"
+
+namespace keld {
+namespace {
+
+using ShopPageTest = ShopTest;
+using enum ToGetPropItemType;
+
+TEST_F(ShopPageTest, ADeepLinkLandsOnThePlaceWhereTheShortThingIsSold) {
+    const struct {
+        Bag link;
+        const char* block;
+    } cases[] = {
+        {{{"index", 0}, {"propID", "Gold"}}, "GoodsForSale"},
+        {{{"index", 0}, {"propID", "CarPiece"}}, "GoodsForSale"},
+        {{{"index", 0}, {"toGetPropItemType", DailyOffers}}, "DailyOffers"},
+        {{{"index", 0}, {"toGetPropItemType", ShopEquipBox}}, "GearBoxes"},
+        {{{"index", 0}, {"toGetPropItemType", ShopSkillBox}}, "SkillBoxes"},
+        // The gift tab is not open yet: a link to it shows the store from its top.
+        {{{"index", 1}, {"propID", "Diamond"}}, "SkillBoxes"},
+    };
+    for (const auto& [link, block] : cases) {
+        EnterHub();
+        Running().mOpenShopDialogParam = link;
+        Press("ShopTab");
+        RunFor(1);
+        EXPECT_TRUE(IsInView(block)) << block;
+        EXPECT_TRUE(Running().mOpenShopDialogParam.Empty());
+        EXPECT_TRUE(Running().mIsOpenShopDialog);
+        Press("MainTab");
+        EXPECT_FALSE(Running().mIsOpenShopDialog);
+    }
+}
+
+TEST_F(ShopPageTest, AShortageWayOpensTheShopWhereTheShortThingIsSold) {
+    SetTable("PropNotEnough", "Id|PropNotEngoughGiftID|GetMethodTypes|GetMethodDes", {"Gold||2|Shop"});
+    EnterHub();
+    ApiHelper::PropsIsEnough(Constant::Gold_ID, -1000000);
+    RunFor(kSettle);
+    Press("Go");
+    RunFor(1);
+    ASSERT_TRUE(World::Find("ShopDialog"));
+    EXPECT_TRUE(IsInView("GoodsForSale"));
+}
+
+TEST_F(ShopPageTest, EveryOpeningIsReportedAsAShopView) {
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenShop();
+        Press("MainTab");
+    }
+    const auto reports = Sdk().Reports("shop_opened");
+    ASSERT_EQ(reports.size(), 2u);
+    for (const auto& report : reports) EXPECT_EQ(report.data.Get("shop_type").ToString(), "basic_shop");
+}
+
+TEST_F(ShopPageTest, TheStoreDotShowsAKeyAndGoesOutWhenItIsSpent) {
+    User().mChapterID = 2;
+    for (GoodRuleInfo* counters : {User().mGoodRuleInfoDic.Find("2"), User().mGoodRuleInfoDic.Find("4")})
+        counters->adCount = 0;
+    OpenShop();
+    EXPECT_FALSE(IsShown("StoreTab/RedDot"));
+    // Gear keys count for nothing while the gear is locked.
+    User().SetProp("EquipGoldKey", 1);
+    MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
+    EXPECT_FALSE(IsShown("StoreTab/RedDot"));
+    EXPECT_FALSE(IsShown("GearBoxes"));
+
+    User().SetProp("CardGoldKey", 1);
+    MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
+    EXPECT_TRUE(IsShown("StoreTab/RedDot"));
+    Press("SkillOpenOne");
+    EXPECT_TRUE(IsOpen(Constant::ShopBoxRewardDialog));
+    EXPECT_FALSE(IsShown("StoreTab/RedDot"));
+}
+
+TEST_F(ShopPageTest, TheBoxOfTheChestThatIsNotOnDisplayLightsNoDot) {
+    for (const bool newChest : {false, true}) {
+        Remote().mRemoteConfigShop.IsOpenNewBrickChest = newChest;
+        for (const auto& [id, counters] : User().mGoodRuleInfoDic) {
+            GoodRuleInfo& mutableCounters = *User().mGoodRuleInfoDic.Find(id);
+            mutableCounters.adCount = 0;
+            mutableCounters.freeCount = id == (newChest ? "1" : "5") ? 1 : 0;
+        }
+        OpenShop();
+        EXPECT_FALSE(IsShown("StoreTab/RedDot")) << newChest;
+        EXPECT_EQ(IsShown("DailyBrickChest"), newChest);
+        EXPECT_EQ(IsShown("SkillPair"), !newChest);
+        Press("MainTab");
+    }
+}
+
+TEST_F(ShopPageTest, TheGiftTabStaysLockedUntilItsPageExists) {
+    OpenShop();
+    EXPECT_TRUE(IsShown("GiftTab/Locked"));
+    Press("GiftTab");
+    EXPECT_TRUE(Shows("Not open yet"));
+    EXPECT_TRUE(IsShown("ValueStorePanel"));
+    EXPECT_FALSE(IsShown("GiftTab/Chosen"));
+}
+
+TEST_F(ShopPageTest, AnOpenShopRenewsItsDailyOffersAtTheDailyReset) {
+    OpenShop();
+    ScrollTo(ValueStorePanel::Block::DailyOffers);
+    const std::string first = User().mDailyShopGoodInfoDic.First()->first;
+    User().mDailyShopGoodInfoDic.Find(first)->discount = 0.5f;
+    User().mDailyShopGoodInfoDic.Find(first)->buyCount = 0;
+    MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
+
+    WallClock::Advance(kDay);
+    RunFor(61);
+    const ShopGoodInfo renewed = User().mDailyShopGoodInfoDic.First()->second;
+    const auto* good = StaticDataInterface::Shop().GetShopGoodsData(User().mDailyShopGoodInfoDic.First()->first);
+    EXPECT_EQ(TextOf("Offer1/Buy/Price"),
+              std::to_string(GameFunction::GetDiscountPrice(good->CostGoodsCount, renewed.discount)));
+    EXPECT_NE(renewed.discount, 0.5f);
+}
+
+}  // namespace
+}  // namespace keld
