@@ -1,4 +1,6 @@
+#include "app/util/Utils.h"
 #include "engine/ui/Label.h"
+#include "model/rules/common/TimeTexts.h"
 #include "ui/ShopTest.h"
 #include "ui/shop/gifttab/GiftLineItem.h"
 #include "ui/shop/gifttab/TimeRefreshGift.h"
@@ -87,6 +89,14 @@ TEST_F(GiftTabTest, ABoughtOutChapterPackShowsItsMarkUntilTheTabIsFilledAgain) {
     EXPECT_EQ(TextOf("ChapterGifts/Name"), "Chapter 2 Pack");
     EXPECT_FALSE(IsShown("ChapterGifts/Left"));
     EXPECT_FALSE(IsShown("ChapterGifts/Right"));
+}
+
+TEST_F(GiftTabTest, TheDailyListCountsDownToTheDayEndAndTheWeeklyToTheWeekEnd) {
+    OpenGifts();
+    RunFor(1.1f);
+    const int64_t secondsToDayEnd = (GameFunction::GetDayEndDataTimeSpan() - GameFunction::TimestampNow()) / 1000;
+    EXPECT_EQ(TextOf("DailyGifts/Header/Renews"), Utils::GetTimeHMS(secondsToDayEnd));
+    EXPECT_EQ(TextOf("WeeklyGifts/Header/Renews"), GameFunction::ShowWeekEndSeasonTimeSpan());
 }
 
 TEST_F(GiftTabTest, ADailyGiftCountsDownItsPurchasesAndIsThenSoldOut) {

@@ -30,8 +30,7 @@ void ChapterGift::Describe(Fields& fields) {
 
 void ChapterGift::Init() {
     mChapterGiftList.clear();
-    for (const auto* gift : StaticDataInterface::ShopGift().GetAllData()) {
-        if (static_cast<ShopGiftType>(gift->GiftKind) != ShopGiftType::ChapterGift) continue;
+    for (const auto* gift : StaticDataInterface::ShopGift().GetShopGiftList(ShopGiftType::ChapterGift)) {
         if (gift->UnlockType == kUnlockedByChapter && IsAboveChapter(*gift)) continue;
         if (!IsBoughtOut(*gift)) mChapterGiftList.push_back(gift);
     }

@@ -28,8 +28,8 @@ void ValueGiftPanel::Init() {
 
 void ValueGiftPanel::FillDiamondPacks() {
     std::vector<std::string> packIDs;
-    for (const auto* gift : StaticDataInterface::ShopGift().GetAllData())
-        if (static_cast<ShopGiftType>(gift->GiftKind) == ShopGiftType::GoodGift) packIDs.push_back(gift->GiftID);
+    for (const auto* gift : StaticDataInterface::ShopGift().GetShopGiftList(ShopGiftType::GoodGift))
+        packIDs.push_back(gift->GiftID);
     if (packIDs.size() > mGiftGoodBuyItems.size())
         ReportMissingEntry("mGiftGoodBuyItems", static_cast<int>(mGiftGoodBuyItems.size()));
     FillFromFront(mGiftGoodBuyItems, packIDs.size(), [&](GiftGoodBuyItem& cell, size_t i) { cell.Init(packIDs[i]); });
