@@ -72,7 +72,7 @@ public:
         mFrame.Add(Milliseconds(listed - start).count());
         mMostCpuMilliseconds = std::max(mMostCpuMilliseconds, cpuSpent);
         mMostDrawCalls = std::max(mMostDrawCalls, mList.DrawCalls());
-        if (++mFrames % kFramesPerRaster == 0) Rasterise();
+        if (++mFrames % kFramesPerRaster == 0) mWhole.Add(Milliseconds(listed - start).count() + Rasterise());
     }
 
     void Report(benchmark::State& state) {
@@ -81,12 +81,14 @@ public:
         mUpdate.Report(state, "update");
         mDrawList.Report(state, "list");
         mRaster.Report(state, "raster");
+        mWhole.Report(state, "whole");
         state.counters["max_cpu_ms"] = mMostCpuMilliseconds;
         state.counters["draw_calls"] = mMostDrawCalls;
     }
 
 private:
-    void Rasterise() {
+    /// Returns the milliseconds that it took.
+    double Rasterise() {
         const auto start = std::chrono::steady_clock::now();
         mWindow->Draw(mList, Camera::MainBackground());
         // Reading a pixel waits until the frame has really been drawn.
@@ -94,21 +96,26 @@ private:
         uint32_t pixel = 0;
         SDL_RenderReadPixels(SDL_GetRenderer(mWindow->Handle()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel,
                              sizeof pixel);
-        mRaster.Add(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        const double milliseconds = Milliseconds(std::chrono::steady_clock::now() - start).count();
+        mRaster.Add(milliseconds);
         mWindow->Present();
+        return milliseconds;
     }
 
     ChapterKeeper mKeeper;
     std::unique_ptr<Window> mWindow = Window::OpenOffscreen(kWindowWidth, kWindowHeight);
     DrawList mList;
     Times mFrame, mUpdate, mDrawList, mRaster;
+    /// The frames that were rasterised too, from the update to the last pixel: what a player's frame costs.
+    Times mWhole;
     int mFrames = 0;
     double mMostCpuMilliseconds = 0;
     int mMostDrawCalls = 0;
 };
 
 /// The bot plays the last chapter from its first wall to its rewards. The counters are means, medians and 99th
-/// percentiles of a frame: all but the drawing, and its parts.
+/// percentiles of a frame: all but the drawing (`frame`), its parts, the drawing (`raster`), and a frame with its
+/// drawing (`whole`).
 void FrameChapter(benchmark::State& state) {
     FrameMeter meter;
     try {

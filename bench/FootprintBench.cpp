@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -19,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
 namespace keld {
@@ -30,14 +33,19 @@ using Seconds = std::chrono::duration<float>;
 constexpr int kFramesPerDrawing = 60;
 constexpr double kKilo = 1024;
 
-/// The window and the sound output, as a player has them, without a display or a loudspeaker.
+/// The window and the sound output, as a player has them, without a loudspeaker, and without a display unless the
+/// window is to be opened on the desktop.
 class Desktop {
 public:
     explicit Desktop(int64_t height)
-        : mWindow(Window::OpenOffscreen(static_cast<int>(height / 2), static_cast<int>(height))) {
+        : Desktop(Window::OpenOffscreen(static_cast<int>(height / 2), static_cast<int>(height))) {}
+    explicit Desktop(std::unique_ptr<Window> window) : mWindow(std::move(window)) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         mAudio.emplace();
     }
+
+    /// The height of the picture in pixels.
+    float Height() const { return mWindow->PixelsPerUnit() * Screen::kHeight; }
 
     void Draw() {
         BuildFrame(mList, mWindow->PixelsPerUnit());
@@ -66,23 +74,39 @@ double StatusMegabytes(std::string_view key) {
     return kilobytes / kKilo;
 }
 
-/// From opening the window to a new player's first level, drawn and free of the loading screen, at 60 frames a second.
+/// The seconds from opening the window to a new player's first level, drawn and free of the loading screen, at 60
+/// frames a second. Learns the height of the picture in pixels, if asked.
+float TimeLaunch(const std::function<std::unique_ptr<Window>()>& open, float* height = nullptr) {
+    const Clock::time_point start = Clock::now();
+    Desktop desktop(open());
+    if (height) *height = desktop.Height();
+    std::ostringstream out;
+    Driver driver({}, out);
+    Clock::time_point previous = Clock::now();
+    driver.mTick = [&] {
+        std::this_thread::sleep_until(previous + Seconds(Driver::kFrame));
+        const Clock::time_point now = Clock::now();
+        World::Tick(Seconds(now - std::exchange(previous, now)).count());
+        desktop.Draw();
+    };
+    driver.Until([] { return HasLevel() && Sight::PointOf("Pause"); }, "the first level");
+    return Seconds(Clock::now() - start).count();
+}
+
 void GameLaunch(benchmark::State& state) {
+    const int height = static_cast<int>(state.range(0));
+    for (auto _ : state) state.SetIterationTime(TimeLaunch([&] { return Window::OpenOffscreen(height / 2, height); }));
+}
+
+/// The same in a real window on the display that DISPLAY names, sized to fit it as the game sizes its own: under
+/// `xvfb-run -s "-screen 0 1200x1174x24"` the picture is 1080 pixels high, under 1200x2087 1920.
+void GameLaunchOnDesktop(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display");
+    float height = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        Desktop desktop(state.range(0));
-        std::ostringstream out;
-        Driver driver({}, out);
-        Clock::time_point previous = Clock::now();
-        driver.mTick = [&] {
-            std::this_thread::sleep_until(previous + Seconds(Driver::kFrame));
-            const Clock::time_point now = Clock::now();
-            World::Tick(Seconds(now - std::exchange(previous, now)).count());
-            desktop.Draw();
-        };
-        driver.Until([] { return HasLevel() && Sight::PointOf("Pause"); }, "the first level");
-        state.SetIterationTime(Seconds(Clock::now() - start).count());
+        state.SetIterationTime(TimeLaunch([] { return Window::OpenOnDesktop("Keldrimstow"); }, &height));
     }
+    state.counters["height"] = height;
 }
 
 /// The bot plays every chapter in one run. The counters are megabytes: the highest resident size, and the resident
@@ -124,6 +148,11 @@ void WindowHeights(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1
 BENCHMARK(GameLaunch)
     ->Name("Game/Launch")
     ->Apply(WindowHeights)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(GameLaunchOnDesktop)
+    ->Name("Game/LaunchOnDesktop")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();

@@ -10,6 +10,7 @@
 #include "engine/core/Logging.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
+#include "model/rules/common/TimeTexts.h"
 #include "model/rules/rewards/Popups.h"
 
 namespace keld {
@@ -76,6 +77,12 @@ GoodsCallback ShowRewardsThen(const Object& screen, std::function<void()> refres
 void AnnouncePurchase(const GoodsList& goods) {
     GameFunction::ShowTip("Purchase successful");
     GameFunction::OpenRewardDialog(goods);
+}
+
+void ShowDayEndCountdown(Label& label) {
+    constexpr int64_t kLastCountedMilliseconds = -999;
+    const int64_t remaining = GameFunction::GetDayEndDataTimeSpan() - GameFunction::TimestampNow();
+    if (remaining >= kLastCountedMilliseconds) label.SetText(Utils::GetTimeHMS(remaining / 1000));
 }
 
 void Countdown::Start(CustomBehaviour& owner, std::function<void()> refresh) {

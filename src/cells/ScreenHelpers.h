@@ -69,6 +69,10 @@ GoodsCallback ShowRewardsThen(const Object& screen, std::function<void()> refres
 /// Tells the player that the store's purchase went through, and what it brought.
 void AnnouncePurchase(const GoodsList& goods);
 
+/// Writes the time to the end of the day, as hours:minutes:seconds. While the clock is not trusted (the day end then
+/// lies in the past) the label keeps its text.
+void ShowDayEndCountdown(Label& label);
+
 /// Keeps a time label current.
 class Countdown {
 public:

@@ -49,6 +49,21 @@ until dialog ShopVipDialog
 wait 0.6
 labels
 home
+tap ShopTab
+until tappable GiftTab
+tap GiftTab
+wait 1
+labels
+drag 480 1500 480 900
+wait 2
+labels
+drag 480 1500 480 900
+wait 2
+labels
+drag 480 1500 480 700
+wait 2
+labels
+home
 tap Stamina
 until dialog CommonGetRewardDialog
 wait 0.6

@@ -18,8 +18,9 @@ TEST_F(ShopPageTest, ADeepLinkLandsOnThePlaceWhereTheShortThingIsSold) {
         {{{"index", 0}, {"toGetPropItemType", DailyOffers}}, "DailyOffers"},
         {{{"index", 0}, {"toGetPropItemType", ShopEquipBox}}, "GearBoxes"},
         {{{"index", 0}, {"toGetPropItemType", ShopSkillBox}}, "SkillBoxes"},
-        // The gift tab is not open yet: a link to it shows the store from its top.
-        {{{"index", 1}, {"propID", "Diamond"}}, "SkillBoxes"},
+        {{{"index", 1}, {"propID", "Diamond"}}, "DiamondPacks"},
+        {{{"index", 1}, {"dayGift", 1}, {"propID", ""}}, "DailyGifts"},
+        {{{"index", 1}, {"toGetPropItemType", ChapterGift}}, "ChapterGifts"},
     };
     for (const auto& [link, block] : cases) {
         EnterHub();
@@ -91,13 +92,13 @@ TEST_F(ShopPageTest, TheBoxOfTheChestThatIsNotOnDisplayLightsNoDot) {
     }
 }
 
-TEST_F(ShopPageTest, TheGiftTabStaysLockedUntilItsPageExists) {
+TEST_F(ShopPageTest, TheGiftTabOpensWithoutALock) {
     OpenShop();
-    EXPECT_TRUE(IsShown("GiftTab/Locked"));
+    EXPECT_FALSE(IsShown("GiftTab/Locked"));
     Press("GiftTab");
-    EXPECT_TRUE(Shows("Not open yet"));
-    EXPECT_TRUE(IsShown("ValueStorePanel"));
-    EXPECT_FALSE(IsShown("GiftTab/Chosen"));
+    EXPECT_TRUE(IsShown("ValueGiftPanel"));
+    EXPECT_FALSE(IsShown("ValueStorePanel"));
+    EXPECT_TRUE(IsShown("GiftTab/Chosen"));
 }
 
 TEST_F(ShopPageTest, AnOpenShopRenewsItsDailyOffersAtTheDailyReset) {

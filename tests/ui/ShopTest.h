@@ -46,7 +46,9 @@ protected:
     /// Whether the top of a block lies in the store's view.
     static bool IsInView(std::string_view block) {
         UiRect::RebuildLayouts();
-        const Rect view = World::Find("ValueStorePanel/Store")->Get<UiRect>()->WorldRect();
+        const bool isGift = World::Find("ValueGiftPanel") && World::Find("ValueGiftPanel")->IsActive();
+        const Rect view =
+            World::Find(isGift ? "ValueGiftPanel/Gifts" : "ValueStorePanel/Store")->Get<UiRect>()->WorldRect();
         const Rect place = World::Find(block)->Get<UiRect>()->WorldRect();
         const bool isInView = place.Max().y <= view.Max().y + 1 && place.Max().y > view.Min().y;
         if (!isInView)

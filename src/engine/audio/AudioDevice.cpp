@@ -23,6 +23,11 @@ constexpr int kChannels = 32;
 /// Kept for loops, so that a burst of effects cannot crowd out the music.
 constexpr int kLoopChannels = 2;
 constexpr double kRepeatGap = 0.045;
+/// A loop at least this long is music: it is streamed from its file rather than kept decoded, which would hold 5 MB
+/// a minute.
+constexpr float kStreamedSeconds = 20;
+/// The voice of the music, which plays beside the channels.
+constexpr int kMusicVoice = kChannels;
 
 /// Not a `Global`: the device belongs to the process and outlives a reset of the world.
 AudioDevice* sCurrent = nullptr;
@@ -73,7 +78,7 @@ int FreeChannel(bool loop) {
 
 }  // namespace
 
-AudioDevice::AudioDevice() : mChannelSerials(kChannels) {
+AudioDevice::AudioDevice() : mChannelSerials(kChannels + 1) {
     if (!OpenMixer()) {
         LogWarn("No sound device: the game runs silent ({})", SDL_GetError());
         return;
@@ -86,6 +91,8 @@ AudioDevice::~AudioDevice() {
     if (sCurrent != this) return;
     sCurrent = nullptr;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (mMusic) Mix_FreeMusic(mMusic);
     for (auto& [file, samples] : mSamples) Mix_FreeChunk(samples.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,6 +110,7 @@ AudioDevice::Samples& AudioDevice::SamplesOf(const AudioClip& clip) {
 }
 
 AudioDevice::Voice AudioDevice::Start(const AudioClip& clip, bool loop, float volume) {
+    if (loop && clip.Length() >= kStreamedSeconds) return StartMusic(clip, volume);
     Samples& samples = SamplesOf(clip);
     const int channel = FreeChannel(loop);
     if (!samples.chunk || channel < 0 || (!loop && Time::UnscaledNow() < samples.quietUntil)) return {};
@@ -112,20 +120,40 @@ AudioDevice::Voice AudioDevice::Start(const AudioClip& clip, bool loop, float vo
     return {channel, mChannelSerials[channel] = ++mLastSerial};
 }
 
+// One piece of music plays at a time; a new one takes over from the last.
+AudioDevice::Voice AudioDevice::StartMusic(const AudioClip& clip, float volume) {
+    if (clip.File() != mMusicFile) {
+        Mix_HaltMusic();
+        if (mMusic) Mix_FreeMusic(mMusic);
+        mMusic = Mix_LoadMUS(clip.File().c_str());
+        mMusicFile = clip.File();
+        if (!mMusic) LogError("{}: {}", clip.File(), Mix_GetError());
+    }
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (!mMusic || Mix_PlayMusic(mMusic, -1) != 0) return {};
+    return {kMusicVoice, mChannelSerials[kMusicVoice] = ++mLastSerial};
+}
+
 bool AudioDevice::Owns(Voice voice) const {
     return voice.channel >= 0 && mChannelSerials[voice.channel] == voice.serial;
 }
 
 void AudioDevice::Adjust(Voice voice, float volume, bool held) {
     if (!Owns(voice)) return;
+    if (voice.channel == kMusicVoice) {
+        held ? Mix_PauseMusic() : Mix_ResumeMusic();
+        Mix_VolumeMusic(MixerVolume(volume));
+        return;
+    }
     held ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
     Mix_Volume(voice.channel, MixerVolume(volume));
 }
 
 void AudioDevice::Stop(Voice voice) {
-    if (Owns(voice)) Mix_HaltChannel(voice.channel);
+    if (!Owns(voice)) return;
+    voice.channel == kMusicVoice ? Mix_HaltMusic() : Mix_HaltChannel(voice.channel);
 }
 
-int AudioDevice::VoiceCount() const { return Mix_Playing(-1); }
+int AudioDevice::VoiceCount() const { return Mix_Playing(-1) + Mix_PlayingMusic(); }
 
 }  // namespace keld

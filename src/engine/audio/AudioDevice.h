@@ -6,6 +6,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace keld {
 
@@ -42,9 +43,13 @@ private:
     };
 
     Samples& SamplesOf(const AudioClip& clip);
+    Voice StartMusic(const AudioClip& clip, float volume);
     bool Owns(Voice voice) const;
 
     std::map<std::string, Samples> mSamples;
+    /// The music last played, streamed from its file.
+    _Mix_Music* mMusic = nullptr;
+    std::string mMusicFile;
     std::vector<uint64_t> mChannelSerials;
     uint64_t mLastSerial = 0;
 };

@@ -92,8 +92,7 @@ Rect GraphicsDevice::Viewport() const {
 
 void GraphicsDevice::Draw(const DrawList& list, Color background) {
     const Rect viewport = Viewport();
-    const bool isSmall = viewport.height <= kSmallWindowScale * Screen::kHeight;
-    if (std::exchange(mIsSmall, isSmall) != isSmall) DropAllTextures();
+    FollowWindowSize(viewport);
     const int scene = World::SceneCount();
     if (std::exchange(mScene, scene) != scene) mSceneStart = Time::UnscaledNow();
     const std::span<const DrawList::Batch> batches = list.Batches();
@@ -195,7 +194,14 @@ Bitmap GraphicsDevice::ReadPixels() {
     return bitmap;
 }
 
+void GraphicsDevice::FollowWindowSize(const Rect& viewport) {
+    const bool isSmall = viewport.height <= kSmallWindowScale * Screen::kHeight;
+    if (std::exchange(mIsSmall, isSmall) != isSmall) DropAllTextures();
+}
+
 const GraphicsDevice::Resident& GraphicsDevice::Prepare(Texture& source) {
+    // A page asked for before the first frame is loaded in the size that drawing would load it in.
+    if (mTextures.empty()) FollowWindowSize(Viewport());
     const auto [entry, isNew] = mTextures.try_emplace(&source);
     Resident& resident = entry->second;
     if (isNew) {

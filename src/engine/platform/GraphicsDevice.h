@@ -49,6 +49,8 @@ private:
     };
 
     SDL_Point OutputSize() const;
+    /// Chooses the sizes of pages that suit the window, and drops those loaded for another size.
+    void FollowWindowSize(const Rect& viewport);
     /// Loads the batch's page when it is new.
     Layer LayerOf(const DrawList::Batch& batch);
     /// The first index of the last quad of a batch on an opaque page that covers the whole screen, upright and in

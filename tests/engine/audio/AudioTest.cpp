@@ -53,6 +53,31 @@ TEST_F(AudioTest, EffectsOverlapButThoseOfOneMomentSoundAsOne) {
     EXPECT_EQ(device.VoiceCount(), 1);
 }
 
+TEST_F(AudioTest, OnePieceOfMusicPlaysAtATimeAndOnlyItsOwnSourceStopsIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const AudioDevice device;
+    WriteAsset("Sound/Tune.wav", Wav(8000 * 30));
+    WriteAsset("Sound/Song.wav", Wav(8000 * 25));
+    const auto play = [](const char* clip) -> AudioSource& {
+        auto& source = Node::Create("Music").Add<AudioSource>();
+        source.mClip = AudioClip::Load(clip);
+        source.mLoop = true;
+        source.Play();
+        return source;
+    };
+    AudioSource& tune = play("Sound/Tune.mp3");
+    Beep();
+    EXPECT_EQ(device.VoiceCount(), 2);
+    AudioSource& song = play("Sound/Song.mp3");
+    EXPECT_EQ(device.VoiceCount(), 2);
+    tune.GetNode().DestroyNow();
+    EXPECT_EQ(device.VoiceCount(), 2);
+    song.Pause();
+    song.UnPause();
+    song.GetNode().DestroyNow();
+    EXPECT_EQ(device.VoiceCount(), 1);
+}
+
 TEST_F(AudioTest, MissingAndBrokenClipsAreNull) {
     EXPECT_EQ(AudioClip::Load("Sound/None.mp3"), nullptr);
     EXPECT_EQ(AudioClip::Load("Sound/../Sound/Beep.mp3"), nullptr);

@@ -156,9 +156,13 @@ bool IsContainDayFreeDiamond() {
                                [](const auto* gift) { return gift->Price == 0; });
 }
 
+bool IsDayFreeDiamondWaiting() {
+    return UserModel::Instance().mDailyFreeGetShopGiftCount == 0 && IsContainDayFreeDiamond();
+}
+
 bool IsShowShopRed() {
     const UserModel& user = UserModel::Instance();
-    if (user.mDailyFreeGetShopGiftCount == 0 && IsContainDayFreeDiamond()) return true;
+    if (IsDayFreeDiamondWaiting()) return true;
     for (const auto& [boxID, uses] : user.mGoodRuleInfoDic) {
         if (IsBoxWaiting(uses)) return true;
     }

@@ -28,6 +28,8 @@ bool JudgeSkillIsCanUp(const std::string& skillID);
 bool IsShowSkillUp();
 /// Whether the shop has a free daily gift at all.
 bool IsContainDayFreeDiamond();
+/// Whether today's free diamond pack waits to be claimed: it lights the gift tab and the shop button.
+bool IsDayFreeDiamondWaiting();
 bool IsBoxInShop(const Static_ShopBox_t& box);
 /// Whether the shop holds something free, or a box for which a key is held.
 bool IsShowShopRed();

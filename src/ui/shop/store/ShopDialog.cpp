@@ -162,8 +162,7 @@ class ShopDialog : public BaseDialog, public IMessageHandler {
             if ((isStoreLit = IsBoxReady(counters, hidden))) break;
         }
         SetShown(mValueStoreRedObj, isStoreLit);
-        SetShown(mValueGiftRedObj, mValueGiftPanel && UserModel::Instance().mDailyFreeGetShopGiftCount == 0 &&
-                                       GameFunction::IsContainDayFreeDiamond());
+        SetShown(mValueGiftRedObj, mValueGiftPanel && GameFunction::IsDayFreeDiamondWaiting());
     }
 
     std::vector<Ref<Node>> mToggleSignObjs;

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kGoodsShopType = 1;
 constexpr int kEquipPair = 1;
-constexpr int kLastCountedMilliseconds = -999;
 
 bool IsNewBrickChestOn() { return RemoteConfigLoader::Instance()->mRemoteConfigShop.IsOpenNewBrickChest; }
 
@@ -114,13 +113,7 @@ void ValueStorePanel::OnUpdate() {
     mDownTimer += Time::Delta();
     if (mDownTimer < 1) return;
     mDownTimer = 0;
-    ShowDayEndCountdown();
-}
-
-void ValueStorePanel::ShowDayEndCountdown() {
-    const int64_t remaining = GameFunction::GetDayEndDataTimeSpan() - GameFunction::TimestampNow();
-    if (remaining >= kLastCountedMilliseconds && mDayRefreshDownTimeTxt)
-        mDayRefreshDownTimeTxt->SetText(Utils::GetTimeHMS(remaining / 1000));
+    if (mDayRefreshDownTimeTxt) ShowDayEndCountdown(*mDayRefreshDownTimeTxt);
 }
 
 float ValueStorePanel::PosYOfBlock(Block block) const {

@@ -32,7 +32,6 @@ private:
     /// A daily good without a Shop row is left out, and the others still shown.
     void FillDailyShop();
     void FillGoods();
-    void ShowDayEndCountdown();
 
     std::vector<Ref<ValueShopTypeItem>> mValueShopTypeItems;
     Ref<NewValueShopTypeItem> mNewValueShopTypeItem;

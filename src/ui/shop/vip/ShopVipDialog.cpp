@@ -71,8 +71,7 @@ class ShopVipDialog : public BaseDialog {
     }
 
     void RefreshDayDownTime() {
-        const int64_t secondsLeft = (GameFunction::GetDayEndDataTimeSpan() - GameFunction::TimestampNow()) / 1000;
-        if (secondsLeft >= 0) mDayDownTimeTxt->SetText(Utils::GetTimeHMS(secondsLeft));
+        if (mDayDownTimeTxt) ShowDayEndCountdown(*mDayDownTimeTxt);
     }
 
     void RefreshVipItems() {

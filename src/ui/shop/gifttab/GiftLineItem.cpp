@@ -1,0 +1,66 @@
+#include "ui/shop/gifttab/GiftLineItem.h"
+
+#include <fmt/format.h>
+
+#include "app/text/Translation.h"
+#include "cells/ScreenHelpers.h"
+#include "config/ShopTables.h"
+#include "engine/ui/Label.h"
+#include "model/GameFunction.h"
+#include "model/rules/shop/Prices.h"
+#include "ui/shop/gifttab/GiftRows.h"
+
+namespace keld {
+
+REGISTER_CLASS(GiftLineItem);
+
+void GiftLineItem::Describe(Fields& fields) {
+    FIELD(mGiftNameTxt), FIELD(mDiscountTxt), FIELD(mBuyPriceTxt), FIELD(mGoodsItems), FIELD(mBuyObj),
+        FIELD(mSaleOutObj);
+    fields.Method("ButtonClick", [this](const Value&) { ButtonClick(); });
+    fields.Method("SaleOutBtnClick", [this](const Value&) { SaleOutBtnClick(); });
+}
+
+void GiftLineItem::Init(const std::string& giftID) {
+    mGiftID = giftID;
+    Refresh();
+}
+
+void GiftLineItem::Refresh() {
+    const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(mGiftID);
+    if (!gift) {
+        ReportMissingRow("ShopGift", mGiftID);
+        return SetShown(&GetNode(), false);
+    }
+    const bool isLocked = IsAboveChapter(*gift);
+    SetShown(&GetNode(), !isLocked);
+    if (isLocked) return;
+
+    // A gift without a limit (-1, or 0 as the daily goods have it) counts nothing and never sells out.
+    const bool isLimited = gift->BuyCount > 0;
+    const int bought = BoughtCount(*gift);
+    const std::string name = StringExtensions::GetTranslation(gift->Name);
+    if (mGiftNameTxt)
+        mGiftNameTxt->SetText(isLimited ? fmt::format("{}({}/{})", name, gift->BuyCount - bought, gift->BuyCount)
+                                        : name);
+    ShowGiftRewards(mGoodsItems, *gift);
+    if (mBuyPriceTxt) mBuyPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+    if (mDiscountTxt) mDiscountTxt->SetText(gift->ShowDiscount);
+    SetParentShown(mDiscountTxt, !gift->ShowDiscount.empty());
+
+    const bool isSoldOut = isLimited && bought >= gift->BuyCount;
+    SetShown(mBuyObj, !isSoldOut);
+    SetShown(mSaleOutObj, isSoldOut);
+}
+
+void GiftLineItem::ButtonClick() {
+    PlayClickSound();
+    BuyFromShop(*this, mGiftID, [this] { Refresh(); });
+}
+
+void GiftLineItem::SaleOutBtnClick() {
+    PlayClickSound();
+    GameFunction::ShowTip("The product is sold out.");
+}
+
+}  // namespace keld
