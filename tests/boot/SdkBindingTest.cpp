@@ -37,7 +37,7 @@ struct SdkBinding : ModelTest {
     std::string answers;
 };
 
-TEST_F(SdkBinding, TheShippedRecordsOpenTheOffersAndLeaveInterstitialsOff) {
+TEST_F(SdkBinding, TheShippedRecordsOpenTheOffersAndInterstitialsThatOnlyTheirOwnOfferRemoves) {
     EXPECT_TRUE(Remote().mRemoteConfigFunctionController.LevelFundSwitch);
     EXPECT_TRUE(Remote().mRemoteConfigLevelFund.FunctionSwitch);
     // Where the talent tree gives the attributes, the manor's levels, which the training fund pays for, never rise.
@@ -47,7 +47,8 @@ TEST_F(SdkBinding, TheShippedRecordsOpenTheOffersAndLeaveInterstitialsOff) {
     EXPECT_TRUE(Remote().mRemoteConfigCarEvent.IsUnlockFunction("FunctionEvent", 5));
     EXPECT_TRUE(Remote().mRemoteConfigAdPackShow.IsOpenAdGift);
     EXPECT_TRUE(Remote().mRemoteConfigChapterReward.GetIsOpenChapterExtraReward());
-    EXPECT_FALSE(Remote().mRemoteConfigInterstitialAd.IsShowInterstitialAd());
+    EXPECT_TRUE(Remote().mRemoteConfigInterstitialAd.IsShowInterstitialAd());
+    EXPECT_EQ(Remote().mRemoteConfigRemoveInterstitialAdType.GetRemoveType(), 1) << "the ticket shop sells the removal";
 }
 
 TEST_F(SdkBinding, AFailureShowsItsReasonAndFreesTheWayForTheNextPurchase) {
