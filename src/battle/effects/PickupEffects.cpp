@@ -321,27 +321,34 @@ void BattleEffectRewardData::Step(float dt) {
     }
 }
 
-std::shared_ptr<BattleEffectObjectData> MakeEffectByObject(EffectUnitType type) {
+namespace {
+
+/// The kinds that both creation paths build alike; null for the others.
+std::shared_ptr<BattleEffectObjectData> MakeCommonKind(EffectUnitType type) {
     switch (type) {
         case EffectUnitType::COMMON: return std::make_shared<BattleEffectObjectData>();
         case EffectUnitType::BOX: return std::make_shared<BattleEffectBoxData>();
         case EffectUnitType::ITEM: return std::make_shared<BattleEffectItemData>();
-        case EffectUnitType::TURRET: return std::make_shared<BattleEffectGoldData>();
         case EffectUnitType::SPIRIT: return std::make_shared<BattleEffectFoodData>();
-        case EffectUnitType::MYSTICAL_TREASURE: return std::make_shared<BattleEffectLineData>();
         default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<BattleEffectObjectData> MakeEffectByObject(EffectUnitType type) {
+    switch (type) {
+        case EffectUnitType::TURRET: return std::make_shared<BattleEffectGoldData>();
+        case EffectUnitType::MYSTICAL_TREASURE: return std::make_shared<BattleEffectLineData>();
+        default: return MakeCommonKind(type);
     }
 }
 
 std::shared_ptr<BattleEffectObjectData> MakeEffectByName(EffectUnitType type) {
     switch (type) {
-        case EffectUnitType::COMMON: return std::make_shared<BattleEffectObjectData>();
-        case EffectUnitType::BOX: return std::make_shared<BattleEffectBoxData>();
-        case EffectUnitType::ITEM: return std::make_shared<BattleEffectItemData>();
-        case EffectUnitType::SPIRIT: return std::make_shared<BattleEffectFoodData>();
         case EffectUnitType::MYSTICAL_TREASURE: return std::make_shared<BattleEffectMysticalTreasureData>();
         case EffectUnitType::EXP: return std::make_shared<BattleEffectExpData>();
-        default: return nullptr;
+        default: return MakeCommonKind(type);
     }
 }
 

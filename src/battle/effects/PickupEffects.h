@@ -109,13 +109,25 @@ protected:
     void Step(float dt) override;
 };
 
+/// What a coin and the line that catches it both keep: where they go, and how the catch stands.
+class BattleEffectCatchData : public BattleEffectPickupData {
+public:
+    BattleEffectCatchData() { mFlySpeed = 5; }
+
+    Vec3 mStartPos, mTargetPos;
+    int mGetNum = 0;
+    float checkTime = 0;
+    bool mIsPick = false;
+    float mDisappearTimer = 0;
+    bool mIsWoNiuPIcking = false;
+};
+
 /// A gold coin that drifts left until it is picked up by a line, or leaves the field.
-class BattleEffectGoldData : public BattleEffectPickupData {
+class BattleEffectGoldData : public BattleEffectCatchData {
 public:
     /// Left of this a coin has drifted away.
     static constexpr float kDriftedAwayX = -20;
 
-    BattleEffectGoldData() { mFlySpeed = 5; }
     void Init() override;
     void BindNode(Node& node) override;
     /// Starts at its start, or at (px, py) unless both are -1.
@@ -127,12 +139,6 @@ public:
 
     static constexpr int kGotState = 4;
 
-    Vec3 mStartPos, mTargetPos;
-    int mGetNum = 0;
-    float checkTime = 0;
-    bool mIsPick = false;
-    float mDisappearTimer = 0;
-    bool mIsWoNiuPIcking = false;
     std::string mDriftId;
     Ref<GoldComponent> mGoldComponent;
     bool mIsSelect = false;
@@ -142,22 +148,16 @@ protected:
 };
 
 /// A line that reaches out to a coin, catches it and draws it back.
-class BattleEffectLineData : public BattleEffectPickupData {
+class BattleEffectLineData : public BattleEffectCatchData {
 public:
     /// How fast the line's tip moves, whatever its fly speed.
     static constexpr float kTipSpeed = 20;
 
-    BattleEffectLineData() { mFlySpeed = 5; }
     void Init() override;
     void StartAnim(float px, float py);
 
-    Vec3 mStartPos, mTargetPos, mCurPos;
-    int mGetNum = 0;
-    float checkTime = 0;
-    bool mIsPick = false;
+    Vec3 mCurPos;
     int64_t mGoldNum = 0;
-    float mDisappearTimer = 0;
-    bool mIsWoNiuPIcking = false;
     std::shared_ptr<BattleEffectGoldData> mTargetFloaterData;
 
 protected:
