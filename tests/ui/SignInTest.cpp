@@ -31,16 +31,6 @@ protected:
 
     static Node& Card(int n) { return *World::Find("Day" + std::to_string(n)); }
 
-    /// Taps a part of one card, such as "Day2/Title" (its band) or "Day2/Rewards/Reward1".
-    void PressOn(const std::string& path) {
-        const Node* node = World::Find(path);
-        const auto point = node ? PointToTap(*node) : std::nullopt;
-        ASSERT_TRUE(point) << "cannot tap " << path;
-        Input::PushPointerDown(*point);
-        Input::PushPointerUp(*point);
-        RunFor(kSettle);
-    }
-
     /// Sets a table of `rows` days, each paying its own number of gold.
     void SetDays(int rows) {
         std::vector<std::string> days;
@@ -60,11 +50,11 @@ TEST_F(SignInTest, ANewPlayerClaimsDayOneOnceAndDayTwoTheNextDay) {
     EXPECT_TRUE(IsShown("Day1/ClaimMark")) << "today's card says how to claim it";
     EXPECT_FALSE(IsShown("Day2/ClaimMark"));
 
-    PressOn("Day2/Title");
+    PressAt("Day2/Title");
     EXPECT_TRUE(Shows("Not today's check-in"));
     EXPECT_EQ(Held("Gold"), 0);
 
-    PressOn("Day1/Title");
+    PressAt("Day1/Title");
     EXPECT_TRUE(IsOpen(Constant::ShowRewardDialog));
     Press("Collect");
     EXPECT_EQ(Held("Gold"), 500);
@@ -74,21 +64,21 @@ TEST_F(SignInTest, ANewPlayerClaimsDayOneOnceAndDayTwoTheNextDay) {
     EXPECT_TRUE(IsShown("Day1/Claimed"));
     EXPECT_FALSE(IsShown("Day1/ClaimMark"));
 
-    PressOn("Day1/Title");
+    PressAt("Day1/Title");
     EXPECT_TRUE(Shows("Not today's check-in"));
     EXPECT_EQ(Held("Gold"), 500) << "a day pays once";
 
     User().mIsSignIn = false;  // as the daily reset does
     OpenSignIn();
     EXPECT_EQ(Cards(), (std::vector<std::string>{"day1", "day2", "day3", "day3", "day3", "day3", "big3"}));
-    PressOn("Day2/Rewards/Reward1");
+    PressAt("Day2/Rewards/Reward1");
     EXPECT_TRUE(IsOpen(Constant::ShowRewardDialog)) << "today's rewards claim the day too";
     EXPECT_EQ(User().mSignInDayIndex, 3);
 }
 
 TEST_F(SignInTest, TheRewardsOfAnotherDayOpenTheirDetails) {
     OpenSignIn();
-    PressOn("Day3/Rewards/Reward1");
+    PressAt("Day3/Rewards/Reward1");
     EXPECT_TRUE(IsOpen(Constant::CommonGoodMsgDialog));
     EXPECT_FALSE(User().mIsSignIn);
 }
@@ -129,7 +119,7 @@ TEST_F(SignInTest, DaysPastTheTableShowTheRowsThatTheLastWeekRepeats) {
     EXPECT_EQ(Days(), (std::vector<int>{8, 9, 10, 11, 12, 13, 14}));
     EXPECT_EQ(TextOf("Day4/Rewards/Reward1/Prop/Count"), "7");
     EXPECT_EQ(TextOf("Day7/Rewards/Reward1/Prop/Count"), "10");
-    PressOn("Day2/Title");
+    PressAt("Day2/Title");
     Press("Collect");
     EXPECT_EQ(User().mSignInDayIndex, 10);
     EXPECT_EQ(Cards(), (std::vector<std::string>{"day1", "day1", "day3", "day3", "day3", "day3", "big3"}));
@@ -138,7 +128,7 @@ TEST_F(SignInTest, DaysPastTheTableShowTheRowsThatTheLastWeekRepeats) {
 TEST_F(SignInTest, AnEmptyTableShowsBlankCardsAndStillCloses) {
     SetTable("SignIn", kSignInColumns, {});
     OpenSignIn();
-    PressOn("Day1/Title");
+    PressAt("Day1/Title");
     EXPECT_TRUE(Shows("Not today's check-in"));
     EXPECT_FALSE(IsShown("Day1/Rewards/Reward1"));
     Press("Close");

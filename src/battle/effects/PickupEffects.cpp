@@ -244,19 +244,23 @@ void BattleEffectLineData::Step(float dt) {
 
 void BattleEffectMysticalTreasureData::Init() { BattleEffectObjectData::Init(); }
 
-void BattleEffectMysticalTreasureData::StartAnim() {
+void BattleEffectLandingData::StartAnim() {
     mBoxState = 1;
     mBattleEffectTimer = 0;
     SetPos(mStartPos);
     mTargetPos = Thrown(mStartPos);
 }
 
-void BattleEffectMysticalTreasureData::Step(float dt) {
+bool BattleEffectLandingData::IsWaitOver(float dt) {
+    mBattleEffectTimer += dt;
+    return mBattleEffectTimer >= kWaitTime;
+}
+
+void BattleEffectLandingData::Step(float dt) {
     switch (mBoxState) {
         case 1: FlyTo(mTargetPos, mFlySpeed, dt); break;
         case 2:
-            mBattleEffectTimer += dt;
-            if (mBattleEffectTimer >= kWaitTime) NextState();
+            if (IsWaitOver(dt)) NextState();
             break;
         case 3: FlyTo(kCollectionPoint, mFlySpeed, dt); break;
         case 4: Retire(); break;
@@ -296,29 +300,14 @@ void BattleEffectExpData::Step(float dt) {
 
 // Reward
 
-void BattleEffectRewardData::StartAnim() {
-    mBoxState = 1;
-    mBattleEffectTimer = 0;
-    SetPos(mStartPos);
-    mTargetPos = Thrown(mStartPos);
-}
-
 void BattleEffectRewardData::Step(float dt) {
     LogDebug("mBoxState mBoxState mBoxState === {}", mBoxState);
-    switch (mBoxState) {
-        case 1: FlyTo(mTargetPos, mFlySpeed, dt); break;
-        case 2:
-            if (mIsNeedReturn) {
-                if (std::exchange(mIsReturning, false)) NextState();
-            } else {
-                mBattleEffectTimer += dt;
-                if (mBattleEffectTimer >= kWaitTime) NextState();
-            }
-            break;
-        case 3: FlyTo(kCollectionPoint, mFlySpeed, dt); break;
-        case 4: Retire(); break;
-        default: break;
-    }
+    BattleEffectLandingData::Step(dt);
+}
+
+bool BattleEffectRewardData::IsWaitOver(float dt) {
+    if (mIsNeedReturn) return std::exchange(mIsReturning, false);
+    return BattleEffectLandingData::IsWaitOver(dt);
 }
 
 namespace {

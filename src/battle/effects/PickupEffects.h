@@ -168,18 +168,26 @@ private:
     bool MoveTip(Vec3 target, float dt);
 };
 
-/// A treasure that lands near where it was dropped, waits 3 s and flies to the collection point.
-class BattleEffectMysticalTreasureData : public BattleEffectDoubleStepData {
+/// What lands near where it was dropped, waits on the ground and then flies to the collection point.
+class BattleEffectLandingData : public BattleEffectDoubleStepData {
 public:
-    void Init() override;
     void StartAnim();
 
     int mBoxQuality = 0;
     Vec3 mStartPos, mTargetPos;
-    std::string mMysticalTreasureId;
 
 protected:
     void Step(float dt) override;
+    /// Whether the wait on the ground is over: after 3 s unless a kind says otherwise.
+    virtual bool IsWaitOver(float dt);
+};
+
+/// A treasure that lands, waits 3 s and flies to the collection point.
+class BattleEffectMysticalTreasureData : public BattleEffectLandingData {
+public:
+    void Init() override;
+
+    std::string mMysticalTreasureId;
 };
 
 /// An experience orb that glows, flies to its target, tells its owner, and fades.
@@ -202,16 +210,11 @@ protected:
     void Step(float dt) override;
 };
 
-/// A reward that lands near where it was dropped and flies to the collection point when called back or after 3 s.
-class BattleEffectRewardData : public BattleEffectDoubleStepData {
-public:
-    void StartAnim();
-
-    int mBoxQuality = 0;
-    Vec3 mStartPos, mTargetPos;
-
+/// A reward that lands and flies to the collection point when called back or after 3 s.
+class BattleEffectRewardData : public BattleEffectLandingData {
 protected:
     void Step(float dt) override;
+    bool IsWaitOver(float dt) override;
 };
 
 /// Spirits and turrets have no behaviour of their own yet.
