@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <ranges>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -83,23 +84,55 @@ void Shove(const std::vector<BrickCtr*>& bricks) {
     for (size_t i = 0; i < bricks.size(); i += kShoveEvery) bricks[i]->Sibling<RigidBody2D>()->AddImpulse(kShove);
 }
 
-/// For each step of a collapse, whether each of the wall's bricks lies asleep after it.
-using SleepRecord = std::vector<std::vector<bool>>;
+/// A joint by the bricks that it ties: its own and the other, by their places in the wall's list.
+using JointKey = std::pair<size_t, size_t>;
 
-/// The game's collapse, noting which bricks Box2D has put to sleep after each step. A wall falls asleep once all its
-/// bricks have been nearly still for half a second, which the least difference in the order of its contacts moves
-/// by many steps: the bare copy sleeps when the game's wall does, so that both sides solve the same bodies.
-SleepRecord WatchGameCollapse(const std::vector<BrickCtr*>& bricks) {
-    std::vector<Ref<BrickCtr>> watched(bricks.begin(), bricks.end());
+/// What became of a wall's bricks and joints in each step of the game's collapse.
+struct CollapseRecord {
+    struct Step {
+        /// By the bricks' places in the wall's list.
+        std::vector<bool> asleep, collected;
+        std::set<JointKey> broken;
+    };
+
+    std::vector<Step> steps;
+};
+
+/// The joints that tie the bricks of a wall to each other, with their keys.
+std::vector<std::pair<JointKey, Ref<Joint2D>>> WallJoints(const std::vector<BrickCtr*>& bricks) {
+    std::map<const Node*, size_t> places;
+    for (size_t i = 0; i < bricks.size(); ++i) places[&bricks[i]->GetNode()] = i;
+    std::vector<std::pair<JointKey, Ref<Joint2D>>> joints;
+    for (size_t i = 0; i < bricks.size(); ++i) {
+        for (Joint2D* joint : bricks[i]->GetNode().GetAllInChildren<Joint2D>()) {
+            const auto other = joint->ConnectedBody() ? places.find(&joint->ConnectedBody()->GetNode()) : places.end();
+            if (joint->IsHolding() && other != places.end()) joints.emplace_back(JointKey{i, other->second}, joint);
+        }
+    }
+    return joints;
+}
+
+/// The game's collapse, noting after each step which bricks Box2D has put to sleep, which the pits have collected
+/// and which joints have broken. Each of these turns on a threshold (a wall sleeps once all its bricks have been
+/// nearly still for half a second), and the least difference in the order in which two worlds solve their contacts
+/// moves it by many steps: the bare copy follows the game's run in them, so that both sides solve the same bodies
+/// and joints in every step.
+CollapseRecord WatchGameCollapse(const std::vector<BrickCtr*>& bricks) {
+    const std::vector<Ref<BrickCtr>> watched(bricks.begin(), bricks.end());
+    const auto joints = WallJoints(bricks);
     Shove(bricks);
-    SleepRecord record;
+    CollapseRecord record;
     for (int step = 0; step < kSteps; ++step) {
         World::Tick(Time::kFixedDelta);
         const std::map<const Node*, b2Body*> bodies = GameBodies();
-        std::vector<bool>& asleep = record.emplace_back();
+        CollapseRecord::Step& after = record.steps.emplace_back();
         for (const Ref<BrickCtr>& brick : watched) {
             const auto body = brick ? bodies.find(&brick->GetNode()) : bodies.end();
-            asleep.push_back(body != bodies.end() && !body->second->IsAwake());
+            after.asleep.push_back(body != bodies.end() && !body->second->IsAwake());
+            after.collected.push_back(!brick || brick->GetNode().IsDestroying());
+        }
+        for (const auto& [key, joint] : joints) {
+            if (!joint || !joint->IsHolding()) after.broken.insert(key);
         }
     }
     return record;
@@ -138,63 +171,52 @@ private:
     std::vector<std::vector<uintptr_t>> mIgnored;
 };
 
-/// A copy of the game's bodies and joints of a wall and of the floor around it, in a Box2D world of their own, as
-/// they stand when the collapse starts: placed, moving, weighed and jointed as in the game. It keeps the game's rules
-/// for the wall: a brick that falls into a pit leaves the world, a spring breaks under a load above its strength or
-/// when its brick lies past the drop line.
-class BareWall : b2ContactListener {
+/// A copy of the game's bodies and joints of a wall and of the floor around it, with its slabs and pits, in a Box2D
+/// world of their own, as they stand when the collapse starts: placed, moving, weighed and jointed as in the game.
+/// It measures each joint's load as the game does, and follows the game's run in what breaks, falls and sleeps.
+class BareWall {
 public:
-    BareWall(const std::vector<BrickCtr*>& bricks, const SleepRecord& sleep)
-        : mSleep(sleep), mDropLineX(ActiveLevelScene()->mCheckDropPointTran->XY().x) {
+    BareWall(const std::vector<BrickCtr*>& bricks, const CollapseRecord& record) : mRecord(record) {
         mWorld.SetContinuousPhysics(false);
         mWorld.SetAutoClearForces(false);
         mWorld.SetContactFilter(&mFilter);
-        mWorld.SetContactListener(this);
         const std::map<const Node*, b2Body*> game = GameBodies();
-        std::map<b2Body*, b2Body*> copies;
-        // In the game's order, so that the islands are solved in the same order.
-        std::vector<const Node*> floor;
+        std::vector<std::pair<b2Body*, const Node*>> copied;
         for (Collider2D* collider : Physics2D::OverlapCircle(bricks.front()->GetNode().XY(), kFloorReach)) {
             const Node& node = collider->GetNode();
-            if (node.Tag() == "Wall" || node.Get<BrickDropCheck>()) floor.push_back(&node);
+            if (node.Tag() == "Wall" || node.Get<BrickDropCheck>()) copied.emplace_back(game.at(&node), &node);
         }
-        std::vector<std::pair<b2Body*, const Node*>> copied;
-        for (const Node* node : floor) copied.emplace_back(game.at(node), node);
         for (const BrickCtr* brick : bricks) copied.emplace_back(game.at(&brick->GetNode()), &brick->GetNode());
+        // In the game's order, so that the islands are solved in the same order.
         std::ranges::sort(copied, {}, [](const auto& entry) { return GameOrder(*entry.first); });
-        for (const auto& [body, node] : copied) {
-            const bool isBrick = node->Get<BrickCtr>() != nullptr;
-            b2Body* copy = copies[body] = AddBody(*body, *node, isBrick);
-            if (node->Get<BrickDropCheck>()) mPits.push_back(copy);
-            if (isBrick) mBricks.push_back(copy);
-        }
-        for (const BrickCtr* brick : bricks) mInWall.push_back(copies.at(game.at(&brick->GetNode())));
+        std::map<b2Body*, b2Body*> copies;
+        for (const auto& [body, node] : copied) copies[body] = AddBody(*body, *node, node->Get<BrickCtr>() != nullptr);
+        for (const BrickCtr* brick : bricks) mBricks.push_back(copies.at(game.at(&brick->GetNode())));
+
+        std::map<const Joint2D*, JointKey> keys;
+        for (const auto& [key, joint] : WallJoints(bricks)) keys[joint.Get()] = key;
         std::vector<b2Joint*> joints;
         for (b2Joint* joint = PhysicsWorld::Instance().Box().GetJointList(); joint; joint = joint->GetNext()) {
             if (copies.contains(joint->GetBodyA()) && copies.contains(joint->GetBodyB())) joints.push_back(joint);
         }
         // The world lists its newest joint first.
         for (b2Joint* joint : joints | std::views::reverse) {
-            AddJoint(*joint, *copies.at(joint->GetBodyA()), *copies.at(joint->GetBodyB()));
+            const auto* own = reinterpret_cast<const Joint2D*>(joint->GetUserData().pointer);
+            mJoints.push_back({AddJoint(*joint, *copies.at(joint->GetBodyA()), *copies.at(joint->GetBodyB())),
+                               own->mBreakForce, keys.at(own)});
         }
     }
 
     [[gnu::noinline]] void Collapse() {
         for (size_t i = 0; i < mBricks.size(); i += kShoveEvery)
             mBricks[i]->ApplyLinearImpulseToCenter({kShove.x, kShove.y}, true);
-        for (int step = 0; step < kSteps; ++step) {
-            BreakSpringsPastDropLine();
+        for (const CollapseRecord::Step& after : mRecord.steps) {
             for (int i = 0; i < Physics2D::kSubSteps; ++i)
                 mWorld.Step(kSubStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
             mWorld.ClearForces();
-            std::erase_if(mJoints, [this](const Joint& joint) {
-                const bool breaks = std::isfinite(joint.breakForce) &&
-                                    joint.joint->GetReactionForce(1 / kSubStep).Length() > joint.breakForce;
-                if (breaks) mWorld.DestroyJoint(joint.joint);
-                return breaks;
-            });
-            CollectFallen();
-            SleepAsInGame(step);
+            BreakJoints(after);
+            Collect(after);
+            Sleep(after);
         }
     }
 
@@ -202,8 +224,7 @@ private:
     struct Joint {
         b2Joint* joint;
         float breakForce;
-        /// A spring of a brick breaks when the brick lies past the drop line.
-        bool isSpring;
+        JointKey key;
     };
 
     static constexpr float kSubStep = Time::kFixedDelta / Physics2D::kSubSteps;
@@ -251,9 +272,7 @@ private:
         return body;
     }
 
-    void AddJoint(b2Joint& game, b2Body& first, b2Body& second) {
-        const auto* own = reinterpret_cast<const Joint2D*>(game.GetUserData().pointer);
-        b2Joint* joint = nullptr;
+    b2Joint* AddJoint(b2Joint& game, b2Body& first, b2Body& second) {
         if (game.GetType() == e_distanceJoint) {
             const auto& spring = static_cast<const b2DistanceJoint&>(game);
             b2DistanceJointDef definition;
@@ -264,8 +283,9 @@ private:
             definition.maxLength = spring.GetMaxLength();
             definition.stiffness = spring.GetStiffness();
             definition.damping = spring.GetDamping();
-            joint = Create(definition, game, first, second);
-        } else if (game.GetType() == e_weldJoint) {
+            return Create(definition, game, first, second);
+        }
+        if (game.GetType() == e_weldJoint) {
             const auto& weld = static_cast<const b2WeldJoint&>(game);
             b2WeldJointDef definition;
             definition.localAnchorA = weld.GetLocalAnchorA();
@@ -273,11 +293,9 @@ private:
             definition.referenceAngle = weld.GetReferenceAngle();
             definition.stiffness = weld.GetStiffness();
             definition.damping = weld.GetDamping();
-            joint = Create(definition, game, first, second);
-        } else {
-            throw std::logic_error("A wall holds a joint that the bare world does not copy");
+            return Create(definition, game, first, second);
         }
-        mJoints.push_back({joint, own->mBreakForce, game.GetType() == e_distanceJoint});
+        throw std::logic_error("A wall holds a joint that the bare world does not copy");
     }
 
     b2Joint* Create(b2JointDef& definition, b2Joint& game, b2Body& first, b2Body& second) {
@@ -287,52 +305,43 @@ private:
         return mWorld.CreateJoint(&definition);
     }
 
-    void BreakSpringsPastDropLine() {
-        std::erase_if(mJoints, [this](const Joint& joint) {
-            const bool breaks = joint.isSpring && joint.joint->GetBodyB()->GetPosition().x < mDropLineX;
+    /// Weighs every joint of finite strength, and lets go of those that broke in the game.
+    void BreakJoints(const CollapseRecord::Step& after) {
+        int overloaded = 0;
+        std::erase_if(mJoints, [&](const Joint& joint) {
+            if (std::isfinite(joint.breakForce) &&
+                joint.joint->GetReactionForce(1 / kSubStep).Length() > joint.breakForce)
+                ++overloaded;
+            const bool breaks = after.broken.contains(joint.key);
             if (breaks) mWorld.DestroyJoint(joint.joint);
             return breaks;
         });
+        benchmark::DoNotOptimize(overloaded);
     }
 
-    void BeginContact(b2Contact* contact) override {
-        b2Fixture* a = contact->GetFixtureA();
-        b2Fixture* b = contact->GetFixtureB();
-        if (IsPit(*a) && !(b->GetUserData().pointer & 1)) mFallen.push_back(b->GetBody());
-        if (IsPit(*b) && !(a->GetUserData().pointer & 1)) mFallen.push_back(a->GetBody());
-    }
-
-    bool IsPit(b2Fixture& fixture) const { return std::ranges::find(mPits, fixture.GetBody()) != mPits.end(); }
-
-    /// What the pits caught in this step leaves the world, as the game collects it.
-    void CollectFallen() {
-        std::ranges::sort(mFallen);
-        const auto [last, end] = std::ranges::unique(mFallen);
-        mFallen.erase(last, end);
-        for (b2Body* brick : mFallen) {
+    /// What the game's pits collected leaves the world.
+    void Collect(const CollapseRecord::Step& after) {
+        for (size_t i = 0; i < mBricks.size(); ++i) {
+            b2Body* brick = mBricks[i];
+            if (!brick || !after.collected[i]) continue;
             std::erase_if(mJoints, [brick](const Joint& joint) {
                 return joint.joint->GetBodyA() == brick || joint.joint->GetBodyB() == brick;
             });
-            std::erase(mBricks, brick);
-            std::ranges::replace(mInWall, brick, nullptr);
-            mWorld.DestroyBody(brick);
+            mWorld.DestroyBody(std::exchange(mBricks[i], nullptr));
         }
-        mFallen.clear();
     }
 
-    void SleepAsInGame(int step) {
-        for (size_t i = 0; i < mInWall.size(); ++i) {
-            if (mInWall[i] && mInWall[i]->IsAwake() == mSleep[step][i]) mInWall[i]->SetAwake(!mSleep[step][i]);
+    void Sleep(const CollapseRecord::Step& after) {
+        for (size_t i = 0; i < mBricks.size(); ++i) {
+            if (mBricks[i] && mBricks[i]->IsAwake() == after.asleep[i]) mBricks[i]->SetAwake(!after.asleep[i]);
         }
     }
 
     BareFilter mFilter;
     b2World mWorld{{Physics2D::Gravity().x, Physics2D::Gravity().y}};
-    const SleepRecord& mSleep;
-    const float mDropLineX;
-    std::vector<b2Body*> mBricks, mPits, mFallen;
-    /// The copy of each of the game's bricks, in their order; null once it has fallen.
-    std::vector<b2Body*> mInWall;
+    const CollapseRecord& mRecord;
+    /// The copy of each of the game's bricks, in the order of the wall's list; null once collected.
+    std::vector<b2Body*> mBricks;
     std::vector<Joint> mJoints;
 };
 
@@ -361,11 +370,11 @@ BENCHMARK(CollapseInGame)->Name("Wall/Game")->DenseRange(1, kShippedWalls)->Unit
 
 void CollapseBare(benchmark::State& state) {
     PullPhase level;
-    const SleepRecord sleep = WatchGameCollapse(level.NewWall(WallID(state)));
+    const CollapseRecord record = WatchGameCollapse(level.NewWall(WallID(state)));
     const std::vector<BrickCtr*> bricks = level.NewWall(WallID(state));
     for (auto _ : state) {
         state.PauseTiming();
-        BareWall wall(bricks, sleep);
+        BareWall wall(bricks, record);
         state.ResumeTiming();
         wall.Collapse();
     }
