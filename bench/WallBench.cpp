@@ -2,8 +2,8 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <limits>
 #include <ranges>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -87,15 +87,17 @@ void Shove(const std::vector<BrickCtr*>& bricks) {
 /// A joint by the bricks that it ties: its own and the other, by their places in the wall's list.
 using JointKey = std::pair<size_t, size_t>;
 
-/// What became of a wall's bricks and joints in each step of the game's collapse.
+/// What became of a wall's bricks and joints in the game's collapse, with its bricks by their places in the wall's
+/// list.
 struct CollapseRecord {
-    struct Step {
-        /// By the bricks' places in the wall's list.
-        std::vector<bool> asleep, collected;
-        std::set<JointKey> broken;
-    };
+    static constexpr int kNever = std::numeric_limits<int>::max();
 
-    std::vector<Step> steps;
+    /// For each step, which bricks lie asleep after it.
+    std::vector<std::vector<bool>> asleep;
+    /// The step after which each brick was collected, or kNever.
+    std::vector<int> collected;
+    /// The step after which a joint had broken.
+    std::map<JointKey, int> broken;
 };
 
 /// The joints that tie the bricks of a wall to each other, with their keys.
@@ -122,17 +124,19 @@ CollapseRecord WatchGameCollapse(const std::vector<BrickCtr*>& bricks) {
     const auto joints = WallJoints(bricks);
     Shove(bricks);
     CollapseRecord record;
+    record.collected.assign(bricks.size(), CollapseRecord::kNever);
     for (int step = 0; step < kSteps; ++step) {
         World::Tick(Time::kFixedDelta);
         const std::map<const Node*, b2Body*> bodies = GameBodies();
-        CollapseRecord::Step& after = record.steps.emplace_back();
-        for (const Ref<BrickCtr>& brick : watched) {
+        std::vector<bool>& asleep = record.asleep.emplace_back();
+        for (size_t i = 0; i < watched.size(); ++i) {
+            const Ref<BrickCtr>& brick = watched[i];
             const auto body = brick ? bodies.find(&brick->GetNode()) : bodies.end();
-            after.asleep.push_back(body != bodies.end() && !body->second->IsAwake());
-            after.collected.push_back(!brick || brick->GetNode().IsDestroying());
+            asleep.push_back(body != bodies.end() && !body->second->IsAwake());
+            if (!brick || brick->GetNode().IsDestroying()) record.collected[i] = std::min(record.collected[i], step);
         }
         for (const auto& [key, joint] : joints) {
-            if (!joint || !joint->IsHolding()) after.broken.insert(key);
+            if (!joint || !joint->IsHolding()) record.broken.try_emplace(key, step);
         }
     }
     return record;
@@ -202,21 +206,23 @@ public:
         // The world lists its newest joint first.
         for (b2Joint* joint : joints | std::views::reverse) {
             const auto* own = reinterpret_cast<const Joint2D*>(joint->GetUserData().pointer);
+            const auto broken = record.broken.find(keys.at(own));
             mJoints.push_back({AddJoint(*joint, *copies.at(joint->GetBodyA()), *copies.at(joint->GetBodyB())),
-                               own->mBreakForce, keys.at(own)});
+                               own->mBreakForce,
+                               broken == record.broken.end() ? CollapseRecord::kNever : broken->second});
         }
     }
 
     [[gnu::noinline]] void Collapse() {
         for (size_t i = 0; i < mBricks.size(); i += kShoveEvery)
             mBricks[i]->ApplyLinearImpulseToCenter({kShove.x, kShove.y}, true);
-        for (const CollapseRecord::Step& after : mRecord.steps) {
+        for (int step = 0; step < kSteps; ++step) {
             for (int i = 0; i < Physics2D::kSubSteps; ++i)
                 mWorld.Step(kSubStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
             mWorld.ClearForces();
-            BreakJoints(after);
-            Collect(after);
-            Sleep(after);
+            BreakJoints(step);
+            Collect(step);
+            Sleep(mRecord.asleep[step]);
         }
     }
 
@@ -224,7 +230,8 @@ private:
     struct Joint {
         b2Joint* joint;
         float breakForce;
-        JointKey key;
+        /// The step after which it broke in the game.
+        int breaksAfter;
     };
 
     static constexpr float kSubStep = Time::kFixedDelta / Physics2D::kSubSteps;
@@ -306,13 +313,13 @@ private:
     }
 
     /// Weighs every joint of finite strength, and lets go of those that broke in the game.
-    void BreakJoints(const CollapseRecord::Step& after) {
+    void BreakJoints(int step) {
         int overloaded = 0;
         std::erase_if(mJoints, [&](const Joint& joint) {
             if (std::isfinite(joint.breakForce) &&
                 joint.joint->GetReactionForce(1 / kSubStep).Length() > joint.breakForce)
                 ++overloaded;
-            const bool breaks = after.broken.contains(joint.key);
+            const bool breaks = step >= joint.breaksAfter;
             if (breaks) mWorld.DestroyJoint(joint.joint);
             return breaks;
         });
@@ -320,10 +327,10 @@ private:
     }
 
     /// What the game's pits collected leaves the world.
-    void Collect(const CollapseRecord::Step& after) {
+    void Collect(int step) {
         for (size_t i = 0; i < mBricks.size(); ++i) {
             b2Body* brick = mBricks[i];
-            if (!brick || !after.collected[i]) continue;
+            if (!brick || step < mRecord.collected[i]) continue;
             std::erase_if(mJoints, [brick](const Joint& joint) {
                 return joint.joint->GetBodyA() == brick || joint.joint->GetBodyB() == brick;
             });
@@ -331,9 +338,9 @@ private:
         }
     }
 
-    void Sleep(const CollapseRecord::Step& after) {
+    void Sleep(const std::vector<bool>& asleep) {
         for (size_t i = 0; i < mBricks.size(); ++i) {
-            if (mBricks[i] && mBricks[i]->IsAwake() == after.asleep[i]) mBricks[i]->SetAwake(!after.asleep[i]);
+            if (mBricks[i] && mBricks[i]->IsAwake() == asleep[i]) mBricks[i]->SetAwake(!asleep[i]);
         }
     }
 
