@@ -143,6 +143,24 @@ TEST_F(PhysicsTest, AJointHoldsUpToItsBreakForceAndEndsWithEitherBody) {
     EXPECT_LT(light->GetNode().XY().y, 5);
 }
 
+TEST_F(PhysicsTest, AJointSwitchedOffForAWhileTakesHoldAgainWhenSwitchedOn) {
+    RigidBody2D& hook = Crate(R"(bodyType="Static" pos="0,10")");
+    RigidBody2D& crate = Crate(R"(pos="0,8")");
+    auto& joint = crate.GetNode().Add<DistanceJoint2D>();
+    joint.Connect(&hook);
+    RunFor(0.5f);
+    ASSERT_TRUE(joint.IsHolding());
+    joint.SetEnabled(false);
+    RunFor(0.5f);
+    EXPECT_FALSE(joint.IsHolding());
+    EXPECT_LT(crate.GetNode().XY().y, 7);
+    crate.GetNode().SetXY({0, 8});
+    joint.SetEnabled(true);
+    RunFor(1);
+    EXPECT_TRUE(joint.IsHolding());
+    EXPECT_NEAR(crate.GetNode().XY().y, 8, 0.01f);
+}
+
 TEST_F(PhysicsTest, AHingeStopsAtItsLimitAndAWeldDoesNotTurn) {
     RigidBody2D& post = Crate(R"(bodyType="Kinematic")");
     auto& hinge = Crate(R"(pos="2,0")").GetNode().Add<HingeJoint2D>();
