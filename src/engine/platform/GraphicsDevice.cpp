@@ -166,7 +166,7 @@ DrawStart GraphicsDevice::StartOf(const DrawList& list) const {
 
 bool GraphicsDevice::IsOnOpaquePage(const DrawList::Batch& batch) const {
     const auto found = batch.texture ? mTextures.find(batch.texture) : mTextures.end();
-    return found != mTextures.end() && found->second.isOpaque;
+    return found != mTextures.end() && found->second.texture && found->second.isOpaque;
 }
 
 GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {

@@ -56,7 +56,8 @@ private:
     void FollowWindowSize(const Rect& viewport);
     /// Loads the batch's page when it is new.
     Layer LayerOf(const DrawList::Batch& batch);
-    /// Whether the batch's page is loaded and every pixel of it has full alpha.
+    /// Whether the batch's page is loaded and every pixel of it has full alpha. A page that failed to load covers
+    /// nothing.
     bool IsOnOpaquePage(const DrawList::Batch& batch) const;
     /// Of a batch on an opaque page: the first index of the last of its quads from which on those that are upright, in
     /// colours of full alpha and reach from edge to edge of the screen together cover it all (as the tiles of a band
