@@ -25,8 +25,8 @@ public:
     Rect Viewport() const;
     /// Draws the list from where it starts, and returns that start.
     DrawStart Draw(const DrawList& list, Color background);
-    /// Where drawing the list would start, judged by the pages loaded now: at the last quad on an opaque page that
-    /// covers the whole screen, as what lies below it is not seen.
+    /// Where drawing the list would start, judged by the pages loaded now: at the last of the opaque quads that
+    /// together cover the whole screen, as what lies below them is not seen.
     DrawStart StartOf(const DrawList& list) const;
     void Present() { SDL_RenderPresent(mRenderer); }
     Bitmap ReadPixels();
