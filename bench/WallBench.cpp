@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
+// The game's own Box2D world, whose bodies and joints the bare wall copies.
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "level/controller/BattleManager.h"
