@@ -84,7 +84,8 @@ void PhysicsWorld::Synchronise() {
     for (const Ref<Collider2D>& collider : std::exchange(mUnattached, {})) {
         if (collider && collider->IsRunning() && !collider->mBody) collider->Attach();
     }
-    for (PhysicsBody* body : mBodies) body->FollowNode();
+    const bool layersKept = std::exchange(mLayerChanges, Node::LayerChanges()) == Node::LayerChanges();
+    for (PhysicsBody* body : mBodies) body->FollowNode(layersKept);
 }
 
 void PhysicsWorld::Step() {
