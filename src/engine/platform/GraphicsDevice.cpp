@@ -16,8 +16,10 @@
 namespace keld {
 namespace {
 
-/// Idle pages are dropped, the longest idle first, while all together hold more pixels than this.
+/// Idle pages are dropped, the longest idle first, while all together hold more pixels than this. A small window
+/// holds its shared pages at a quarter of their pixels, and so a quarter of the budget.
 constexpr int64_t kPixelBudget = 14'000'000;
+constexpr int64_t kSmallWindowPixelBudget = kPixelBudget / 4;
 /// In seconds. A page of effects is often unused for a moment, and loading it again would cost a frame.
 constexpr double kIdleTime = 15;
 /// In seconds. A new scene shows what it holds in its first moments, and only then are the last scene's pages idle.
@@ -96,6 +98,7 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
     const int scene = World::SceneCount();
     if (std::exchange(mScene, scene) != scene) mSceneStart = Time::UnscaledNow();
     const std::span<const DrawList::Batch> batches = list.Batches();
+    KeepPagesInUse(batches);
     mLayers.clear();
     for (const DrawList::Batch& batch : batches) mLayers.push_back(LayerOf(batch));
 
@@ -118,7 +121,15 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
         DrawBatch(batches[i], mLayers[i], i == first ? firstIndex : 0, viewport);
     }
     DrawBars(viewport);
-    DropIdleTextures();
+    DropIdleTextures(false);
+}
+
+void GraphicsDevice::KeepPagesInUse(std::span<const DrawList::Batch> batches) {
+    const double now = Time::UnscaledNow();
+    for (const DrawList::Batch& batch : batches) {
+        if (!batch.texture) continue;
+        if (const auto found = mTextures.find(batch.texture); found != mTextures.end()) found->second.lastUsed = now;
+    }
 }
 
 GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
@@ -202,6 +213,7 @@ void GraphicsDevice::FollowWindowSize(const Rect& viewport) {
 const GraphicsDevice::Resident& GraphicsDevice::Prepare(Texture& source) {
     // A page asked for before the first frame is loaded in the size that drawing would load it in.
     if (mTextures.empty()) FollowWindowSize(Viewport());
+    if (!mTextures.contains(&source)) DropIdleTextures(true);
     const auto [entry, isNew] = mTextures.try_emplace(&source);
     Resident& resident = entry->second;
     if (isNew) {
@@ -232,8 +244,8 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
         return {texture, int64_t{width} * height};
     }
     bool isOpaque = true;
-    if (!UploadFile(texture, file, width, height, isOpaque) ||
-        (isReduced && mIsOpenGl && !UploadMipmap(texture, source))) {
+    if ((isReduced && mIsOpenGl && !UploadMipmap(texture, source)) ||
+        !UploadFile(texture, file, width, height, isOpaque)) {
         LogError("{}: the page of pictures is missing or damaged", file);
         SDL_DestroyTexture(texture);
         return {};
@@ -277,6 +289,10 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
     store(GL_UNPACK_ROW_LENGTH, smaller->width);
     setImage(GL_TEXTURE_2D, 1, GL_RGBA8, smaller->width, smaller->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
              pixels.data());
+    // The second size moves the texture into storage for both; the first, given again while still empty, follows it
+    // there, so that the page is not held twice until it is first drawn, and is not copied across then.
+    setImage(GL_TEXTURE_2D, 0, GL_RGBA8, source.width / 2, source.height / 2, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+             nullptr);
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -284,20 +300,22 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
     return true;
 }
 
-// A page that the scene on show has not drawn since it settled belongs to the last one, which is gone.
-bool GraphicsDevice::IsIdle(const Resident& resident) const {
+// A page that the scene on show has not drawn belongs to the last one. Once the scene has settled, it is gone; while
+// it settles, it may still draw the page, which is kept unless a new one needs the room.
+bool GraphicsDevice::IsIdle(const Resident& resident, bool isLoading) const {
     const double now = Time::UnscaledNow();
-    const bool isOfTheLastScene = resident.lastUsed < mSceneStart && now - mSceneStart >= kSceneSettling;
+    const bool isOfTheLastScene =
+        resident.lastUsed < mSceneStart && (isLoading || now - mSceneStart >= kSceneSettling);
     return isOfTheLastScene || now - resident.lastUsed >= kIdleTime;
 }
 
-void GraphicsDevice::DropIdleTextures() {
+void GraphicsDevice::DropIdleTextures(bool isLoading) {
     int64_t pixels = 0;
     for (const auto& entry : mTextures) pixels += entry.second.pixels;
-    while (pixels > kPixelBudget) {
+    while (pixels > (mIsSmall ? kSmallWindowPixelBudget : kPixelBudget)) {
         const auto idlest =
             std::ranges::min_element(mTextures, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (!IsIdle(idlest->second)) return;
+        if (!IsIdle(idlest->second, isLoading)) return;
         pixels -= idlest->second.pixels;
         if (idlest->second.texture) SDL_DestroyTexture(idlest->second.texture);
         mTextures.erase(idlest);

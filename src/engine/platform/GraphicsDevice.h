@@ -65,11 +65,15 @@ private:
     bool UploadFile(SDL_Texture* texture, const std::string& file, int width, int height, bool& isOpaque);
     /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
-    /// Gives a halved page its next smaller size; false when that file is missing or damaged.
+    /// Gives a halved page its next smaller size, before the page itself is uploaded; false when that file is missing
+    /// or damaged.
     bool UploadMipmap(SDL_Texture* texture, const Texture& source);
-    /// Drops idle pages, the longest idle first, while the budget is exceeded.
-    void DropIdleTextures();
-    bool IsIdle(const Resident& resident) const;
+    /// Marks the pages that the frame draws and that are loaded as used, before any new one is loaded.
+    void KeepPagesInUse(std::span<const DrawList::Batch> batches);
+    /// Drops idle pages, the longest idle first, while the budget is exceeded. Before a new page is loaded, the pages
+    /// that the scene on show has not drawn count as idle even while it settles.
+    void DropIdleTextures(bool isLoading);
+    bool IsIdle(const Resident& resident, bool isLoading) const;
     void DropAllTextures();
 
     SDL_Renderer* mRenderer = nullptr;

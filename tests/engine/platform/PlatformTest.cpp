@@ -5,6 +5,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ArtTest.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -30,6 +31,8 @@ protected:
 private:
     std::map<std::string, std::optional<std::string>> mBefore;
 };
+
+using PictureDrawingTest = ArtTest;
 
 class Terminator : public Component {
 public:
@@ -101,6 +104,23 @@ TEST_F(PlatformTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIsDrawn) {
         }
         EXPECT_TRUE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
         EXPECT_FALSE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
+    }
+}
+
+// A small window draws a shared page from its reduced sizes, a large one from the whole page.
+TEST_F(PictureDrawingTest, AWindowOfEitherSizeDrawsThePicturesOfAPage) {
+    for (const int height : {96, 1200}) {
+        const auto window = Window::OpenOffscreen(height / 2, height);
+        DrawList list;
+        for (const char* colour : {"Red", "Blue"}) {
+            const float left = colour == std::string_view("Red") ? 0 : Screen::kWidth / 2;
+            list.DrawPicture(Picture::Find(fmt::format("Test/Shapes/{}.png", colour)),
+                             {left, 0, Screen::kWidth / 2, Screen::kHeight}, {}, {});
+        }
+        window->Draw(list, Color::Black());
+        const Bitmap frame = window->ReadPixels();
+        EXPECT_EQ(frame.At(height / 8, height / 2), 0xFFFF0000u) << height;
+        EXPECT_EQ(frame.At(height * 3 / 8, height / 2), 0xFF0000FFu) << height;
     }
 }
 

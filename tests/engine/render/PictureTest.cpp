@@ -67,6 +67,27 @@ TEST(ArtBuild, RedrawsOnlyWhatAChangedDefinitionTouches) {
     EXPECT_FALSE(std::ranges::is_permutation(FilesIn(folder.Path("out")), before));
 }
 
+// A screen that shows one picture of an atlas should load that atlas's pages and no other's.
+TEST(ArtBuild, KeepsEachAtlasOnPagesOfItsOwn) {
+    const ArtFolder folder;
+    const std::string square = "<svg viewBox='0 0 40 40'><rect width='40' height='40'/></svg>";
+    for (const char* file : {"Dialog/One/a.svg", "Dialog/One/Deeper/b.svg", "Dialog/Two/c.svg", "Common/Kit/d.svg"}) {
+        folder.Write(file, square);
+    }
+    ASSERT_EQ(folder.Build(), "");
+    PictureCatalogue catalogue;
+    ASSERT_TRUE(catalogue.AddFolder(folder.Path("out")));
+    const auto page = [&](const char* path) {
+        const PictureData* picture = catalogue.Find(path);
+        return picture ? picture->page : nullptr;
+    };
+    ASSERT_NE(page("Dialog/One/a"), nullptr);
+    EXPECT_EQ(page("Dialog/One/a"), page("Dialog/One/Deeper/b"));
+    EXPECT_NE(page("Dialog/One/a"), page("Dialog/Two/c"));
+    EXPECT_NE(page("Dialog/Two/c"), page("Common/Kit/d"));
+    EXPECT_NE(page("Common/Kit/d"), nullptr);
+}
+
 TEST(PageFile, ReadsBackWhatWasPackedAndRefusesEveryShorterFile) {
     Bitmap bitmap(4, 3);
     bitmap.pixels = {1, 2, 7, 7, 7, 7, 3, 3, 0, 0, 0, 9};
