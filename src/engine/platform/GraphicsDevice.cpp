@@ -35,6 +35,8 @@ constexpr float kMipmapBias = -0.4f;
 /// The least pixel whose alpha is full.
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr uint8_t kFullAlpha = 255;
+/// Times an alpha, white of that alpha with the alpha multiplied in.
+constexpr uint32_t kWhiteOfAlpha = 0x01010101;
 constexpr SDL_Color kBarColor{0x16, 0x0E, 0x22, 0xFF};
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
@@ -219,9 +221,7 @@ const GraphicsDevice::Resident& GraphicsDevice::Prepare(Texture& source) {
     if (isNew) {
         resident = Load(source);
     } else if (resident.texture && source.dirtyBottom > source.dirtyTop) {
-        const int first = source.dirtyTop * source.width, end = source.dirtyBottom * source.width;
-        Upload(resident.texture, std::span(source.bitmap.pixels).subspan(first, end - first), source.width,
-               source.dirtyTop);
+        UploadRows(resident.texture, source, source.dirtyTop, source.dirtyBottom);
     }
     source.dirtyTop = source.dirtyBottom = 0;
     resident.lastUsed = Time::UnscaledNow();
@@ -240,7 +240,7 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
     SDL_SetTextureBlendMode(texture, mBlend);
     const std::string file = isReduced ? ReducedPageFile(source.file, 1) : source.file;
     if (source.file.empty()) {
-        Upload(texture, source.bitmap.pixels, source.bitmap.width, 0);
+        UploadRows(texture, source, 0, source.height);
         return {texture, int64_t{width} * height};
     }
     bool isOpaque = true;
@@ -264,6 +264,23 @@ bool GraphicsDevice::UploadFile(SDL_Texture* texture, const std::string& file, i
         Upload(texture, strip.pixels, width, top);
     }
     return true;
+}
+
+void GraphicsDevice::UploadRows(SDL_Texture* texture, const Texture& source, int top, int bottom) {
+    const size_t width = source.width;
+    if (source.coverage.empty()) {
+        Upload(texture, std::span(source.bitmap.pixels).subspan(top * width, (bottom - top) * width), source.width,
+               top);
+        return;
+    }
+    std::vector<uint32_t> strip;
+    for (int row = top; row < bottom; row += kStripRows) {
+        const std::span<const uint8_t> alphas =
+            std::span(source.coverage).subspan(row * width, (std::min(bottom, row + kStripRows) - row) * width);
+        strip.assign(alphas.size(), 0);
+        std::ranges::transform(alphas, strip.begin(), [](uint8_t alpha) { return alpha * kWhiteOfAlpha; });
+        Upload(texture, strip, source.width, row);
+    }
 }
 
 void GraphicsDevice::Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top) {
@@ -304,8 +321,7 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
 // it settles, it may still draw the page, which is kept unless a new one needs the room.
 bool GraphicsDevice::IsIdle(const Resident& resident, bool isLoading) const {
     const double now = Time::UnscaledNow();
-    const bool isOfTheLastScene =
-        resident.lastUsed < mSceneStart && (isLoading || now - mSceneStart >= kSceneSettling);
+    const bool isOfTheLastScene = resident.lastUsed < mSceneStart && (isLoading || now - mSceneStart >= kSceneSettling);
     return isOfTheLastScene || now - resident.lastUsed >= kIdleTime;
 }
 

@@ -63,6 +63,8 @@ private:
     /// False when the file is missing, damaged or not of this size.
     /// Learns whether every pixel has full alpha.
     bool UploadFile(SDL_Texture* texture, const std::string& file, int width, int height, bool& isOpaque);
+    /// Copies the rows from `top` to `bottom` of a page that the game filled.
+    void UploadRows(SDL_Texture* texture, const Texture& source, int top, int bottom);
     /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
     /// Gives a halved page its next smaller size, before the page itself is uploaded; false when that file is missing

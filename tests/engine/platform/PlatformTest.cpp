@@ -107,6 +107,23 @@ TEST_F(PlatformTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIsDrawn) {
     }
 }
 
+// Text keeps its pages as a byte of coverage a pixel; the window draws them as white of that alpha, also where a
+// later character changed them.
+TEST_F(PlatformTest, APageOfCoverageIsDrawnAsWhiteOfThatAlpha) {
+    const auto window = Window::OpenOffscreen(48, 96);
+    Texture page{.width = 2, .height = 2, .coverage = {255, 255, 128, 128}};
+    const auto brightness = [&] {
+        DrawList list;
+        list.DrawTexture(page, {0, 0, 1, 0.5f}, {0, 0, Screen::kWidth, Screen::kHeight}, {}, Color::White());
+        window->Draw(list, Color::Black());
+        return window->ReadPixels().At(24, 48) & 0xFF;
+    };
+    EXPECT_NEAR(brightness(), 255, 2);
+    page.coverage = {64, 64, 128, 128};
+    page.dirtyBottom = 1;
+    EXPECT_NEAR(brightness(), 64, 2);
+}
+
 // A small window draws a shared page from its reduced sizes, a large one from the whole page.
 TEST_F(PictureDrawingTest, AWindowOfEitherSizeDrawsThePicturesOfAPage) {
     for (const int height : {96, 1200}) {
