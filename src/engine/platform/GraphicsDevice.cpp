@@ -215,7 +215,7 @@ void GraphicsDevice::FollowWindowSize(const Rect& viewport) {
 const GraphicsDevice::Resident& GraphicsDevice::Prepare(Texture& source) {
     // A page asked for before the first frame is loaded in the size that drawing would load it in.
     if (mTextures.empty()) FollowWindowSize(Viewport());
-    if (!mTextures.contains(&source)) DropIdleTextures(true);
+    if (!mTextures.contains(&source) && DropIdleTextures(true)) LetGoOfDroppedTextures();
     const auto [entry, isNew] = mTextures.try_emplace(&source);
     Resident& resident = entry->second;
     if (isNew) {
@@ -325,16 +325,31 @@ bool GraphicsDevice::IsIdle(const Resident& resident, bool isLoading) const {
     return isOfTheLastScene || now - resident.lastUsed >= kIdleTime;
 }
 
-void GraphicsDevice::DropIdleTextures(bool isLoading) {
+bool GraphicsDevice::DropIdleTextures(bool isLoading) {
     int64_t pixels = 0;
     for (const auto& entry : mTextures) pixels += entry.second.pixels;
+    bool hasDropped = false;
     while (pixels > (mIsSmall ? kSmallWindowPixelBudget : kPixelBudget)) {
         const auto idlest =
             std::ranges::min_element(mTextures, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (!IsIdle(idlest->second, isLoading)) return;
+        if (!IsIdle(idlest->second, isLoading)) break;
         pixels -= idlest->second.pixels;
         if (idlest->second.texture) SDL_DestroyTexture(idlest->second.texture);
         mTextures.erase(idlest);
+        hasDropped = true;
+    }
+    return hasDropped;
+}
+
+// The driver frees a texture that the last frame drew only once it has drawn something after it.
+void GraphicsDevice::LetGoOfDroppedTextures() {
+    // Clear, for premultiplied colours as for straight ones, it changes no pixel; and the frame covers it all anyway.
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderDrawPoint(mRenderer, 0, 0);
+    SDL_RenderFlush(mRenderer);
+    if (mIsOpenGl) {
+        static const auto finish = reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish"));
+        if (finish) finish();
     }
 }
 

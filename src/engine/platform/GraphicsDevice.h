@@ -72,9 +72,11 @@ private:
     bool UploadMipmap(SDL_Texture* texture, const Texture& source);
     /// Marks the pages that the frame draws and that are loaded as used, before any new one is loaded.
     void KeepPagesInUse(std::span<const DrawList::Batch> batches);
-    /// Drops idle pages, the longest idle first, while the budget is exceeded. Before a new page is loaded, the pages
-    /// that the scene on show has not drawn count as idle even while it settles.
-    void DropIdleTextures(bool isLoading);
+    /// Drops idle pages, the longest idle first, while the budget is exceeded; true when it dropped any. Before a new
+    /// page is loaded, the pages that the scene on show has not drawn count as idle even while it settles.
+    bool DropIdleTextures(bool isLoading);
+    /// Has the driver free the dropped pages now, before a new one takes memory of its own.
+    void LetGoOfDroppedTextures();
     bool IsIdle(const Resident& resident, bool isLoading) const;
     void DropAllTextures();
 
