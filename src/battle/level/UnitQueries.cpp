@@ -97,17 +97,30 @@ BattleController::Bounds BattleController::BoundsOf(const BattleBodyComponent& b
 
 BattleUnitObjectData* BattleController::NextUnitInReach(Vec2 point, float reach, Camp camp, size_t& next) const {
     const float margin = std::max(reach, 0.0f) + kBoundsMargin;
-    for (size_t i = next, count = mUnitBounds.size(); i < count; ++i) {
+    const auto isHit = [&](size_t i) {
         const Bounds& bounds = mUnitBounds[i];
         const float gap = std::max(std::abs(point.x - bounds.center.x) - bounds.halfSize.x,
                                    std::abs(point.y - bounds.center.y) - bounds.halfSize.y);
-        if (gap > margin) continue;
-        BattleUnitObjectData& unit = *mUnits[i];
-        if (unit.mCampType != camp || unit.mBattleBodyComponent.DistanceTo(point) >= reach) continue;
-        next = i + 1;
-        return &unit;
+        if (gap > margin) return false;
+        const BattleUnitObjectData& unit = *mUnits[i];
+        return unit.mCampType == camp && !(unit.mBattleBodyComponent.DistanceTo(point) >= reach);
+    };
+    size_t i = next;
+    // The grid answers for the units that it holds; those added since are measured one by one.
+    if (const auto cells = mUnitGrid.IsBuilt() ? mUnitGrid.CellsNear(point, margin) : std::nullopt;
+        cells && i < mUnitGrid.Size()) {
+        i = mUnitGrid.First(*cells, i, isHit);
+        if (i < mUnitGrid.Size()) {
+            next = i + 1;
+            return mUnits[i].get();
+        }
     }
-    next = mUnitBounds.size();
+    for (; i < mUnits.size(); ++i) {
+        if (!isHit(i)) continue;
+        next = i + 1;
+        return mUnits[i].get();
+    }
+    next = mUnits.size();
     return nullptr;
 }
 
