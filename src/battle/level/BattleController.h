@@ -191,6 +191,8 @@ private:
     std::vector<Bounds> mUnitBounds;
     /// The same boxes sorted by place, for the same time; the units added since are not in it.
     UnitGrid mUnitGrid;
+    /// Where the target queries gather the units that they return.
+    mutable std::vector<const UnitPtr*> mFound;
 };
 
 /// The value of an effect before levels and attributes: the record's, its skill's upgrades and the fire bonuses.

@@ -9,12 +9,17 @@ using Camp = BattleObjectCampType;
 /// Widens the packed boxes, so that rounding never hides a unit that the exact test would find.
 constexpr float kBoundsMargin = 0.01f;
 
+/// The units that meet the condition, in their order. `found` keeps its storage from one query to the next, so that
+/// the list returned is allocated once, at its size, however many units the walk meets.
 template <class Condition>
-UnitList Select(const UnitList& units, Condition condition) {
-    UnitList selected;
+UnitList Select(const UnitList& units, std::vector<const UnitPtr*>& found, Condition condition) {
+    found.clear();
     for (const UnitPtr& unit : units) {
-        if (condition(*unit)) selected.push_back(unit);
+        if (condition(*unit)) found.push_back(&unit);
     }
+    UnitList selected;
+    selected.reserve(found.size());
+    for (const UnitPtr* unit : found) selected.push_back(*unit);
     return selected;
 }
 
@@ -37,7 +42,7 @@ int BattleController::GetCanAttackBattleEnemyNum() const {
 }
 
 UnitList BattleController::GetAppointCampUnitList(Camp camp) const {
-    return Select(mUnits, [camp](const BattleUnitObjectData& unit) { return unit.mCampType == camp; });
+    return Select(mUnits, mFound, [camp](const BattleUnitObjectData& unit) { return unit.mCampType == camp; });
 }
 
 int BattleController::CountCampUnits(Camp camp) const {
@@ -45,14 +50,14 @@ int BattleController::CountCampUnits(Camp camp) const {
 }
 
 UnitList BattleController::GetAppointCampUnitListWithoutTarget(Camp camp, const BattleBaseObjectData* excluded) const {
-    return Select(mUnits, [&](const BattleUnitObjectData& unit) {
+    return Select(mUnits, mFound, [&](const BattleUnitObjectData& unit) {
         return unit.mIsActive && &unit != excluded && (camp == Camp::NONE || unit.mCampType == camp);
     });
 }
 
 UnitList BattleController::GetCanAttackBattleEnemyListInRangeWithoutTarget(Vec3 pos, float range,
                                                                            const UnitList& excluded, Camp camp) const {
-    return Select(mUnits, [&](const BattleUnitObjectData& unit) {
+    return Select(mUnits, mFound, [&](const BattleUnitObjectData& unit) {
         return PlanarDistance(pos, unit.mPos) < range && IsTarget(unit, camp) && !IsUnitInList(unit, excluded);
     });
 }
@@ -60,7 +65,7 @@ UnitList BattleController::GetCanAttackBattleEnemyListInRangeWithoutTarget(Vec3 
 UnitList BattleController::GetCanAttackBattleEnemyListInRangeWithoutTarget(const BattleBaseObjectData& self,
                                                                            float range, const UnitList& excluded,
                                                                            Camp camp) const {
-    return Select(mUnits, [&](const BattleUnitObjectData& unit) {
+    return Select(mUnits, mFound, [&](const BattleUnitObjectData& unit) {
         return GetDisByBodyComponent(self.mBattleBodyComponent, unit.mBattleBodyComponent) < range &&
                IsTarget(unit, camp) && !IsUnitInList(unit, excluded);
     });
