@@ -16,6 +16,11 @@ struct SpareHitBag {
     std::shared_ptr<Bag> bag;
 };
 
+/// The bag in which a hit's damage is rolled, between rolls.
+struct SpareRollBag {
+    Bag bag;
+};
+
 /// Keeps the bag for the next hit when nothing that heard this one holds on to it or has added to it. Its values go,
 /// so that it keeps no unit or bullet alive.
 void GiveBackHitBag(const std::shared_ptr<Bag>& bag) {
@@ -137,9 +142,14 @@ BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const
     BattleHurtData hit;
     hit.Clone(*mBattleHurtData);
     if (const UnitPtr caster = UnitIn(hit.param, Param::HitCreater)) {
-        const Bag parameters{Param::SkillID(Param::SkillID.Get(hit.param)), Param::Attack(Param::Attack.Get(hit.param)),
-                             Param::Target(unit.Self())};
+        // The roll reads the bag and lets it go, so one bag serves every hit; a roll within a roll gets its own.
+        Bag parameters = std::exchange(Global<SpareRollBag>().bag, {});
+        Param::SkillID.Put(parameters, Param::SkillID.Get(hit.param));
+        Param::Attack.Put(parameters, Param::Attack.Get(hit.param));
+        Param::Target.Put(parameters, unit.Self());
         const BattleHurtData rolled = caster->GetBattleHurtData(Param::DamageRate.Get(hit.param), parameters);
+        for (auto& [key, value] : parameters) value = Value();
+        Global<SpareRollBag>().bag = std::move(parameters);
         hit.mDamage = rolled.mDamage;
         hit.mIsCrit = rolled.mIsCrit;
     }
