@@ -125,8 +125,10 @@ GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
     if (!batch.texture) return {};
     const Resident& resident = Prepare(*batch.texture);
     const bool isSolid =
-        std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.a == kFullAlpha; });
-    return {resident.texture, resident.isOpaque, resident.isOpaque && isSolid};
+        batch.isOpaque || (resident.isOpaque && std::ranges::all_of(batch.vertices, [](const auto& vertex) {
+                               return vertex.a == kFullAlpha;
+                           }));
+    return {resident.texture, resident.isOpaque || batch.isOpaque, isSolid};
 }
 
 std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch) {

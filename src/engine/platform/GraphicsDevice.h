@@ -43,8 +43,9 @@ private:
     /// How one batch of a frame is drawn.
     struct Layer {
         SDL_Texture* texture = nullptr;
+        /// Whether its page, or each picture of it, is opaque.
         bool isOpaquePage = false;
-        /// An opaque page in colours of full alpha, which needs no blending.
+        /// Opaque pictures in colours of full alpha, which need no blending.
         bool isSolid = false;
     };
 
