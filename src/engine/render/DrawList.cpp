@@ -10,7 +10,7 @@
 namespace keld {
 namespace {
 
-constexpr int kCellSize = 24;
+constexpr int kCellSize = 32;
 constexpr int kColumns = static_cast<int>(Screen::kWidth) / kCellSize;
 constexpr int kRows = static_cast<int>(Screen::kHeight) / kCellSize;
 
