@@ -8,6 +8,7 @@
 
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Occlusion.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PageReader.h"
 #include "engine/render/Screen.h"
@@ -114,8 +115,15 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
         SDL_RenderClear(mRenderer);
     }
+    // What opaque rectangles drawn later cover from an edge of the screen need not be drawn either.
+    mCovers.clear();
+    for (const Layer& layer : mLayers) mCovers.push_back(layer.isSolid && layer.texture);
+    const std::vector<Band> bands = UncoveredBands(batches, mCovers);
     for (size_t i = first; i < batches.size(); ++i) {
+        if (bands[i].IsEmpty()) continue;
+        if (!bands[i].IsWhole()) ClipTo(bands[i], viewport);
         DrawBatch(batches[i], mLayers[i], i == first ? firstIndex : 0, viewport);
+        if (!bands[i].IsWhole()) SDL_RenderSetClipRect(mRenderer, nullptr);
     }
     DrawBars(viewport);
     DropIdleTextures();
@@ -124,6 +132,8 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
 GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
     if (!batch.texture) return {};
     const Resident& resident = Prepare(*batch.texture);
+    // A page that could not be loaded draws nothing, and so covers nothing.
+    if (!resident.texture) return {};
     const bool isSolid =
         batch.isOpaque || (resident.isOpaque && std::ranges::all_of(batch.vertices, [](const auto& vertex) {
                                return vertex.a == kFullAlpha;
@@ -133,27 +143,11 @@ GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
 
 std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch) {
     std::optional<size_t> found;
-    // Each shape is a fan of triangles around its first corner, as the list appends it.
-    for (size_t at = 0, end = 0; at < batch.indices.size(); at = end) {
-        const int corner = batch.indices[at];
-        for (end = at; end < batch.indices.size() && batch.indices[end] == corner;) end += 3;
-        if (end - at != 6 || corner + 4 > std::ssize(batch.vertices)) continue;
-        const std::span<const DrawList::Vertex> corners(batch.vertices.data() + corner, 4);
-        if (std::ranges::any_of(corners, [](const DrawList::Vertex& vertex) { return vertex.a != kFullAlpha; })) {
-            continue;
+    ForEachOpaqueRectangle(batch, [&](const ScreenBox& box, size_t firstIndex) {
+        if (box.left <= 0 && box.bottom <= 0 && box.right >= Screen::kWidth && box.top >= Screen::kHeight) {
+            found = firstIndex;
         }
-        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-        bool isUpright = true;
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const DrawList::Vertex &vertex = corners[i], &next = corners[(i + 1) % corners.size()];
-            isUpright = isUpright && (vertex.x == next.x || vertex.y == next.y);
-            left = std::min(left, vertex.x);
-            right = std::max(right, vertex.x);
-            bottom = std::min(bottom, vertex.y);
-            top = std::max(top, vertex.y);
-        }
-        if (isUpright && left <= 0 && bottom <= 0 && right >= Screen::kWidth && top >= Screen::kHeight) found = at;
-    }
+    });
     return found;
 }
 
@@ -173,6 +167,16 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer,
     SDL_RenderGeometry(mRenderer, layer.texture, mVertices.data(), static_cast<int>(mVertices.size()),
                        batch.indices.data() + firstIndex, static_cast<int>(batch.indices.size() - firstIndex));
     if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, mBlend);
+}
+
+// A row a pixel beyond the band's edges is kept, so that whatever the rasteriser gives the rows where the cover ends,
+// the batch draws what it did without the clip.
+void GraphicsDevice::ClipTo(const Band& band, const Rect& viewport) {
+    const float scale = viewport.height / Screen::kHeight, bottom = viewport.y + viewport.height;
+    const int first = std::max(0, FloorToInt(bottom - band.top * scale) - 1);
+    const int end = std::min(OutputSize().y, CeilToInt(bottom - band.bottom * scale) + 1);
+    const SDL_Rect rows{0, first, OutputSize().x, std::max(0, end - first)};
+    SDL_RenderSetClipRect(mRenderer, &rows);
 }
 
 void GraphicsDevice::DrawBars(const Rect& viewport) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/Occlusion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -59,6 +60,8 @@ private:
     static std::optional<size_t> CoveringQuad(const DrawList::Batch& batch);
     /// From the index `firstIndex` of the batch on.
     void DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex, const Rect& viewport);
+    /// Until the clip is reset, draws only the rows of the band, and one more at either edge.
+    void ClipTo(const Band& band, const Rect& viewport);
     void DrawBars(const Rect& viewport);
     Resident Load(const Texture& source);
     /// False when the file is missing, damaged or not of this size.
@@ -87,6 +90,7 @@ private:
     double mSceneStart = 0;
     std::vector<SDL_Vertex> mVertices;
     std::vector<Layer> mLayers;
+    std::vector<bool> mCovers;
 };
 
 }  // namespace keld

@@ -159,6 +159,30 @@ TEST_F(DrawingTest, OnlyThePictureItselfOfAnOpaquePictureInFullColourJoinsAnOpaq
     }
 }
 
+// The screen is 12 units wide and 24 high; Test/Big/Green is opaque, 10 units square, and on a page of its own.
+TEST_F(DrawingTest, WhatOpaquePicturesDrawnLaterCoverFromAnEdgeIsLeftOutAndWhatShowsThroughStays) {
+    const std::pair<const char*, std::vector<Probe>> cases[] = {
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='14,6' pos='0,-9'/>",
+         {{{0, -9}, kGreen}, {{0, -5.95f}, kRed}, {{5.9f, -11.9f}, kGreen}, {{0, 11}, kRed}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='6,6' pos='-3.2,-9'/>"
+         "<Sprite picture='Test/Big/Green' size='6,6' pos='3.2,-9'/>",
+         {{{0, -9}, kRed}, {{-3, -9}, kGreen}, {{0, -5}, kRed}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='14,6' pos='0,-9' "
+         "color='#FFFFFF80'/>",
+         {{{0, -9}, 0x7F8000}}},
+        {"<Sprite picture='Test/Big/Green' size='14,6' pos='0,-9'/><Sprite picture='@Red' size='40,40'/>",
+         {{{0, -9}, kRed}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='14,14' pos='0,-9'/>"
+         "<Sprite picture='Test/Big/Green' size='14,14' pos='0,9'/><Sprite picture='@Blue' pos='0,-2'/>",
+         {{{0, -9}, kGreen}, {{0, 9}, kGreen}, {{0, -2}, kBlue}}},
+    };
+    for (const auto& [elements, probes] : cases) {
+        SCOPED_TRACE(elements);
+        Show(elements);
+        for (const float scale : {kScale, 0.5625f, 1.0f}) ExpectColours(probes, scale);
+    }
+}
+
 TEST_F(DrawingTest, ClipsNestAndHolesStayClear) {
     Show("");
     Node::Create("Sketch").Add<Sketch>().draw = [](DrawList& list, const Affine& toScreen) {
