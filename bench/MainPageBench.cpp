@@ -47,5 +47,33 @@ BENCHMARK(MainPage)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// A resting hub page as the main loop shows it, fifteen frames a second: a frame is drawn only when what can be
+/// seen of it changed. The main page's backdrop scrolls behind everything; the "Train" page covers it with its own.
+void RestingPage(benchmark::State& state) {
+    constexpr float kRestingFrame = 1.f / 15;
+    Driver driver({.seed = 1}, std::cout);
+    driver.Run("skip tutorial");
+    driver.Run("until scene MainScene");
+    if (state.range(1)) driver.Run("tap TalentTab");
+    driver.Run("wait 2");
+    const auto window = Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
+    DrawList list;
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        World::Tick(kRestingFrame);
+        BuildFrame(list, window->PixelsPerUnit());
+        if (window->Show(list, Camera::MainBackground())) ++drawn;
+        FinishDrawing(SDL_GetRenderer(window->Handle()));
+    }
+    state.counters["drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
+    driver.Finish();
+}
+BENCHMARK(RestingPage)
+    ->Name("Draw/RestingPage")
+    ->ArgNames({"height", "train"})
+    ->ArgsProduct({{1080, 1920}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 }  // namespace keld

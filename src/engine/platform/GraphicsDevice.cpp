@@ -58,6 +58,37 @@ std::vector<uint32_t> Straightened(std::span<const uint32_t> pixels) {
     return straight;
 }
 
+/// The rectangle of an opaque quad that reaches across the screen or from its bottom to its top.
+std::optional<Rect> SpanningBox(const ScreenBox& box) {
+    const bool isAcross = box.left <= 0 && box.right >= Screen::kWidth;
+    const bool isUpAndDown = box.bottom <= 0 && box.top >= Screen::kHeight;
+    if (!isAcross && !isUpAndDown) return std::nullopt;
+    return Rect{box.left, box.bottom, box.right - box.left, box.top - box.bottom};
+}
+
+/// Stretches of a line from 0 to `length`: whether together they cover it.
+class Stretches {
+public:
+    explicit Stretches(float length) : mLength(length) {}
+
+    void Add(float from, float to) {
+        mStretches.emplace_back(from, to);
+        std::ranges::sort(mStretches);
+        float reached = 0;
+        for (const auto& [start, end] : mStretches) {
+            if (start > reached) break;
+            reached = std::max(reached, end);
+        }
+        mIsWhole = reached >= mLength;
+    }
+    bool AreWhole() const { return mIsWhole; }
+
+private:
+    float mLength;
+    std::vector<std::pair<float, float>> mStretches;
+    bool mIsWhole = false;
+};
+
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(SDL_Window* window, bool vsync)
@@ -91,7 +122,7 @@ Rect GraphicsDevice::Viewport() const {
     return Letterbox(size.x, size.y);
 }
 
-void GraphicsDevice::Draw(const DrawList& list, Color background) {
+DrawStart GraphicsDevice::Draw(const DrawList& list, Color background) {
     const Rect viewport = Viewport();
     FollowWindowSize(viewport);
     const int scene = World::SceneCount();
@@ -100,18 +131,8 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
     mLayers.clear();
     for (const DrawList::Batch& batch : batches) mLayers.push_back(LayerOf(batch));
 
-    // What an opaque quad covers wholly need not be drawn at all.
-    size_t first = 0, firstIndex = 0;
-    bool isCovered = false;
-    for (size_t i = batches.size(); i-- > 0 && !isCovered;) {
-        if (!mLayers[i].isOpaquePage) continue;
-        if (const std::optional<size_t> cover = CoveringQuad(batches[i])) {
-            isCovered = true;
-            first = i;
-            firstIndex = *cover;
-        }
-    }
-    if (!isCovered) {
+    const DrawStart start = StartOf(list);
+    if (!start.isCovered) {
         SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
         SDL_RenderClear(mRenderer);
     }
@@ -119,14 +140,29 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
     mCovers.clear();
     for (const Layer& layer : mLayers) mCovers.push_back(layer.isSolid && layer.texture);
     const std::vector<Band> bands = UncoveredBands(batches, mCovers);
-    for (size_t i = first; i < batches.size(); ++i) {
+    for (size_t i = start.batch; i < batches.size(); ++i) {
         if (bands[i].IsEmpty()) continue;
         if (!bands[i].IsWhole()) ClipTo(bands[i], viewport);
-        DrawBatch(batches[i], mLayers[i], i == first ? firstIndex : 0, viewport);
+        DrawBatch(batches[i], mLayers[i], i == start.batch ? start.index : 0, viewport);
         if (!bands[i].IsWhole()) SDL_RenderSetClipRect(mRenderer, nullptr);
     }
     DrawBars(viewport);
     DropIdleTextures();
+    return start;
+}
+
+DrawStart GraphicsDevice::StartOf(const DrawList& list) const {
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (size_t i = batches.size(); i-- > 0;) {
+        if (!IsOnOpaquePage(batches[i])) continue;
+        if (const std::optional<size_t> cover = CoveringQuad(batches[i])) return {i, *cover, true};
+    }
+    return {};
+}
+
+bool GraphicsDevice::IsOnOpaquePage(const DrawList::Batch& batch) const {
+    const auto found = batch.texture ? mTextures.find(batch.texture) : mTextures.end();
+    return found != mTextures.end() && found->second.texture && (found->second.isOpaque || batch.isOpaque);
 }
 
 GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
@@ -138,17 +174,26 @@ GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
         batch.isOpaque || (resident.isOpaque && std::ranges::all_of(batch.vertices, [](const auto& vertex) {
                                return vertex.a == kFullAlpha;
                            }));
-    return {resident.texture, resident.isOpaque || batch.isOpaque, isSolid};
+    return {resident.texture, isSolid};
 }
 
 std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch) {
-    std::optional<size_t> found;
-    ForEachOpaqueRectangle(batch, [&](const ScreenBox& box, size_t firstIndex) {
-        if (box.left <= 0 && box.bottom <= 0 && box.right >= Screen::kWidth && box.top >= Screen::kHeight) {
-            found = firstIndex;
-        }
+    struct Quad {
+        size_t at;
+        Rect box;
+    };
+    std::vector<Quad> spanning;
+    ForEachOpaqueRectangle(batch, [&](const ScreenBox& box, size_t at) {
+        if (const std::optional<Rect> spans = SpanningBox(box)) spanning.push_back({at, *spans});
     });
-    return found;
+    Stretches columns(Screen::kWidth), rows(Screen::kHeight);
+    for (auto quad = spanning.rbegin(); quad != spanning.rend(); ++quad) {
+        const Vec2 end = quad->box.Max();
+        if (quad->box.y <= 0 && end.y >= Screen::kHeight) columns.Add(quad->box.x, end.x);
+        if (quad->box.x <= 0 && end.x >= Screen::kWidth) rows.Add(quad->box.y, end.y);
+        if (columns.AreWhole() || rows.AreWhole()) return quad->at;
+    }
+    return std::nullopt;
 }
 
 void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex,

@@ -27,11 +27,24 @@ void DrawList::Begin(float pixelsPerUnit) {
     mClips.assign(1, {0, 0, Screen::kWidth, Screen::kHeight});
 }
 
-bool DrawList::ShowsTheSameAs(const DrawList& shown) const {
+bool DrawList::ShowsTheSameAs(const DrawList& shown, DrawStart start, DrawStart shownStart) const {
+    if (start.isCovered != shownStart.isCovered) return false;
+    const std::span<const Batch> drawn = Batches().subspan(start.batch),
+                                 shownDrawn = shown.Batches().subspan(shownStart.batch);
+    if (drawn.size() != shownDrawn.size()) return false;
+    if (drawn.empty()) return true;
+    // The first batch is compared from its start on, triangle corner by triangle corner.
+    const Batch &first = drawn.front(), &shownFirst = shownDrawn.front();
+    const std::span<const int> corners = std::span(first.indices).subspan(start.index),
+                               shownCorners = std::span(shownFirst.indices).subspan(shownStart.index);
+    const auto isSameCorner = [&](int corner, int shownCorner) {
+        return first.vertices[corner] == shownFirst.vertices[shownCorner];
+    };
     const auto isChanged = [](const Batch& batch) {
         return batch.texture && batch.texture->dirtyBottom > batch.texture->dirtyTop;
     };
-    return std::ranges::equal(Batches(), shown.Batches()) && std::ranges::none_of(Batches(), isChanged);
+    return first.texture == shownFirst.texture && std::ranges::equal(corners, shownCorners, isSameCorner) &&
+           std::ranges::equal(drawn.subspan(1), shownDrawn.subspan(1)) && std::ranges::none_of(drawn, isChanged);
 }
 
 void DrawList::PushClip(const Rect& rect) {
