@@ -8,6 +8,7 @@
 
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Occlusion.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PageReader.h"
 #include "engine/render/Screen.h"
@@ -57,6 +58,37 @@ std::vector<uint32_t> Straightened(std::span<const uint32_t> pixels) {
     return straight;
 }
 
+/// The rectangle of an opaque quad that reaches across the screen or from its bottom to its top.
+std::optional<Rect> SpanningBox(const ScreenBox& box) {
+    const bool isAcross = box.left <= 0 && box.right >= Screen::kWidth;
+    const bool isUpAndDown = box.bottom <= 0 && box.top >= Screen::kHeight;
+    if (!isAcross && !isUpAndDown) return std::nullopt;
+    return Rect{box.left, box.bottom, box.right - box.left, box.top - box.bottom};
+}
+
+/// Stretches of a line from 0 to `length`: whether together they cover it.
+class Stretches {
+public:
+    explicit Stretches(float length) : mLength(length) {}
+
+    void Add(float from, float to) {
+        mStretches.emplace_back(from, to);
+        std::ranges::sort(mStretches);
+        float reached = 0;
+        for (const auto& [start, end] : mStretches) {
+            if (start > reached) break;
+            reached = std::max(reached, end);
+        }
+        mIsWhole = reached >= mLength;
+    }
+    bool AreWhole() const { return mIsWhole; }
+
+private:
+    float mLength;
+    std::vector<std::pair<float, float>> mStretches;
+    bool mIsWhole = false;
+};
+
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(SDL_Window* window, bool vsync)
@@ -90,7 +122,7 @@ Rect GraphicsDevice::Viewport() const {
     return Letterbox(size.x, size.y);
 }
 
-void GraphicsDevice::Draw(const DrawList& list, Color background) {
+DrawStart GraphicsDevice::Draw(const DrawList& list, Color background) {
     const Rect viewport = Viewport();
     FollowWindowSize(viewport);
     const int scene = World::SceneCount();
@@ -99,60 +131,69 @@ void GraphicsDevice::Draw(const DrawList& list, Color background) {
     mLayers.clear();
     for (const DrawList::Batch& batch : batches) mLayers.push_back(LayerOf(batch));
 
-    // What an opaque quad covers wholly need not be drawn at all.
-    size_t first = 0, firstIndex = 0;
-    bool isCovered = false;
-    for (size_t i = batches.size(); i-- > 0 && !isCovered;) {
-        if (!mLayers[i].isOpaquePage) continue;
-        if (const std::optional<size_t> cover = CoveringQuad(batches[i])) {
-            isCovered = true;
-            first = i;
-            firstIndex = *cover;
-        }
-    }
-    if (!isCovered) {
+    const DrawStart start = StartOf(list);
+    if (!start.isCovered) {
         SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
         SDL_RenderClear(mRenderer);
     }
-    for (size_t i = first; i < batches.size(); ++i) {
-        DrawBatch(batches[i], mLayers[i], i == first ? firstIndex : 0, viewport);
+    // What opaque rectangles drawn later cover from an edge of the screen need not be drawn either.
+    mCovers.clear();
+    for (const Layer& layer : mLayers) mCovers.push_back(layer.isSolid && layer.texture);
+    const std::vector<Band> bands = UncoveredBands(batches, mCovers);
+    for (size_t i = start.batch; i < batches.size(); ++i) {
+        if (bands[i].IsEmpty()) continue;
+        if (!bands[i].IsWhole()) ClipTo(bands[i], viewport);
+        DrawBatch(batches[i], mLayers[i], i == start.batch ? start.index : 0, viewport);
+        if (!bands[i].IsWhole()) SDL_RenderSetClipRect(mRenderer, nullptr);
     }
     DrawBars(viewport);
     DropIdleTextures();
+    return start;
+}
+
+DrawStart GraphicsDevice::StartOf(const DrawList& list) const {
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (size_t i = batches.size(); i-- > 0;) {
+        if (!IsOnOpaquePage(batches[i])) continue;
+        if (const std::optional<size_t> cover = CoveringQuad(batches[i])) return {i, *cover, true};
+    }
+    return {};
+}
+
+bool GraphicsDevice::IsOnOpaquePage(const DrawList::Batch& batch) const {
+    const auto found = batch.texture ? mTextures.find(batch.texture) : mTextures.end();
+    return found != mTextures.end() && found->second.texture && (found->second.isOpaque || batch.isOpaque);
 }
 
 GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
     if (!batch.texture) return {};
     const Resident& resident = Prepare(*batch.texture);
+    // A page that could not be loaded draws nothing, and so covers nothing.
+    if (!resident.texture) return {};
     const bool isSolid =
-        std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.a == kFullAlpha; });
-    return {resident.texture, resident.isOpaque, resident.isOpaque && isSolid};
+        batch.isOpaque || (resident.isOpaque && std::ranges::all_of(batch.vertices, [](const auto& vertex) {
+                               return vertex.a == kFullAlpha;
+                           }));
+    return {resident.texture, isSolid};
 }
 
 std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch) {
-    std::optional<size_t> found;
-    // Each shape is a fan of triangles around its first corner, as the list appends it.
-    for (size_t at = 0, end = 0; at < batch.indices.size(); at = end) {
-        const int corner = batch.indices[at];
-        for (end = at; end < batch.indices.size() && batch.indices[end] == corner;) end += 3;
-        if (end - at != 6 || corner + 4 > std::ssize(batch.vertices)) continue;
-        const std::span<const DrawList::Vertex> corners(batch.vertices.data() + corner, 4);
-        if (std::ranges::any_of(corners, [](const DrawList::Vertex& vertex) { return vertex.a != kFullAlpha; })) {
-            continue;
-        }
-        float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-        bool isUpright = true;
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const DrawList::Vertex &vertex = corners[i], &next = corners[(i + 1) % corners.size()];
-            isUpright = isUpright && (vertex.x == next.x || vertex.y == next.y);
-            left = std::min(left, vertex.x);
-            right = std::max(right, vertex.x);
-            bottom = std::min(bottom, vertex.y);
-            top = std::max(top, vertex.y);
-        }
-        if (isUpright && left <= 0 && bottom <= 0 && right >= Screen::kWidth && top >= Screen::kHeight) found = at;
+    struct Quad {
+        size_t at;
+        Rect box;
+    };
+    std::vector<Quad> spanning;
+    ForEachOpaqueRectangle(batch, [&](const ScreenBox& box, size_t at) {
+        if (const std::optional<Rect> spans = SpanningBox(box)) spanning.push_back({at, *spans});
+    });
+    Stretches columns(Screen::kWidth), rows(Screen::kHeight);
+    for (auto quad = spanning.rbegin(); quad != spanning.rend(); ++quad) {
+        const Vec2 end = quad->box.Max();
+        if (quad->box.y <= 0 && end.y >= Screen::kHeight) columns.Add(quad->box.x, end.x);
+        if (quad->box.x <= 0 && end.x >= Screen::kWidth) rows.Add(quad->box.y, end.y);
+        if (columns.AreWhole() || rows.AreWhole()) return quad->at;
     }
-    return found;
+    return std::nullopt;
 }
 
 void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex,
@@ -171,6 +212,16 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer,
     SDL_RenderGeometry(mRenderer, layer.texture, mVertices.data(), static_cast<int>(mVertices.size()),
                        batch.indices.data() + firstIndex, static_cast<int>(batch.indices.size() - firstIndex));
     if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, mBlend);
+}
+
+// A row a pixel beyond the band's edges is kept, so that whatever the rasteriser gives the rows where the cover ends,
+// the batch draws what it did without the clip.
+void GraphicsDevice::ClipTo(const Band& band, const Rect& viewport) {
+    const float scale = viewport.height / Screen::kHeight, bottom = viewport.y + viewport.height;
+    const int first = std::max(0, FloorToInt(bottom - band.top * scale) - 1);
+    const int end = std::min(OutputSize().y, CeilToInt(bottom - band.bottom * scale) + 1);
+    const SDL_Rect rows{0, first, OutputSize().x, std::max(0, end - first)};
+    SDL_RenderSetClipRect(mRenderer, &rows);
 }
 
 void GraphicsDevice::DrawBars(const Rect& viewport) {

@@ -114,8 +114,11 @@ void Window::Present() {
 }
 
 bool Window::Show(const DrawList& list, Color background) {
-    if (mIsShownIntact && background == mShownBackground && list.ShowsTheSameAs(*mShown)) return false;
-    Draw(list, background);
+    if (mIsShownIntact && background == mShownBackground &&
+        list.ShowsTheSameAs(*mShown, mDevice->StartOf(list), mShownStart)) {
+        return false;
+    }
+    mShownStart = mDevice->Draw(list, background);
     Present();
     *mShown = list;
     mShownBackground = background;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PageFile.h"
 
 struct SDL_Texture;
@@ -12,7 +13,6 @@ struct SDL_Window;
 
 namespace keld {
 
-class DrawList;
 class GraphicsDevice;
 struct Texture;
 
@@ -63,6 +63,8 @@ private:
     std::unique_ptr<GraphicsDevice> mDevice;
     /// The frame on show; it counts only while nothing has spoilt the window's picture since.
     std::unique_ptr<DrawList> mShown;
+    /// Where drawing it started; only from there on does a new frame need to match it.
+    DrawStart mShownStart;
     Color mShownBackground;
     bool mIsShownIntact = false;
 };

@@ -57,6 +57,14 @@ struct MeshVertex {
     void Describe(Fields& fields) { fields("pos", position)("uv", uv)("color", color); }
 };
 
+/// Where drawing a list begins: at the index `index` of the batch `batch`. When `isCovered`, what lies before it, and
+/// the background, is hidden by what follows.
+struct DrawStart {
+    size_t batch = 0;
+    size_t index = 0;
+    bool isCovered = false;
+};
+
 /// The triangles of one frame on the virtual screen. What is added later covers what was added earlier; shapes
 /// that do not overlap are regrouped by texture, so that a frame needs few draw calls. It needs no window.
 /// `toScreen` always maps the caller's local space (y up) to the screen.
@@ -73,6 +81,8 @@ public:
     /// One draw call.
     struct Batch {
         Texture* texture = nullptr;
+        /// Every shape in it is opaque, so it covers what lies behind without blending.
+        bool isOpaque = false;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
 
@@ -103,21 +113,22 @@ public:
     bool IsVisible(const Rect& screenRect) const;
 
     std::span<const Batch> Batches() const { return {mBatches.data(), mBatchCount}; }
-    /// Whether drawing this list would give the same picture as drawing `shown` did: the same shapes on the same
-    /// textures, none of which has changed since.
-    bool ShowsTheSameAs(const DrawList& shown) const;
+    /// Whether drawing this list from `start` would give the same picture as drawing `shown` from `shownStart` did:
+    /// the same shapes on the same textures, none of which has changed since.
+    bool ShowsTheSameAs(const DrawList& shown, DrawStart start = {}, DrawStart shownStart = {}) const;
     int DrawCalls() const { return static_cast<int>(mBatchCount); }
 
-    /// Adds a convex polygon that is already on the screen; without a texture it is plain colour.
-    void AddPolygon(Texture* texture, std::span<const Vertex> corners);
+    /// Adds a convex polygon that is already on the screen; without a texture it is plain colour. An opaque one shows
+    /// only pixels of full alpha and joins only batches of its kind.
+    void AddPolygon(Texture* texture, std::span<const Vertex> corners, bool isOpaque = false);
 
 private:
     struct Box {
         float left, bottom, right, top;
     };
 
-    Batch& BatchFor(Texture* texture, const Box& box);
-    void Append(Texture* texture, std::span<const Vertex> corners, const Box& box);
+    Batch& BatchFor(Texture* texture, bool isOpaque, const Box& box);
+    void Append(Texture* texture, bool isOpaque, std::span<const Vertex> corners, const Box& box);
 
     std::vector<Batch> mBatches;
     size_t mBatchCount = 0;

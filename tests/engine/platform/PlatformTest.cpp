@@ -1,11 +1,13 @@
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PageFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
@@ -101,6 +103,53 @@ TEST_F(PlatformTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIsDrawn) {
         }
         EXPECT_TRUE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
         EXPECT_FALSE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
+    }
+}
+
+// Opaque pictures that cover the screen, alone or as the tiles of a band, hide what lies below them and the
+// background: that is neither drawn nor compared. Where they leave a gap, or let light through, it shows.
+TEST_F(PlatformTest, WhatOpaquePicturesCoverWhollyIsNeitherDrawnNorCompared) {
+    const std::string pageFile = Folders::UserData() + "/green.page";
+    constexpr uint32_t kGreen = 0xFF00FF00;
+    Bitmap green(2, 2);
+    std::ranges::fill(green.pixels, kGreen);
+    std::ofstream(pageFile) << PackBitmap(green);
+    Texture page{.width = 2, .height = 2, .file = pageFile};
+    const auto window = Window::OpenOffscreen(48, 96);
+    constexpr float kSeam = Screen::kWidth / 2;
+    const Rect hidden{kSeam - 40, 900, 80, 120};
+    struct Cover {
+        const char* what;
+        std::vector<Rect> tiles;
+        float alpha;
+        bool covers;
+    };
+    const Cover covers[] = {
+        {"one picture", {{-10, -10, 980, 1940}}, 1, true},
+        {"the tiles of a band", {{-300, 0, kSeam + 310, 1920}, {kSeam - 10, 0, 800, 1920}}, 1, true},
+        {"the rows of a band", {{0, -5, 960, 1000}, {0, 990, 960, 935}}, 1, true},
+        {"tiles with a gap", {{-300, 0, kSeam + 280, 1920}, {kSeam + 20, 0, 800, 1920}}, 1, false},
+        {"a translucent picture", {{-10, -10, 980, 1940}}, 0.9f, false},
+    };
+    for (const Cover& cover : covers) {
+        const auto frame = [&](float hiddenShift, Color visible) {
+            DrawList list;
+            list.DrawPicture({}, {hidden.x + hiddenShift, hidden.y, hidden.width, hidden.height}, {},
+                             {.tint = Color::Hex(0xFF0000)});
+            for (const Rect& tile : cover.tiles) {
+                list.DrawTexture(page, {0, 0, 1, 1}, tile, {}, Color::White().WithAlpha(cover.alpha));
+            }
+            list.DrawPicture({}, {100, 100, 200, 200}, {}, {.tint = visible});
+            return list;
+        };
+        const Color blue = Color::Hex(0x0000FF), magenta = Color::Hex(0xFF00FF);
+        EXPECT_TRUE(window->Show(frame(0, blue), magenta)) << cover.what;
+        const Bitmap shown = window->ReadPixels();
+        // The middle of the hidden shape, in the gap between the tiles that leave one.
+        EXPECT_EQ(shown.At(24, 48) == kGreen, cover.covers) << cover.what;
+        EXPECT_EQ(shown.At(4, 2) == kGreen, cover.alpha == 1) << cover.what;
+        EXPECT_EQ(window->Show(frame(1, blue), magenta), !cover.covers) << cover.what;
+        EXPECT_TRUE(window->Show(frame(1, Color::Hex(0x00FFFF)), magenta)) << cover.what;
     }
 }
 
