@@ -8,6 +8,7 @@
 
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Occlusion.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PageReader.h"
 #include "engine/render/Screen.h"
@@ -61,24 +62,12 @@ std::vector<uint32_t> Straightened(std::span<const uint32_t> pixels) {
     return straight;
 }
 
-/// The rectangle of an upright quad in colours of full alpha that reaches across the screen or from its bottom to its
-/// top.
-std::optional<Rect> SpanningBox(std::span<const DrawList::Vertex> corners) {
-    if (std::ranges::any_of(corners, [](const DrawList::Vertex& vertex) { return vertex.a != kFullAlpha; })) {
-        return std::nullopt;
-    }
-    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const DrawList::Vertex &vertex = corners[i], &next = corners[(i + 1) % corners.size()];
-        if (vertex.x != next.x && vertex.y != next.y) return std::nullopt;
-        left = std::min(left, vertex.x);
-        right = std::max(right, vertex.x);
-        bottom = std::min(bottom, vertex.y);
-        top = std::max(top, vertex.y);
-    }
-    const bool isAcross = left <= 0 && right >= Screen::kWidth, isUpAndDown = bottom <= 0 && top >= Screen::kHeight;
+/// The rectangle of an opaque quad that reaches across the screen or from its bottom to its top.
+std::optional<Rect> SpanningBox(const ScreenBox& box) {
+    const bool isAcross = box.left <= 0 && box.right >= Screen::kWidth;
+    const bool isUpAndDown = box.bottom <= 0 && box.top >= Screen::kHeight;
     if (!isAcross && !isUpAndDown) return std::nullopt;
-    return Rect{left, bottom, right - left, top - bottom};
+    return Rect{box.left, box.bottom, box.right - box.left, box.top - box.bottom};
 }
 
 /// Stretches of a line from 0 to `length`: whether together they cover it.
@@ -152,8 +141,15 @@ DrawStart GraphicsDevice::Draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
         SDL_RenderClear(mRenderer);
     }
+    // What opaque rectangles drawn later cover from an edge of the screen need not be drawn either.
+    mCovers.clear();
+    for (const Layer& layer : mLayers) mCovers.push_back(layer.isSolid && layer.texture);
+    const std::vector<Band> bands = UncoveredBands(batches, mCovers);
     for (size_t i = start.batch; i < batches.size(); ++i) {
+        if (bands[i].IsEmpty()) continue;
+        if (!bands[i].IsWhole()) ClipTo(bands[i], viewport);
         DrawBatch(batches[i], mLayers[i], i == start.batch ? start.index : 0, viewport);
+        if (!bands[i].IsWhole()) SDL_RenderSetClipRect(mRenderer, nullptr);
     }
     DrawBars(viewport);
     DropIdleTextures(false);
@@ -179,15 +175,19 @@ DrawStart GraphicsDevice::StartOf(const DrawList& list) const {
 
 bool GraphicsDevice::IsOnOpaquePage(const DrawList::Batch& batch) const {
     const auto found = batch.texture ? mTextures.find(batch.texture) : mTextures.end();
-    return found != mTextures.end() && found->second.texture && found->second.isOpaque;
+    return found != mTextures.end() && found->second.texture && (found->second.isOpaque || batch.isOpaque);
 }
 
 GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
     if (!batch.texture) return {};
     const Resident& resident = Prepare(*batch.texture);
+    // A page that could not be loaded draws nothing, and so covers nothing.
+    if (!resident.texture) return {};
     const bool isSolid =
-        std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.a == kFullAlpha; });
-    return {resident.texture, resident.isOpaque && isSolid};
+        batch.isOpaque || (resident.isOpaque && std::ranges::all_of(batch.vertices, [](const auto& vertex) {
+                               return vertex.a == kFullAlpha;
+                           }));
+    return {resident.texture, isSolid};
 }
 
 std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch) {
@@ -196,15 +196,9 @@ std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch)
         Rect box;
     };
     std::vector<Quad> spanning;
-    // Each shape is a fan of triangles around its first corner, as the list appends it.
-    for (size_t at = 0, end = 0; at < batch.indices.size(); at = end) {
-        const int corner = batch.indices[at];
-        for (end = at; end < batch.indices.size() && batch.indices[end] == corner;) end += 3;
-        if (end - at != 6 || corner + 4 > std::ssize(batch.vertices)) continue;
-        if (const std::optional<Rect> box = SpanningBox(std::span(batch.vertices.data() + corner, 4))) {
-            spanning.push_back({at, *box});
-        }
-    }
+    ForEachOpaqueRectangle(batch, [&](const ScreenBox& box, size_t at) {
+        if (const std::optional<Rect> spans = SpanningBox(box)) spanning.push_back({at, *spans});
+    });
     Stretches columns(Screen::kWidth), rows(Screen::kHeight);
     for (auto quad = spanning.rbegin(); quad != spanning.rend(); ++quad) {
         const Vec2 end = quad->box.Max();
@@ -231,6 +225,16 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer,
     SDL_RenderGeometry(mRenderer, layer.texture, mVertices.data(), static_cast<int>(mVertices.size()),
                        batch.indices.data() + firstIndex, static_cast<int>(batch.indices.size() - firstIndex));
     if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, mBlend);
+}
+
+// A row a pixel beyond the band's edges is kept, so that whatever the rasteriser gives the rows where the cover ends,
+// the batch draws what it did without the clip.
+void GraphicsDevice::ClipTo(const Band& band, const Rect& viewport) {
+    const float scale = viewport.height / Screen::kHeight, bottom = viewport.y + viewport.height;
+    const int first = std::max(0, FloorToInt(bottom - band.top * scale) - 1);
+    const int end = std::min(OutputSize().y, CeilToInt(bottom - band.bottom * scale) + 1);
+    const SDL_Rect rows{0, first, OutputSize().x, std::max(0, end - first)};
+    SDL_RenderSetClipRect(mRenderer, &rows);
 }
 
 void GraphicsDevice::DrawBars(const Rect& viewport) {

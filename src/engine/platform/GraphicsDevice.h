@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/Occlusion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -47,7 +48,7 @@ private:
     /// How one batch of a frame is drawn.
     struct Layer {
         SDL_Texture* texture = nullptr;
-        /// An opaque page in colours of full alpha, which needs no blending.
+        /// Opaque pictures, or an opaque page, in colours of full alpha, which need no blending.
         bool isSolid = false;
     };
 
@@ -56,8 +57,8 @@ private:
     void FollowWindowSize(const Rect& viewport);
     /// Loads the batch's page when it is new.
     Layer LayerOf(const DrawList::Batch& batch);
-    /// Whether the batch's page is loaded and every pixel of it has full alpha. A page that failed to load covers
-    /// nothing.
+    /// Whether the batch's page is loaded and every pixel of it, or of each of its pictures, has full alpha. A page
+    /// that failed to load covers nothing.
     bool IsOnOpaquePage(const DrawList::Batch& batch) const;
     /// Of a batch on an opaque page: the first index of the last of its quads from which on those that are upright, in
     /// colours of full alpha and reach from edge to edge of the screen together cover it all (as the tiles of a band
@@ -65,6 +66,8 @@ private:
     static std::optional<size_t> CoveringQuad(const DrawList::Batch& batch);
     /// From the index `firstIndex` of the batch on.
     void DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex, const Rect& viewport);
+    /// Until the clip is reset, draws only the rows of the band, and one more at either edge.
+    void ClipTo(const Band& band, const Rect& viewport);
     void DrawBars(const Rect& viewport);
     Resident Load(const Texture& source);
     /// False when the file is missing, damaged or not of this size.
@@ -101,6 +104,7 @@ private:
     double mSceneStart = 0;
     std::vector<SDL_Vertex> mVertices;
     std::vector<Layer> mLayers;
+    std::vector<bool> mCovers;
 };
 
 }  // namespace keld
