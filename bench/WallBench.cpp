@@ -1,17 +1,24 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
+#include <limits>
+#include <ranges>
 #include <sstream>
+#include <stdexcept>
 
 #include "drive/Driver.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
+// The game's own Box2D world, whose bodies and joints the bare wall copies.
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "level/controller/BattleManager.h"
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
+#include "level/wall/BrickDropCheck.h"
 #include "model/operations/Battle.h"
 
 namespace keld {
@@ -24,6 +31,26 @@ constexpr int kSteps = 75;
 constexpr size_t kShoveEvery = 3;
 constexpr Vec2 kShove{-9, 0};
 constexpr uint64_t kWallSeed = 7;
+
+/// The game's Box2D body of each node that has one: found through the body's colliders, and for a body without a
+/// shape, such as a nail's, through its joints.
+std::map<const Node*, b2Body*> GameBodies() {
+    std::map<const Node*, b2Body*> bodies;
+    b2World& world = PhysicsWorld::Instance().Box();
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const Collider2D& collider = ColliderOf(*fixture);
+            const RigidBody2D* rigid = collider.AttachedBody();
+            bodies[rigid ? &rigid->GetNode() : &collider.GetNode()] = body;
+        }
+    }
+    for (b2Joint* joint = world.GetJointList(); joint; joint = joint->GetNext()) {
+        const auto* own = reinterpret_cast<const Joint2D*>(joint->GetUserData().pointer);
+        bodies[&own->GetNode()] = joint->GetBodyB();
+        if (own->ConnectedBody()) bodies[&own->ConnectedBody()->GetNode()] = joint->GetBodyA();
+    }
+    return bodies;
+}
 
 /// The real game in the pull phase of its first level.
 class PullPhase {
@@ -53,10 +80,77 @@ private:
     Driver mDriver{{}, mOut};
 };
 
-/// Lets bodies of two layers pass through each other as the game's physics settings say.
-class LayerFilter : public b2ContactFilter {
+/// Every third brick is shoved towards the pit.
+void Shove(const std::vector<BrickCtr*>& bricks) {
+    for (size_t i = 0; i < bricks.size(); i += kShoveEvery) bricks[i]->Sibling<RigidBody2D>()->AddImpulse(kShove);
+}
+
+/// A joint by the bricks that it ties: its own and the other, by their places in the wall's list.
+using JointKey = std::pair<size_t, size_t>;
+
+/// What became of a wall's bricks and joints in the game's collapse, with its bricks by their places in the wall's
+/// list.
+struct CollapseRecord {
+    static constexpr int kNever = std::numeric_limits<int>::max();
+
+    /// For each step, which bricks lie asleep after it.
+    std::vector<std::vector<bool>> asleep;
+    /// The step after which each brick was collected, or kNever.
+    std::vector<int> collected;
+    /// The step after which a joint had broken.
+    std::map<JointKey, int> broken;
+};
+
+/// The joints that tie the bricks of a wall to each other, with their keys.
+std::vector<std::pair<JointKey, Ref<Joint2D>>> WallJoints(const std::vector<BrickCtr*>& bricks) {
+    std::map<const Node*, size_t> places;
+    for (size_t i = 0; i < bricks.size(); ++i) places[&bricks[i]->GetNode()] = i;
+    std::vector<std::pair<JointKey, Ref<Joint2D>>> joints;
+    for (size_t i = 0; i < bricks.size(); ++i) {
+        for (Joint2D* joint : bricks[i]->GetNode().GetAllInChildren<Joint2D>()) {
+            const auto other = joint->ConnectedBody() ? places.find(&joint->ConnectedBody()->GetNode()) : places.end();
+            if (joint->IsHolding() && other != places.end()) joints.emplace_back(JointKey{i, other->second}, joint);
+        }
+    }
+    return joints;
+}
+
+/// The game's collapse, noting after each step which bricks Box2D has put to sleep, which the pits have collected
+/// and which joints have broken. Each of these turns on a threshold (a wall sleeps once all its bricks have been
+/// nearly still for half a second), and the least difference in the order in which two worlds solve their contacts
+/// moves it by many steps: the bare copy follows the game's run in them, so that both sides solve the same bodies
+/// and joints in every step.
+CollapseRecord WatchGameCollapse(const std::vector<BrickCtr*>& bricks) {
+    const std::vector<Ref<BrickCtr>> watched(bricks.begin(), bricks.end());
+    const auto joints = WallJoints(bricks);
+    Shove(bricks);
+    CollapseRecord record;
+    record.collected.assign(bricks.size(), CollapseRecord::kNever);
+    for (int step = 0; step < kSteps; ++step) {
+        World::Tick(Time::kFixedDelta);
+        const std::map<const Node*, b2Body*> bodies = GameBodies();
+        std::vector<bool>& asleep = record.asleep.emplace_back();
+        for (size_t i = 0; i < watched.size(); ++i) {
+            const Ref<BrickCtr>& brick = watched[i];
+            const auto body = brick ? bodies.find(&brick->GetNode()) : bodies.end();
+            asleep.push_back(body != bodies.end() && !body->second->IsAwake());
+            if (!brick || brick->GetNode().IsDestroying()) record.collected[i] = std::min(record.collected[i], step);
+        }
+        for (const auto& [key, joint] : joints) {
+            if (!joint || !joint->IsHolding()) record.broken.try_emplace(key, step);
+        }
+    }
+    return record;
+}
+
+/// Lets bodies pass through each other as the game's world does: by their layers, and a trigger never meets a body
+/// that is fixed where it was put.
+class BareFilter : public b2ContactFilter {
 public:
-    /// The layer of the body's node, whose fixtures call it by its index.
+    /// What a fixture of a node on this layer carries: its layer's index, and whether its body is fixed.
+    uintptr_t Mark(const std::string& layer, bool fixed) { return IndexOf(layer) << 1 | (fixed ? 1 : 0); }
+
+private:
     uintptr_t IndexOf(const std::string& layer) {
         const auto found = std::ranges::find(mNames, layer);
         if (found != mNames.end()) return found - mNames.begin();
@@ -71,31 +165,52 @@ public:
         return mNames.size() - 1;
     }
 
-private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const std::vector<uintptr_t>& ignored = mIgnored[a->GetUserData().pointer];
-        return std::ranges::find(ignored, b->GetUserData().pointer) == ignored.end();
+        const uintptr_t first = a->GetUserData().pointer, second = b->GetUserData().pointer;
+        if ((first & second & 1) && (a->IsSensor() || b->IsSensor())) return false;
+        const std::vector<uintptr_t>& ignored = mIgnored[first >> 1];
+        return std::ranges::find(ignored, second >> 1) == ignored.end();
     }
 
     std::vector<std::string> mNames;
     std::vector<std::vector<uintptr_t>> mIgnored;
 };
 
-/// The bodies and joints of a wall and its ground, in a Box2D world of their own.
+/// A copy of the game's bodies and joints of a wall and of the floor around it, with its slabs and pits, in a Box2D
+/// world of their own, as they stand when the collapse starts: placed, moving, weighed and jointed as in the game.
+/// It measures each joint's load as the game does, and follows the game's run in what breaks, falls and sleeps.
 class BareWall {
 public:
-    explicit BareWall(const std::vector<BrickCtr*>& bricks) {
+    BareWall(const std::vector<BrickCtr*>& bricks, const CollapseRecord& record) : mRecord(record) {
         mWorld.SetContinuousPhysics(false);
+        mWorld.SetAutoClearForces(false);
         mWorld.SetContactFilter(&mFilter);
-        for (Collider2D* collider : Physics2D::OverlapCircle(bricks.front()->GetNode().XY(), kGroundReach)) {
-            if (collider->GetNode().Tag() == "Wall") AddBody(collider->GetNode());
+        const std::map<const Node*, b2Body*> game = GameBodies();
+        std::vector<std::pair<b2Body*, const Node*>> copied;
+        for (Collider2D* collider : Physics2D::OverlapCircle(bricks.front()->GetNode().XY(), kFloorReach)) {
+            const Node& node = collider->GetNode();
+            if (node.Tag() == "Wall" || node.Get<BrickDropCheck>()) copied.emplace_back(game.at(&node), &node);
         }
-        std::map<const Node*, b2Body*> bodies;
-        for (const BrickCtr* brick : bricks) mBricks.push_back(bodies[&brick->GetNode()] = AddBody(brick->GetNode()));
-        for (const BrickCtr* brick : bricks) {
-            for (const Joint2D* joint : brick->GetNode().GetAllInChildren<Joint2D>()) {
-                AddJoint(*joint, bodies.at(&joint->ConnectedBody()->GetNode()), bodies.at(&brick->GetNode()));
-            }
+        for (const BrickCtr* brick : bricks) copied.emplace_back(game.at(&brick->GetNode()), &brick->GetNode());
+        // In the game's order, so that the islands are solved in the same order.
+        std::ranges::sort(copied, {}, [](const auto& entry) { return GameOrder(*entry.first); });
+        std::map<b2Body*, b2Body*> copies;
+        for (const auto& [body, node] : copied) copies[body] = AddBody(*body, *node, node->Get<BrickCtr>() != nullptr);
+        for (const BrickCtr* brick : bricks) mBricks.push_back(copies.at(game.at(&brick->GetNode())));
+
+        std::map<const Joint2D*, JointKey> keys;
+        for (const auto& [key, joint] : WallJoints(bricks)) keys[joint.Get()] = key;
+        std::vector<b2Joint*> joints;
+        for (b2Joint* joint = PhysicsWorld::Instance().Box().GetJointList(); joint; joint = joint->GetNext()) {
+            if (copies.contains(joint->GetBodyA()) && copies.contains(joint->GetBodyB())) joints.push_back(joint);
+        }
+        // The world lists its newest joint first.
+        for (b2Joint* joint : joints | std::views::reverse) {
+            const auto* own = reinterpret_cast<const Joint2D*>(joint->GetUserData().pointer);
+            const auto broken = record.broken.find(keys.at(own));
+            mJoints.push_back({AddJoint(*joint, *copies.at(joint->GetBodyA()), *copies.at(joint->GetBodyB())),
+                               own->mBreakForce,
+                               broken == record.broken.end() ? CollapseRecord::kNever : broken->second});
         }
     }
 
@@ -105,67 +220,137 @@ public:
         for (int step = 0; step < kSteps; ++step) {
             for (int i = 0; i < Physics2D::kSubSteps; ++i)
                 mWorld.Step(kSubStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-            std::erase_if(mJoints, [this](const auto& entry) {
-                const bool breaks = entry.first->GetReactionForce(1 / kSubStep).Length() > entry.second;
-                if (breaks) mWorld.DestroyJoint(entry.first);
-                return breaks;
-            });
-            // The game collects what falls into the pit.
-            for (b2Body* brick : mBricks) brick->SetEnabled(brick->GetPosition().y > kPitHeight);
+            mWorld.ClearForces();
+            BreakJoints(step);
+            Collect(step);
+            Sleep(mRecord.asleep[step]);
         }
     }
 
 private:
-    static constexpr float kSubStep = Time::kFixedDelta / Physics2D::kSubSteps;
-    static constexpr float kGroundReach = 12, kPitHeight = 0.75f;
-    /// As the engine shrinks boxes, and as bricks are damped.
-    static constexpr float kInset = b2_polygonRadius - b2_linearSlop / 3, kLinearDamping = 1.2f, kAngularDamping = 3;
+    struct Joint {
+        b2Joint* joint;
+        float breakForce;
+        /// The step after which it broke in the game.
+        int breaksAfter;
+    };
 
-    b2Body* AddBody(const Node& node) {
-        const auto* rigid = node.Get<RigidBody2D>();
+    static constexpr float kSubStep = Time::kFixedDelta / Physics2D::kSubSteps;
+    static constexpr float kFloorReach = 12;
+
+    /// Box2D lists the newest body first; the game's bodies stand in the order of its list.
+    static int GameOrder(b2Body& body) {
+        int index = 0;
+        for (b2Body* other = PhysicsWorld::Instance().Box().GetBodyList(); other && other != &body;
+             other = other->GetNext())
+            ++index;
+        return -index;
+    }
+
+    b2Body* AddBody(b2Body& game, const Node& node, bool isBrick) {
         b2BodyDef definition;
-        definition.type = rigid && rigid->Type() == BodyType::Dynamic ? b2_dynamicBody : b2_staticBody;
-        definition.position = {node.XY().x, node.XY().y};
-        definition.linearDamping = kLinearDamping;
-        definition.angularDamping = kAngularDamping;
+        definition.type = game.GetType();
+        definition.position = game.GetPosition();
+        definition.angle = game.GetAngle();
+        definition.linearVelocity = game.GetLinearVelocity();
+        definition.angularVelocity = game.GetAngularVelocity();
+        definition.linearDamping = game.GetLinearDamping();
+        definition.angularDamping = game.GetAngularDamping();
+        definition.gravityScale = game.GetGravityScale();
+        definition.fixedRotation = game.IsFixedRotation();
+        // A brick sleeps when the game's does.
+        definition.allowSleep = game.IsSleepingAllowed() && !isBrick;
+        definition.awake = game.IsAwake();
         b2Body* body = mWorld.CreateBody(&definition);
-        // A nail touches no brick, so it needs no shape.
-        if (const auto* box = node.Get<BoxCollider2D>()) {
-            const Vec2 half = box->Size() / 2 - Vec2::All(kInset);
-            b2PolygonShape shape;
-            shape.SetAsBox(half.x, half.y, {box->Offset().x, box->Offset().y}, 0);
-            b2FixtureDef fixture;
-            fixture.shape = &shape;
-            fixture.density = rigid ? rigid->Mass() / (4 * half.x * half.y) : 0;
-            fixture.friction = rigid ? rigid->Material().friction : 0.5f;
-            fixture.userData.pointer = mFilter.IndexOf(node.Layer());
-            body->CreateFixture(&fixture);
+        for (b2Fixture* fixture = game.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef copy;
+            copy.shape = fixture->GetShape();
+            copy.friction = fixture->GetFriction();
+            copy.restitution = fixture->GetRestitution();
+            copy.restitutionThreshold = fixture->GetRestitutionThreshold();
+            copy.density = fixture->GetDensity();
+            copy.isSensor = fixture->IsSensor();
+            copy.filter = fixture->GetFilterData();
+            copy.userData.pointer = mFilter.Mark(node.Layer(), !isBrick);
+            body->CreateFixture(&copy);
         }
+        b2MassData mass;
+        game.GetMassData(&mass);
+        body->SetMassData(&mass);
         return body;
     }
 
-    void AddJoint(const Joint2D& joint, b2Body* other, b2Body* own) {
-        const auto* spring = dynamic_cast<const DistanceJoint2D*>(&joint);
-        if (!spring) {
-            b2WeldJointDef weld;
-            weld.Initialize(other, own, own->GetPosition());
-            mWorld.CreateJoint(&weld);
-            return;
+    b2Joint* AddJoint(b2Joint& game, b2Body& first, b2Body& second) {
+        if (game.GetType() == e_distanceJoint) {
+            const auto& spring = static_cast<const b2DistanceJoint&>(game);
+            b2DistanceJointDef definition;
+            definition.localAnchorA = spring.GetLocalAnchorA();
+            definition.localAnchorB = spring.GetLocalAnchorB();
+            definition.length = spring.GetLength();
+            definition.minLength = spring.GetMinLength();
+            definition.maxLength = spring.GetMaxLength();
+            definition.stiffness = spring.GetStiffness();
+            definition.damping = spring.GetDamping();
+            return Create(definition, game, first, second);
         }
-        b2DistanceJointDef distance;
-        distance.Initialize(other, own, other->GetPosition(), own->GetPosition());
-        distance.minLength = 0;
-        distance.maxLength = b2_maxFloat;
-        distance.collideConnected = true;
-        b2LinearStiffness(distance.stiffness, distance.damping, spring->mFrequency, 1, other, own);
-        mJoints.emplace_back(mWorld.CreateJoint(&distance), joint.mBreakForce);
+        if (game.GetType() == e_weldJoint) {
+            const auto& weld = static_cast<const b2WeldJoint&>(game);
+            b2WeldJointDef definition;
+            definition.localAnchorA = weld.GetLocalAnchorA();
+            definition.localAnchorB = weld.GetLocalAnchorB();
+            definition.referenceAngle = weld.GetReferenceAngle();
+            definition.stiffness = weld.GetStiffness();
+            definition.damping = weld.GetDamping();
+            return Create(definition, game, first, second);
+        }
+        throw std::logic_error("A wall holds a joint that the bare world does not copy");
     }
 
-    LayerFilter mFilter;
+    b2Joint* Create(b2JointDef& definition, b2Joint& game, b2Body& first, b2Body& second) {
+        definition.bodyA = &first;
+        definition.bodyB = &second;
+        definition.collideConnected = game.GetCollideConnected();
+        return mWorld.CreateJoint(&definition);
+    }
+
+    /// Weighs every joint of finite strength, and lets go of those that broke in the game.
+    void BreakJoints(int step) {
+        int overloaded = 0;
+        std::erase_if(mJoints, [&](const Joint& joint) {
+            if (std::isfinite(joint.breakForce) &&
+                joint.joint->GetReactionForce(1 / kSubStep).Length() > joint.breakForce)
+                ++overloaded;
+            const bool breaks = step >= joint.breaksAfter;
+            if (breaks) mWorld.DestroyJoint(joint.joint);
+            return breaks;
+        });
+        benchmark::DoNotOptimize(overloaded);
+    }
+
+    /// What the game's pits collected leaves the world.
+    void Collect(int step) {
+        for (size_t i = 0; i < mBricks.size(); ++i) {
+            b2Body* brick = mBricks[i];
+            if (!brick || step < mRecord.collected[i]) continue;
+            std::erase_if(mJoints, [brick](const Joint& joint) {
+                return joint.joint->GetBodyA() == brick || joint.joint->GetBodyB() == brick;
+            });
+            mWorld.DestroyBody(std::exchange(mBricks[i], nullptr));
+        }
+    }
+
+    void Sleep(const std::vector<bool>& asleep) {
+        for (size_t i = 0; i < mBricks.size(); ++i) {
+            if (mBricks[i] && mBricks[i]->IsAwake() == asleep[i]) mBricks[i]->SetAwake(!asleep[i]);
+        }
+    }
+
+    BareFilter mFilter;
     b2World mWorld{{Physics2D::Gravity().x, Physics2D::Gravity().y}};
+    const CollapseRecord& mRecord;
+    /// The copy of each of the game's bricks, in the order of the wall's list; null once collected.
     std::vector<b2Body*> mBricks;
-    /// Each with its break force.
-    std::vector<std::pair<b2Joint*, float>> mJoints;
+    std::vector<Joint> mJoints;
 };
 
 /// The shipped wall that a benchmark's argument numbers.
@@ -175,7 +360,7 @@ std::string WallID(const benchmark::State& state) { return fmt::format("Wall_{:0
 /// stand apart so that a profiler can count what each side does: valgrind --tool=callgrind --collect-atstart=no
 /// --toggle-collect='*CollapseGameWall*' (or '*BareWall::Collapse*').
 [[gnu::noinline]] void CollapseGameWall(const std::vector<BrickCtr*>& bricks) {
-    for (size_t i = 0; i < bricks.size(); i += kShoveEvery) bricks[i]->Sibling<RigidBody2D>()->AddImpulse(kShove);
+    Shove(bricks);
     for (int step = 0; step < kSteps; ++step) World::Tick(Time::kFixedDelta);
 }
 
@@ -193,10 +378,11 @@ BENCHMARK(CollapseInGame)->Name("Wall/Game")->DenseRange(1, kShippedWalls)->Unit
 
 void CollapseBare(benchmark::State& state) {
     PullPhase level;
+    const CollapseRecord record = WatchGameCollapse(level.NewWall(WallID(state)));
     const std::vector<BrickCtr*> bricks = level.NewWall(WallID(state));
     for (auto _ : state) {
         state.PauseTiming();
-        BareWall wall(bricks);
+        BareWall wall(bricks, record);
         state.ResumeTiming();
         wall.Collapse();
     }

@@ -46,7 +46,9 @@ private:
 
     Ref<RigidBody2D> mConnectedBody;
     b2Joint* mJoint = nullptr;
+    /// Whether the world holds it in its list of joints, where it stands by when it was first enabled (from 1).
     bool mListed = false;
+    uint64_t mListing = 0;
 };
 
 /// Pins two bodies together at a point about which they turn.

@@ -163,10 +163,27 @@ void PhysicsBody::MoveTo(Vec2 position) {
     Place({position, mCurrent.degrees});
 }
 
+// As SetXY and SetRotation do it, with the same sums.
 void PhysicsBody::Place(Placement placement) {
-    mNode.SetXY(placement.position);
-    if (placement.degrees != mNode.Rotation()) mNode.SetRotation(placement.degrees);
+    if (const Node* parent = mNode.Parent()) {
+        const ParentFrame& frame = FrameOf(*parent);
+        mNode.SetLocalXY(frame.inverse.Apply(placement.position));
+        if (placement.degrees != frame.degrees + mNode.LocalRotation() * frame.direction)
+            mNode.SetLocalRotation((placement.degrees - frame.degrees) * frame.direction);
+    } else {
+        mNode.SetXY(placement.position);
+        if (placement.degrees != mNode.Rotation()) mNode.SetRotation(placement.degrees);
+    }
     mVersion = mNode.TransformVersion();
+}
+
+const PhysicsBody::ParentFrame& PhysicsBody::FrameOf(const Node& parent) {
+    // The version moves whenever the parent or one above it has moved.
+    const uint32_t version = parent.TransformVersion();
+    if (mParentFrame.parent == parent.Id() && mParentFrame.version == version) return mParentFrame;
+    const Affine& world = parent.WorldMatrix();
+    mParentFrame = {parent.Id(), version, parent.Rotation(), world.Determinant() < 0 ? -1.0f : 1.0f, world.Inverse()};
+    return mParentFrame;
 }
 
 void PhysicsBody::KeepSpeedLimit() {

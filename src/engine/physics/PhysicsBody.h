@@ -59,9 +59,19 @@ private:
         bool operator==(const Placement&) const = default;
     };
 
+    /// What placing the node needs of its parent, kept for as long as the parent stays where it is: a wall's bricks
+    /// are placed several times a frame, and each time the parent's turn would be summed over all its ancestors.
+    struct ParentFrame {
+        ObjectId parent;
+        uint32_t version = 0;
+        float degrees = 0, direction = 1;
+        Affine inverse;
+    };
+
     void CreateFixture(Collider2D& collider);
     void Teleport();
     void Place(Placement placement);
+    const ParentFrame& FrameOf(const Node& parent);
     bool WasMoved() const { return mNode.TransformVersion() != mVersion; }
 
     Node& mNode;
@@ -69,6 +79,7 @@ private:
     b2Body* mBox;
     std::vector<Collider2D*> mColliders;
     Placement mPrevious, mCurrent;
+    ParentFrame mParentFrame;
     Vec2 mScale;
     uint32_t mVersion;
     bool mBlended = false;

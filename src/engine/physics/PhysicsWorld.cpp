@@ -73,6 +73,13 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return !Ignores(first.mLayer, second.mLayer);
 }
 
+void PhysicsWorld::Add(Joint2D& joint) {
+    if (joint.mListing == 0) joint.mListing = ++mJointsListed;
+    // Back in its old place, so that joints take hold in the same order however often they were switched off.
+    const auto place = std::ranges::upper_bound(mJoints, joint.mListing, {}, &ListedJoint::listing);
+    mJoints.insert(place, {joint.mListing, joint});
+}
+
 void PhysicsWorld::Synchronise() {
     for (const Ref<Collider2D>& collider : std::exchange(mUnattached, {})) {
         if (collider && collider->IsRunning() && !collider->mBody) collider->Attach();
@@ -82,9 +89,15 @@ void PhysicsWorld::Synchronise() {
 
 void PhysicsWorld::Step() {
     Synchronise();
-    std::erase_if(mJoints, [](const Ref<Joint2D>& joint) { return !joint; });
-    for (Joint2D* joint : mJoints) {
-        if (!joint->mJoint && joint->IsRunning()) joint->TakeHold();
+    // Those of a wall that was switched off would be visited in every step for as long as the level lasts.
+    std::erase_if(mJoints, [](const ListedJoint& listed) {
+        Joint2D* joint = listed.joint;
+        if (joint && joint->IsRunning()) return false;
+        if (joint) joint->mListed = false;
+        return true;
+    });
+    for (const ListedJoint& listed : mJoints) {
+        if (!listed.joint->mJoint && listed.joint->IsRunning()) listed.joint->TakeHold();
     }
     for (PhysicsBody* body : mBodies) {
         if (body->mReportsStay) mContacts.AddLasting(*body);
@@ -106,7 +119,8 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::BreakOverloadedJoints() {
-    for (Joint2D* joint : mJoints) {
+    for (const ListedJoint& listed : mJoints) {
+        Joint2D* joint = listed.joint;
         // A joint of infinite strength, such as a nail, needs no measuring.
         if (joint->mJoint && std::isfinite(joint->mBreakForce) &&
             joint->mJoint->GetReactionForce(1 / kSubStepTime).Length() > joint->mBreakForce)

@@ -22,7 +22,8 @@ public:
 
     void Add(PhysicsBody& body) { mBodies.push_back(&body); }
     void Remove(PhysicsBody& body) { std::erase(mBodies, &body); }
-    void Add(Joint2D& joint) { mJoints.push_back(joint); }
+    /// Lists a running joint; one that stops running leaves the list at the next step.
+    void Add(Joint2D& joint);
     /// A collider waits for the next step or query, by when its body is there too.
     void AttachLater(Collider2D& collider) { mUnattached.push_back(collider); }
 
@@ -53,7 +54,14 @@ private:
     std::vector<PhysicsBody*> mBodies;
     /// Those of the current step that keep a speed limit.
     std::vector<PhysicsBody*> mLimited;
-    std::vector<Ref<Joint2D>> mJoints;
+    struct ListedJoint {
+        uint64_t listing;
+        Ref<Joint2D> joint;
+    };
+
+    /// The running joints, in the order in which they were first enabled.
+    std::vector<ListedJoint> mJoints;
+    uint64_t mJointsListed = 0;
     std::vector<Ref<Collider2D>> mUnattached;
     std::vector<Layer> mLayers;
 };

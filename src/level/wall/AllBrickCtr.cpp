@@ -84,8 +84,10 @@ std::vector<BrickCtr*> AllBrickCtr::Bricks() const {
     return bricks;
 }
 
+// Asked every frame, so it counts without making the list.
 float AllBrickCtr::GetSurplusPrefect() const {
-    return mBrickCtrs.empty() ? 0 : static_cast<float>(Bricks().size()) / static_cast<float>(mBrickCtrs.size());
+    const auto inWall = std::ranges::count_if(mBrickCtrs, [](BrickCtr* brick) { return brick && brick->IsInWall(); });
+    return mBrickCtrs.empty() ? 0 : static_cast<float>(inWall) / static_cast<float>(mBrickCtrs.size());
 }
 
 bool AllBrickCtr::JudgeIsStatic() const { return std::ranges::all_of(Bricks(), &BrickCtr::IsStatic); }

@@ -86,9 +86,9 @@ void BrickCtr::OnFixedUpdate() {
     if (mRigidBody2D) mLastSpeed = mRigidBody2D->Velocity().Length();
     const BattleController* level = ActiveController();
     if (!level || level->mBattleState == BattleState::Battle) return;
-    if (GetNode().Layer() == kNailLayer) CheckNail();
+    if (GetNode().Layer() == std::string_view(kNailLayer)) CheckNail();
     if (mIsAddTempForce) PullToTarget();
-    const float pastDropLine = DistancePastDropLine();
+    const float pastDropLine = DistancePastDropLine(dynamic_cast<const LevelScene*>(level->mScene.Get()));
     if (pastDropLine > 0) BreakJoints();
     if (mIsRed || mIsExcuteRed) return;
     if (OldPosY > GetNode().XY().y + mCheckPosY || !mLayer.empty()) {
@@ -98,8 +98,7 @@ void BrickCtr::OnFixedUpdate() {
     }
 }
 
-float BrickCtr::DistancePastDropLine() const {
-    const LevelScene* scene = ActiveLevelScene();
+float BrickCtr::DistancePastDropLine(const LevelScene* scene) const {
     return scene ? scene->mCheckDropPointTran->XY().x - GetNode().XY().x : 0;
 }
 

@@ -8,6 +8,7 @@
 namespace keld {
 
 class AllBrickCtr;
+class LevelScene;
 class SpriteRenderer;
 
 /// One block of the wall. It notices by itself when it rests, when it has been knocked out and when it lies beyond the
@@ -98,7 +99,8 @@ private:
     void CheckNail();
     void PullToTarget();
     void StartDrop();
-    float DistancePastDropLine() const;
+    /// In the active level's scene; 0 without one.
+    float DistancePastDropLine(const LevelScene* scene) const;
     /// Over the pit a slab falls apart; in one piece it would bridge it.
     void BreakJoints();
     void AnnounceCharge();

@@ -125,6 +125,25 @@ TEST_F(PhysicsTest, IsDrawnBetweenStepsAndTeleportedWithItsNode) {
     EXPECT_NEAR(crate.GetNode().XY().x, 3, 0.2f);
 }
 
+TEST_F(PhysicsTest, ABodyInATurnedMirroredFrameFallsStraightAndMovesWithTheFrame) {
+    Node& frame = *Template::Parse(R"(<Node name="Frame" pos="1,2" rot="90" scale="-1,1">
+        <Node name="Crate" class="RigidBody2D BoxCollider2D" pos="3,0" rot="20"/></Node>)")
+                       .Instantiate();
+    Node& crate = *frame.Children().front();
+    const Vec2 start = crate.XY();
+    const float turn = crate.Rotation();
+    RunFor(0.5f);
+    EXPECT_NEAR(crate.XY().x, start.x, 1e-3f);
+    EXPECT_LT(crate.XY().y, start.y - 0.5f);
+    EXPECT_NEAR(crate.Rotation(), turn, 1e-3f);
+    frame.SetXY(frame.XY() + Vec2(5, 0));
+    const Vec2 moved = crate.XY();
+    RunFor(0.5f);
+    EXPECT_NEAR(crate.XY().x, moved.x, 1e-3f);
+    EXPECT_LT(crate.XY().y, moved.y - 0.5f);
+    EXPECT_NEAR(crate.Rotation(), turn, 1e-3f);
+}
+
 TEST_F(PhysicsTest, AJointHoldsUpToItsBreakForceAndEndsWithEitherBody) {
     RigidBody2D& hook = Crate(R"(bodyType="Static" pos="0,10")");
     const auto hang = [&](const std::string& attributes) {
@@ -141,6 +160,24 @@ TEST_F(PhysicsTest, AJointHoldsUpToItsBreakForceAndEndsWithEitherBody) {
     RunFor(1);
     EXPECT_FALSE(light->IsHolding());
     EXPECT_LT(light->GetNode().XY().y, 5);
+}
+
+TEST_F(PhysicsTest, AJointSwitchedOffForAWhileTakesHoldAgainWhenSwitchedOn) {
+    RigidBody2D& hook = Crate(R"(bodyType="Static" pos="0,10")");
+    RigidBody2D& crate = Crate(R"(pos="0,8")");
+    auto& joint = crate.GetNode().Add<DistanceJoint2D>();
+    joint.Connect(&hook);
+    RunFor(0.5f);
+    ASSERT_TRUE(joint.IsHolding());
+    joint.SetEnabled(false);
+    RunFor(0.5f);
+    EXPECT_FALSE(joint.IsHolding());
+    EXPECT_LT(crate.GetNode().XY().y, 7);
+    crate.GetNode().SetXY({0, 8});
+    joint.SetEnabled(true);
+    RunFor(1);
+    EXPECT_TRUE(joint.IsHolding());
+    EXPECT_NEAR(crate.GetNode().XY().y, 8, 0.01f);
 }
 
 TEST_F(PhysicsTest, AHingeStopsAtItsLimitAndAWeldDoesNotTurn) {
