@@ -59,6 +59,17 @@ TEST_F(AllocationTest, AttributesAreReadInPlaceEvenJustAfterAWrite) {
     EXPECT_EQ(AllocationsOf(writeAndRead), 0u);
 }
 
+TEST_F(AllocationTest, ATargetQueryAllocatesOnlyTheListItReturns) {
+    for (int i = 0; i < 40; ++i) arena.AddDummy({static_cast<float>(i), 0});
+    const auto query = [&] {
+        const UnitList found =
+            controller.GetCanAttackBattleEnemyListInRangeWithoutTarget(Vec3{}, 1000, {}, BattleObjectCampType::ENEMY);
+        EXPECT_EQ(found.size(), 41u);
+    };
+    query();
+    EXPECT_EQ(AllocationsOf(query), 1u);
+}
+
 TEST_F(AllocationTest, ABulletFliesThroughACrowdForFreeUntilItHits) {
     const auto skill = std::make_shared<SkillConfig_Common>();
     // Too long for a string to hold in itself, so that a copy of the id would count.

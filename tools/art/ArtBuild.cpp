@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "Packing.h"
 #include "Raster.h"
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kPageExtension = ".page";
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kFullAlpha = 0xFF;
 
 std::ostream& operator<<(std::ostream& out, const PixelRect& rect) {
     return out << rect.x << ' ' << rect.y << ' ' << rect.width << ' ' << rect.height;
@@ -67,16 +69,38 @@ Bitmap ComposePage(const PageLayout& layout, const std::string& cacheFolder) {
     return page;
 }
 
-/// Each line is a kind, a name and numbers, separated by tabs; pictures lie on the page named before them.
-void AppendToIndex(const PageLayout& page, const std::string& name, std::ostream& index) {
+/// Each line is a kind, a name and numbers, separated by tabs; pictures lie on the page named before them. The last
+/// number of a picture tells whether all its pixels are opaque.
+void AppendToIndex(const PageLayout& page, const std::string& name, const std::vector<bool>& opaque,
+                   std::ostream& index) {
     index << "page\t" << name << '\t' << page.width << ' ' << page.height << ' ' << !page.isBackdrop << '\n';
-    for (const Placement& placement : page.placements) {
-        const SourcePicture& picture = *placement.picture;
-        index << "picture\t" << picture.path << '\t' << placement.colour << ' ' << placement.silhouette << ' '
-              << picture.width << ' ' << picture.height << ' ' << picture.pivotX << ' ' << picture.pivotY;
+    for (size_t i = 0; i < page.placements.size(); ++i) {
+        const SourcePicture& picture = *page.placements[i].picture;
+        index << "picture\t" << picture.path << '\t' << page.placements[i].colour << ' '
+              << page.placements[i].silhouette << ' ' << picture.width << ' ' << picture.height << ' ' << picture.pivotX
+              << ' ' << picture.pivotY;
         for (float border : picture.borders) index << ' ' << border;
-        index << '\n';
+        index << ' ' << opaque[i] << '\n';
     }
+}
+
+/// For each picture of a page, whether every pixel of it has full alpha. It is read back from the page file, so that
+/// a page of an earlier build counts as it is. The margin copies the picture's edge, so it is opaque too.
+std::vector<bool> OpaquePictures(const PageLayout& page, const std::string& path) {
+    std::vector<bool> opaque(page.placements.size(), true);
+    PageReader reader(path);
+    if (reader.Width() != page.width || reader.Height() != page.height) throw std::runtime_error(path + ": damaged");
+    std::vector<uint32_t> row(page.width);
+    for (int y = 0; y < page.height; ++y) {
+        if (!reader.Read(row)) throw std::runtime_error(path + ": damaged");
+        for (size_t i = 0; i < page.placements.size(); ++i) {
+            const PixelRect& at = page.placements[i].colour;
+            if (!opaque[i] || y < at.y || y >= at.y + at.height) continue;
+            opaque[i] = std::all_of(row.begin() + at.x, row.begin() + at.x + at.width,
+                                    [](uint32_t pixel) { return pixel >> 24 == kFullAlpha; });
+        }
+    }
+    return opaque;
 }
 
 /// A shared page is also stored at smaller sizes, for small windows; a backdrop is always shown whole.
@@ -97,13 +121,13 @@ BuildResult BuildPages(const std::vector<SourcePicture>& pictures, const std::st
     fs::create_directories(cacheFolder);
 
     const std::vector<PageLayout> pages = PackPages(pictures);
-    std::ostringstream index;
+    std::vector<std::string> pageNames;
     std::set<std::string> names;
     std::vector<std::pair<const PageLayout*, std::string>> stalePages;
     std::vector<const SourcePicture*> needed;
     for (const PageLayout& page : pages) {
         const std::string name = PageName(page);
-        AppendToIndex(page, name, index);
+        pageNames.push_back(name);
         const std::string path = outputFolder + "/" + name;
         if (!names.insert(name).second) continue;
         bool isStale = !fs::exists(path);
@@ -131,6 +155,13 @@ BuildResult BuildPages(const std::vector<SourcePicture>& pictures, const std::st
     });
     if (!result.errors.empty()) return result;
 
+    std::vector<std::vector<bool>> opaque(pages.size());
+    result.errors = RunInParallel(
+        pages.size(), [&](size_t i) { opaque[i] = OpaquePictures(pages[i], outputFolder + "/" + pageNames[i]); });
+    if (!result.errors.empty()) return result;
+
+    std::ostringstream index;
+    for (size_t i = 0; i < pages.size(); ++i) AppendToIndex(pages[i], pageNames[i], opaque[i], index);
     result.pagesWritten = static_cast<int>(stalePages.size());
     WriteFile(outputFolder + "/" + kArtIndexName, index.str());
     RemoveUnusedPages(outputFolder, names);

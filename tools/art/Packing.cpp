@@ -12,8 +12,6 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kBackdropArea = 640 * 640;
 constexpr int kSilhouetteArea = 512 * 512;
-/// Atlases share a page until it would be this full; shelves waste the rest.
-constexpr int64_t kSharedArea = kPageSide * kPageSide * 3 / 4;
 constexpr int kAlignment = 1 << kMipLevels;
 
 using Group = std::vector<const SourcePicture*>;
@@ -25,12 +23,6 @@ bool HasSilhouette(const SourcePicture& picture) { return picture.pixelWidth * p
 bool IsBackdrop(const SourcePicture& picture) {
     return picture.pixelWidth * picture.pixelHeight > kBackdropArea ||
            Padded(std::max(picture.pixelWidth, picture.pixelHeight)) > kPageSide - kWhiteSquare;
-}
-
-int64_t AreaOf(const Group& group) {
-    int64_t area = 0;
-    for (const SourcePicture* picture : group) area += Padded(picture->pixelWidth) * Padded(picture->pixelHeight);
-    return area + area / 4;
 }
 
 /// Fills a page with rows, each as high as the first thing put on it.
@@ -108,26 +100,20 @@ PageLayout BackdropPage(const SourcePicture& picture) {
 
 }  // namespace
 
+// An atlas has pages of its own: a screen that shows one picture of an atlas loads only that atlas's pages, not
+// those of others that happen to share them.
 std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures) {
     std::vector<PageLayout> pages;
-    std::map<std::string, std::map<std::string, Group>> folders;
+    std::map<std::string, Group> atlases;
     for (const SourcePicture& picture : pictures) {
         if (IsBackdrop(picture)) {
             pages.push_back(BackdropPage(picture));
             continue;
         }
         const std::string folder = picture.path.substr(0, picture.path.rfind('/') + 1);
-        const size_t firstSlash = folder.find('/');
-        folders[folder.substr(0, firstSlash)][folder.substr(0, folder.find('/', firstSlash + 1))].push_back(&picture);
+        atlases[folder.substr(0, folder.find('/', folder.find('/') + 1))].push_back(&picture);
     }
-    for (const auto& [folder, atlases] : folders) {
-        Group shared;
-        for (const auto& [name, atlas] : atlases) {
-            if (AreaOf(shared) + AreaOf(atlas) > kSharedArea) PackGroup(std::exchange(shared, {}), pages);
-            shared.insert(shared.end(), atlas.begin(), atlas.end());
-        }
-        PackGroup(shared, pages);
-    }
+    for (const auto& [name, atlas] : atlases) PackGroup(atlas, pages);
     return pages;
 }
 

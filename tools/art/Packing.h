@@ -27,7 +27,7 @@ struct PageLayout {
     std::vector<Placement> placements;
 };
 
-/// Lays pictures out on pages, keeping those of one atlas (their first two folders) together.
+/// Lays pictures out on pages, each atlas (the pictures that share their first two folders) on pages of its own.
 std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures);
 
 }  // namespace keld::art

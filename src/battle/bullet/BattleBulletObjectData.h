@@ -112,6 +112,8 @@ private:
     void ShowFirstHitEffect() const;
     BattleHurtData RollHit(BattleUnitObjectData& unit) const;
     void RaiseHitEvent(BattleUnitObjectData& unit);
+    /// The bag of a hit event: the one that the last hit gave back, or a new one.
+    std::shared_ptr<Bag> TakeHitBag(BattleUnitObjectData& unit);
     void AddAttackUnit(BattleUnitObjectData& unit);
 
     bool HasFollowUps(TriggerBulletsType when) const {

@@ -3,8 +3,33 @@
 #include "battle/object/BattleEffectObject.h"
 #include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
+#include "engine/core/Global.h"
 
 namespace keld {
+namespace {
+
+/// The entries of a hit event's bag.
+constexpr int kHitBagEntries = 8;
+
+/// The bag of the last hit event, emptied of its values, for the next hit to fill: a crowd raises hundreds a frame.
+struct SpareHitBag {
+    std::shared_ptr<Bag> bag;
+};
+
+/// The bag in which a hit's damage is rolled, between rolls.
+struct SpareRollBag {
+    Bag bag;
+};
+
+/// Keeps the bag for the next hit when nothing that heard this one holds on to it or has added to it. Its values go,
+/// so that it keeps no unit or bullet alive.
+void GiveBackHitBag(const std::shared_ptr<Bag>& bag) {
+    if (bag.use_count() != 1 || bag->Size() != kHitBagEntries) return;
+    for (auto& [key, value] : *bag) value = Value();
+    Global<SpareHitBag>().bag = bag;
+}
+
+}  // namespace
 
 BattleObjectCampType BattleBulletObjectData::HostileCamp() const {
     return GetEnemyCampType(Attacker() ? Attacker()->mCampType : mCampType);
@@ -117,9 +142,14 @@ BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const
     BattleHurtData hit;
     hit.Clone(*mBattleHurtData);
     if (const UnitPtr caster = UnitIn(hit.param, Param::HitCreater)) {
-        const Bag parameters{Param::SkillID(Param::SkillID.Get(hit.param)), Param::Attack(Param::Attack.Get(hit.param)),
-                             Param::Target(unit.Self())};
+        // The roll reads the bag and lets it go, so one bag serves every hit; a roll within a roll gets its own.
+        Bag parameters = std::exchange(Global<SpareRollBag>().bag, {});
+        Param::SkillID.Put(parameters, Param::SkillID.Get(hit.param));
+        Param::Attack.Put(parameters, Param::Attack.Get(hit.param));
+        Param::Target.Put(parameters, unit.Self());
         const BattleHurtData rolled = caster->GetBattleHurtData(Param::DamageRate.Get(hit.param), parameters);
+        for (auto& [key, value] : parameters) value = Value();
+        Global<SpareRollBag>().bag = std::move(parameters);
         hit.mDamage = rolled.mDamage;
         hit.mIsCrit = rolled.mIsCrit;
     }
@@ -128,12 +158,25 @@ BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const
 }
 
 void BattleBulletObjectData::RaiseHitEvent(BattleUnitObjectData& unit) {
-    const TriggerData event(Bag{Param::TargetEnemy(unit.Self()), Param::Creater(mBattleHurtData->mAttacker),
-                                Param::ForceDir(mMoveDir), Param::Trigger(shared_from_this()),
-                                Param::SkillID(mSkillConfig_Common->Name), Param::HurtData(mBattleHurtData),
-                                Param::TargetPos(unit.mPos.XY()), Param::MoveTargetPos(unit.mPos.XY())});
+    const TriggerData event(TakeHitBag(unit));
     mBattleAdditionalEffectComponent.TriggerEvent(EventTriggerBaseType::Hit, event);
     if (Attacker()) Attacker()->mEventComponent.TriggerEvent(EventTriggerBaseType::Hit, event);
+    GiveBackHitBag(event.mParameters);
+}
+
+std::shared_ptr<Bag> BattleBulletObjectData::TakeHitBag(BattleUnitObjectData& unit) {
+    std::shared_ptr<Bag> bag = std::exchange(Global<SpareHitBag>().bag, nullptr);
+    if (!bag) bag = std::make_shared<Bag>();
+    // In the order of a new bag's entries, so that the bag walks the same whether new or given back.
+    Param::TargetEnemy.Put(*bag, unit.Self());
+    Param::Creater.Put(*bag, mBattleHurtData->mAttacker);
+    Param::ForceDir.Put(*bag, mMoveDir);
+    Param::Trigger.Put(*bag, shared_from_this());
+    Param::SkillID.Put(*bag, mSkillConfig_Common->Name);
+    Param::HurtData.Put(*bag, mBattleHurtData);
+    Param::TargetPos.Put(*bag, unit.mPos.XY());
+    Param::MoveTargetPos.Put(*bag, unit.mPos.XY());
+    return bag;
 }
 
 void BattleBulletObjectData::ShowBoom(Vec3 pos) const {

@@ -43,7 +43,7 @@ float EquipEffect(AttributeType type) {
 }
 
 float SystemEffect(AttackType system, AttributeType type) {
-    return GameFunction::GetCommonSystemSkillEffect(static_cast<int>(system)).Get(type);
+    return GameFunction::GetCommonSystemSkillEffectValue(static_cast<int>(system), type);
 }
 
 }  // namespace keld

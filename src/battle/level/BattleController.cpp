@@ -57,6 +57,7 @@ void BattleController::ResetObjects() {
     mBattleObjectList.clear();
     mUnits.clear();
     mUnitBounds.clear();
+    mUnitGrid.Clear();
     mBattlePlayerObjectData = mBossData = mDianCiHuZhaoRoleObj = nullptr;
     mEmptyObjectList.clear();
     mDpsParameters.Clear();
@@ -102,11 +103,15 @@ UnitPtr BattleController::CreatePlayerData() {
 
 void BattleController::UpdateObjects(float dt) {
     for (size_t i = 0; i < mUnits.size(); ++i) mUnitBounds[i] = BoundsOf(mUnits[i]->mBattleBodyComponent);
+    mUnitGrid.Build(mUnitBounds);
     size_t unitIndex = 0;
     for (size_t i = 0; i < mBattleObjectList.size(); ++i) {
         BattleBaseObjectData& object = *mBattleObjectList[i];
         object.BattleUpdate(dt);
-        if (object.IsUnit()) mUnitBounds[unitIndex++] = BoundsOf(object.mBattleBodyComponent);
+        if (!object.IsUnit()) continue;
+        mUnitBounds[unitIndex] = BoundsOf(object.mBattleBodyComponent);
+        mUnitGrid.Moved(unitIndex, mUnitBounds[unitIndex]);
+        ++unitIndex;
     }
     SweepObjects();
     BattleHierarchyUpdate();
@@ -115,6 +120,7 @@ void BattleController::UpdateObjects(float dt) {
 void BattleController::SweepObjects() {
     std::erase_if(mUnits, [](const UnitPtr& unit) { return HasEnded(*unit); });
     mUnitBounds.assign(mUnits.size(), {});
+    mUnitGrid.Clear();
     std::erase_if(mBattleObjectList, [](const ObjectPtr& object) {
         if (!HasEnded(*object)) return false;
         object->OnRemoved();

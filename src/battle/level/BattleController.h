@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "battle/level/UnitGrid.h"
 #include "battle/object/BattleBaseObjectData.h"
 #include "config/ConfigEnums.h"
 #include "engine/scene/Object.h"
@@ -178,11 +179,7 @@ public:
     OrderedMap<std::string, BattleStatisticsData> mDpsParameters_Enemy;
 
 private:
-    /// A box around a unit's body. The default one holds everything.
-    struct Bounds {
-        Vec2 center;
-        Vec2 halfSize = Vec2::All(std::numeric_limits<float>::infinity());
-    };
+    using Bounds = BodyBox;
 
     static Bounds BoundsOf(const BattleBodyComponent& body);
     void SweepObjects();
@@ -192,6 +189,10 @@ private:
     /// Beside `mUnits`, packed so that hundreds of bullets can test against them. Only kept up while the objects are
     /// being advanced, when a unit moves in its own step alone; at other times they hold everything.
     std::vector<Bounds> mUnitBounds;
+    /// The same boxes sorted by place, for the same time; the units added since are not in it.
+    UnitGrid mUnitGrid;
+    /// Where the target queries gather the units that they return.
+    mutable std::vector<const UnitPtr*> mFound;
 };
 
 /// The value of an effect before levels and attributes: the record's, its skill's upgrades and the fire bonuses.

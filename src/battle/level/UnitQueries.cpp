@@ -9,12 +9,17 @@ using Camp = BattleObjectCampType;
 /// Widens the packed boxes, so that rounding never hides a unit that the exact test would find.
 constexpr float kBoundsMargin = 0.01f;
 
+/// The units that meet the condition, in their order. `found` keeps its storage from one query to the next, so that
+/// the list returned is allocated once, at its size, however many units the walk meets.
 template <class Condition>
-UnitList Select(const UnitList& units, Condition condition) {
-    UnitList selected;
+UnitList Select(const UnitList& units, std::vector<const UnitPtr*>& found, Condition condition) {
+    found.clear();
     for (const UnitPtr& unit : units) {
-        if (condition(*unit)) selected.push_back(unit);
+        if (condition(*unit)) found.push_back(&unit);
     }
+    UnitList selected;
+    selected.reserve(found.size());
+    for (const UnitPtr* unit : found) selected.push_back(*unit);
     return selected;
 }
 
@@ -37,7 +42,7 @@ int BattleController::GetCanAttackBattleEnemyNum() const {
 }
 
 UnitList BattleController::GetAppointCampUnitList(Camp camp) const {
-    return Select(mUnits, [camp](const BattleUnitObjectData& unit) { return unit.mCampType == camp; });
+    return Select(mUnits, mFound, [camp](const BattleUnitObjectData& unit) { return unit.mCampType == camp; });
 }
 
 int BattleController::CountCampUnits(Camp camp) const {
@@ -45,14 +50,14 @@ int BattleController::CountCampUnits(Camp camp) const {
 }
 
 UnitList BattleController::GetAppointCampUnitListWithoutTarget(Camp camp, const BattleBaseObjectData* excluded) const {
-    return Select(mUnits, [&](const BattleUnitObjectData& unit) {
+    return Select(mUnits, mFound, [&](const BattleUnitObjectData& unit) {
         return unit.mIsActive && &unit != excluded && (camp == Camp::NONE || unit.mCampType == camp);
     });
 }
 
 UnitList BattleController::GetCanAttackBattleEnemyListInRangeWithoutTarget(Vec3 pos, float range,
                                                                            const UnitList& excluded, Camp camp) const {
-    return Select(mUnits, [&](const BattleUnitObjectData& unit) {
+    return Select(mUnits, mFound, [&](const BattleUnitObjectData& unit) {
         return PlanarDistance(pos, unit.mPos) < range && IsTarget(unit, camp) && !IsUnitInList(unit, excluded);
     });
 }
@@ -60,7 +65,7 @@ UnitList BattleController::GetCanAttackBattleEnemyListInRangeWithoutTarget(Vec3 
 UnitList BattleController::GetCanAttackBattleEnemyListInRangeWithoutTarget(const BattleBaseObjectData& self,
                                                                            float range, const UnitList& excluded,
                                                                            Camp camp) const {
-    return Select(mUnits, [&](const BattleUnitObjectData& unit) {
+    return Select(mUnits, mFound, [&](const BattleUnitObjectData& unit) {
         return GetDisByBodyComponent(self.mBattleBodyComponent, unit.mBattleBodyComponent) < range &&
                IsTarget(unit, camp) && !IsUnitInList(unit, excluded);
     });
@@ -97,17 +102,30 @@ BattleController::Bounds BattleController::BoundsOf(const BattleBodyComponent& b
 
 BattleUnitObjectData* BattleController::NextUnitInReach(Vec2 point, float reach, Camp camp, size_t& next) const {
     const float margin = std::max(reach, 0.0f) + kBoundsMargin;
-    for (size_t i = next, count = mUnitBounds.size(); i < count; ++i) {
+    const auto isHit = [&](size_t i) {
         const Bounds& bounds = mUnitBounds[i];
         const float gap = std::max(std::abs(point.x - bounds.center.x) - bounds.halfSize.x,
                                    std::abs(point.y - bounds.center.y) - bounds.halfSize.y);
-        if (gap > margin) continue;
-        BattleUnitObjectData& unit = *mUnits[i];
-        if (unit.mCampType != camp || unit.mBattleBodyComponent.DistanceTo(point) >= reach) continue;
-        next = i + 1;
-        return &unit;
+        if (gap > margin) return false;
+        const BattleUnitObjectData& unit = *mUnits[i];
+        return unit.mCampType == camp && !(unit.mBattleBodyComponent.DistanceTo(point) >= reach);
+    };
+    size_t i = next;
+    // The grid answers for the units that it holds; those added since are measured one by one.
+    if (const auto cells = mUnitGrid.IsBuilt() ? mUnitGrid.CellsNear(point, margin) : std::nullopt;
+        cells && i < mUnitGrid.Size()) {
+        i = mUnitGrid.First(*cells, i, isHit);
+        if (i < mUnitGrid.Size()) {
+            next = i + 1;
+            return mUnits[i].get();
+        }
     }
-    next = mUnitBounds.size();
+    for (; i < mUnits.size(); ++i) {
+        if (!isHit(i)) continue;
+        next = i + 1;
+        return mUnits[i].get();
+    }
+    next = mUnits.size();
     return nullptr;
 }
 

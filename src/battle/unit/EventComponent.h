@@ -7,6 +7,7 @@ namespace keld {
 /// The parameters of an event. Copies share one bag, as do all the skills that the event fires.
 struct TriggerData {
     explicit TriggerData(Bag parameters = {}) : mParameters(std::make_shared<Bag>(std::move(parameters))) {}
+    explicit TriggerData(std::shared_ptr<Bag> parameters) : mParameters(std::move(parameters)) {}
 
     std::shared_ptr<Bag> mParameters;
 };

@@ -58,11 +58,10 @@ SkillRoll RollOfSkill(const BattleUnitObjectData& unit, AttackType system, const
 
     float multiplier = 1 + ratio;
     if (system != AttackType::NONE) {
-        const AttributeMap effect = GameFunction::GetCommonSystemSkillEffect(static_cast<int>(system));
-        multiplier += multiplier * effect.Get(SystemDamageKey(system));
+        multiplier += multiplier * SystemEffect(system, SystemDamageKey(system));
         if (system == AttackType::PHYSICS) {
-            roll.critChance +=
-                effect.Get(AttributeType::CritProbabilityPct) + EquipEffect(AttributeType::PhysicCritProbabilityPct);
+            roll.critChance += SystemEffect(system, AttributeType::CritProbabilityPct) +
+                               EquipEffect(AttributeType::PhysicCritProbabilityPct);
         }
     }
     multiplier += multiplier * Param::SpecialDeamgePct.Get(parameters);

@@ -38,9 +38,11 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) {
+        ReserveEmpty(entries.size());
         for (const Entry& entry : entries) Set(entry.first, entry.second);
     }
     OrderedMap(const OrderedMap& other) {
+        ReserveEmpty(static_cast<size_t>(other.Size()));
         for (const Entry& entry : other) Insert(entry.first, entry.second);
     }
     OrderedMap(OrderedMap&&) noexcept = default;
@@ -117,6 +119,7 @@ public:
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr size_t kFirstBuckets = 7;
 
     struct Slot {
         std::unique_ptr<Entry> entry;
@@ -138,6 +141,13 @@ private:
 
     void Link(size_t slot) { mSlots[slot].next = std::exchange(mBuckets[BucketOf(mSlots[slot].entry->first)], slot); }
 
+    /// Room for `count` entries in a map that has none, so that filling it grows nothing on the way.
+    void ReserveEmpty(size_t count) {
+        if (count == 0) return;
+        mSlots.reserve(count);
+        mBuckets.assign(count + kFirstBuckets, kNone);
+    }
+
     size_t TakeSlot() {
         if (!mFreeSlots.empty()) {
             const size_t slot = mFreeSlots.back();
@@ -145,7 +155,7 @@ private:
             return slot;
         }
         if (mSlots.size() == mBuckets.size()) {
-            mBuckets.assign(mBuckets.size() * 2 + 7, kNone);
+            mBuckets.assign(mBuckets.size() * 2 + kFirstBuckets, kNone);
             for (size_t slot = 0; slot < mSlots.size(); ++slot) Link(slot);
         }
         mSlots.emplace_back();

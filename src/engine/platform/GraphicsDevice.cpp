@@ -8,6 +8,7 @@
 
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Occlusion.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PageReader.h"
 #include "engine/render/Screen.h"
@@ -16,8 +17,10 @@
 namespace keld {
 namespace {
 
-/// Idle pages are dropped, the longest idle first, while all together hold more pixels than this.
+/// Idle pages are dropped, the longest idle first, while all together hold more pixels than this. A small window
+/// holds its shared pages at a quarter of their pixels, and so a quarter of the budget.
 constexpr int64_t kPixelBudget = 14'000'000;
+constexpr int64_t kSmallWindowPixelBudget = kPixelBudget / 4;
 /// In seconds. A page of effects is often unused for a moment, and loading it again would cost a frame.
 constexpr double kIdleTime = 15;
 /// In seconds. A new scene shows what it holds in its first moments, and only then are the last scene's pages idle.
@@ -33,6 +36,8 @@ constexpr float kMipmapBias = -0.4f;
 /// The least pixel whose alpha is full.
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr uint8_t kFullAlpha = 255;
+/// Times an alpha, white of that alpha with the alpha multiplied in.
+constexpr uint32_t kWhiteOfAlpha = 0x01010101;
 constexpr SDL_Color kBarColor{0x16, 0x0E, 0x22, 0xFF};
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
@@ -57,24 +62,12 @@ std::vector<uint32_t> Straightened(std::span<const uint32_t> pixels) {
     return straight;
 }
 
-/// The rectangle of an upright quad in colours of full alpha that reaches across the screen or from its bottom to its
-/// top.
-std::optional<Rect> SpanningBox(std::span<const DrawList::Vertex> corners) {
-    if (std::ranges::any_of(corners, [](const DrawList::Vertex& vertex) { return vertex.a != kFullAlpha; })) {
-        return std::nullopt;
-    }
-    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const DrawList::Vertex &vertex = corners[i], &next = corners[(i + 1) % corners.size()];
-        if (vertex.x != next.x && vertex.y != next.y) return std::nullopt;
-        left = std::min(left, vertex.x);
-        right = std::max(right, vertex.x);
-        bottom = std::min(bottom, vertex.y);
-        top = std::max(top, vertex.y);
-    }
-    const bool isAcross = left <= 0 && right >= Screen::kWidth, isUpAndDown = bottom <= 0 && top >= Screen::kHeight;
+/// The rectangle of an opaque quad that reaches across the screen or from its bottom to its top.
+std::optional<Rect> SpanningBox(const ScreenBox& box) {
+    const bool isAcross = box.left <= 0 && box.right >= Screen::kWidth;
+    const bool isUpAndDown = box.bottom <= 0 && box.top >= Screen::kHeight;
     if (!isAcross && !isUpAndDown) return std::nullopt;
-    return Rect{left, bottom, right - left, top - bottom};
+    return Rect{box.left, box.bottom, box.right - box.left, box.top - box.bottom};
 }
 
 /// Stretches of a line from 0 to `length`: whether together they cover it.
@@ -139,6 +132,7 @@ DrawStart GraphicsDevice::Draw(const DrawList& list, Color background) {
     const int scene = World::SceneCount();
     if (std::exchange(mScene, scene) != scene) mSceneStart = Time::UnscaledNow();
     const std::span<const DrawList::Batch> batches = list.Batches();
+    KeepPagesInUse(batches);
     mLayers.clear();
     for (const DrawList::Batch& batch : batches) mLayers.push_back(LayerOf(batch));
 
@@ -147,12 +141,27 @@ DrawStart GraphicsDevice::Draw(const DrawList& list, Color background) {
         SDL_SetRenderDrawColor(mRenderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
         SDL_RenderClear(mRenderer);
     }
+    // What opaque rectangles drawn later cover from an edge of the screen need not be drawn either.
+    mCovers.clear();
+    for (const Layer& layer : mLayers) mCovers.push_back(layer.isSolid && layer.texture);
+    const std::vector<Band> bands = UncoveredBands(batches, mCovers);
     for (size_t i = start.batch; i < batches.size(); ++i) {
+        if (bands[i].IsEmpty()) continue;
+        if (!bands[i].IsWhole()) ClipTo(bands[i], viewport);
         DrawBatch(batches[i], mLayers[i], i == start.batch ? start.index : 0, viewport);
+        if (!bands[i].IsWhole()) SDL_RenderSetClipRect(mRenderer, nullptr);
     }
     DrawBars(viewport);
-    DropIdleTextures();
+    DropIdleTextures(false);
     return start;
+}
+
+void GraphicsDevice::KeepPagesInUse(std::span<const DrawList::Batch> batches) {
+    const double now = Time::UnscaledNow();
+    for (const DrawList::Batch& batch : batches) {
+        if (!batch.texture) continue;
+        if (const auto found = mTextures.find(batch.texture); found != mTextures.end()) found->second.lastUsed = now;
+    }
 }
 
 DrawStart GraphicsDevice::StartOf(const DrawList& list) const {
@@ -166,15 +175,19 @@ DrawStart GraphicsDevice::StartOf(const DrawList& list) const {
 
 bool GraphicsDevice::IsOnOpaquePage(const DrawList::Batch& batch) const {
     const auto found = batch.texture ? mTextures.find(batch.texture) : mTextures.end();
-    return found != mTextures.end() && found->second.texture && found->second.isOpaque;
+    return found != mTextures.end() && found->second.texture && (found->second.isOpaque || batch.isOpaque);
 }
 
 GraphicsDevice::Layer GraphicsDevice::LayerOf(const DrawList::Batch& batch) {
     if (!batch.texture) return {};
     const Resident& resident = Prepare(*batch.texture);
+    // A page that could not be loaded draws nothing, and so covers nothing.
+    if (!resident.texture) return {};
     const bool isSolid =
-        std::ranges::all_of(batch.vertices, [](const DrawList::Vertex& vertex) { return vertex.a == kFullAlpha; });
-    return {resident.texture, resident.isOpaque && isSolid};
+        batch.isOpaque || (resident.isOpaque && std::ranges::all_of(batch.vertices, [](const auto& vertex) {
+                               return vertex.a == kFullAlpha;
+                           }));
+    return {resident.texture, isSolid};
 }
 
 std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch) {
@@ -183,15 +196,9 @@ std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch)
         Rect box;
     };
     std::vector<Quad> spanning;
-    // Each shape is a fan of triangles around its first corner, as the list appends it.
-    for (size_t at = 0, end = 0; at < batch.indices.size(); at = end) {
-        const int corner = batch.indices[at];
-        for (end = at; end < batch.indices.size() && batch.indices[end] == corner;) end += 3;
-        if (end - at != 6 || corner + 4 > std::ssize(batch.vertices)) continue;
-        if (const std::optional<Rect> box = SpanningBox(std::span(batch.vertices.data() + corner, 4))) {
-            spanning.push_back({at, *box});
-        }
-    }
+    ForEachOpaqueRectangle(batch, [&](const ScreenBox& box, size_t at) {
+        if (const std::optional<Rect> spans = SpanningBox(box)) spanning.push_back({at, *spans});
+    });
     Stretches columns(Screen::kWidth), rows(Screen::kHeight);
     for (auto quad = spanning.rbegin(); quad != spanning.rend(); ++quad) {
         const Vec2 end = quad->box.Max();
@@ -218,6 +225,16 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer,
     SDL_RenderGeometry(mRenderer, layer.texture, mVertices.data(), static_cast<int>(mVertices.size()),
                        batch.indices.data() + firstIndex, static_cast<int>(batch.indices.size() - firstIndex));
     if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, mBlend);
+}
+
+// A row a pixel beyond the band's edges is kept, so that whatever the rasteriser gives the rows where the cover ends,
+// the batch draws what it did without the clip.
+void GraphicsDevice::ClipTo(const Band& band, const Rect& viewport) {
+    const float scale = viewport.height / Screen::kHeight, bottom = viewport.y + viewport.height;
+    const int first = std::max(0, FloorToInt(bottom - band.top * scale) - 1);
+    const int end = std::min(OutputSize().y, CeilToInt(bottom - band.bottom * scale) + 1);
+    const SDL_Rect rows{0, first, OutputSize().x, std::max(0, end - first)};
+    SDL_RenderSetClipRect(mRenderer, &rows);
 }
 
 void GraphicsDevice::DrawBars(const Rect& viewport) {
@@ -249,14 +266,13 @@ void GraphicsDevice::FollowWindowSize(const Rect& viewport) {
 const GraphicsDevice::Resident& GraphicsDevice::Prepare(Texture& source) {
     // A page asked for before the first frame is loaded in the size that drawing would load it in.
     if (mTextures.empty()) FollowWindowSize(Viewport());
+    if (!mTextures.contains(&source) && DropIdleTextures(true)) LetGoOfDroppedTextures();
     const auto [entry, isNew] = mTextures.try_emplace(&source);
     Resident& resident = entry->second;
     if (isNew) {
         resident = Load(source);
     } else if (resident.texture && source.dirtyBottom > source.dirtyTop) {
-        const int first = source.dirtyTop * source.width, end = source.dirtyBottom * source.width;
-        Upload(resident.texture, std::span(source.bitmap.pixels).subspan(first, end - first), source.width,
-               source.dirtyTop);
+        UploadRows(resident.texture, source, source.dirtyTop, source.dirtyBottom);
     }
     source.dirtyTop = source.dirtyBottom = 0;
     resident.lastUsed = Time::UnscaledNow();
@@ -275,12 +291,12 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
     SDL_SetTextureBlendMode(texture, mBlend);
     const std::string file = isReduced ? ReducedPageFile(source.file, 1) : source.file;
     if (source.file.empty()) {
-        Upload(texture, source.bitmap.pixels, source.bitmap.width, 0);
+        UploadRows(texture, source, 0, source.height);
         return {texture, int64_t{width} * height};
     }
     bool isOpaque = true;
-    if (!UploadFile(texture, file, width, height, isOpaque) ||
-        (isReduced && mIsOpenGl && !UploadMipmap(texture, source))) {
+    if ((isReduced && mIsOpenGl && !UploadMipmap(texture, source)) ||
+        !UploadFile(texture, file, width, height, isOpaque)) {
         LogError("{}: the page of pictures is missing or damaged", file);
         SDL_DestroyTexture(texture);
         return {};
@@ -299,6 +315,23 @@ bool GraphicsDevice::UploadFile(SDL_Texture* texture, const std::string& file, i
         Upload(texture, strip.pixels, width, top);
     }
     return true;
+}
+
+void GraphicsDevice::UploadRows(SDL_Texture* texture, const Texture& source, int top, int bottom) {
+    const size_t width = source.width;
+    if (source.coverage.empty()) {
+        Upload(texture, std::span(source.bitmap.pixels).subspan(top * width, (bottom - top) * width), source.width,
+               top);
+        return;
+    }
+    std::vector<uint32_t> strip;
+    for (int row = top; row < bottom; row += kStripRows) {
+        const std::span<const uint8_t> alphas =
+            std::span(source.coverage).subspan(row * width, (std::min(bottom, row + kStripRows) - row) * width);
+        strip.assign(alphas.size(), 0);
+        std::ranges::transform(alphas, strip.begin(), [](uint8_t alpha) { return alpha * kWhiteOfAlpha; });
+        Upload(texture, strip, source.width, row);
+    }
 }
 
 void GraphicsDevice::Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top) {
@@ -324,6 +357,10 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
     store(GL_UNPACK_ROW_LENGTH, smaller->width);
     setImage(GL_TEXTURE_2D, 1, GL_RGBA8, smaller->width, smaller->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
              pixels.data());
+    // The second size moves the texture into storage for both; the first, given again while still empty, follows it
+    // there, so that the page is not held twice until it is first drawn, and is not copied across then.
+    setImage(GL_TEXTURE_2D, 0, GL_RGBA8, source.width / 2, source.height / 2, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+             nullptr);
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -331,23 +368,39 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
     return true;
 }
 
-// A page that the scene on show has not drawn since it settled belongs to the last one, which is gone.
-bool GraphicsDevice::IsIdle(const Resident& resident) const {
+// A page that the scene on show has not drawn belongs to the last one. Once the scene has settled, it is gone; while
+// it settles, it may still draw the page, which is kept unless a new one needs the room.
+bool GraphicsDevice::IsIdle(const Resident& resident, bool isLoading) const {
     const double now = Time::UnscaledNow();
-    const bool isOfTheLastScene = resident.lastUsed < mSceneStart && now - mSceneStart >= kSceneSettling;
+    const bool isOfTheLastScene = resident.lastUsed < mSceneStart && (isLoading || now - mSceneStart >= kSceneSettling);
     return isOfTheLastScene || now - resident.lastUsed >= kIdleTime;
 }
 
-void GraphicsDevice::DropIdleTextures() {
+bool GraphicsDevice::DropIdleTextures(bool isLoading) {
     int64_t pixels = 0;
     for (const auto& entry : mTextures) pixels += entry.second.pixels;
-    while (pixels > kPixelBudget) {
+    bool hasDropped = false;
+    while (pixels > (mIsSmall ? kSmallWindowPixelBudget : kPixelBudget)) {
         const auto idlest =
             std::ranges::min_element(mTextures, {}, [](const auto& entry) { return entry.second.lastUsed; });
-        if (!IsIdle(idlest->second)) return;
+        if (!IsIdle(idlest->second, isLoading)) break;
         pixels -= idlest->second.pixels;
         if (idlest->second.texture) SDL_DestroyTexture(idlest->second.texture);
         mTextures.erase(idlest);
+        hasDropped = true;
+    }
+    return hasDropped;
+}
+
+// The driver frees a texture that the last frame drew only once it has drawn something after it.
+void GraphicsDevice::LetGoOfDroppedTextures() {
+    // Clear, for premultiplied colours as for straight ones, it changes no pixel; and the frame covers it all anyway.
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderDrawPoint(mRenderer, 0, 0);
+    SDL_RenderFlush(mRenderer);
+    if (mIsOpenGl) {
+        static const auto finish = reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish"));
+        if (finish) finish();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/Occlusion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -47,7 +48,7 @@ private:
     /// How one batch of a frame is drawn.
     struct Layer {
         SDL_Texture* texture = nullptr;
-        /// An opaque page in colours of full alpha, which needs no blending.
+        /// Opaque pictures, or an opaque page, in colours of full alpha, which need no blending.
         bool isSolid = false;
     };
 
@@ -56,8 +57,8 @@ private:
     void FollowWindowSize(const Rect& viewport);
     /// Loads the batch's page when it is new.
     Layer LayerOf(const DrawList::Batch& batch);
-    /// Whether the batch's page is loaded and every pixel of it has full alpha. A page that failed to load covers
-    /// nothing.
+    /// Whether the batch's page is loaded and every pixel of it, or of each of its pictures, has full alpha. A page
+    /// that failed to load covers nothing.
     bool IsOnOpaquePage(const DrawList::Batch& batch) const;
     /// Of a batch on an opaque page: the first index of the last of its quads from which on those that are upright, in
     /// colours of full alpha and reach from edge to edge of the screen together cover it all (as the tiles of a band
@@ -65,18 +66,28 @@ private:
     static std::optional<size_t> CoveringQuad(const DrawList::Batch& batch);
     /// From the index `firstIndex` of the batch on.
     void DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex, const Rect& viewport);
+    /// Until the clip is reset, draws only the rows of the band, and one more at either edge.
+    void ClipTo(const Band& band, const Rect& viewport);
     void DrawBars(const Rect& viewport);
     Resident Load(const Texture& source);
     /// False when the file is missing, damaged or not of this size.
     /// Learns whether every pixel has full alpha.
     bool UploadFile(SDL_Texture* texture, const std::string& file, int width, int height, bool& isOpaque);
+    /// Copies the rows from `top` to `bottom` of a page that the game filled.
+    void UploadRows(SDL_Texture* texture, const Texture& source, int top, int bottom);
     /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
-    /// Gives a halved page its next smaller size; false when that file is missing or damaged.
+    /// Gives a halved page its next smaller size, before the page itself is uploaded; false when that file is missing
+    /// or damaged.
     bool UploadMipmap(SDL_Texture* texture, const Texture& source);
-    /// Drops idle pages, the longest idle first, while the budget is exceeded.
-    void DropIdleTextures();
-    bool IsIdle(const Resident& resident) const;
+    /// Marks the pages that the frame draws and that are loaded as used, before any new one is loaded.
+    void KeepPagesInUse(std::span<const DrawList::Batch> batches);
+    /// Drops idle pages, the longest idle first, while the budget is exceeded; true when it dropped any. Before a new
+    /// page is loaded, the pages that the scene on show has not drawn count as idle even while it settles.
+    bool DropIdleTextures(bool isLoading);
+    /// Has the driver free the dropped pages now, before a new one takes memory of its own.
+    void LetGoOfDroppedTextures();
+    bool IsIdle(const Resident& resident, bool isLoading) const;
     void DropAllTextures();
 
     SDL_Renderer* mRenderer = nullptr;
@@ -93,6 +104,7 @@ private:
     double mSceneStart = 0;
     std::vector<SDL_Vertex> mVertices;
     std::vector<Layer> mLayers;
+    std::vector<bool> mCovers;
 };
 
 }  // namespace keld

@@ -10,7 +10,7 @@
 namespace keld {
 namespace {
 
-constexpr int kCellSize = 24;
+constexpr int kCellSize = 32;
 constexpr int kColumns = static_cast<int>(Screen::kWidth) / kCellSize;
 constexpr int kRows = static_cast<int>(Screen::kHeight) / kCellSize;
 
@@ -71,7 +71,7 @@ void DrawList::DrawTexture(Texture& texture, const Rect& uv, const Rect& rect, c
     AddPolygon(&texture, quad.Corners());
 }
 
-void DrawList::AddPolygon(Texture* texture, std::span<const Vertex> corners) {
+void DrawList::AddPolygon(Texture* texture, std::span<const Vertex> corners, bool isOpaque) {
     if (corners.size() < 3) return;
     Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     float sum = 0;
@@ -87,18 +87,18 @@ void DrawList::AddPolygon(Texture* texture, std::span<const Vertex> corners) {
                       std::min(box.top, clip.top)};
     if (visible.left >= visible.right || visible.bottom >= visible.top) return;
     // The device itself cuts at the edge of the screen.
-    if (mClips.size() == 1) return Append(texture, corners, visible);
+    if (mClips.size() == 1) return Append(texture, isOpaque, corners, visible);
 
     Polygon polygon(corners);
     if (box.left < clip.left) polygon.Cut({clip.left, 0}, {1, 0});
     if (box.right > clip.right) polygon.Cut({clip.right, 0}, {-1, 0});
     if (box.bottom < clip.bottom) polygon.Cut({0, clip.bottom}, {0, 1});
     if (box.top > clip.top) polygon.Cut({0, clip.top}, {0, -1});
-    if (polygon.Corners().size() >= 3) Append(texture, polygon.Corners(), visible);
+    if (polygon.Corners().size() >= 3) Append(texture, isOpaque, polygon.Corners(), visible);
 }
 
-void DrawList::Append(Texture* texture, std::span<const Vertex> corners, const Box& box) {
-    Batch& batch = BatchFor(texture, box);
+void DrawList::Append(Texture* texture, bool isOpaque, std::span<const Vertex> corners, const Box& box) {
+    Batch& batch = BatchFor(texture, texture && isOpaque, box);
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
     for (int i = 2; i < std::ssize(corners); ++i) {
@@ -114,8 +114,8 @@ void DrawList::Append(Texture* texture, std::span<const Vertex> corners, const B
 }
 
 // A shape may join any batch that is not drawn before something it overlaps. Taking the earliest such batch leaves
-// the most choice to the shapes that follow.
-DrawList::Batch& DrawList::BatchFor(Texture* texture, const Box& box) {
+// the most choice to the shapes that follow. A plain shape, which any page can draw, stays out of opaque batches.
+DrawList::Batch& DrawList::BatchFor(Texture* texture, bool isOpaque, const Box& box) {
     const int left = CellOf(box.left, kColumns), width = CellOf(box.right, kColumns) - left + 1;
     uint16_t* const firstRow = mTopBatch.data() + CellOf(box.bottom, kRows) * kColumns + left;
     const int rows = CellOf(box.top, kRows) - CellOf(box.bottom, kRows) + 1;
@@ -125,10 +125,14 @@ DrawList::Batch& DrawList::BatchFor(Texture* texture, const Box& box) {
         for (int column = 0; column < width; ++column)
             index = std::max<size_t>(index, firstRow[row * kColumns + column]);
     }
-    while (index < mBatchCount && texture && mBatches[index].texture != texture) ++index;
+    const auto joins = [&](const Batch& batch) {
+        return batch.isOpaque == isOpaque && (!texture || batch.texture == texture);
+    };
+    while (index < mBatchCount && !joins(mBatches[index])) ++index;
     if (index == mBatchCount) {
         if (mBatchCount++ == mBatches.size()) mBatches.emplace_back();
         mBatches[index].texture = texture;
+        mBatches[index].isOpaque = isOpaque;
         mBatches[index].vertices.clear();
         mBatches[index].indices.clear();
     }

@@ -81,6 +81,8 @@ public:
     /// One draw call.
     struct Batch {
         Texture* texture = nullptr;
+        /// Every shape in it is opaque, so it covers what lies behind without blending.
+        bool isOpaque = false;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
 
@@ -116,16 +118,17 @@ public:
     bool ShowsTheSameAs(const DrawList& shown, DrawStart start = {}, DrawStart shownStart = {}) const;
     int DrawCalls() const { return static_cast<int>(mBatchCount); }
 
-    /// Adds a convex polygon that is already on the screen; without a texture it is plain colour.
-    void AddPolygon(Texture* texture, std::span<const Vertex> corners);
+    /// Adds a convex polygon that is already on the screen; without a texture it is plain colour. An opaque one shows
+    /// only pixels of full alpha and joins only batches of its kind.
+    void AddPolygon(Texture* texture, std::span<const Vertex> corners, bool isOpaque = false);
 
 private:
     struct Box {
         float left, bottom, right, top;
     };
 
-    Batch& BatchFor(Texture* texture, const Box& box);
-    void Append(Texture* texture, std::span<const Vertex> corners, const Box& box);
+    Batch& BatchFor(Texture* texture, bool isOpaque, const Box& box);
+    void Append(Texture* texture, bool isOpaque, std::span<const Vertex> corners, const Box& box);
 
     std::vector<Batch> mBatches;
     size_t mBatchCount = 0;

@@ -13,6 +13,7 @@ constexpr int kMostTilesPerAxis = 256;
 constexpr float kShineWidth = 0.2f;
 constexpr float kShineLean = 0.5f;
 constexpr float kShineAlpha = 0.45f;
+constexpr uint8_t kFullAlpha = 255;
 
 /// One axis of a picture, split into the stretches that are drawn as separate quads.
 class Axis {
@@ -82,7 +83,10 @@ public:
     void Paint() {
         const bool hasSilhouette = mPicture.silhouetteUv.width > 0;
         if (hasSilhouette && mStyle.outline > 0) PaintOutline();
-        PaintLayer(mPicture.uv, Painted(mStyle.tint, mStyle.additive));
+        const DrawList::Vertex paint = Painted(mStyle.tint, mStyle.additive);
+        mIsOpaque = mPicture.isOpaque && paint.a == kFullAlpha;
+        PaintLayer(mPicture.uv, paint);
+        mIsOpaque = false;
         if (hasSilhouette && mStyle.flash.a > 0) PaintLayer(mPicture.silhouetteUv, Faded(mStyle.flash));
         if (hasSilhouette && mStyle.shine > 0 && mStyle.shine < 1) {
             mIsShine = true;
@@ -151,7 +155,7 @@ private:
 
     void Add(Polygon& polygon) {
         polygon.Transform(mToScreen);
-        mList.AddPolygon(mPicture.page, polygon.Corners());
+        mList.AddPolygon(mPicture.page, polygon.Corners(), mIsOpaque);
     }
 
     DrawList& mList;
@@ -161,6 +165,8 @@ private:
     const PictureStyle& mStyle;
     Axis mAcross, mUp;
     bool mIsShine = false;
+    /// Whether the layer being painted is the picture itself, opaque and in a colour of full alpha.
+    bool mIsOpaque = false;
 };
 
 }  // namespace

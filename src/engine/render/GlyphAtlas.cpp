@@ -9,6 +9,7 @@ namespace keld {
 namespace {
 
 constexpr int kPageSide = 1024;
+constexpr uint8_t kFullCoverage = 255;
 constexpr size_t kMostPages = 3;
 constexpr int kSizes[] = {10, 12, 14, 16, 18, 20, 23, 26, 30, 35, 40, 48, 56, 68, 82, 100, 128, 160};
 /// Outlines are kept in steps of a quarter pixel.
@@ -99,8 +100,8 @@ void GlyphAtlas::OpenPage() {
     Texture& page = mPages[mPagesInUse++];
     page.width = page.height = page.dirtyBottom = kPageSide;
     page.dirtyTop = 0;
-    page.bitmap = Bitmap(kPageSide, kPageSide);
-    for (int y = 0; y < kWhiteSquare; ++y) std::fill_n(&page.bitmap.At(0, y), kWhiteSquare, 0xFFFFFFFF);
+    page.coverage.assign(size_t{kPageSide} * kPageSide, 0);
+    for (int y = 0; y < kWhiteSquare; ++y) std::fill_n(&page.coverage[y * kPageSide], kWhiteSquare, kFullCoverage);
     mPenX = mRowHeight = kWhiteSquare + 1;
     mRowTop = 0;
 }
@@ -118,7 +119,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphImage& image) {
     Texture& page = mPages[mPagesInUse - 1];
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            page.bitmap.At(mPenX + 1 + x, mRowTop + 1 + y) = CoverageAt(image, x, y) * 0x01010101u;
+            page.coverage[(mRowTop + 1 + y) * kPageSide + mPenX + 1 + x] =
+                static_cast<uint8_t>(CoverageAt(image, x, y));
         }
     }
     page.dirtyTop = page.dirtyBottom > page.dirtyTop ? std::min(page.dirtyTop, mRowTop) : mRowTop;

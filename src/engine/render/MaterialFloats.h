@@ -11,6 +11,11 @@ namespace keld {
 /// that knows a name reads it; the others keep it as data.
 class MaterialFloats : public Component {
 public:
+    MaterialFloats() : Component(Role::Material) {}
+
+    /// The one on a node, or null; found without a cast, for what draws every frame.
+    static const MaterialFloats* Of(const Node& node);
+
     void SetFloat(const std::string& name, float value) { mFloats[name] = value; }
     /// `fallback` for a property that was never set.
     float GetFloat(const std::string& name, float fallback = 0) const;

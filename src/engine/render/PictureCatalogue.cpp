@@ -66,6 +66,7 @@ bool PictureCatalogue::ReadLine(const std::string& folder, const std::string& li
     picture.silhouetteUv = ReadUv(in, *picture.page);
     in >> picture.size.x >> picture.size.y >> picture.pivot.x >> picture.pivot.y;
     in >> picture.borders.left >> picture.borders.top >> picture.borders.right >> picture.borders.bottom;
+    in >> picture.isOpaque;
     if (in) mPictures.emplace(std::move(name), std::move(picture));
     return bool(in);
 }

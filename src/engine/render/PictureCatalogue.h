@@ -21,6 +21,8 @@ struct PictureData {
     Vec2 size{};
     Vec2 pivot{};
     Borders borders{};
+    /// Whether every pixel has full alpha, so that it hides what lies behind it.
+    bool isOpaque = false;
 };
 
 /// The index of the art build. It only ever grows and outlives every scene, because pictures point into it.

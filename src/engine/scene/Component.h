@@ -17,7 +17,7 @@ public:
     void Remove();
 
     /// What the walks over every node ask of each component every frame, answered without a cast.
-    enum class Role : uint8_t { Other, Renderer, UiRect };
+    enum class Role : uint8_t { Other, Renderer, UiRect, Material };
     Role GetRole() const { return mRole; }
 
     /// A component of the same node, or null.

@@ -85,7 +85,8 @@ void Image::Draw(DrawList& list, const Affine& toScreen, const UiShade& shade) c
     style.fill.amount = std::isnan(mFillAmount) ? 0 : mFillAmount;
     if (style.fill.amount < 1 && mFill.method == FillMethod::None) style.fill.method = FillMethod::Horizontal;
     if (mGrey || shade.grey) style.flash = kGreyWash;
-    if (const auto* material = GetNode().Get<MaterialFloats>()) style.shine = material->GetFloat(kShineLocation);
+    if (const MaterialFloats* material = MaterialFloats::Of(GetNode()))
+        style.shine = material->GetFloat(kShineLocation);
     if (mTiled) {
         style.mode = DrawMode::Tiled;
         style.unitScale = mBorderScale;

@@ -46,6 +46,18 @@ TEST_F(BulletHits, EachModeHitsWhomAndAsOftenAsItShould) {
     }
 }
 
+TEST_F(BulletHits, TheBagOfAHitIsKeptForTheNextButKeepsNoBulletAlive) {
+    const ProbeConfig& probe = DefineProbe(kOtherSkill);
+    std::weak_ptr<BattleBulletObjectData> spent = Fire(
+        "mStartSpeed='8' mBulletCanAttackEnemyNum='3' mIsNeedTriggerOtherSkill='true' mTriggerSkillModelID='Other' "
+        "mTriggerSkillsType='Hit'");
+    Step(5);
+    ASSERT_EQ(probe.uses.size(), 3u);
+    for (size_t i = 0; i < row.size(); ++i) EXPECT_TRUE(IsAt(probe.uses[i].targetPos, row[i]->mPos.XY())) << i;
+    Step(30);
+    EXPECT_TRUE(spent.expired());
+}
+
 TEST_F(BulletHits, UpgradesAddPierceReachAndPace) {
     Upgrade(AttributeType::BulletThroughNumAdditionBase, 1);
     Fire("mStartSpeed='8'");

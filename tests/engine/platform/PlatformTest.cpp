@@ -6,6 +6,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ArtTest.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PageFile.h"
 #include "engine/render/Screen.h"
@@ -32,6 +33,8 @@ protected:
 private:
     std::map<std::string, std::optional<std::string>> mBefore;
 };
+
+using PictureDrawingTest = ArtTest;
 
 class Terminator : public Component {
 public:
@@ -103,6 +106,40 @@ TEST_F(PlatformTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIsDrawn) {
         }
         EXPECT_TRUE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
         EXPECT_FALSE(window->Show(frame(change.tint, change.left), change.background)) << change.what;
+    }
+}
+
+// Text keeps its pages as a byte of coverage a pixel; the window draws them as white of that alpha, also where a
+// later character changed them.
+TEST_F(PlatformTest, APageOfCoverageIsDrawnAsWhiteOfThatAlpha) {
+    const auto window = Window::OpenOffscreen(48, 96);
+    Texture page{.width = 2, .height = 2, .coverage = {255, 255, 128, 128}};
+    const auto brightness = [&] {
+        DrawList list;
+        list.DrawTexture(page, {0, 0, 1, 0.5f}, {0, 0, Screen::kWidth, Screen::kHeight}, {}, Color::White());
+        window->Draw(list, Color::Black());
+        return window->ReadPixels().At(24, 48) & 0xFF;
+    };
+    EXPECT_NEAR(brightness(), 255, 2);
+    page.coverage = {64, 64, 128, 128};
+    page.dirtyBottom = 1;
+    EXPECT_NEAR(brightness(), 64, 2);
+}
+
+// A small window draws a shared page from its reduced sizes, a large one from the whole page.
+TEST_F(PictureDrawingTest, AWindowOfEitherSizeDrawsThePicturesOfAPage) {
+    for (const int height : {96, 1200}) {
+        const auto window = Window::OpenOffscreen(height / 2, height);
+        DrawList list;
+        for (const char* colour : {"Red", "Blue"}) {
+            const float left = colour == std::string_view("Red") ? 0 : Screen::kWidth / 2;
+            list.DrawPicture(Picture::Find(fmt::format("Test/Shapes/{}.png", colour)),
+                             {left, 0, Screen::kWidth / 2, Screen::kHeight}, {}, {});
+        }
+        window->Draw(list, Color::Black());
+        const Bitmap frame = window->ReadPixels();
+        EXPECT_EQ(frame.At(height / 8, height / 2), 0xFFFF0000u) << height;
+        EXPECT_EQ(frame.At(height * 3 / 8, height / 2), 0xFF0000FFu) << height;
     }
 }
 

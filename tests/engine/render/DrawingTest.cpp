@@ -117,6 +117,72 @@ TEST_F(DrawingTest, AnOpaquePictureOverTheWholeScreenHidesOnlyWhatLiesBelowIt) {
     }
 }
 
+// An opaque picture in a colour of full alpha is drawn without blending; whatever lets something through still blends,
+// and the batches of either kind keep the order of what they draw.
+TEST_F(DrawingTest, OpaquePicturesCoverWithoutBlendingAndTheRestStillBlends) {
+    const std::pair<const char*, std::vector<Probe>> cases[] = {
+        {"<Sprite picture='@Red' size='4,4'/><Sprite picture='@Disc' scale='2'/>",
+         {{{0, 0}, kWhite}, {{-.95f, -.95f}, kRed}}},
+        {"<Sprite picture='@Red' size='4,4'/><Sprite picture='@Blue' color='#FFFFFF80'/>", {{{0, 0}, 0x7F0080}}},
+        {"<Sprite picture='@Red' size='4,4'/><Sprite picture='@Blue' flash='#00FF0080'/>", {{{0, 0}, 0x00807F}}},
+        {"<Sprite picture='@Red' size='4,4'/><Sprite size='1,1' color='#00FF0080'/>", {{{0, 0}, 0x7F8000}}},
+        {"<Sprite picture='@Red' size='4,4'/><Sprite picture='@Disc' scale='2'/><Sprite picture='@Blue' pos='.5,.5'/>"
+         "<Sprite picture='@Red' size='.5,.5' pos='1,1'/>",
+         {{{.2f, .2f}, kBlue}, {{-.5f, -.5f}, kWhite}, {{1, 1}, kRed}, {{-.95f, -.95f}, kRed}}},
+    };
+    for (const auto& [elements, probes] : cases) {
+        SCOPED_TRACE(elements);
+        Show(elements);
+        for (const float scale : {kScale, 1.0f}) ExpectColours(probes, scale);
+    }
+}
+
+TEST_F(DrawingTest, OnlyThePictureItselfOfAnOpaquePictureInFullColourJoinsAnOpaqueBatch) {
+    const Picture red = Picture::Find("Test/Shapes/Red"), disc = Picture::Find("Test/Shapes/Disc");
+    PictureStyle faded, outlined, additive;
+    faded.tint.a = .99f;
+    outlined.outline = 4;
+    additive.additive = true;
+    const struct {
+        Picture picture;
+        PictureStyle style;
+        std::vector<bool> opaqueBatches;
+    } cases[] = {{red, {}, {true}},   {red, faded, {false}},          {red, additive, {false}},
+                 {disc, {}, {false}}, {red, outlined, {false, true}}, {{}, {}, {false}}};
+    for (const auto& [picture, style, opaqueBatches] : cases) {
+        SCOPED_TRACE(picture.Path());
+        DrawList list;
+        list.DrawPicture(picture, {100, 100, 80, 80}, Affine(), style);
+        std::vector<bool> found;
+        for (const DrawList::Batch& batch : list.Batches()) found.push_back(batch.isOpaque);
+        EXPECT_EQ(found, opaqueBatches);
+    }
+}
+
+// The screen is 12 units wide and 24 high; Test/Big/Green is opaque, 10 units square, and on a page of its own.
+TEST_F(DrawingTest, WhatOpaquePicturesDrawnLaterCoverFromAnEdgeIsLeftOutAndWhatShowsThroughStays) {
+    const std::pair<const char*, std::vector<Probe>> cases[] = {
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='14,6' pos='0,-9'/>",
+         {{{0, -9}, kGreen}, {{0, -5.95f}, kRed}, {{5.9f, -11.9f}, kGreen}, {{0, 11}, kRed}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='6,6' pos='-3.2,-9'/>"
+         "<Sprite picture='Test/Big/Green' size='6,6' pos='3.2,-9'/>",
+         {{{0, -9}, kRed}, {{-3, -9}, kGreen}, {{0, -5}, kRed}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='14,6' pos='0,-9' "
+         "color='#FFFFFF80'/>",
+         {{{0, -9}, 0x7F8000}}},
+        {"<Sprite picture='Test/Big/Green' size='14,6' pos='0,-9'/><Sprite picture='@Red' size='40,40'/>",
+         {{{0, -9}, kRed}}},
+        {"<Sprite picture='@Red' size='40,40'/><Sprite picture='Test/Big/Green' size='14,14' pos='0,-9'/>"
+         "<Sprite picture='Test/Big/Green' size='14,14' pos='0,9'/><Sprite picture='@Blue' pos='0,-2'/>",
+         {{{0, -9}, kGreen}, {{0, 9}, kGreen}, {{0, -2}, kBlue}}},
+    };
+    for (const auto& [elements, probes] : cases) {
+        SCOPED_TRACE(elements);
+        Show(elements);
+        for (const float scale : {kScale, 0.5625f, 1.0f}) ExpectColours(probes, scale);
+    }
+}
+
 TEST_F(DrawingTest, ClipsNestAndHolesStayClear) {
     Show("");
     Node::Create("Sketch").Add<Sketch>().draw = [](DrawList& list, const Affine& toScreen) {

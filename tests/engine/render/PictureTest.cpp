@@ -67,6 +67,49 @@ TEST(ArtBuild, RedrawsOnlyWhatAChangedDefinitionTouches) {
     EXPECT_FALSE(std::ranges::is_permutation(FilesIn(folder.Path("out")), before));
 }
 
+// A screen that shows one picture of an atlas should load that atlas's pages and no other's.
+TEST(ArtBuild, KeepsEachAtlasOnPagesOfItsOwn) {
+    const ArtFolder folder;
+    const std::string square = "<svg viewBox='0 0 40 40'><rect width='40' height='40'/></svg>";
+    for (const char* file : {"Dialog/One/a.svg", "Dialog/One/Deeper/b.svg", "Dialog/Two/c.svg", "Common/Kit/d.svg"}) {
+        folder.Write(file, square);
+    }
+    ASSERT_EQ(folder.Build(), "");
+    PictureCatalogue catalogue;
+    ASSERT_TRUE(catalogue.AddFolder(folder.Path("out")));
+    const auto page = [&](const char* path) {
+        const PictureData* picture = catalogue.Find(path);
+        return picture ? picture->page : nullptr;
+    };
+    ASSERT_NE(page("Dialog/One/a"), nullptr);
+    EXPECT_EQ(page("Dialog/One/a"), page("Dialog/One/Deeper/b"));
+    EXPECT_NE(page("Dialog/One/a"), page("Dialog/Two/c"));
+    EXPECT_NE(page("Dialog/Two/c"), page("Common/Kit/d"));
+    EXPECT_NE(page("Common/Kit/d"), nullptr);
+}
+
+// A picture counts as opaque only when not one of its pixels lets anything through, on a shared page as on its own.
+TEST(ArtBuild, MarksAPictureOpaqueOnlyWhenEveryPixelIsOpaque) {
+    const ArtFolder folder;
+    folder.Write("A/Sheet.svg", R"(<svg viewBox="0 0 80 80">
+        <picture name="Full"><rect width="80" height="80"/></picture>
+        <picture name="Notched"><path d="M0 0H80V79H79V80H0z"/></picture>
+        <picture name="Faint"><rect width="80" height="80" fill-opacity="0.99"/></picture>
+        <picture name="Round"><circle cx="40" cy="40" r="40"/></picture></svg>)");
+    folder.Write("B/Big.svg", R"(<svg viewBox="0 0 700 700"><rect width="700" height="700"/></svg>)");
+    folder.Write("B/BigNotched.svg", R"(<svg viewBox="0 0 700 700"><rect width="700" height="699.5"/></svg>)");
+    ASSERT_EQ(folder.Build(), "");
+    PictureCatalogue catalogue;
+    ASSERT_TRUE(catalogue.AddFolder(folder.Path("out")));
+    const std::pair<const char*, bool> cases[] = {{"A/Full", true},   {"A/Notched", false}, {"A/Faint", false},
+                                                  {"A/Round", false}, {"B/Big", true},      {"B/BigNotched", false}};
+    for (const auto& [path, isOpaque] : cases) {
+        const PictureData* picture = catalogue.Find(path);
+        ASSERT_TRUE(picture) << path;
+        EXPECT_EQ(picture->isOpaque, isOpaque) << path;
+    }
+}
+
 TEST(PageFile, ReadsBackWhatWasPackedAndRefusesEveryShorterFile) {
     Bitmap bitmap(4, 3);
     bitmap.pixels = {1, 2, 7, 7, 7, 7, 3, 3, 0, 0, 0, 9};

@@ -1,5 +1,8 @@
 #include "model/rules/stats/RunValues.h"
 
+#include <algorithm>
+#include <array>
+
 #include "app/core/ConstantProps.h"
 #include "config/GeneralTables.h"
 #include "config/LevelTables.h"
@@ -30,6 +33,13 @@ AttributeMap PickedUpgradesOfArea(const std::string& area) {
     return run ? run->GetIntensifyAttrDataByEffectArea(area) : AttributeMap();
 }
 
+/// The keys of GetCommonSystemSkillEffect, in its order.
+constexpr std::array kCommonSystemKeys{
+    AttributeType::PhysicCommonSkillDamagePct, AttributeType::FireCommonSkillDamagePct,
+    AttributeType::IceCommonSkillDamagePct,    AttributeType::LightCommonSkillDamagePct,
+    AttributeType::PhysicCritProbabilityPct,   AttributeType::FireBuffDamageyPct,
+    AttributeType::IceBuffContinueTimeBase,    AttributeType::LightningDamageLightningStrikePct};
+
 }  // namespace
 
 SharedAttributes GetSkillEffect(const std::string& skillID) {
@@ -57,14 +67,14 @@ void RefreshSkillEffect(const std::string& skillID) {
 AttributeMap GetCommonSystemSkillEffect(int damageType) {
     const AttributeMap upgrades = PickedUpgradesOfArea(std::to_string(damageType));
     AttributeMap effect;
-    for (const AttributeType key :
-         {AttributeType::PhysicCommonSkillDamagePct, AttributeType::FireCommonSkillDamagePct,
-          AttributeType::IceCommonSkillDamagePct, AttributeType::LightCommonSkillDamagePct,
-          AttributeType::PhysicCritProbabilityPct, AttributeType::FireBuffDamageyPct,
-          AttributeType::IceBuffContinueTimeBase, AttributeType::LightningDamageLightningStrikePct}) {
-        effect[key] = upgrades.Get(key);
-    }
+    for (const AttributeType key : kCommonSystemKeys) effect[key] = upgrades.Get(key);
     return effect;
+}
+
+// Asked on every hit, where building all eight would cost an allocation each.
+float GetCommonSystemSkillEffectValue(int damageType, AttributeType attribute) {
+    if (std::ranges::find(kCommonSystemKeys, attribute) == kCommonSystemKeys.end()) return 0;
+    return PickedUpgradesOfArea(std::to_string(damageType)).Get(attribute);
 }
 
 float GetUnitActiveTime(const std::string& skillID) {

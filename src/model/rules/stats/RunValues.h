@@ -16,6 +16,8 @@ float GetSkillEffectValue(const std::string& skillID, AttributeType attribute);
 void RefreshSkillEffect(const std::string& skillID);
 /// The picked bonuses shared by all skills of a damage type; always the same eight keys.
 AttributeMap GetCommonSystemSkillEffect(int damageType);
+/// One value of GetCommonSystemSkillEffect, without building the rest; 0 for a key outside the eight.
+float GetCommonSystemSkillEffectValue(int damageType, AttributeType attribute);
 /// Seconds that a unit summoned by the skill lives.
 float GetUnitActiveTime(const std::string& skillID);
 /// Seconds between two volleys of the hero.
