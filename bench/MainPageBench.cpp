@@ -1,15 +1,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <iostream>
 
+#include "ScreensCovered.h"
 #include "drive/Driver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
@@ -23,19 +22,6 @@ void FinishDrawing(SDL_Renderer* renderer) {
     const SDL_Rect corner{0, 0, 1, 1};
     uint32_t pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
-
-/// How many screens of pixels a frame's triangles cover together: what the rasteriser shades for it.
-double ScreensCovered(const DrawList& list) {
-    double area = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-            const DrawList::Vertex &a = batch.vertices[batch.indices[i]], &b = batch.vertices[batch.indices[i + 1]],
-                                   &c = batch.vertices[batch.indices[i + 2]];
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-    }
-    return area / (Screen::kWidth * Screen::kHeight);
 }
 
 /// A frame of the main page, whose backdrop scrolls on and on, drawn whole in a portrait window of the height that
