@@ -41,10 +41,11 @@ public:
         return static_cast<int>(std::min<float>(std::ceil(mLength / mNatural), kMostTilesPerAxis));
     }
 
-    /// The same axis, but if drawn simply, leaving out shares of the picture that show nothing at its low and high end.
+    /// The same axis, but if drawn simply or in tiles, leaving out the shares of the picture that show nothing at its
+    /// low and high end, from each tile.
     Axis Trimmed(float low, float high) const {
         Axis trimmed = *this;
-        if (mMode == DrawMode::Simple) trimmed.mTrimLow = low, trimmed.mTrimHigh = high;
+        if (mMode != DrawMode::Sliced) trimmed.mTrimLow = low, trimmed.mTrimHigh = high;
         return trimmed;
     }
 
@@ -61,8 +62,9 @@ private:
             return {mLength * mTrimLow, mLength * span, mTrimLow, span};
         }
         if (mMode == DrawMode::Tiled) {
-            const float length = std::min(mNatural, mLength - index * mNatural);
-            return {index * mNatural, length, 0, length / mNatural};
+            const float start = mTrimLow * mNatural;
+            const float end = std::min({mNatural, mLength - index * mNatural, (1 - mTrimHigh) * mNatural});
+            return {index * mNatural + start, end - start, mTrimLow, (end - start) / mNatural};
         }
         const float squeeze = std::min(1.f, mLength / (mLow + mHigh));
         const float edges[] = {0, mLow * squeeze, mLength - mHigh * squeeze, mLength};

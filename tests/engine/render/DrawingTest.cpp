@@ -220,6 +220,8 @@ TEST_F(DrawingTest, APictureDrawnWithoutItsClearBandsShowsWhatItShowedWhole) {
         "flipY='true' flipX='true' size='7.3,3.1' pivot='0.2,0.9'",
         "color='#80FF80C0' scale='1.7' rot='190'",
         "additive='true' size='3,11'",
+        "mode='Tiled' size='25,14' rot='5'",
+        "mode='Tiled' size='13,7' flipY='true'",
     };
     for (const char* sprite : sprites) {
         SCOPED_TRACE(sprite);
@@ -232,9 +234,9 @@ TEST_F(DrawingTest, APictureDrawnWithoutItsClearBandsShowsWhatItShowedWhole) {
     }
 }
 
-// Only a picture drawn simply and whole on an axis gives up its clear bands; tiles, fills and pictures without clear
+// A picture drawn simply or in tiles, and whole, gives up its clear bands; a fill in part and a picture without clear
 // bands keep the quads they had.
-TEST_F(DrawingTest, OnlyAPictureDrawnSimplyAndWholeLeavesOutItsClearBands) {
+TEST_F(DrawingTest, OnlyAPictureDrawnWholeLeavesOutItsClearBands) {
     const Picture hill = Picture::Find("Test/Big/Hill"), red = Picture::Find("Test/Shapes/Red");
     PictureStyle tiled, filled, full;
     tiled.mode = DrawMode::Tiled;
@@ -245,7 +247,7 @@ TEST_F(DrawingTest, OnlyAPictureDrawnSimplyAndWholeLeavesOutItsClearBands) {
         Picture picture;
         PictureStyle style;
         bool isTrimmed;
-    } cases[] = {{hill, {}, true}, {hill, full, true}, {hill, tiled, false}, {hill, filled, false}, {red, {}, false}};
+    } cases[] = {{hill, {}, true}, {hill, full, true}, {hill, tiled, true}, {hill, filled, false}, {red, {}, false}};
     for (const auto& [picture, style, isTrimmed] : cases) {
         DrawList list;
         list.DrawPicture(picture, rect, Affine(), style);
