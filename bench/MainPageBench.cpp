@@ -2,12 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <vector>
 
 #include "ScreensCovered.h"
 #include "drive/Driver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureCatalogue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
@@ -16,6 +18,7 @@ namespace keld {
 namespace {
 
 constexpr float kFrameSeconds = 1.f / 60;
+constexpr const char* kBackdrop = "Dialog/MainDialog/Res/img_main_bg1.png";
 
 /// Reading a pixel waits until the frame has really been drawn.
 void FinishDrawing(SDL_Renderer* renderer) {
@@ -25,7 +28,8 @@ void FinishDrawing(SDL_Renderer* renderer) {
 }
 
 /// A frame of the main page, whose backdrop scrolls on and on, drawn whole in a portrait window of the height that
-/// the benchmark names: what an idle hub costs for each frame that it is shown.
+/// the benchmark names: what an idle hub costs for each frame that it is shown. Its CPU time is that of all threads,
+/// the rasteriser's too.
 void MainPage(benchmark::State& state) {
     Driver driver({.seed = 1}, std::cout);
     driver.Run("skip tutorial");
@@ -48,6 +52,7 @@ BENCHMARK(MainPage)
     ->Arg(1080)
     ->Arg(1920)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 /// A resting hub page as the main loop shows it, fifteen frames a second: a frame is drawn only when what can be
@@ -76,6 +81,38 @@ BENCHMARK(RestingPage)
     ->ArgNames({"height", "train"})
     ->ArgsProduct({{1080, 1920}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+/// The main page's backdrop alone, one quad over the whole window with no engine in between, blended as the page
+/// draws it or not: the floor that any frame of the main page pays for its backdrop, in the CPU time of all threads.
+void WholeWindowPicture(benchmark::State& state) {
+    const Picture picture = Picture::Find(kBackdrop);
+    if (!picture) return state.SkipWithError("the picture is missing");
+    const auto window = Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
+    SDL_Renderer* renderer = SDL_GetRenderer(window->Handle());
+    SDL_Texture* texture = window->TextureOf(*picture.Data()->page);
+    if (!state.range(1)) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const Rect uv = picture.Data()->uv;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<SDL_Vertex> corners;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        corners.push_back({{corner.x * static_cast<float>(width), corner.y * static_cast<float>(height)},
+                           {255, 255, 255, 255},
+                           {uv.x + corner.x * uv.width, uv.y + corner.y * uv.height}});
+    }
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    for (auto _ : state) {
+        SDL_RenderGeometry(renderer, texture, corners.data(), std::ssize(corners), indices, std::ssize(indices));
+        FinishDrawing(renderer);
+    }
+}
+BENCHMARK(WholeWindowPicture)
+    ->Name("Draw/WholeWindowPicture")
+    ->ArgNames({"height", "blended"})
+    ->ArgsProduct({{1080, 1920}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace keld {
 
-/// How many screens of pixels a frame's triangles cover together: what the rasteriser shades for it.
+/// How many screens of pixels a frame's triangles cover together on the screen: what the rasteriser shades for it.
 double ScreensCovered(const DrawList& list);
 
 }  // namespace keld
