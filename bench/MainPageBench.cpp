@@ -2,12 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <functional>
 #include <iostream>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureCatalogue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -17,6 +20,7 @@ namespace keld {
 namespace {
 
 constexpr float kFrameSeconds = 1.f / 60;
+constexpr const char* kBackdrop = "Dialog/MainDialog/Res/img_main_bg1.png";
 
 /// Reading a pixel waits until the frame has really been drawn.
 void FinishDrawing(SDL_Renderer* renderer) {
@@ -25,21 +29,52 @@ void FinishDrawing(SDL_Renderer* renderer) {
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
-/// How many screens of pixels a frame's triangles cover together: what the rasteriser shades for it.
+/// The part of a polygon on one side of an edge of the screen, where `inside` tells which side a point lies on and
+/// how far from the edge.
+std::vector<Vec2> ClipPolygon(const std::vector<Vec2>& polygon, const std::function<float(Vec2)>& inside) {
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float a = inside(from), b = inside(to);
+        if (a >= 0) kept.push_back(from);
+        if ((a < 0) != (b < 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+    }
+    return kept;
+}
+
+/// The area of a triangle that lies on the screen.
+double AreaOnScreen(Vec2 a, Vec2 b, Vec2 c) {
+    std::vector<Vec2> polygon{a, b, c};
+    polygon = ClipPolygon(polygon, [](Vec2 point) { return point.x; });
+    polygon = ClipPolygon(polygon, [](Vec2 point) { return Screen::kWidth - point.x; });
+    polygon = ClipPolygon(polygon, [](Vec2 point) { return point.y; });
+    polygon = ClipPolygon(polygon, [](Vec2 point) { return Screen::kHeight - point.y; });
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += double{from.x} * to.y - double{to.x} * from.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// How many screens of pixels a frame's triangles cover together on the screen: what the rasteriser shades for it.
 double ScreensCovered(const DrawList& list) {
     double area = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-            const DrawList::Vertex &a = batch.vertices[batch.indices[i]], &b = batch.vertices[batch.indices[i + 1]],
-                                   &c = batch.vertices[batch.indices[i + 2]];
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            const auto corner = [&](size_t at) {
+                const DrawList::Vertex& vertex = batch.vertices[batch.indices[at]];
+                return Vec2(vertex.x, vertex.y);
+            };
+            area += AreaOnScreen(corner(i), corner(i + 1), corner(i + 2));
         }
     }
     return area / (Screen::kWidth * Screen::kHeight);
 }
 
 /// A frame of the main page, whose backdrop scrolls on and on, drawn whole in a portrait window of the height that
-/// the benchmark names: what an idle hub costs for each frame that it is shown.
+/// the benchmark names: what an idle hub costs for each frame that it is shown. Its CPU time is that of all threads,
+/// the rasteriser's too.
 void MainPage(benchmark::State& state) {
     Driver driver({.seed = 1}, std::cout);
     driver.Run("skip tutorial");
@@ -62,6 +97,7 @@ BENCHMARK(MainPage)
     ->Arg(1080)
     ->Arg(1920)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 /// A resting hub page as the main loop shows it, fifteen frames a second: a frame is drawn only when what can be
@@ -90,6 +126,38 @@ BENCHMARK(RestingPage)
     ->ArgNames({"height", "train"})
     ->ArgsProduct({{1080, 1920}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+/// The main page's backdrop alone, one quad over the whole window with no engine in between, blended as the page
+/// draws it or not: the floor that any frame of the main page pays for its backdrop, in the CPU time of all threads.
+void WholeWindowPicture(benchmark::State& state) {
+    const Picture picture = Picture::Find(kBackdrop);
+    if (!picture) return state.SkipWithError("the picture is missing");
+    const auto window = Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
+    SDL_Renderer* renderer = SDL_GetRenderer(window->Handle());
+    SDL_Texture* texture = window->TextureOf(*picture.Data()->page);
+    if (!state.range(1)) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const Rect uv = picture.Data()->uv;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<SDL_Vertex> corners;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        corners.push_back({{corner.x * static_cast<float>(width), corner.y * static_cast<float>(height)},
+                           {255, 255, 255, 255},
+                           {uv.x + corner.x * uv.width, uv.y + corner.y * uv.height}});
+    }
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    for (auto _ : state) {
+        SDL_RenderGeometry(renderer, texture, corners.data(), std::ssize(corners), indices, std::ssize(indices));
+        FinishDrawing(renderer);
+    }
+}
+BENCHMARK(WholeWindowPicture)
+    ->Name("Draw/WholeWindowPicture")
+    ->ArgNames({"height", "blended"})
+    ->ArgsProduct({{1080, 1920}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace
