@@ -118,5 +118,14 @@ TEST_F(ShopPageTest, AnOpenShopRenewsItsDailyOffersAtTheDailyReset) {
     EXPECT_NE(renewed.discount, 0.5f);
 }
 
+// At quitting, the scene's nodes go in no set order: the shop may outlive the run's shared state.
+TEST_F(ShopPageTest, AShopThatOutlivesTheRunsSharedStateClosesQuietly) {
+    OpenShop();
+    RunningManager::Instance()->GetNode().DestroyNow();
+    ASSERT_FALSE(RunningManager::Instance());
+    World::Find("ShopDialog")->DestroyNow();
+    EXPECT_FALSE(World::Find("ShopDialog"));
+}
+
 }  // namespace
 }  // namespace keld

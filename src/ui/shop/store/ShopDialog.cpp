@@ -79,7 +79,8 @@ class ShopDialog : public BaseDialog, public IMessageHandler {
     }
 
     void OnDestroy() override {
-        RunningManager::Instance()->mIsOpenShopDialog = false;
+        // At quitting the run's shared state may have gone first.
+        if (RunningManager* running = RunningManager::Instance()) running->mIsOpenShopDialog = false;
         MessageManager::Instance().RemoveListenerAll(this);
     }
 
