@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/scene/ObjectStore.h"
+
 namespace keld {
 namespace {
 
@@ -34,6 +36,10 @@ Object::Object() {
 }
 
 Object::~Object() { Retire(); }
+
+void* Object::operator new(std::size_t size) { return ObjectStore::Take(size); }
+
+void Object::operator delete(void* memory, std::size_t size) { ObjectStore::Give(memory, size); }
 
 void Object::Retire() {
     if (!IsAlive()) return;
