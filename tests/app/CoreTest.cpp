@@ -50,6 +50,39 @@ TEST_F(SchedulerTest, APassServesTheTimersThatExistedWhenItBegan) {
     EXPECT_EQ(calls, "rn");
 }
 
+TEST_F(SchedulerTest, APassOutlastsClearingAndTickingItsOwnTable) {
+    Scheduler timers;
+    bool nested = false;
+    timers.Start(
+        [&] {
+            timers.Clear();
+            timers.Start(Note('n'), 0, 1);
+        },
+        0, CustomBehaviour::kForever);
+    timers.Start(Note('c'), 0, CustomBehaviour::kForever);
+    timers.Tick(0);
+    calls += '|';
+    timers.Tick(0);
+    calls += '|';
+    timers.Tick(0);
+    EXPECT_EQ(calls, "c|n|");
+
+    // A callback that ticks the table serves what stands then: not the timers removed before it.
+    calls.clear();
+    const int64_t gone = timers.Start(Note('g'), 0, CustomBehaviour::kForever);
+    timers.Start(
+        [&] {
+            timers.Remove(gone);
+            if (!std::exchange(nested, true)) timers.Tick(0);
+        },
+        0, CustomBehaviour::kForever);
+    timers.Start(Note('k'), 0, CustomBehaviour::kForever);
+    timers.Tick(0);
+    calls += '|';
+    timers.Tick(0);
+    EXPECT_EQ(calls, "gkk|k");
+}
+
 TEST_F(SchedulerTest, TimersWaitWhileSwitchedOffOrFrozen) {
     owner.InvokeDelay([this](char first, char second) { calls = {first, second}; }, 1, 'o', 'k');
     RunFor(0.6f);

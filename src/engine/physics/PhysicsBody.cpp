@@ -36,8 +36,8 @@ PhysicsBody::PhysicsBody(Node& node, RigidBody2D* rigid)
     : mNode(node),
       mRigid(rigid),
       mCurrent{node.XY(), node.Rotation()},
-      mScale(node.WorldScale()),
-      mVersion(node.TransformVersion()) {
+      mVersion(node.TransformVersion()),
+      mScale(node.WorldScale()) {
     mPrevious = mCurrent;
     b2BodyDef definition;
     definition.position = ToBox(mCurrent.position);
@@ -125,8 +125,9 @@ void PhysicsBody::ApplySettings() {
     mBox->SetAwake(true);
 }
 
-void PhysicsBody::FollowNode() {
+void PhysicsBody::FollowNode(bool layersKept) {
     if (WasMoved()) Teleport();
+    if (layersKept) return;
     for (Collider2D* collider : mColliders) {
         const std::string& layer = collider->GetNode().Layer();
         if (layer == collider->mLayerName) continue;

@@ -34,8 +34,9 @@ public:
     /// Passes on type, mass and material. Box2D works out a mass of its own whenever a body changes.
     void ApplySettings();
 
-    /// Takes over what the game has done to the node: moves, scaling and changes of layer.
-    void FollowNode();
+    /// Takes over what the game has done to the node: moves, scaling and changes of layer (unless `layersKept` says
+    /// that no node has changed its layer since the last look).
+    void FollowNode(bool layersKept = false);
     void MoveTo(Vec2 position);
     /// Puts the node where the step left the body.
     void MoveNode();
@@ -74,15 +75,16 @@ private:
     const ParentFrame& FrameOf(const Node& parent);
     bool WasMoved() const { return mNode.TransformVersion() != mVersion; }
 
+    // What every step and frame reads comes first, together.
     Node& mNode;
     RigidBody2D* mRigid;
     b2Body* mBox;
     std::vector<Collider2D*> mColliders;
     Placement mPrevious, mCurrent;
-    ParentFrame mParentFrame;
-    Vec2 mScale;
     uint32_t mVersion;
     bool mBlended = false;
+    ParentFrame mParentFrame;
+    Vec2 mScale;
 };
 
 }  // namespace keld

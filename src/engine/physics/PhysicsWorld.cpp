@@ -84,7 +84,8 @@ void PhysicsWorld::Synchronise() {
     for (const Ref<Collider2D>& collider : std::exchange(mUnattached, {})) {
         if (collider && collider->IsRunning() && !collider->mBody) collider->Attach();
     }
-    for (PhysicsBody* body : mBodies) body->FollowNode();
+    const bool layersKept = std::exchange(mLayerChanges, Node::LayerChanges()) == Node::LayerChanges();
+    for (PhysicsBody* body : mBodies) body->FollowNode(layersKept);
 }
 
 void PhysicsWorld::Step() {
@@ -99,14 +100,13 @@ void PhysicsWorld::Step() {
     for (const ListedJoint& listed : mJoints) {
         if (!listed.joint->mJoint && listed.joint->IsRunning()) listed.joint->TakeHold();
     }
-    for (PhysicsBody* body : mBodies) {
-        if (body->mReportsStay) mContacts.AddLasting(*body);
-    }
-
+    // One walk over the bodies for both: the step touches each of them once more at its end.
     std::vector<PhysicsBody*>& limited = mLimited;
     limited.clear();
-    std::ranges::copy_if(mBodies, std::back_inserter(limited),
-                         [](const PhysicsBody* body) { return body->mSpeedLimit.has_value(); });
+    for (PhysicsBody* body : mBodies) {
+        if (body->mReportsStay) mContacts.AddLasting(*body);
+        if (body->mSpeedLimit) limited.push_back(body);
+    }
     for (int i = 0; i < Physics2D::kSubSteps; ++i) {
         mBox.Step(kSubStepTime, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
         for (PhysicsBody* body : limited) body->KeepSpeedLimit();

@@ -54,6 +54,8 @@ private:
     std::vector<PhysicsBody*> mBodies;
     /// Those of the current step that keep a speed limit.
     std::vector<PhysicsBody*> mLimited;
+    /// `Node::LayerChanges()` when the bodies last looked at their layers.
+    uint64_t mLayerChanges = 0;
     struct ListedJoint {
         uint64_t listing;
         Ref<Joint2D> joint;

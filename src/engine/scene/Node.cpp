@@ -31,6 +31,8 @@ void Node::Describe(Fields& fields) {
     fields("name", mName)("tag", mTag)("layer", mLayer)("active", mActiveSelf);
     fields("pos", mPosition)("rot", mRotation)("scale", mScale);
     MarkMoved();
+    // The fields may have been written.
+    ++sLayerChanges;
 }
 
 void Node::SetActive(bool active) {

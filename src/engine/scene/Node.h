@@ -25,7 +25,12 @@ public:
     void SetTag(std::string tag) { mTag = std::move(tag); }
     /// The name of the physics layer; "Default" unless set.
     const std::string& Layer() const { return mLayer; }
-    void SetLayer(std::string layer) { mLayer = std::move(layer); }
+    void SetLayer(std::string layer) {
+        mLayer = std::move(layer);
+        ++sLayerChanges;
+    }
+    /// Grows whenever a node's layer may have changed, so that a check of all layers can be skipped until then.
+    static uint64_t LayerChanges() { return sLayerChanges; }
     /// The names from the root down, joined by "/".
     std::string Path() const;
 
@@ -184,6 +189,7 @@ private:
     bool mDoomed = false;
     bool mKept = false;
     std::string mName, mTag, mLayer = "Default";
+    static inline uint64_t sLayerChanges = 0;
 };
 
 template <class T>

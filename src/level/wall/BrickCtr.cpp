@@ -10,6 +10,7 @@
 #include "config/GeneralTables.h"
 #include "config/LevelTables.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Global.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/controller/LevelController.h"
@@ -35,6 +36,22 @@ constexpr float kDustySpeed = 3;
 constexpr float kAboveLeastRise = 0.1f, kAboveMostShift = 0.45f, kBesideMostRise = 0.3f;
 /// Rigid joints would fight the contacts between the same bricks, and the wall would never rest.
 constexpr float kJointFrequency = 10;
+
+/// The stage that was last asked about, and what it is as a level's scene.
+struct LastStage {
+    ObjectId id;
+    const LevelScene* scene = nullptr;
+};
+
+/// The level's stage as a level's scene, or null; cast once for all the bricks of a step rather than for each. An id
+/// names one object for as long as it lives, and its class never changes.
+const LevelScene* LevelSceneOf(const BattleController& level) {
+    const BattleStage* stage = level.mScene.Get();
+    if (!stage) return nullptr;
+    LastStage& last = Global<LastStage>();
+    if (last.id != stage->Id()) last = {stage->Id(), dynamic_cast<const LevelScene*>(stage)};
+    return last.scene;
+}
 
 }  // namespace
 
@@ -88,7 +105,7 @@ void BrickCtr::OnFixedUpdate() {
     if (!level || level->mBattleState == BattleState::Battle) return;
     if (GetNode().Layer() == std::string_view(kNailLayer)) CheckNail();
     if (mIsAddTempForce) PullToTarget();
-    const float pastDropLine = DistancePastDropLine(dynamic_cast<const LevelScene*>(level->mScene.Get()));
+    const float pastDropLine = DistancePastDropLine(LevelSceneOf(*level));
     if (pastDropLine > 0) BreakJoints();
     if (mIsRed || mIsExcuteRed) return;
     if (OldPosY > GetNode().XY().y + mCheckPosY || !mLayer.empty()) {
