@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/scene/ObjectStore.h"
-
 namespace keld {
 namespace {
 
@@ -36,10 +34,6 @@ Object::Object() {
 }
 
 Object::~Object() { Retire(); }
-
-void* Object::operator new(std::size_t size) { return ObjectStore::Take(size); }
-
-void Object::operator delete(void* memory, std::size_t size) { ObjectStore::Give(memory, size); }
 
 void Object::Retire() {
     if (!IsAlive()) return;

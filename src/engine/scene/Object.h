@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -29,9 +28,6 @@ public:
     ~Object() override;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    /// Nodes and components live in memory of their own (ObjectStore.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* memory, std::size_t size);
 
     ObjectId Id() const { return mId; }
     /// False once destroyed; the memory then lasts to the end of the frame.

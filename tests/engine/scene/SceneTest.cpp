@@ -76,29 +76,6 @@ TEST_F(Scene, HooksFollowTheInheritedActiveFlagAndDestructionWaitsForTheFrameEnd
     EXPECT_THROW(witness->Note('!'), std::logic_error);
 }
 
-TEST_F(Scene, AnObjectMadeWhereADestroyedOneLayStartsAfresh) {
-    Node& old = Node::Create("Old");
-    StepCounter& oldCounter = old.Add<StepCounter>();
-    Frames(3);
-    ASSERT_GT(oldCounter.steps, 0);
-    const void* oldPlace = &oldCounter;
-    const Ref<StepCounter> oldRef = oldCounter;
-    old.Destroy();
-    Frames(1);
-
-    // The freed place of that size is the next one given out, warm for its successor.
-    StepCounter& counter = Node::Create("New").Add<StepCounter>();
-    EXPECT_EQ(static_cast<const void*>(&counter), oldPlace);
-    EXPECT_EQ(counter.steps, 0);
-    EXPECT_FALSE(oldRef);
-    EXPECT_NE(Ref<StepCounter>(counter).Id(), oldRef.Id());
-    // It runs just as one made in memory never used before.
-    const StepCounter& untouched = Node::Create("Untouched").Add<StepCounter>();
-    Frames(2);
-    EXPECT_GT(counter.steps, 0);
-    EXPECT_EQ(counter.steps, untouched.steps);
-}
-
 TEST_F(Scene, AnObjectMayDestroyItsParentInsideAnyOfItsHooks) {
     for (const char hook : std::string("cesulrdx")) {
         const Ref<Node> parent = Node::Create("Parent");
