@@ -6,6 +6,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "ScreensCovered.h"
 #include "Veteran.h"
 #include "config/ChapterTables.h"
 #include "drive/Driver.h"
@@ -34,16 +35,16 @@ double ThreadMilliseconds() {
            static_cast<double>(now.tv_nsec) * kMillisecondsPerNanosecond;
 }
 
-/// A set of times, for its mean, its middle and its tail.
+/// A set of times or other measures of frames, for its mean, its middle and its tail.
 class Times {
 public:
     void Add(double milliseconds) { mAll.push_back(milliseconds); }
-    void Report(benchmark::State& state, const std::string& name) {
+    void Report(benchmark::State& state, const std::string& name, const std::string& unit = "ms") {
         if (mAll.empty()) return;
         std::ranges::sort(mAll);
-        state.counters[name + "_mean_ms"] = std::accumulate(mAll.begin(), mAll.end(), 0.0) / mAll.size();
-        state.counters[name + "_ms"] = mAll[mAll.size() / 2];
-        state.counters[name + "_p99_ms"] = mAll[mAll.size() * 99 / 100];
+        state.counters[name + "_mean_" + unit] = std::accumulate(mAll.begin(), mAll.end(), 0.0) / mAll.size();
+        state.counters[name + "_" + unit] = mAll[mAll.size() / 2];
+        state.counters[name + "_p99_" + unit] = mAll[mAll.size() * 99 / 100];
     }
 
 private:
@@ -72,7 +73,9 @@ public:
         mFrame.Add(Milliseconds(listed - start).count());
         mMostCpuMilliseconds = std::max(mMostCpuMilliseconds, cpuSpent);
         mMostDrawCalls = std::max(mMostDrawCalls, mList.DrawCalls());
-        if (++mFrames % kFramesPerRaster == 0) mWhole.Add(Milliseconds(listed - start).count() + Rasterise());
+        if (++mFrames % kFramesPerRaster != 0) return;
+        mWhole.Add(Milliseconds(listed - start).count() + Rasterise());
+        mScreens.Add(ScreensCovered(mList));
     }
 
     void Report(benchmark::State& state) {
@@ -81,6 +84,7 @@ public:
         mUpdate.Report(state, "update");
         mDrawList.Report(state, "list");
         mRaster.Report(state, "raster");
+        mScreens.Report(state, "raster", "screens");
         mWhole.Report(state, "whole");
         state.counters["max_cpu_ms"] = mMostCpuMilliseconds;
         state.counters["draw_calls"] = mMostDrawCalls;
@@ -106,6 +110,8 @@ private:
     std::unique_ptr<Window> mWindow = Window::OpenOffscreen(kWindowWidth, kWindowHeight);
     DrawList mList;
     Times mFrame, mUpdate, mDrawList, mRaster;
+    /// The screens of pixels that the rasterised frames cover.
+    Times mScreens;
     /// The frames that were rasterised too, from the update to the last pixel: what a player's frame costs.
     Times mWhole;
     int mFrames = 0;
@@ -114,8 +120,8 @@ private:
 };
 
 /// The bot plays the last chapter from its first wall to its rewards. The counters are means, medians and 99th
-/// percentiles of a frame: all but the drawing (`frame`), its parts, the drawing (`raster`), and a frame with its
-/// drawing (`whole`).
+/// percentiles of a frame: all but the drawing (`frame`), its parts, the drawing (`raster`), a frame with its drawing
+/// (`whole`), and the screens of pixels that a drawn frame covers (`raster_screens`).
 void FrameChapter(benchmark::State& state) {
     FrameMeter meter;
     try {

@@ -1,18 +1,16 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <functional>
 #include <iostream>
 #include <vector>
 
+#include "ScreensCovered.h"
 #include "drive/Driver.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PictureCatalogue.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
@@ -27,49 +25,6 @@ void FinishDrawing(SDL_Renderer* renderer) {
     const SDL_Rect corner{0, 0, 1, 1};
     uint32_t pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
-
-/// The part of a polygon on one side of an edge of the screen, where `inside` tells which side a point lies on and
-/// how far from the edge.
-std::vector<Vec2> ClipPolygon(const std::vector<Vec2>& polygon, const std::function<float(Vec2)>& inside) {
-    std::vector<Vec2> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        const float a = inside(from), b = inside(to);
-        if (a >= 0) kept.push_back(from);
-        if ((a < 0) != (b < 0)) kept.push_back(from + (to - from) * (a / (a - b)));
-    }
-    return kept;
-}
-
-/// The area of a triangle that lies on the screen.
-double AreaOnScreen(Vec2 a, Vec2 b, Vec2 c) {
-    std::vector<Vec2> polygon{a, b, c};
-    polygon = ClipPolygon(polygon, [](Vec2 point) { return point.x; });
-    polygon = ClipPolygon(polygon, [](Vec2 point) { return Screen::kWidth - point.x; });
-    polygon = ClipPolygon(polygon, [](Vec2 point) { return point.y; });
-    polygon = ClipPolygon(polygon, [](Vec2 point) { return Screen::kHeight - point.y; });
-    double twice = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        twice += double{from.x} * to.y - double{to.x} * from.y;
-    }
-    return std::abs(twice) / 2;
-}
-
-/// How many screens of pixels a frame's triangles cover together on the screen: what the rasteriser shades for it.
-double ScreensCovered(const DrawList& list) {
-    double area = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-            const auto corner = [&](size_t at) {
-                const DrawList::Vertex& vertex = batch.vertices[batch.indices[at]];
-                return Vec2(vertex.x, vertex.y);
-            };
-            area += AreaOnScreen(corner(i), corner(i + 1), corner(i + 2));
-        }
-    }
-    return area / (Screen::kWidth * Screen::kHeight);
 }
 
 /// A frame of the main page, whose backdrop scrolls on and on, drawn whole in a portrait window of the height that

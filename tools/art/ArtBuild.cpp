@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -69,9 +71,28 @@ Bitmap ComposePage(const PageLayout& layout, const std::string& cacheFolder) {
     return page;
 }
 
+/// What reading a picture's pixels back tells: whether all are opaque, and how many whole rows and columns at each edge
+/// are wholly clear.
+struct Coverage {
+    bool isOpaque = true;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// The insets by which a picture may be drawn smaller, in pixels: each band left out keeps one clear pixel next to what
+/// shows, so that every filtered read within the rest, and every read that the band itself made, is what it was. Only
+/// pictures on a page of their own are trimmed. They are large, so it pays, and they are stored at one size only; a
+/// smaller copy would need wider bands. A smaller quad also rounds its texture positions a little differently, which
+/// on small pictures changed a few pixels by one step.
+Coverage Insets(const Coverage& clear, const PixelRect& at, bool isBackdrop) {
+    if (!isBackdrop || clear.left == at.width) return {clear.isOpaque};
+    const auto inset = [](int run) { return std::max(0, run - 1); };
+    return {clear.isOpaque, inset(clear.left), inset(clear.top), inset(clear.right), inset(clear.bottom)};
+}
+
 /// Each line is a kind, a name and numbers, separated by tabs; pictures lie on the page named before them. The last
-/// number of a picture tells whether all its pixels are opaque.
-void AppendToIndex(const PageLayout& page, const std::string& name, const std::vector<bool>& opaque,
+/// numbers of a picture tell whether all its pixels are opaque, and its clear insets at the left, top, right and
+/// bottom, in pixels.
+void AppendToIndex(const PageLayout& page, const std::string& name, const std::vector<Coverage>& coverage,
                    std::ostream& index) {
     index << "page\t" << name << '\t' << page.width << ' ' << page.height << ' ' << !page.isBackdrop << '\n';
     for (size_t i = 0; i < page.placements.size(); ++i) {
@@ -80,14 +101,41 @@ void AppendToIndex(const PageLayout& page, const std::string& name, const std::v
               << page.placements[i].silhouette << ' ' << picture.width << ' ' << picture.height << ' ' << picture.pivotX
               << ' ' << picture.pivotY;
         for (float border : picture.borders) index << ' ' << border;
-        index << ' ' << opaque[i] << '\n';
+        const Coverage& at = coverage[i];
+        index << ' ' << at.isOpaque << ' ' << at.left << ' ' << at.top << ' ' << at.right << ' ' << at.bottom << '\n';
     }
 }
 
-/// For each picture of a page, whether every pixel of it has full alpha. It is read back from the page file, so that
-/// a page of an earlier build counts as it is. The margin copies the picture's edge, so it is opaque too.
-std::vector<bool> OpaquePictures(const PageLayout& page, const std::string& path) {
-    std::vector<bool> opaque(page.placements.size(), true);
+/// Gathers, row by row, what a picture's pixels cover: whether all are opaque, and the box of those that are not clear.
+class RowCoverage {
+public:
+    void Add(std::span<const uint32_t> row, int y) {
+        const auto isClear = [](uint32_t pixel) { return pixel == 0; };
+        mIsOpaque = mIsOpaque && std::ranges::all_of(row, [](uint32_t pixel) { return pixel >> 24 == kFullAlpha; });
+        const auto first = std::ranges::find_if_not(row, isClear);
+        if (first == row.end()) return;
+        const auto last = std::ranges::find_if_not(row.rbegin(), row.rend(), isClear).base();
+        mLeft = std::min(mLeft, static_cast<int>(first - row.begin()));
+        mRight = std::max(mRight, static_cast<int>(last - row.begin()) - 1);
+        mTop = std::min(mTop, y);
+        mBottom = std::max(mBottom, y);
+    }
+
+    /// The runs of wholly clear columns and rows at each edge of a picture of that size.
+    Coverage Clear(const PixelRect& at) const {
+        if (mBottom < 0) return {mIsOpaque, at.width, at.height, at.width, at.height};
+        return {mIsOpaque, mLeft, mTop, at.width - 1 - mRight, at.height - 1 - mBottom};
+    }
+
+private:
+    bool mIsOpaque = true;
+    int mLeft = std::numeric_limits<int>::max(), mTop = std::numeric_limits<int>::max(), mRight = -1, mBottom = -1;
+};
+
+/// For each picture of a page, what its pixels cover. It is read back from the page file, so that a page of an earlier
+/// build counts as it is. The margin copies the picture's edge, so it is like the edge.
+std::vector<Coverage> CoverageOf(const PageLayout& page, const std::string& path) {
+    std::vector<RowCoverage> found(page.placements.size());
     PageReader reader(path);
     if (reader.Width() != page.width || reader.Height() != page.height) throw std::runtime_error(path + ": damaged");
     std::vector<uint32_t> row(page.width);
@@ -95,12 +143,15 @@ std::vector<bool> OpaquePictures(const PageLayout& page, const std::string& path
         if (!reader.Read(row)) throw std::runtime_error(path + ": damaged");
         for (size_t i = 0; i < page.placements.size(); ++i) {
             const PixelRect& at = page.placements[i].colour;
-            if (!opaque[i] || y < at.y || y >= at.y + at.height) continue;
-            opaque[i] = std::all_of(row.begin() + at.x, row.begin() + at.x + at.width,
-                                    [](uint32_t pixel) { return pixel >> 24 == kFullAlpha; });
+            if (y >= at.y && y < at.y + at.height) found[i].Add(std::span(row).subspan(at.x, at.width), y - at.y);
         }
     }
-    return opaque;
+    std::vector<Coverage> coverage;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const PixelRect& at = page.placements[i].colour;
+        coverage.push_back(Insets(found[i].Clear(at), at, page.isBackdrop));
+    }
+    return coverage;
 }
 
 /// A shared page is also stored at smaller sizes, for small windows; a backdrop is always shown whole.
@@ -155,13 +206,13 @@ BuildResult BuildPages(const std::vector<SourcePicture>& pictures, const std::st
     });
     if (!result.errors.empty()) return result;
 
-    std::vector<std::vector<bool>> opaque(pages.size());
+    std::vector<std::vector<Coverage>> coverage(pages.size());
     result.errors = RunInParallel(
-        pages.size(), [&](size_t i) { opaque[i] = OpaquePictures(pages[i], outputFolder + "/" + pageNames[i]); });
+        pages.size(), [&](size_t i) { coverage[i] = CoverageOf(pages[i], outputFolder + "/" + pageNames[i]); });
     if (!result.errors.empty()) return result;
 
     std::ostringstream index;
-    for (size_t i = 0; i < pages.size(); ++i) AppendToIndex(pages[i], pageNames[i], opaque[i], index);
+    for (size_t i = 0; i < pages.size(); ++i) AppendToIndex(pages[i], pageNames[i], coverage[i], index);
     result.pagesWritten = static_cast<int>(stalePages.size());
     WriteFile(outputFolder + "/" + kArtIndexName, index.str());
     RemoveUnusedPages(outputFolder, names);

@@ -98,6 +98,28 @@ PageLayout BackdropPage(const SourcePicture& picture) {
     return {Padded(rect.width), kWhiteSquare + Padded(rect.height), true, {{&picture, rect}}};
 }
 
+/// The first `depth` folders of the picture's path, or all of them where it has fewer.
+std::string Folders(const SourcePicture& picture, int depth) {
+    const std::string folder = picture.path.substr(0, picture.path.rfind('/') + 1);
+    size_t end = 0;
+    for (int i = 0; i < depth && end < folder.size(); ++i) end = folder.find('/', end) + 1;
+    return folder.substr(0, end - 1);
+}
+
+/// An atlas that fills more than one page is packed by its subfolders, each on pages of its own, so that a screen
+/// that shows a wall's bricks does not load the shop's icons beside them.
+void PackAtlas(const Group& atlas, std::vector<PageLayout>& pages) {
+    std::vector<PageLayout> whole;
+    PackGroup(atlas, whole);
+    if (whole.size() == 1) {
+        pages.push_back(std::move(whole.front()));
+        return;
+    }
+    std::map<std::string, Group> parts;
+    for (const SourcePicture* picture : atlas) parts[Folders(*picture, 3)].push_back(picture);
+    for (const auto& [name, part] : parts) PackGroup(part, pages);
+}
+
 }  // namespace
 
 // An atlas has pages of its own: a screen that shows one picture of an atlas loads only that atlas's pages, not
@@ -110,10 +132,9 @@ std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures) {
             pages.push_back(BackdropPage(picture));
             continue;
         }
-        const std::string folder = picture.path.substr(0, picture.path.rfind('/') + 1);
-        atlases[folder.substr(0, folder.find('/', folder.find('/') + 1))].push_back(&picture);
+        atlases[Folders(picture, 2)].push_back(&picture);
     }
-    for (const auto& [name, atlas] : atlases) PackGroup(atlas, pages);
+    for (const auto& [name, atlas] : atlases) PackAtlas(atlas, pages);
     return pages;
 }
 

@@ -27,7 +27,8 @@ struct PageLayout {
     std::vector<Placement> placements;
 };
 
-/// Lays pictures out on pages, each atlas (the pictures that share their first two folders) on pages of its own.
+/// Lays pictures out on pages, each atlas (the pictures that share their first two folders) on pages of its own, and
+/// an atlas too big for one page by its subfolders.
 std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures);
 
 }  // namespace keld::art

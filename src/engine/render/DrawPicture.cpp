@@ -41,6 +41,14 @@ public:
         return static_cast<int>(std::min<float>(std::ceil(mLength / mNatural), kMostTilesPerAxis));
     }
 
+    /// The same axis, but if drawn simply or in tiles, leaving out the shares of the picture that show nothing at its
+    /// low and high end, from each tile.
+    Axis Trimmed(float low, float high) const {
+        Axis trimmed = *this;
+        if (mMode != DrawMode::Sliced) trimmed.mTrimLow = low, trimmed.mTrimHigh = high;
+        return trimmed;
+    }
+
     Stretch operator[](int index) const {
         const Stretch s = Unflipped(index);
         if (!mFlipped) return {mStart + s.start, s.length, s.from, s.span};
@@ -49,10 +57,14 @@ public:
 
 private:
     Stretch Unflipped(int index) const {
-        if (mMode == DrawMode::Simple) return {0, mLength, 0, 1};
+        if (mMode == DrawMode::Simple) {
+            const float span = 1 - mTrimLow - mTrimHigh;
+            return {mLength * mTrimLow, mLength * span, mTrimLow, span};
+        }
         if (mMode == DrawMode::Tiled) {
-            const float length = std::min(mNatural, mLength - index * mNatural);
-            return {index * mNatural, length, 0, length / mNatural};
+            const float start = mTrimLow * mNatural;
+            const float end = std::min({mNatural, mLength - index * mNatural, (1 - mTrimHigh) * mNatural});
+            return {index * mNatural + start, end - start, mTrimLow, (end - start) / mNatural};
         }
         const float squeeze = std::min(1.f, mLength / (mLow + mHigh));
         const float edges[] = {0, mLow * squeeze, mLength - mHigh * squeeze, mLength};
@@ -63,6 +75,7 @@ private:
     DrawMode mMode;
     bool mFlipped;
     float mStart, mLength, mNatural, mLow, mHigh;
+    float mTrimLow = 0, mTrimHigh = 0;
 };
 
 /// Draws the layers of one picture: its outline, its colours and what lies over them.
@@ -78,15 +91,18 @@ public:
           mAcross(style.mode, style.flipX, rect.x, rect.width, picture.size.x * style.unitScale,
                   picture.borders.left * style.unitScale, picture.borders.right * style.unitScale),
           mUp(style.mode, style.flipY, rect.y, rect.height, picture.size.y * style.unitScale,
-              picture.borders.bottom * style.unitScale, picture.borders.top * style.unitScale) {}
+              picture.borders.bottom * style.unitScale, picture.borders.top * style.unitScale),
+          mPictureAcross(IsTrimmable(style) ? mAcross.Trimmed(picture.clear.left, picture.clear.right) : mAcross),
+          mPictureUp(IsTrimmable(style) ? mUp.Trimmed(picture.clear.bottom, picture.clear.top) : mUp) {}
 
     void Paint() {
         const bool hasSilhouette = mPicture.silhouetteUv.width > 0;
         if (hasSilhouette && mStyle.outline > 0) PaintOutline();
         const DrawList::Vertex paint = Painted(mStyle.tint, mStyle.additive);
         mIsOpaque = mPicture.isOpaque && paint.a == kFullAlpha;
+        mIsPicture = true;
         PaintLayer(mPicture.uv, paint);
-        mIsOpaque = false;
+        mIsOpaque = mIsPicture = false;
         if (hasSilhouette && mStyle.flash.a > 0) PaintLayer(mPicture.silhouetteUv, Faded(mStyle.flash));
         if (hasSilhouette && mStyle.shine > 0 && mStyle.shine < 1) {
             mIsShine = true;
@@ -95,6 +111,12 @@ public:
     }
 
 private:
+    /// Whether the picture's clear bands are left out: a picture filled only in part keeps the whole quad that its fill
+    /// is cut from.
+    static bool IsTrimmable(const PictureStyle& style) {
+        return style.fill.method == FillMethod::None || style.fill.amount >= 1;
+    }
+
     DrawList::Vertex Faded(Color color) const { return Painted({color.r, color.g, color.b, color.a * mStyle.tint.a}); }
 
     void PaintOutline() {
@@ -106,10 +128,12 @@ private:
     }
 
     void PaintLayer(const Rect& uv, const DrawList::Vertex& paint, Vec2 offset = {0, 0}) {
-        for (int row = 0, rows = mUp.Count(); row < rows; ++row) {
-            const Axis::Stretch y = mUp[row];
-            for (int column = 0, columns = mAcross.Count(); column < columns; ++column) {
-                const Axis::Stretch x = mAcross[column];
+        const Axis& up = mIsPicture ? mPictureUp : mUp;
+        const Axis& across = mIsPicture ? mPictureAcross : mAcross;
+        for (int row = 0, rows = up.Count(); row < rows; ++row) {
+            const Axis::Stretch y = up[row];
+            for (int column = 0, columns = across.Count(); column < columns; ++column) {
+                const Axis::Stretch x = across[column];
                 if (x.length <= 0 || y.length <= 0) continue;
                 Polygon quad({x.start + offset.x, y.start + offset.y, x.length, y.length},
                              {uv.x + x.from * uv.width, uv.y + (1 - y.from - y.span) * uv.height, x.span * uv.width,
@@ -164,7 +188,10 @@ private:
     const Affine& mToScreen;
     const PictureStyle& mStyle;
     Axis mAcross, mUp;
+    /// The axes of the picture itself, without its clear bands; its silhouette keeps the whole.
+    Axis mPictureAcross, mPictureUp;
     bool mIsShine = false;
+    bool mIsPicture = false;
     /// Whether the layer being painted is the picture itself, opaque and in a colour of full alpha.
     bool mIsOpaque = false;
 };

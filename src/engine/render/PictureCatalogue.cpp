@@ -1,6 +1,7 @@
 #include "engine/render/PictureCatalogue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -22,6 +23,17 @@ bool LiesInAtlas(std::string_view path, std::string_view atlas) {
     return std::equal(atlas.begin(), atlas.end(), path.begin(), [](unsigned char wanted, unsigned char found) {
         return wanted == (found == '/' ? '_' : std::tolower(found));
     });
+}
+
+/// The insets are in pixels of the page; the picture keeps them as shares of itself. They must leave some of it.
+bool ReadClearBands(std::istream& in, const Texture& page, PictureData& picture) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    in >> left >> top >> right >> bottom;
+    const float width = std::round(picture.uv.width * page.width), height = std::round(picture.uv.height * page.height);
+    const bool fits = std::min({left, top, right, bottom}) >= 0 && left + right < width && top + bottom < height;
+    if (!in || !fits) return false;
+    picture.clear = {left / width, top / height, right / width, bottom / height};
+    return true;
 }
 
 }  // namespace
@@ -67,8 +79,9 @@ bool PictureCatalogue::ReadLine(const std::string& folder, const std::string& li
     in >> picture.size.x >> picture.size.y >> picture.pivot.x >> picture.pivot.y;
     in >> picture.borders.left >> picture.borders.top >> picture.borders.right >> picture.borders.bottom;
     in >> picture.isOpaque;
-    if (in) mPictures.emplace(std::move(name), std::move(picture));
-    return bool(in);
+    if (!ReadClearBands(in, *picture.page, picture)) return false;
+    mPictures.emplace(std::move(name), std::move(picture));
+    return true;
 }
 
 const PictureData* PictureCatalogue::Find(std::string_view path) const {

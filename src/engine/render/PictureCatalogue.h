@@ -23,6 +23,9 @@ struct PictureData {
     Borders borders{};
     /// Whether every pixel has full alpha, so that it hides what lies behind it.
     bool isOpaque = false;
+    /// The shares of the picture's width and height, at each edge, that show nothing and may be left out when it is
+    /// drawn whole: drawing the rest shows the same pixels.
+    Borders clear{};
 };
 
 /// The index of the art build. It only ever grows and outlives every scene, because pictures point into it.

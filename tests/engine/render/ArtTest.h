@@ -34,7 +34,7 @@ private:
     TemporaryFolder mFolder;
 };
 
-/// Adds a few plain pictures under "Test/Shapes/" to the catalogue.
+/// Adds a few plain pictures under "Test/Shapes/", and big ones under "Test/Big/", to the catalogue.
 class ArtTest : public EngineTest {
 protected:
     static void SetUpTestSuite() {
@@ -55,6 +55,11 @@ protected:
             </picture></svg>)");
         folder.Write("Test/Big/Green.svg",
                      R"(<svg viewBox="0 0 800 800"><rect width="800" height="800" fill="#0f0"/></svg>)");
+        // Clear above its middle and at its sides, with soft and see-through edges where it is cut.
+        folder.Write("Test/Big/Hill.svg", R"(<svg viewBox="0 0 800 800">
+            <ellipse cx="380" cy="700" rx="300" ry="260" fill="#2a6"/>
+            <circle cx="250" cy="560" r="70" fill="#fd3" fill-opacity="0.6"/>
+            <rect x="520" y="620" width="120" height="180" fill="#c33"/></svg>)");
         ASSERT_EQ(folder.Build(), "");
         ASSERT_TRUE(PictureCatalogue::Instance().AddFolder(folder.Path("out")));
     }

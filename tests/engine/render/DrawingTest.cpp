@@ -183,6 +183,86 @@ TEST_F(DrawingTest, WhatOpaquePicturesDrawnLaterCoverFromAnEdgeIsLeftOutAndWhatS
     }
 }
 
+/// Lets a picture be drawn whole, clear bands and all, for as long as it lives.
+class DrawnWhole {
+public:
+    explicit DrawnWhole(Picture picture)
+        : mData(const_cast<PictureData&>(*picture.Data())), mClear(std::exchange(mData.clear, {})) {}
+    ~DrawnWhole() { mData.clear = mClear; }
+
+private:
+    PictureData& mData;
+    Borders mClear;
+};
+
+/// The largest difference of one channel of one pixel between two frames of a size.
+int MostDifference(const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (size_t i = 0; i < one.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16, 24}) {
+            most = std::max(most, std::abs(int(one.pixels[i] >> shift & 255) - int(other.pixels[i] >> shift & 255)));
+        }
+    }
+    return most;
+}
+
+// Test/Big/Hill is clear above its middle and at its sides. The smaller quad reads the same texels; only the
+// rasteriser's texture positions, worked out from other corners, may round a pixel's filtering by one step.
+TEST_F(DrawingTest, APictureDrawnWithoutItsClearBandsShowsWhatItShowedWhole) {
+    const Picture hill = Picture::Find("Test/Big/Hill");
+    ASSERT_GT(hill.Data()->clear.top, .4f);
+    ASSERT_GT(hill.Data()->clear.left, 0);
+    ASSERT_GT(hill.Data()->clear.right, 0);
+    const char* const sprites[] = {
+        "",
+        "rot='30' pos='1.3,-2.7'",
+        "flipX='true' rot='-75' pos='-.4,.35'",
+        "flipY='true' flipX='true' size='7.3,3.1' pivot='0.2,0.9'",
+        "color='#80FF80C0' scale='1.7' rot='190'",
+        "additive='true' size='3,11'",
+        "mode='Tiled' size='25,14' rot='5'",
+        "mode='Tiled' size='13,7' flipY='true'",
+    };
+    for (const char* sprite : sprites) {
+        SCOPED_TRACE(sprite);
+        Show(fmt::format("<Sprite size='40,40' color='#3060A0'/><Sprite picture='Test/Big/Hill' {}/>", sprite));
+        for (const float scale : {0.5625f, 1.0f}) {
+            const Bitmap trimmed = CaptureFrame(scale);
+            const DrawnWhole whole(hill);
+            EXPECT_LE(MostDifference(trimmed, CaptureFrame(scale)), 1) << scale;
+        }
+    }
+}
+
+// A picture drawn simply or in tiles, and whole, gives up its clear bands; a fill in part and a picture without clear
+// bands keep the quads they had.
+TEST_F(DrawingTest, OnlyAPictureDrawnWholeLeavesOutItsClearBands) {
+    const Picture hill = Picture::Find("Test/Big/Hill"), red = Picture::Find("Test/Shapes/Red");
+    PictureStyle tiled, filled, full;
+    tiled.mode = DrawMode::Tiled;
+    filled.fill = {FillMethod::Horizontal, .5f};
+    full.fill = {FillMethod::Radial, 1};
+    const Rect rect{100, 200, 800, 800};
+    const struct {
+        Picture picture;
+        PictureStyle style;
+        bool isTrimmed;
+    } cases[] = {{hill, {}, true}, {hill, full, true}, {hill, tiled, true}, {hill, filled, false}, {red, {}, false}};
+    for (const auto& [picture, style, isTrimmed] : cases) {
+        DrawList list;
+        list.DrawPicture(picture, rect, Affine(), style);
+        ASSERT_EQ(list.Batches().size(), 1u);
+        float top = 0, left = rect.Max().x;
+        for (const DrawList::Vertex& vertex : list.Batches()[0].vertices) {
+            top = std::max(top, vertex.y);
+            left = std::min(left, vertex.x);
+        }
+        const Borders& clear = picture.Data()->clear;
+        EXPECT_FLOAT_EQ(top, isTrimmed ? rect.Max().y - clear.top * rect.height : rect.Max().y) << picture.Path();
+        EXPECT_FLOAT_EQ(left, isTrimmed ? rect.x + clear.left * rect.width : rect.x) << picture.Path();
+    }
+}
+
 TEST_F(DrawingTest, ClipsNestAndHolesStayClear) {
     Show("");
     Node::Create("Sketch").Add<Sketch>().draw = [](DrawList& list, const Affine& toScreen) {

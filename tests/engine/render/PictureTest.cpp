@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/assets/Template.h"
 #include "engine/render/ArtTest.h"
 
@@ -107,6 +109,57 @@ TEST(ArtBuild, MarksAPictureOpaqueOnlyWhenEveryPixelIsOpaque) {
         const PictureData* picture = catalogue.Find(path);
         ASSERT_TRUE(picture) << path;
         EXPECT_EQ(picture->isOpaque, isOpaque) << path;
+    }
+}
+
+// A big picture may leave out the wholly clear rows and columns at its edges, all but the one next to what shows, so
+// that filtering at the new edge reads what it read before. A picture on a shared page is drawn whole.
+TEST(ArtBuild, RecordsTheClearBandsOfABigPictureButOne) {
+    const ArtFolder folder;
+    const auto write = [&](const std::string& name, int size, const std::string& shapes) {
+        folder.Write(name + ".svg", fmt::format(R"(<svg viewBox="0 0 {0} {0}">{1}</svg>)", size, shapes));
+    };
+    write("B/Whole", 700, R"(<rect width="700" height="700"/>)");
+    write("B/Low", 700, R"(<rect y="300" width="700" height="400" fill-opacity="0.5"/>)");
+    write("B/Middle", 700, R"(<rect x="100" y="200" width="450" height="300"/><rect x="300" width="1" height="1"/>)");
+    write("B/Corner", 700, R"(<rect x="699" y="699" width="1" height="1" fill-opacity="0.01"/>)");
+    write("B/OneClearRow", 700, R"(<rect y="1" width="700" height="699"/>)");
+    write("B/Empty", 700, "");
+    write("A/Small", 80, R"(<rect y="40" width="80" height="40"/>)");
+    ASSERT_EQ(folder.Build(), "");
+    PictureCatalogue catalogue;
+    ASSERT_TRUE(catalogue.AddFolder(folder.Path("out")));
+    const std::pair<const char*, std::array<int, 4>> cases[] = {
+        {"B/Whole", {0, 0, 0, 0}},      {"B/Low", {0, 299, 0, 0}},       {"B/Middle", {99, 0, 149, 199}},
+        {"B/Corner", {698, 698, 0, 0}}, {"B/OneClearRow", {0, 0, 0, 0}}, {"B/Empty", {0, 0, 0, 0}},
+        {"A/Small", {0, 0, 0, 0}},
+    };
+    for (const auto& [path, pixels] : cases) {
+        const PictureData* picture = catalogue.Find(path);
+        ASSERT_TRUE(picture) << path;
+        const float width = picture->size.x, height = picture->size.y;
+        const Borders& clear = picture->clear;
+        const std::array<int, 4> found{
+            static_cast<int>(std::lround(clear.left * width)), static_cast<int>(std::lround(clear.top * height)),
+            static_cast<int>(std::lround(clear.right * width)), static_cast<int>(std::lround(clear.bottom * height))};
+        EXPECT_EQ(found, pixels) << path;
+    }
+}
+
+// The index is the build's own, but a line with insets that leave nothing of the picture, or none at all, is damaged.
+TEST(ArtBuild, RefusesAnIndexWhoseClearBandsLeaveNothing) {
+    const ArtFolder folder;
+    folder.Write("B/Low.svg", R"(<svg viewBox="0 0 700 700"><rect y="300" width="700" height="400"/></svg>)");
+    ASSERT_EQ(folder.Build(), "");
+    const std::string index = folder.Path("out/") + kArtIndexName;
+    const std::string good = ReadWholeFile(index).value_or("");
+    ASSERT_NE(good.find(" 0 299 0 0\n"), std::string::npos) << good;
+    for (const char* insets : {" 0 700 0 0\n", " 0 350 0 350\n", " -1 299 0 0\n", "\n"}) {
+        std::string damaged = good;
+        damaged.replace(damaged.find(" 0 299 0 0\n"), 11, insets);
+        std::ofstream(index) << damaged;
+        PictureCatalogue catalogue;
+        EXPECT_FALSE(catalogue.AddFolder(folder.Path("out"))) << insets;
     }
 }
 
