@@ -284,26 +284,28 @@ private:
         if (game.GetType() == e_distanceJoint) {
             const auto& spring = static_cast<const b2DistanceJoint&>(game);
             b2DistanceJointDef definition;
-            definition.localAnchorA = spring.GetLocalAnchorA();
-            definition.localAnchorB = spring.GetLocalAnchorB();
             definition.length = spring.GetLength();
             definition.minLength = spring.GetMinLength();
             definition.maxLength = spring.GetMaxLength();
-            definition.stiffness = spring.GetStiffness();
-            definition.damping = spring.GetDamping();
-            return Create(definition, game, first, second);
+            return Create(CopyAnchorsAndSpring(spring, definition), game, first, second);
         }
         if (game.GetType() == e_weldJoint) {
             const auto& weld = static_cast<const b2WeldJoint&>(game);
             b2WeldJointDef definition;
-            definition.localAnchorA = weld.GetLocalAnchorA();
-            definition.localAnchorB = weld.GetLocalAnchorB();
             definition.referenceAngle = weld.GetReferenceAngle();
-            definition.stiffness = weld.GetStiffness();
-            definition.damping = weld.GetDamping();
-            return Create(definition, game, first, second);
+            return Create(CopyAnchorsAndSpring(weld, definition), game, first, second);
         }
         throw std::logic_error("A wall holds a joint that the bare world does not copy");
+    }
+
+    /// The anchors, stiffness and damping that the distance and weld joints share.
+    template <class GameJoint, class Definition>
+    static Definition& CopyAnchorsAndSpring(const GameJoint& game, Definition& definition) {
+        definition.localAnchorA = game.GetLocalAnchorA();
+        definition.localAnchorB = game.GetLocalAnchorB();
+        definition.stiffness = game.GetStiffness();
+        definition.damping = game.GetDamping();
+        return definition;
     }
 
     b2Joint* Create(b2JointDef& definition, b2Joint& game, b2Body& first, b2Body& second) {
