@@ -348,7 +348,8 @@ void GraphicsDevice::Upload(SDL_Texture* texture, std::span<const uint32_t> pixe
 // The renderer asks for eight bits of each channel in the driver's own order, and a software rasteriser picks red
 // first, the reverse of the window's and of the pixels given: it then draws every pixel of the page through its slow
 // general path, converting it. Asked for the pixels' own order, which sized formats do not name, it copies and blends
-// them along a fast path of its own, in about half the time, with the same result.
+// them along a fast path of its own, in about half the time; its rounding moves a channel by a few levels of 255 at
+// most.
 void GraphicsDevice::StoreInWindowOrder(SDL_Texture* texture, int width, int height) {
     const auto setImage = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
     if (!setImage || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
