@@ -35,20 +35,25 @@ private:
         /// Where the track's pictures start in `mPictures`.
         size_t firstPicture = 0;
     };
+    /// A clip's links lie together in `mLinks`, from `firstLink` to `endLink`.
     struct Binding {
         const AnimationClip* clip;
-        std::vector<Link> links;
+        size_t firstLink = 0, endLink = 0;
     };
 
-    void Bind(Node& root, const AnimationTrack& track, std::vector<Link>& links);
+    void Bind(Node& root, const AnimationTrack& track);
     size_t ChannelOf(Node& node, Graphic* graphic, TrackProperty property);
     size_t AddPictures(const AnimationTrack& track, Picture rest);
     void Write(Channel& channel, float value);
 
+    // What every frame reads comes first, and the links of all clips lie in one array, so that a rig in motion
+    // touches few cache lines: a crowd shows thousands of them a frame.
     std::vector<Channel> mChannels;
+    std::vector<Link> mLinks;
+    /// The links of the current clip.
+    size_t mFirstLink = 0, mEndLink = 0;
     std::vector<Picture> mPictures;
     std::vector<Binding> mBindings;
-    size_t mCurrent = 0;
 };
 
 }  // namespace keld
