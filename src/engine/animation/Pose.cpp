@@ -100,23 +100,19 @@ void Pose::Bind(Node& root, const AnimationTrack& track) {
     }
 }
 
-size_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
-    for (size_t i = 0; i < mChannels.size(); ++i) {
+uint32_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
+    for (uint32_t i = 0; i < mChannels.size(); ++i) {
         const Channel& channel = mChannels[i];
         if (channel.property == property && channel.node.Get() == &node && channel.graphic.Get() == graphic) return i;
     }
     const float rest = ReadValue(node, graphic, property);
-    mChannels.push_back({.node = node,
-                         .graphic = graphic,
-                         .property = property,
-                         .rest = rest,
-                         .shown = Neutral(property),
-                         .written = rest});
-    return mChannels.size() - 1;
+    mChannels.push_back(
+        {.node = node, .graphic = graphic, .rest = rest, .shown = Neutral(property), .written = rest, .property = property});
+    return static_cast<uint32_t>(mChannels.size() - 1);
 }
 
-size_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
-    const size_t first = mPictures.size();
+uint32_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
+    const auto first = static_cast<uint32_t>(mPictures.size());
     const std::string folder = rest.Path().substr(0, rest.Path().rfind('/') + 1);
     for (const std::string& name : track.pictures) {
         const std::string path = name.find('/') == name.npos ? folder + name : name;
