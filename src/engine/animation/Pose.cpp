@@ -106,8 +106,12 @@ uint32_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
         if (channel.property == property && channel.node.Get() == &node && channel.graphic.Get() == graphic) return i;
     }
     const float rest = ReadValue(node, graphic, property);
-    mChannels.push_back(
-        {.node = node, .graphic = graphic, .rest = rest, .shown = Neutral(property), .written = rest, .property = property});
+    mChannels.push_back({.node = node,
+                         .graphic = graphic,
+                         .rest = rest,
+                         .shown = Neutral(property),
+                         .written = rest,
+                         .property = property});
     return static_cast<uint32_t>(mChannels.size() - 1);
 }
 
