@@ -110,10 +110,8 @@ void BattleBulletObjectData::UpdateMoveTargetPointDamage() {
 
 void BattleBulletObjectData::AttackEnemy(BattleUnitObjectData& unit) {
     if (!mIsActive) return;
-    // Asked once: a crowd offers a bullet many units, and each answer looks its skill's upgrades up.
-    const bool hasHitsLeft = HasHitsLeft();
-    if (Record().IsSpentByHits() && !hasHitsLeft) return End();
-    if (!hasHitsLeft || !IsNeedAttackEnemy(unit) || !unit.IsEnableAttacked()) return;
+    if (IsNeedDestroy()) return End();
+    if (!HasHitsLeft() || !IsNeedAttackEnemy(unit) || !unit.IsEnableAttacked()) return;
     if (GetDisByBodyComponent(mBattleBodyComponent, unit.mBattleBodyComponent) >= Reach()) return;
 
     const CommonBulletConfig& record = Record();
