@@ -115,5 +115,25 @@ BENCHMARK(WholeWindowPicture)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+/// One plain colour over the whole window, the least that any frame drawn whole costs, in the CPU time of all threads.
+void WholeWindowFill(benchmark::State& state) {
+    const auto window = Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
+    SDL_Renderer* renderer = SDL_GetRenderer(window->Handle());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 40, 90, 160, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+        FinishDrawing(renderer);
+    }
+}
+BENCHMARK(WholeWindowFill)
+    ->Name("Draw/WholeWindowFill")
+    ->ArgName("height")
+    ->Arg(1080)
+    ->Arg(1920)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 }  // namespace
 }  // namespace keld

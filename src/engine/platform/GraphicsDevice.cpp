@@ -39,6 +39,8 @@ constexpr uint8_t kFullAlpha = 255;
 /// Times an alpha, white of that alpha with the alpha multiplied in.
 constexpr uint32_t kWhiteOfAlpha = 0x01010101;
 constexpr SDL_Color kBarColor{0x16, 0x0E, 0x22, 0xFF};
+/// Four channels of the pixels' own size and order (blue first in memory), as an unsized format asks for them.
+constexpr GLint kInWindowOrder = GL_RGBA;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -289,6 +291,7 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, mBlend);
+    if (mIsOpenGl && !isReduced) StoreInWindowOrder(texture, width, height);
     const std::string file = isReduced ? ReducedPageFile(source.file, 1) : source.file;
     if (source.file.empty()) {
         UploadRows(texture, source, 0, source.height);
@@ -342,6 +345,18 @@ void GraphicsDevice::Upload(SDL_Texture* texture, std::span<const uint32_t> pixe
     SDL_UpdateTexture(texture, &rows, pixels.data(), width * sizeof(uint32_t));
 }
 
+// The renderer asks for eight bits of each channel in the driver's own order, and a software rasteriser picks red
+// first, the reverse of the window's and of the pixels given: it then draws every pixel of the page through its slow
+// general path, converting it. Asked for the pixels' own order, which sized formats do not name, it copies and blends
+// them along a fast path of its own, in about half the time; its rounding moves a channel by a few levels of 255 at
+// most.
+void GraphicsDevice::StoreInWindowOrder(SDL_Texture* texture, int width, int height) {
+    const auto setImage = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
+    if (!setImage || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    setImage(GL_TEXTURE_2D, 0, kInWindowOrder, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    SDL_GL_UnbindTexture(texture);
+}
+
 // The renderer has no mipmaps of its own, and without them outlines break up in small windows. The art build has made
 // the smaller sizes, so that none need be computed here.
 bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
@@ -355,12 +370,12 @@ bool GraphicsDevice::UploadMipmap(SDL_Texture* texture, const Texture& source) {
     const std::vector<uint32_t> pixels = mNeedsStraightAlpha ? Straightened(smaller->pixels) : smaller->pixels;
     store(GL_UNPACK_ALIGNMENT, sizeof(uint32_t));
     store(GL_UNPACK_ROW_LENGTH, smaller->width);
-    setImage(GL_TEXTURE_2D, 1, GL_RGBA8, smaller->width, smaller->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    setImage(GL_TEXTURE_2D, 1, kInWindowOrder, smaller->width, smaller->height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
              pixels.data());
     // The second size moves the texture into storage for both; the first, given again while still empty, follows it
     // there, so that the page is not held twice until it is first drawn, and is not copied across then.
-    setImage(GL_TEXTURE_2D, 0, GL_RGBA8, source.width / 2, source.height / 2, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-             nullptr);
+    setImage(GL_TEXTURE_2D, 0, kInWindowOrder, source.width / 2, source.height / 2, 0, GL_BGRA,
+             GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels - 1);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -126,6 +126,29 @@ TEST_F(PlatformTest, APageOfCoverageIsDrawnAsWhiteOfThatAlpha) {
     EXPECT_NEAR(brightness(), 64, 2);
 }
 
+// A page that the game fills keeps the order of its channels, as it is loaded and where it is copied again later.
+// Filtering may round a channel by a level or two.
+TEST_F(PlatformTest, APageThatTheGameFillsShowsItsColoursAlsoWhereTheyChange) {
+    const auto window = Window::OpenOffscreen(48, 96);
+    Texture page{.width = 2, .height = 2, .bitmap = Bitmap(2, 2)};
+    const auto expectLeftAndRight = [&](uint32_t left, uint32_t right) {
+        DrawList list;
+        list.DrawTexture(page, {0, 0, 1, 0.5f}, {0, 0, Screen::kWidth, Screen::kHeight}, {}, Color::White());
+        window->Draw(list, Color::Black());
+        const Bitmap frame = window->ReadPixels();
+        for (const auto& [x, expected] : {std::pair(4, left), std::pair(44, right)}) {
+            for (const int shift : {0, 8, 16}) {
+                EXPECT_NEAR(frame.At(x, 48) >> shift & 0xFF, expected >> shift & 0xFF, 2) << x << " " << shift;
+            }
+        }
+    };
+    page.bitmap.pixels = {0xFFFF0000, 0xFF0000FF, 0xFF000000, 0xFF000000};
+    expectLeftAndRight(0xFFFF0000, 0xFF0000FF);
+    page.bitmap.pixels = {0xFF00FF00, 0xFFFF0000, 0xFF000000, 0xFF000000};
+    page.dirtyBottom = 1;
+    expectLeftAndRight(0xFF00FF00, 0xFFFF0000);
+}
+
 // A small window draws a shared page from its reduced sizes, a large one from the whole page.
 TEST_F(PictureDrawingTest, AWindowOfEitherSizeDrawsThePicturesOfAPage) {
     for (const int height : {96, 1200}) {
