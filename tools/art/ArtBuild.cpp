@@ -167,11 +167,11 @@ void RemoveUnusedPages(const fs::path& folder, const std::set<std::string>& used
 }  // namespace
 
 BuildResult BuildPages(const std::vector<SourcePicture>& pictures, const std::string& outputFolder,
-                       const std::string& cacheFolder) {
+                       const std::string& cacheFolder, const std::map<std::string, std::string>& parts) {
     fs::create_directories(outputFolder);
     fs::create_directories(cacheFolder);
 
-    const std::vector<PageLayout> pages = PackPages(pictures);
+    const std::vector<PageLayout> pages = PackPages(pictures, parts);
     std::vector<std::string> pageNames;
     std::set<std::string> names;
     std::vector<std::pair<const PageLayout*, std::string>> stalePages;

@@ -13,6 +13,8 @@ constexpr int kPageSide = 2048;
 constexpr int kBackdropArea = 640 * 640;
 constexpr int kSilhouetteArea = 512 * 512;
 constexpr int kAlignment = 1 << kMipLevels;
+/// The shelf widths tried for a group that fits on one page.
+constexpr int kNarrowestShelf = 256, kShelfStep = 16;
 
 using Group = std::vector<const SourcePicture*>;
 
@@ -62,10 +64,10 @@ private:
     std::vector<Shelf> mShelves{{0, kWhiteSquare, kWhiteSquare}};
 };
 
-/// Makes one page, and leaves in `waiting` the pictures that did not fit.
-PageLayout FillPage(Group& waiting) {
+/// Makes one page of shelves of that width, and leaves in `waiting` the pictures that did not fit.
+PageLayout FillPage(Group& waiting, int width = kPageSide) {
     PageLayout page;
-    Shelves shelves(kPageSide);
+    Shelves shelves(width);
     Group left;
     for (const SourcePicture* picture : waiting) {
         Placement placement{picture, {0, 0, picture->pixelWidth, picture->pixelHeight}};
@@ -88,8 +90,24 @@ PageLayout FillPage(Group& waiting) {
     return page;
 }
 
+int64_t Area(const PageLayout& page) { return int64_t{page.width} * page.height; }
+
+/// Of the narrower shelves that hold the whole group on one page, the page of the fewest pixels: on shelves as wide as
+/// a page, a few tall pictures leave most of a shelf empty.
+PageLayout SmallestPage(const Group& group, PageLayout page) {
+    for (int width = kNarrowestShelf; width < page.width; width += kShelfStep) {
+        Group waiting = group;
+        PageLayout narrower = FillPage(waiting, width);
+        if (waiting.empty() && Area(narrower) < Area(page)) page = std::move(narrower);
+    }
+    return page;
+}
+
 void PackGroup(Group group, std::vector<PageLayout>& pages) {
     std::ranges::stable_sort(group, std::greater(), &SourcePicture::pixelHeight);
+    const Group all = group;
+    PageLayout first = FillPage(group);
+    pages.push_back(group.empty() ? SmallestPage(all, std::move(first)) : std::move(first));
     while (!group.empty()) pages.push_back(FillPage(group));
 }
 
@@ -106,12 +124,14 @@ std::string Folders(const SourcePicture& picture, int depth) {
     return folder.substr(0, end - 1);
 }
 
-/// An atlas that fills more than one page is packed by its subfolders, each on pages of its own, so that a screen
-/// that shows a wall's bricks does not load the shop's icons beside them.
+/// An atlas that fills more than half a page is packed by its subfolders, each on pages of its own, so that a screen
+/// that shows a wall's bricks does not load the shop's icons beside them, nor a fight every enemy's pictures.
 void PackAtlas(const Group& atlas, std::vector<PageLayout>& pages) {
     std::vector<PageLayout> whole;
     PackGroup(atlas, whole);
-    if (whole.size() == 1) {
+    int64_t area = 0;
+    for (const PageLayout& page : whole) area += Area(page);
+    if (whole.size() == 1 && 2 * area <= int64_t{kPageSide} * kPageSide) {
         pages.push_back(std::move(whole.front()));
         return;
     }
@@ -124,7 +144,8 @@ void PackAtlas(const Group& atlas, std::vector<PageLayout>& pages) {
 
 // An atlas has pages of its own: a screen that shows one picture of an atlas loads only that atlas's pages, not
 // those of others that happen to share them.
-std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures) {
+std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures,
+                                  const std::map<std::string, std::string>& parts) {
     std::vector<PageLayout> pages;
     std::map<std::string, Group> atlases;
     for (const SourcePicture& picture : pictures) {
@@ -132,7 +153,8 @@ std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures) {
             pages.push_back(BackdropPage(picture));
             continue;
         }
-        atlases[Folders(picture, 2)].push_back(&picture);
+        const auto part = parts.find(picture.path);
+        atlases[Folders(picture, 2) + (part == parts.end() ? "" : " " + part->second)].push_back(&picture);
     }
     for (const auto& [name, atlas] : atlases) PackAtlas(atlas, pages);
     return pages;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "Source.h"
@@ -28,7 +30,9 @@ struct PageLayout {
 };
 
 /// Lays pictures out on pages, each atlas (the pictures that share their first two folders) on pages of its own, and
-/// an atlas too big for one page by its subfolders.
-std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures);
+/// an atlas that fills more than half a page by its subfolders. The pictures named in `parts` (asset paths without
+/// extension) are packed apart from the rest of their atlas, with those of the same part.
+std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures,
+                                  const std::map<std::string, std::string>& parts = {});
 
 }  // namespace keld::art

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "ArtBuild.h"
+#include "PropPictures.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ Strings Build(const Strings& arguments) {
     const Sources sources = ReadSources(arguments[1], arguments.size() > 4 ? arguments[4] : "");
     const char* sharedCache = std::getenv("KELD_ART_CACHE");
     const std::string cache = sharedCache && *sharedCache ? sharedCache : arguments[3];
-    return Joined(sources.errors, BuildPages(sources.pictures, arguments[2], cache).errors);
+    const auto parts = PropPictureParts(arguments[1]);
+    return Joined(sources.errors, BuildPages(sources.pictures, arguments[2], cache, parts).errors);
 }
 
 Strings Sheet(const Strings& arguments) {

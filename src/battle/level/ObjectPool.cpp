@@ -1,5 +1,7 @@
 #include "battle/level/ObjectPool.h"
 
+#include <bit>
+
 #include "engine/core/Time.h"
 
 namespace keld {
@@ -7,24 +9,57 @@ namespace {
 
 constexpr float kCheckInterval = 10;
 constexpr float kLongestRest = 300;
+constexpr size_t kWordBits = 64;
 
 float Now() { return static_cast<float>(Time::UnscaledNow()); }
+
+void Mark(std::vector<uint64_t>& marks, size_t index, bool free) {
+    const uint64_t bit = uint64_t{1} << (index % kWordBits);
+    uint64_t& word = marks[index / kWordBits];
+    word = free ? word | bit : word & ~bit;
+}
+
+/// The first set bit at or after `from` and before `end`; `end` when there is none.
+size_t FirstMarked(const std::vector<uint64_t>& marks, size_t from, size_t end) {
+    for (size_t index = from; index < end;) {
+        const uint64_t word = marks[index / kWordBits] >> (index % kWordBits);
+        if (word != 0) return std::min(index + static_cast<size_t>(std::countr_zero(word)), end);
+        index = (index / kWordBits + 1) * kWordBits;
+    }
+    return end;
+}
 
 }  // namespace
 
 void ObjectPoolData::Destory() {
     mIsUse = false;
     mUseTime = Now();
+    if (mFreeMarks) Mark(*mFreeMarks, mIndex, true);
     if (mObject) mObject->SetActive(false);
+}
+
+ObjectPool::~ObjectPool() {
+    for (auto& [path, shelf] : mEntries) {
+        for (const PoolEntry& entry : shelf.entries) entry->mFreeMarks = nullptr;
+    }
+}
+
+size_t ObjectPool::NextFree(const Shelf& shelf, size_t from) {
+    const size_t count = shelf.entries.size();
+    const size_t after = FirstMarked(shelf.freeMarks, from, count);
+    if (after < count) return after;
+    const size_t before = FirstMarked(shelf.freeMarks, 0, from);
+    return before < from ? before : count;
 }
 
 PoolEntry ObjectPool::Take(const Template& look, Node* parent) {
     Shelf& shelf = mEntries[look.Path()];
     const size_t count = shelf.entries.size();
-    for (size_t step = 0; step < count; ++step) {
-        const size_t i = (shelf.next + step) % count;
-        const PoolEntry& entry = shelf.entries[i];
-        if (entry->mIsUse || !entry->mObject) continue;
+    for (size_t i = NextFree(shelf, shelf.next); i < count; i = NextFree(shelf, shelf.next)) {
+        // A free entry whose node has been destroyed stays on the shelf unused until the sweep.
+        Mark(shelf.freeMarks, i, false);
+        PoolEntry entry = shelf.entries[i];
+        if (!entry->mObject) continue;
         shelf.next = (i + 1) % count;
         entry->mIsUse = true;
         entry->mObject->SetActive(true);
@@ -33,7 +68,11 @@ PoolEntry ObjectPool::Take(const Template& look, Node* parent) {
     Node* node = look.Instantiate(parent);
     if (!node) return nullptr;
     node->SetActive(true);
-    return shelf.entries.emplace_back(std::make_shared<ObjectPoolData>(ObjectPoolData{node}));
+    const PoolEntry& entry = shelf.entries.emplace_back(std::make_shared<ObjectPoolData>(node));
+    if (shelf.freeMarks.size() * kWordBits < shelf.entries.size()) shelf.freeMarks.push_back(0);
+    entry->mFreeMarks = &shelf.freeMarks;
+    entry->mIndex = shelf.entries.size() - 1;
+    return entry;
 }
 
 void ObjectPool::Update(float dt) {
@@ -49,8 +88,19 @@ void ObjectPool::Sweep() {
         std::erase_if(shelf.entries, [](const PoolEntry& entry) {
             if (entry->mIsUse || Now() - entry->mUseTime <= kLongestRest) return false;
             if (entry->mObject) entry->mObject->Destroy();
+            entry->mFreeMarks = nullptr;
             return true;
         });
+        Renumber(shelf);
+    }
+}
+
+void ObjectPool::Renumber(Shelf& shelf) {
+    shelf.freeMarks.assign((shelf.entries.size() + kWordBits - 1) / kWordBits, 0);
+    for (size_t i = 0; i < shelf.entries.size(); ++i) {
+        ObjectPoolData& entry = *shelf.entries[i];
+        entry.mIndex = i;
+        Mark(shelf.freeMarks, i, !entry.mIsUse);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +10,12 @@
 
 namespace keld {
 
+class ObjectPool;
+
 /// A node that the pool lends out.
 struct ObjectPoolData {
+    explicit ObjectPoolData(Node* object) : mObject(object) {}
+
     Ref<Node> mObject;
     bool mIsUse = true;
     /// Real seconds at which it was given back.
@@ -18,6 +23,12 @@ struct ObjectPoolData {
 
     /// Hides the node and gives it back.
     void Destory();
+
+private:
+    friend class ObjectPool;
+    /// The free marks of the shelf that lent it, and its place there; null for a node that no pool keeps.
+    std::vector<uint64_t>* mFreeMarks = nullptr;
+    size_t mIndex = 0;
 };
 
 using PoolEntry = std::shared_ptr<ObjectPoolData>;
@@ -25,6 +36,12 @@ using PoolEntry = std::shared_ptr<ObjectPoolData>;
 /// Keeps the nodes of bullets, effects and floating numbers for their next use.
 class ObjectPool {
 public:
+    ObjectPool() = default;
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+    /// Entries that outlive the pool are given back to nobody.
+    ~ObjectPool();
+
     /// An active node of the template: a free one, or a new one under `parent`. Null when it cannot be built.
     PoolEntry Take(const Template& look, Node* parent);
     /// Now and then destroys the nodes that have lain unused for minutes.
@@ -34,11 +51,17 @@ public:
 
 private:
     /// The entries of one template, and where the search for a free one starts: next to the last one lent, as
-    /// nodes come back in about the order they went out, and a crowd keeps hundreds of them out at once.
+    /// nodes come back in about the order they went out, and a crowd keeps hundreds of them out at once. A set bit
+    /// of `freeMarks` marks an entry that has been given back, so that the next free one is found by the word.
     struct Shelf {
         std::vector<PoolEntry> entries;
+        std::vector<uint64_t> freeMarks;
         size_t next = 0;
     };
+
+    /// The first entry marked free at or after `from`, going round; the entry count when there is none.
+    static size_t NextFree(const Shelf& shelf, size_t from);
+    static void Renumber(Shelf& shelf);
 
     OrderedMap<std::string, Shelf> mEntries;
     float mObjectPoolCheckTime = 0;

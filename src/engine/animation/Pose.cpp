@@ -68,18 +68,21 @@ void CollectMatches(const Node& parent, std::string_view pattern, std::vector<No
 }  // namespace
 
 void Pose::Begin(Node& root, const AnimationClip* clip) {
-    mCurrent = std::ranges::find(mBindings, clip, &Binding::clip) - mBindings.begin();
-    if (mCurrent == mBindings.size()) {
-        mBindings.push_back({clip});
-        for (size_t i = 0; clip && i < clip->tracks.size(); ++i) Bind(root, clip->tracks[i], mBindings.back().links);
+    auto binding = std::ranges::find(mBindings, clip, &Binding::clip);
+    if (binding == mBindings.end()) {
+        const size_t first = mLinks.size();
+        for (size_t i = 0; clip && i < clip->tracks.size(); ++i) Bind(root, clip->tracks[i]);
+        binding = mBindings.insert(mBindings.end(), {clip, first, mLinks.size()});
     }
+    mFirstLink = binding->firstLink;
+    mEndLink = binding->endLink;
     for (Channel& channel : mChannels) {
         // A wheel that has gone round blends on by the short way.
         channel.from = channel.property == Rotation ? DeltaAngle(0, channel.shown) : channel.shown;
     }
 }
 
-void Pose::Bind(Node& root, const AnimationTrack& track, std::vector<Link>& links) {
+void Pose::Bind(Node& root, const AnimationTrack& track) {
     std::vector<Node*> nodes;
     for (const std::string& target : track.targets) {
         target == "." ? nodes.push_back(&root) : CollectMatches(root, target, nodes);
@@ -87,33 +90,33 @@ void Pose::Bind(Node& root, const AnimationTrack& track, std::vector<Link>& link
     for (Node* node : nodes) {
         if (IsColour(track.property)) {
             for (Graphic* graphic : node->GetAllInChildren<Graphic>()) {
-                links.push_back({&track, ChannelOf(graphic->GetNode(), graphic, track.property)});
+                mLinks.push_back({&track, ChannelOf(graphic->GetNode(), graphic, track.property)});
             }
         } else if (track.property != Frame) {
-            links.push_back({&track, ChannelOf(*node, nullptr, track.property)});
+            mLinks.push_back({&track, ChannelOf(*node, nullptr, track.property)});
         } else if (Graphic* graphic = node->Get<Graphic>()) {
-            links.push_back({&track, ChannelOf(*node, graphic, Frame), AddPictures(track, graphic->Sprite())});
+            mLinks.push_back({&track, ChannelOf(*node, graphic, Frame), AddPictures(track, graphic->Sprite())});
         }
     }
 }
 
-size_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
-    for (size_t i = 0; i < mChannels.size(); ++i) {
+uint32_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
+    for (uint32_t i = 0; i < mChannels.size(); ++i) {
         const Channel& channel = mChannels[i];
         if (channel.property == property && channel.node.Get() == &node && channel.graphic.Get() == graphic) return i;
     }
     const float rest = ReadValue(node, graphic, property);
     mChannels.push_back({.node = node,
                          .graphic = graphic,
-                         .property = property,
                          .rest = rest,
                          .shown = Neutral(property),
-                         .written = rest});
-    return mChannels.size() - 1;
+                         .written = rest,
+                         .property = property});
+    return static_cast<uint32_t>(mChannels.size() - 1);
 }
 
-size_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
-    const size_t first = mPictures.size();
+uint32_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
+    const auto first = static_cast<uint32_t>(mPictures.size());
     const std::string folder = rest.Path().substr(0, rest.Path().rfind('/') + 1);
     for (const std::string& name : track.pictures) {
         const std::string path = name.find('/') == name.npos ? folder + name : name;
@@ -125,7 +128,8 @@ size_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
 
 void Pose::Show(float progress, float blend) {
     for (Channel& channel : mChannels) channel.wanted = Neutral(channel.property);
-    for (const Link& link : mBindings[mCurrent].links) {
+    for (size_t i = mFirstLink; i < mEndLink; ++i) {
+        const Link& link = mLinks[i];
         Channel& channel = mChannels[link.channel];
         channel.wanted = Combine(channel.property, channel.wanted, link.track->Sample(progress) + link.firstPicture);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
@@ -17,38 +18,43 @@ public:
     void Show(float progress, float blend);
 
 private:
-    /// One value of one node that some clip has touched.
+    /// One value of one node that some clip has touched. Its fields are ordered to fill one cache line.
     struct Channel {
         Ref<Node> node;
         Ref<Graphic> graphic;
-        TrackProperty property;
         Picture restPicture;
         float rest = 0;
         /// The track values: shown now, shown when the clip began, and asked for by the clip.
         float shown = 0, from = 0, wanted = 0;
         /// What the node held after the last write. Anything else found there is a new rest value.
         float written = 0;
+        TrackProperty property;
     };
     struct Link {
         const AnimationTrack* track;
-        size_t channel;
+        uint32_t channel;
         /// Where the track's pictures start in `mPictures`.
-        size_t firstPicture = 0;
+        uint32_t firstPicture = 0;
     };
+    /// A clip's links lie together in `mLinks`, from `firstLink` to `endLink`.
     struct Binding {
         const AnimationClip* clip;
-        std::vector<Link> links;
+        size_t firstLink = 0, endLink = 0;
     };
 
-    void Bind(Node& root, const AnimationTrack& track, std::vector<Link>& links);
-    size_t ChannelOf(Node& node, Graphic* graphic, TrackProperty property);
-    size_t AddPictures(const AnimationTrack& track, Picture rest);
+    void Bind(Node& root, const AnimationTrack& track);
+    uint32_t ChannelOf(Node& node, Graphic* graphic, TrackProperty property);
+    uint32_t AddPictures(const AnimationTrack& track, Picture rest);
     void Write(Channel& channel, float value);
 
+    // What every frame reads comes first, and the links of all clips lie in one array, so that a rig in motion
+    // touches few cache lines: a crowd shows thousands of them a frame.
     std::vector<Channel> mChannels;
+    std::vector<Link> mLinks;
+    /// The links of the current clip.
+    size_t mFirstLink = 0, mEndLink = 0;
     std::vector<Picture> mPictures;
     std::vector<Binding> mBindings;
-    size_t mCurrent = 0;
 };
 
 }  // namespace keld

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/Pose.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Time.h"
 
@@ -23,9 +22,6 @@ const AnimationClip* FirstClip(const ClipSet& own, const std::vector<ClipSet>& l
 }  // namespace
 
 REGISTER_CLASS(Rig);
-
-Rig::Rig() : mPose(std::make_unique<Pose>()) {}
-Rig::~Rig() = default;
 
 void Rig::Describe(Fields& fields) {
     fields("clips", mOwnClips)("library", mLibraryPaths)("start", mStart)("speed", mSpeed)("unscaled", mUnscaled);
@@ -93,8 +89,8 @@ void Rig::Clear() {
     mEnded = true;
     mMoving = false;
     ++mBegun;
-    mPose->Begin(GetNode(), nullptr);
-    mPose->Show(0, 1);
+    mPose.Begin(GetNode(), nullptr);
+    mPose.Show(0, 1);
 }
 
 void Rig::PlayState(std::string_view name) {
@@ -129,7 +125,7 @@ void Rig::Begin(Playing playing) {
     mEnded = false;
     mChosenWhileHidden = !IsRunning();
     ++mBegun;
-    mPose->Begin(GetNode(), mNow.clip);
+    mPose.Begin(GetNode(), mNow.clip);
     ShowPose();
 }
 
@@ -144,7 +140,7 @@ void Rig::ShowPose() {
     const float plays = NormalizedTime();
     const float blend = mTime < mBlendTime && (plays < 1 || !mNow.clip) ? mTime / mBlendTime : 1;
     mMoving = mNow.loop || plays < 1 || blend < 1;
-    mPose->Show(mNow.loop ? plays - std::floor(plays) : plays, blend);
+    mPose.Show(mNow.loop ? plays - std::floor(plays) : plays, blend);
 }
 
 void Rig::OnLateUpdate() {

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/Pose.h"
 #include "engine/scene/Node.h"
 
 namespace keld {
-
-class Pose;
 
 /// Plays keyframe clips on the nodes below it, in the world or on the UI, drawn or not. Clips can be played directly,
 /// or as states that triggers and flags choose between. It stands still while disabled or inactive.
@@ -19,9 +18,6 @@ class Pose;
 class Rig : public Component {
 public:
     using Callback = std::function<void()>;
-
-    Rig();
-    ~Rig() override;
 
     bool HasClip(std::string_view name) const { return FindClip(name) != nullptr; }
     /// Every clip that it can play, its own first, each name once.
@@ -59,9 +55,6 @@ public:
     void Describe(Fields& fields) override;
     void OnFieldsRead() override;
 
-    /// Runs whenever a clip ends, after that clip's own callback, with the clip's name.
-    std::function<void(std::string_view)> mOnAnyComplete;
-
 private:
     struct Playing {
         const AnimationClip* clip = nullptr;
@@ -81,18 +74,11 @@ private:
     void ShowPose();
     void Finish();
 
-    ClipSet mOwnClips;
-    std::vector<std::string> mLibraryPaths;
-    std::vector<ClipSet> mLibraries;
-    std::string mStart;
+    // What each frame reads comes first, next to the component's own flags, so that a rig in motion touches few
+    // cache lines: a crowd has thousands of them.
+    float mTime = 0, mBlendTime = 0;
     float mSpeed = 1;
     bool mUnscaled = false;
-
-    std::unique_ptr<Pose> mPose;
-    Playing mNow;
-    std::vector<Playing> mQueue;
-    std::vector<std::string> mFlags;
-    float mTime = 0, mBlendTime = 0;
     /// The pose may still change.
     bool mMoving = false;
     bool mEnded = true;
@@ -100,6 +86,19 @@ private:
     bool mChosenWhileHidden = false;
     /// Counts the clips begun, to tell whether a callback began one.
     uint32_t mBegun = 0;
+    Playing mNow;
+    Pose mPose;
+
+    ClipSet mOwnClips;
+    std::vector<std::string> mLibraryPaths;
+    std::vector<ClipSet> mLibraries;
+    std::string mStart;
+    std::vector<Playing> mQueue;
+    std::vector<std::string> mFlags;
+
+public:
+    /// Runs whenever a clip ends, after that clip's own callback, with the clip's name.
+    std::function<void(std::string_view)> mOnAnyComplete;
 };
 
 }  // namespace keld

@@ -64,7 +64,9 @@ void ParticleEmitter::OnLateUpdate() {
 
 void ParticleEmitter::MoveParticles(float dt) {
     if (mParticles.empty()) return;
-    const Vec2 pull = mSettings.gravity * (ToSimulation().yAxis.Length() * dt);
+    // Without gravity the node's place is not needed, and a crowd's many emitters then leave their nodes alone.
+    const Vec2 gravity = mSettings.gravity;
+    const Vec2 pull = gravity * (gravity == Vec2() ? 0 : ToSimulation().yAxis.Length() * dt);
     const float kept = std::exp(-mSettings.drag * dt);
     for (Particle& particle : mParticles) {
         particle.age += dt;

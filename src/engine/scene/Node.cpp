@@ -41,13 +41,27 @@ void Node::SetActive(bool active) {
     RefreshActive();
 }
 
+namespace {
+
+/// The components whose node has just been shown or hidden, kept from call to call so that pooled bullets and effects
+/// coming and going allocate nothing. A hook that shows or hides another node adds its own past the end of the
+/// caller's and takes them off again before it returns.
+struct ActiveChanges {
+    std::vector<Ref<Component>> affected;
+};
+
+}  // namespace
+
 // All flags are set before any hook runs, so that a hook sees a consistent tree and may change it.
 void Node::RefreshActive() {
-    std::vector<Ref<Component>> affected;
+    std::vector<Ref<Component>>& affected = Global<ActiveChanges>().affected;
+    const size_t first = affected.size();
     SpreadActive(affected);
-    for (const Ref<Component>& component : affected) {
-        if (component) component->Refresh();
+    for (size_t i = first; i < affected.size(); ++i) {
+        // A copy: the hook may grow the list.
+        if (const Ref<Component> component = affected[i]) component->Refresh();
     }
+    affected.resize(first);
 }
 
 void Node::SpreadActive(std::vector<Ref<Component>>& affected) {

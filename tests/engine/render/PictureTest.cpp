@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <set>
 
 #include "engine/assets/Template.h"
 #include "engine/render/ArtTest.h"
@@ -88,6 +89,91 @@ TEST(ArtBuild, KeepsEachAtlasOnPagesOfItsOwn) {
     EXPECT_NE(page("Dialog/One/a"), page("Dialog/Two/c"));
     EXPECT_NE(page("Dialog/Two/c"), page("Common/Kit/d"));
     EXPECT_NE(page("Common/Kit/d"), nullptr);
+}
+
+/// The page of each picture of a build, by path.
+class BuiltPages {
+public:
+    explicit BuiltPages(const ArtFolder& folder) { mIsRead = mCatalogue.AddFolder(folder.Path("out")); }
+
+    bool IsRead() const { return mIsRead; }
+    const Texture* operator()(const std::string& path) const {
+        const PictureData* picture = mCatalogue.Find(path);
+        return picture ? picture->page : nullptr;
+    }
+
+private:
+    PictureCatalogue mCatalogue;
+    bool mIsRead = false;
+};
+
+std::string Square(int side) {
+    return fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}'/></svg>", side);
+}
+
+// A fight that shows one family of a big atlas of enemies loads that family's page, not all of them.
+TEST(ArtBuild, PacksAnAtlasOfMoreThanHalfAPageByItsSubfolders) {
+    const ArtFolder folder;
+    for (const char* file : {"Imp/Body", "Imp/Arm", "Imp/Foot", "Imp/Wing", "Golem/Body", "Golem/Arm", "Golem/Foot"}) {
+        folder.Write(fmt::format("Common/Crowd/{}.svg", file), Square(600));
+    }
+    ASSERT_EQ(folder.Build(), "");
+    const BuiltPages page(folder);
+    ASSERT_TRUE(page.IsRead());
+    ASSERT_NE(page("Common/Crowd/Imp/Body"), nullptr);
+    EXPECT_EQ(page("Common/Crowd/Imp/Body"), page("Common/Crowd/Imp/Wing"));
+    EXPECT_EQ(page("Common/Crowd/Golem/Body"), page("Common/Crowd/Golem/Foot"));
+    EXPECT_NE(page("Common/Crowd/Imp/Body"), page("Common/Crowd/Golem/Body"));
+}
+
+// On shelves as wide as a page, five tall cards and an emblem left two thirds of their page empty.
+TEST(ArtBuild, PacksAGroupOnAPageThatItFillsMostly) {
+    const ArtFolder folder;
+    for (int i = 0; i < 5; ++i) {
+        folder.Write(fmt::format("Dialog/Cards/card{}.svg", i),
+                     "<svg viewBox='0 0 300 600'><rect width='300' height='600'/></svg>");
+    }
+    folder.Write("Dialog/Cards/emblem.svg", "<svg viewBox='0 0 400 280'><rect width='400' height='280'/></svg>");
+    ASSERT_EQ(folder.Build(), "");
+    const BuiltPages page(folder);
+    const Texture* cards = page("Dialog/Cards/card0");
+    ASSERT_NE(cards, nullptr);
+    // Each picture with its margin, and its silhouette at half size with one.
+    const auto padded = [](int width, int height) {
+        return (width + 8) * (height + 8) + (width / 2 + 8) * (height / 2 + 8);
+    };
+    const int pictures = 5 * padded(300, 600) + padded(400, 280);
+    EXPECT_LE(cards->width * cards->height, pictures * 14 / 10) << cards->width << " x " << cards->height;
+}
+
+// A level shows the props that the brick props table names, its rewards the items that the items table names, and the
+// hub the rest: each part lies on pages of its own, so that a level loads neither of the others.
+TEST(ArtBuild, PacksThePropsPicturesByTheTableThatNamesThem) {
+    const ArtFolder folder;
+    folder.Write("CSV/BrickProp.csv",
+                 "Brick props.\nId|SmallIcon|BigIcon\nid|small|big\n\nfire|prop_fire|brick_fire\n");
+    folder.Write("CSV/Prop.csv",
+                 "Items.\nId|Name|SmallIcon|BigIcon\nid|name|small|big\ngold|Gold|item_gold|item_gold\n"
+                 "fire|Fire|prop_fire|prop_fire\n");
+    folder.Write("Common/ImageRes/PropIcons/Icons.svg", R"(<svg viewBox="0 0 40 40">
+        <picture name="prop_fire"><rect width="40" height="40"/></picture>
+        <picture name="brick_fire"><rect width="40" height="30"/></picture>
+        <picture name="item_gold"><rect width="30" height="40"/></picture>
+        <picture name="stat_luck"><rect width="20" height="40"/></picture></svg>)");
+    ASSERT_EQ(folder.Build(), "");
+    const BuiltPages page(folder);
+    const auto at = [&](const char* name) { return page(std::string("Common/ImageRes/PropIcons/") + name); };
+    ASSERT_NE(at("prop_fire"), nullptr);
+    EXPECT_EQ(at("prop_fire"), at("brick_fire"));
+    const std::array parts{at("prop_fire"), at("item_gold"), at("stat_luck")};
+    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 3u);
+}
+
+TEST(ArtBuild, RefusesAPropsTableWithoutAColumnOfPictures) {
+    const ArtFolder folder;
+    folder.Write("CSV/BrickProp.csv", "Brick props.\nId|SmallIcon\nid|small\nfire|prop_fire\n");
+    folder.Write("A/a.svg", Square(8));
+    EXPECT_THAT(folder.Build(), testing::HasSubstr("svg/CSV/BrickProp.csv:2: no column BigIcon"));
 }
 
 // A picture counts as opaque only when not one of its pixels lets anything through, on a shared page as on its own.
