@@ -6,6 +6,7 @@
 
 #include "ScreensCovered.h"
 #include "drive/Driver.h"
+#include "engine/platform/RasteriserThreads.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -27,14 +28,15 @@ void FinishDrawing(SDL_Renderer* renderer) {
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
-/// A frame of the main page, whose backdrop scrolls on and on, drawn whole in a portrait window of the height that
-/// the benchmark names: what an idle hub costs for each frame that it is shown. Its CPU time is that of all threads,
-/// the rasteriser's too.
-void MainPage(benchmark::State& state) {
+/// Frames of the main page, whose backdrop scrolls on and on, each drawn whole in a portrait window of the height that
+/// the benchmark names. Its CPU time is that of all threads, the rasteriser's too.
+void DrawMainPage(benchmark::State& state, bool isResting) {
     Driver driver({.seed = 1}, std::cout);
     driver.Run("skip tutorial");
     driver.Run("until scene MainScene");
     const auto window = Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
+    RasteriserThreads drawing;
+    drawing.Rest(isResting);
     DrawList list;
     for (auto _ : state) {
         World::Tick(kFrameSeconds);
@@ -46,8 +48,23 @@ void MainPage(benchmark::State& state) {
     state.counters["screens"] = ScreensCovered(list);
     driver.Finish();
 }
+
+/// What an idle hub costs for each frame that it is shown, drawn on all the rasteriser's threads at once.
+void MainPage(benchmark::State& state) { DrawMainPage(state, false); }
 BENCHMARK(MainPage)
     ->Name("Draw/MainPage")
+    ->ArgName("height")
+    ->Arg(1080)
+    ->Arg(1920)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+/// The same frames with the rasteriser's threads taking turns on one processor, as the main loop draws them while the
+/// game rests: less CPU time, more real time.
+void RestingMainPage(benchmark::State& state) { DrawMainPage(state, true); }
+BENCHMARK(RestingMainPage)
+    ->Name("Draw/MainPageResting")
     ->ArgName("height")
     ->Arg(1080)
     ->Arg(1920)

@@ -3,9 +3,12 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <ranges>
 #include <sstream>
 #include <stdexcept>
+#include <variant>
 
 #include "drive/Driver.h"
 #include "engine/core/Random.h"
@@ -176,15 +179,21 @@ private:
     std::vector<std::vector<uintptr_t>> mIgnored;
 };
 
-/// A copy of the game's bodies and joints of a wall and of the floor around it, with its slabs and pits, in a Box2D
-/// world of their own, as they stand when the collapse starts: placed, moving, weighed and jointed as in the game.
-/// It measures each joint's load as the game does, and follows the game's run in what breaks, falls and sleeps.
-class BareWall {
+/// A plain copy of a shape, which Box2D's fixtures only borrow.
+std::shared_ptr<const b2Shape> CopyOf(const b2Shape& shape) {
+    if (shape.GetType() == b2Shape::e_circle)
+        return std::make_shared<b2CircleShape>(static_cast<const b2CircleShape&>(shape));
+    if (shape.GetType() == b2Shape::e_polygon)
+        return std::make_shared<b2PolygonShape>(static_cast<const b2PolygonShape&>(shape));
+    throw std::logic_error("A wall holds a shape that the bare world does not copy");
+}
+
+/// The game's bodies and joints of a wall and of the floor around it, with its slabs and pits, as they stand when the
+/// collapse starts: placed, moving, weighed and jointed as in the game. It is taken before the game's own run of the
+/// wall, and the bare world is built from it after that run, just before its collapse, as it was before.
+class WallCopy {
 public:
-    BareWall(const std::vector<BrickCtr*>& bricks, const CollapseRecord& record) : mRecord(record) {
-        mWorld.SetContinuousPhysics(false);
-        mWorld.SetAutoClearForces(false);
-        mWorld.SetContactFilter(&mFilter);
+    explicit WallCopy(const std::vector<BrickCtr*>& bricks) {
         const std::map<const Node*, b2Body*> game = GameBodies();
         std::vector<std::pair<b2Body*, const Node*>> copied;
         for (Collider2D* collider : Physics2D::OverlapCircle(bricks.front()->GetNode().XY(), kFloorReach)) {
@@ -194,23 +203,137 @@ public:
         for (const BrickCtr* brick : bricks) copied.emplace_back(game.at(&brick->GetNode()), &brick->GetNode());
         // In the game's order, so that the islands are solved in the same order.
         std::ranges::sort(copied, {}, [](const auto& entry) { return GameOrder(*entry.first); });
-        std::map<b2Body*, b2Body*> copies;
-        for (const auto& [body, node] : copied) copies[body] = AddBody(*body, *node, node->Get<BrickCtr>() != nullptr);
-        for (const BrickCtr* brick : bricks) mBricks.push_back(copies.at(game.at(&brick->GetNode())));
+        std::map<const b2Body*, size_t> places;
+        for (const auto& [body, node] : copied) {
+            places[body] = mBodies.size();
+            mBodies.push_back(CopyBody(*body, *node, node->Get<BrickCtr>() != nullptr));
+        }
+        for (const BrickCtr* brick : bricks) mBricks.push_back(places.at(game.at(&brick->GetNode())));
 
         std::map<const Joint2D*, JointKey> keys;
         for (const auto& [key, joint] : WallJoints(bricks)) keys[joint.Get()] = key;
         std::vector<b2Joint*> joints;
         for (b2Joint* joint = PhysicsWorld::Instance().Box().GetJointList(); joint; joint = joint->GetNext()) {
-            if (copies.contains(joint->GetBodyA()) && copies.contains(joint->GetBodyB())) joints.push_back(joint);
+            if (places.contains(joint->GetBodyA()) && places.contains(joint->GetBodyB())) joints.push_back(joint);
         }
         // The world lists its newest joint first.
         for (b2Joint* joint : joints | std::views::reverse) {
             const auto* own = reinterpret_cast<const Joint2D*>(joint->GetUserData().pointer);
-            const auto broken = record.broken.find(keys.at(own));
-            mJoints.push_back({AddJoint(*joint, *copies.at(joint->GetBodyA()), *copies.at(joint->GetBodyB())),
-                               own->mBreakForce,
-                               broken == record.broken.end() ? CollapseRecord::kNever : broken->second});
+            mJoints.push_back({CopyJoint(*joint), places.at(joint->GetBodyA()), places.at(joint->GetBodyB()),
+                               own->mBreakForce, keys.at(own)});
+        }
+    }
+
+    struct Fixture {
+        b2FixtureDef definition;
+        std::shared_ptr<const b2Shape> shape;
+    };
+    struct Body {
+        b2BodyDef definition;
+        std::vector<Fixture> fixtures;
+        b2MassData mass;
+    };
+    struct Joint {
+        std::variant<b2DistanceJointDef, b2WeldJointDef> definition;
+        /// The bodies that it ties, by their places in the copy.
+        size_t first, second;
+        float breakForce;
+        JointKey key;
+    };
+
+    /// In the game's order.
+    std::vector<Body> mBodies;
+    /// The body of each of the game's bricks, in the order of the wall's list.
+    std::vector<size_t> mBricks;
+    std::vector<Joint> mJoints;
+    BareFilter mFilter;
+
+private:
+    static constexpr float kFloorReach = 12;
+
+    /// Box2D lists the newest body first; the game's bodies stand in the order of its list.
+    static int GameOrder(b2Body& body) {
+        int index = 0;
+        for (b2Body* other = PhysicsWorld::Instance().Box().GetBodyList(); other && other != &body;
+             other = other->GetNext())
+            ++index;
+        return -index;
+    }
+
+    Body CopyBody(b2Body& game, const Node& node, bool isBrick) {
+        Body copy;
+        b2BodyDef& definition = copy.definition;
+        definition.type = game.GetType();
+        definition.position = game.GetPosition();
+        definition.angle = game.GetAngle();
+        definition.linearVelocity = game.GetLinearVelocity();
+        definition.angularVelocity = game.GetAngularVelocity();
+        definition.linearDamping = game.GetLinearDamping();
+        definition.angularDamping = game.GetAngularDamping();
+        definition.gravityScale = game.GetGravityScale();
+        definition.fixedRotation = game.IsFixedRotation();
+        // A brick sleeps when the game's does.
+        definition.allowSleep = game.IsSleepingAllowed() && !isBrick;
+        definition.awake = game.IsAwake();
+        for (b2Fixture* fixture = game.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            Fixture& added = copy.fixtures.emplace_back(b2FixtureDef{}, CopyOf(*fixture->GetShape()));
+            added.definition.friction = fixture->GetFriction();
+            added.definition.restitution = fixture->GetRestitution();
+            added.definition.restitutionThreshold = fixture->GetRestitutionThreshold();
+            added.definition.density = fixture->GetDensity();
+            added.definition.isSensor = fixture->IsSensor();
+            added.definition.filter = fixture->GetFilterData();
+            added.definition.userData.pointer = mFilter.Mark(node.Layer(), !isBrick);
+        }
+        game.GetMassData(&copy.mass);
+        return copy;
+    }
+
+    static std::variant<b2DistanceJointDef, b2WeldJointDef> CopyJoint(b2Joint& game) {
+        if (game.GetType() == e_distanceJoint) {
+            const auto& spring = static_cast<const b2DistanceJoint&>(game);
+            b2DistanceJointDef definition;
+            definition.length = spring.GetLength();
+            definition.minLength = spring.GetMinLength();
+            definition.maxLength = spring.GetMaxLength();
+            return CopyShared(spring, definition);
+        }
+        if (game.GetType() == e_weldJoint) {
+            const auto& weld = static_cast<const b2WeldJoint&>(game);
+            b2WeldJointDef definition;
+            definition.referenceAngle = weld.GetReferenceAngle();
+            return CopyShared(weld, definition);
+        }
+        throw std::logic_error("A wall holds a joint that the bare world does not copy");
+    }
+
+    /// The anchors, stiffness, damping and collisions that the distance and weld joints share.
+    template <class GameJoint, class Definition>
+    static Definition CopyShared(const GameJoint& game, Definition& definition) {
+        definition.localAnchorA = game.GetLocalAnchorA();
+        definition.localAnchorB = game.GetLocalAnchorB();
+        definition.stiffness = game.GetStiffness();
+        definition.damping = game.GetDamping();
+        definition.collideConnected = game.GetCollideConnected();
+        return definition;
+    }
+};
+
+/// A copy of a wall in a Box2D world of its own. It measures each joint's load as the game does, and follows the
+/// game's run of the same wall in what breaks, falls and sleeps.
+class BareWall {
+public:
+    BareWall(const WallCopy& copy, CollapseRecord record) : mFilter(copy.mFilter), mRecord(std::move(record)) {
+        mWorld.SetContinuousPhysics(false);
+        mWorld.SetAutoClearForces(false);
+        mWorld.SetContactFilter(&mFilter);
+        std::vector<b2Body*> bodies;
+        for (const WallCopy::Body& body : copy.mBodies) bodies.push_back(AddBody(body));
+        for (size_t place : copy.mBricks) mBricks.push_back(bodies[place]);
+        for (const WallCopy::Joint& joint : copy.mJoints) {
+            const auto broken = mRecord.broken.find(joint.key);
+            mJoints.push_back({AddJoint(joint, *bodies[joint.first], *bodies[joint.second]), joint.breakForce,
+                               broken == mRecord.broken.end() ? CollapseRecord::kNever : broken->second});
         }
     }
 
@@ -236,83 +359,26 @@ private:
     };
 
     static constexpr float kSubStep = Time::kFixedDelta / Physics2D::kSubSteps;
-    static constexpr float kFloorReach = 12;
 
-    /// Box2D lists the newest body first; the game's bodies stand in the order of its list.
-    static int GameOrder(b2Body& body) {
-        int index = 0;
-        for (b2Body* other = PhysicsWorld::Instance().Box().GetBodyList(); other && other != &body;
-             other = other->GetNext())
-            ++index;
-        return -index;
-    }
-
-    b2Body* AddBody(b2Body& game, const Node& node, bool isBrick) {
-        b2BodyDef definition;
-        definition.type = game.GetType();
-        definition.position = game.GetPosition();
-        definition.angle = game.GetAngle();
-        definition.linearVelocity = game.GetLinearVelocity();
-        definition.angularVelocity = game.GetAngularVelocity();
-        definition.linearDamping = game.GetLinearDamping();
-        definition.angularDamping = game.GetAngularDamping();
-        definition.gravityScale = game.GetGravityScale();
-        definition.fixedRotation = game.IsFixedRotation();
-        // A brick sleeps when the game's does.
-        definition.allowSleep = game.IsSleepingAllowed() && !isBrick;
-        definition.awake = game.IsAwake();
-        b2Body* body = mWorld.CreateBody(&definition);
-        for (b2Fixture* fixture = game.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2FixtureDef copy;
-            copy.shape = fixture->GetShape();
-            copy.friction = fixture->GetFriction();
-            copy.restitution = fixture->GetRestitution();
-            copy.restitutionThreshold = fixture->GetRestitutionThreshold();
-            copy.density = fixture->GetDensity();
-            copy.isSensor = fixture->IsSensor();
-            copy.filter = fixture->GetFilterData();
-            copy.userData.pointer = mFilter.Mark(node.Layer(), !isBrick);
-            body->CreateFixture(&copy);
+    b2Body* AddBody(const WallCopy::Body& copy) {
+        b2Body* body = mWorld.CreateBody(&copy.definition);
+        for (const WallCopy::Fixture& fixture : copy.fixtures) {
+            b2FixtureDef definition = fixture.definition;
+            definition.shape = fixture.shape.get();
+            body->CreateFixture(&definition);
         }
-        b2MassData mass;
-        game.GetMassData(&mass);
-        body->SetMassData(&mass);
+        body->SetMassData(&copy.mass);
         return body;
     }
 
-    b2Joint* AddJoint(b2Joint& game, b2Body& first, b2Body& second) {
-        if (game.GetType() == e_distanceJoint) {
-            const auto& spring = static_cast<const b2DistanceJoint&>(game);
-            b2DistanceJointDef definition;
-            definition.length = spring.GetLength();
-            definition.minLength = spring.GetMinLength();
-            definition.maxLength = spring.GetMaxLength();
-            return Create(CopyAnchorsAndSpring(spring, definition), game, first, second);
-        }
-        if (game.GetType() == e_weldJoint) {
-            const auto& weld = static_cast<const b2WeldJoint&>(game);
-            b2WeldJointDef definition;
-            definition.referenceAngle = weld.GetReferenceAngle();
-            return Create(CopyAnchorsAndSpring(weld, definition), game, first, second);
-        }
-        throw std::logic_error("A wall holds a joint that the bare world does not copy");
-    }
-
-    /// The anchors, stiffness and damping that the distance and weld joints share.
-    template <class GameJoint, class Definition>
-    static Definition& CopyAnchorsAndSpring(const GameJoint& game, Definition& definition) {
-        definition.localAnchorA = game.GetLocalAnchorA();
-        definition.localAnchorB = game.GetLocalAnchorB();
-        definition.stiffness = game.GetStiffness();
-        definition.damping = game.GetDamping();
-        return definition;
-    }
-
-    b2Joint* Create(b2JointDef& definition, b2Joint& game, b2Body& first, b2Body& second) {
-        definition.bodyA = &first;
-        definition.bodyB = &second;
-        definition.collideConnected = game.GetCollideConnected();
-        return mWorld.CreateJoint(&definition);
+    b2Joint* AddJoint(const WallCopy::Joint& copy, b2Body& first, b2Body& second) {
+        return std::visit(
+            [&](auto definition) {
+                definition.bodyA = &first;
+                definition.bodyB = &second;
+                return mWorld.CreateJoint(&definition);
+            },
+            copy.definition);
     }
 
     /// Weighs every joint of finite strength, and lets go of those that broke in the game.
@@ -349,7 +415,7 @@ private:
 
     BareFilter mFilter;
     b2World mWorld{{Physics2D::Gravity().x, Physics2D::Gravity().y}};
-    const CollapseRecord& mRecord;
+    CollapseRecord mRecord;
     /// The copy of each of the game's bricks, in the order of the wall's list; null once collected.
     std::vector<b2Body*> mBricks;
     std::vector<Joint> mJoints;
@@ -378,15 +444,23 @@ void CollapseInGame(benchmark::State& state) {
 }
 BENCHMARK(CollapseInGame)->Name("Wall/Game")->DenseRange(1, kShippedWalls)->Unit(benchmark::kMillisecond);
 
+// Each wall of the game's side collapses a little differently, as Box2D solves its contacts in the order in which its
+// broad phase finds them, and that order follows what came and went in the world before it: with the same joints
+// breaking a step sooner or later, or one fewer breaking at all. So each bare wall copies a new wall of the game's,
+// in a level that has seen as many walls as the game's side at that iteration, and follows the game's run of that very
+// wall: both sides then time the same runs, not the game's many against one.
 void CollapseBare(benchmark::State& state) {
     PullPhase level;
-    const CollapseRecord record = WatchGameCollapse(level.NewWall(WallID(state)));
-    const std::vector<BrickCtr*> bricks = level.NewWall(WallID(state));
+    // Outside the loop, so that the last wall's world is taken down while the clock stands, as the game's is.
+    std::optional<BareWall> wall;
     for (auto _ : state) {
         state.PauseTiming();
-        BareWall wall(bricks, record);
+        wall.reset();
+        const std::vector<BrickCtr*> bricks = level.NewWall(WallID(state));
+        const WallCopy copy(bricks);
+        wall.emplace(copy, WatchGameCollapse(bricks));
         state.ResumeTiming();
-        wall.Collapse();
+        wall->Collapse();
     }
     state.counters["steps"] = kSteps;
 }

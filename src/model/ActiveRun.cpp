@@ -6,23 +6,24 @@ namespace keld {
 
 namespace {
 
-/// The run, and a watch on its life: asked for on every bullet's every frame, so the check does not take a share.
 struct ActiveRunSlot {
-    IRun* raw = nullptr;
-    std::weak_ptr<IRun*> run;
+    std::weak_ptr<IRun*> lifetime;
+    /// What `lifetime` holds, which never changes: read without locking it, since the game asks for the run hundreds
+    /// of times a frame and a lock costs two atomic updates of its count.
+    IRun* run = nullptr;
 };
 
 }  // namespace
 
 IRun* ActiveRun() {
     const ActiveRunSlot& slot = Global<ActiveRunSlot>();
-    return slot.run.expired() ? nullptr : slot.raw;
+    return slot.lifetime.expired() ? nullptr : slot.run;
 }
 
 void SetActiveRun(IRun* run) {
     ActiveRunSlot& slot = Global<ActiveRunSlot>();
-    slot.raw = run;
-    slot.run = run ? run->mLifetime : nullptr;
+    slot.lifetime = run ? run->mLifetime : nullptr;
+    slot.run = run ? *run->mLifetime : nullptr;
     SkillEffectCache::Touch();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePacing.h"
+#include "engine/platform/RasteriserThreads.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -33,16 +34,19 @@ int RunMainLoop(Window& window) {
 
     DrawList list;
     FramePacing pacing;
+    RasteriserThreads drawing;
     Clock::time_point previous = Clock::now();
     for (window.PollEvents(); !World::IsQuitRequested() && !gWasSignalled.exchange(false); window.PollEvents()) {
         const Clock::time_point now = Clock::now();
         World::Tick(std::min(Seconds(now - previous).count(), kLongestFrame));
         previous = now;
+        const bool wasTouched = !Input::Events().empty() || Input::IsPointerHeld();
+        // The frame that answers a touch is drawn at full speed.
+        drawing.Rest(pacing.IsResting() && !wasTouched);
 
         BuildFrame(list, window.PixelsPerUnit());
         window.Show(list, Camera::MainBackground());
 
-        const bool wasTouched = !Input::Events().empty() || Input::IsPointerHeld();
         const Clock::time_point due =
             pacing.Next(Clock::now(), wasTouched, Device::TargetFrameRate(), Camera::MainRestingFrameRate());
         // A resting frame comes late, so the player's first touch must not wait for it.

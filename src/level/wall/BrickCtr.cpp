@@ -186,8 +186,13 @@ void BrickCtr::SetJoint2D() {
 }
 
 BrickCtr* BrickCtr::HeldBrick() const {
-    const auto* joint = Sibling<FixedJoint2D>();
-    return joint && joint->ConnectedBody() ? joint->ConnectedBody()->Sibling<BrickCtr>() : nullptr;
+    // A nail asks in every step. Components are only ever added at the end of a node's list, so a joint or brick that
+    // was found first stays first for as long as it lives.
+    if (!mNailJoint) mNailJoint = Sibling<FixedJoint2D>();
+    const RigidBody2D* held = mNailJoint ? mNailJoint->ConnectedBody() : nullptr;
+    if (!held) return nullptr;
+    if (mHeld.body != held->Id() || !mHeld.brick) mHeld = {held->Id(), held->Sibling<BrickCtr>()};
+    return mHeld.brick;
 }
 
 void BrickCtr::CheckNail() {

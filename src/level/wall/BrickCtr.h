@@ -8,6 +8,7 @@
 namespace keld {
 
 class AllBrickCtr;
+class FixedJoint2D;
 class LevelScene;
 class SpriteRenderer;
 
@@ -134,6 +135,14 @@ private:
     float mForceAddPct = 0;
     float mAddTempForceValue = 0;
     Ref<Node> mTargetObj;
+
+    /// What `HeldBrick` found last: the nail's joint, and the brick on the body that it holds.
+    mutable Ref<FixedJoint2D> mNailJoint;
+    struct HeldByNail {
+        ObjectId body;
+        Ref<BrickCtr> brick;
+    };
+    mutable HeldByNail mHeld;
 
     std::string mOrigonBrickSpriteName;
     bool mIsClickStaticBrick = false;

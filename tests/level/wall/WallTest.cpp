@@ -173,6 +173,33 @@ TEST_F(WallTest, AStarBurstsOnBricksOrOnTheGround) {
     }
 }
 
+TEST_F(WallTest, ANailHoldsTheBrickThatItsJointHoldsNow) {
+    Build(":[****] [..]");
+    std::vector<BrickCtr*> bricks = Wall().Bricks();
+    const auto found = std::ranges::find_if(bricks, &BrickCtr::mIsNail);
+    ASSERT_NE(found, bricks.end());
+    BrickCtr* nail = *found;
+    bricks.erase(found);
+    // The nail stands on the brick that it holds.
+    std::ranges::sort(bricks, {},
+                      [&](BrickCtr* brick) { return Distance(brick->GetNode().XY(), nail->GetNode().XY()); });
+    BrickCtr *held = bricks.front(), *other = bricks.back();
+    ASSERT_NE(held, other);
+    EXPECT_EQ(nail->HeldBrick(), held);
+    EXPECT_EQ(Wall().GetNailCtr(*held), nail);
+
+    // Asked again after each change: what it found before must not stand in for what holds now.
+    nail->Sibling<FixedJoint2D>()->Connect(other->Sibling<RigidBody2D>());
+    EXPECT_EQ(nail->HeldBrick(), other);
+    EXPECT_EQ(Wall().GetNailCtr(*held), nullptr);
+    nail->ClearFixedJoint();
+    EXPECT_EQ(nail->HeldBrick(), nullptr);
+    RunFor(0.1f);
+    EXPECT_EQ(nail->HeldBrick(), nullptr);
+    nail->GetNode().Add<FixedJoint2D>().Connect(held->Sibling<RigidBody2D>());
+    EXPECT_EQ(nail->HeldBrick(), held);
+}
+
 TEST_F(WallTest, ADropFollowsItsPathAndArrivesOnceUnlessAPointIsGone) {
     Node &corner = Node::Create("Corner"), &end = Node::Create("End");
     corner.SetXY({3, 0});
