@@ -32,21 +32,25 @@ public:
         mHero->mIsInvincible = true;
     }
 
-    /// One whole frame but for the drawing: data, views, rigs and particles, and the throws that keep up the hail.
+    /// One whole frame but for the drawing: data, views, rigs and particles, and the throws that keep up the hail,
+    /// steered by the bullets counted after the frame before.
     void Frame() {
         for (const UnitPtr& enemy : mEnemies) {
             if (enemy->mPos.x < kCrowdX.start) enemy->mPos.x = kCrowdX.end;
         }
-        mThrowsAFrame += kThrowGain * static_cast<float>(mBullets - LiveBullets());
+        mThrowsAFrame += kThrowGain * static_cast<float>(mBullets - mLiveBullets);
         for (int i = RoundToInt(mThrowsAFrame); i > 0; --i) {
             mHero->StartAttack(mThrow, false, {{"MoveDir", kThrowAngle.Random()}});
         }
         World::Tick(kFrameSeconds);
     }
 
-    int LiveBullets() const {
-        return static_cast<int>(std::ranges::count(mArena.controller.Objects(), BattleBaseObjectType::BULLET,
-                                                   &BattleBaseObjectData::mBaseType));
+    /// Counts the bullets in the air once a frame, between frames: a walk over every object that is the
+    /// benchmark's own work, not the game's, so the measured loop leaves it out.
+    int CountBullets() {
+        mLiveBullets = static_cast<int>(std::ranges::count(mArena.controller.Objects(), BattleBaseObjectType::BULLET,
+                                                           &BattleBaseObjectData::mBaseType));
+        return mLiveBullets;
     }
     int TakeHits() { return static_cast<int>(std::exchange(mArena.damageNumbers, {}).size()); }
 
@@ -57,6 +61,7 @@ private:
     UnitList mEnemies;
     /// The bullets in the air that the throws keep up.
     int mBullets;
+    int mLiveBullets = 0;
     float mThrowsAFrame = 0;
 };
 
@@ -66,12 +71,17 @@ private:
 
 void MeasureCrowd(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (int i = 0; i < kWarmUpFrames; ++i) crowd.Frame();
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        crowd.Frame();
+        crowd.CountBullets();
+    }
     crowd.TakeHits();
     double bullets = 0;
     for (auto _ : state) {
         MeasuredFrame(crowd);
-        bullets += crowd.LiveBullets();
+        state.PauseTiming();
+        bullets += crowd.CountBullets();
+        state.ResumeTiming();
     }
     state.counters["bullets"] = {bullets, benchmark::Counter::kAvgIterations};
     state.counters["hits a frame"] = {static_cast<double>(crowd.TakeHits()), benchmark::Counter::kAvgIterations};

@@ -24,6 +24,7 @@ void SetActiveRun(IRun* run) {
     ActiveRunSlot& slot = Global<ActiveRunSlot>();
     slot.lifetime = run ? run->mLifetime : nullptr;
     slot.run = run ? *run->mLifetime : nullptr;
+    SkillEffectCache::Touch();
 }
 
 }  // namespace keld

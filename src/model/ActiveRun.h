@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,38 @@ namespace keld {
 
 /// Attributes that stay readable after the cache that handed them out has been emptied. Never null.
 using SharedAttributes = std::shared_ptr<const AttributeMap>;
+
+/// Summed skill bonuses by skill. Every change to any of them, or to which run is active, moves one stamp shared by
+/// all, so that a copy kept outside can tell cheaply whether it still holds.
+class SkillEffectCache {
+public:
+    SkillEffectCache() = default;
+    SkillEffectCache(const SkillEffectCache&) = delete;
+    SkillEffectCache& operator=(const SkillEffectCache&) = delete;
+    ~SkillEffectCache() { Touch(); }
+
+    const SharedAttributes* Find(const std::string& skillID) const { return mEffects.Find(skillID); }
+    void Set(const std::string& skillID, SharedAttributes effect) {
+        mEffects[skillID] = std::move(effect);
+        Touch();
+    }
+    void Clear() {
+        mEffects.Clear();
+        Touch();
+    }
+
+    /// Moves on at every change of any cache, and whenever another run becomes active.
+    static std::uint64_t Stamp() { return StampSlot(); }
+    static void Touch() { ++StampSlot(); }
+
+private:
+    static std::uint64_t& StampSlot() {
+        static std::uint64_t stamp = 0;
+        return stamp;
+    }
+
+    OrderedMap<std::string, SharedAttributes> mEffects;
+};
 
 /// What the rules need of a chapter being played. The level controller of either mode derives from it.
 class IRun {
@@ -36,7 +69,7 @@ public:
     /// Bonuses from picked upgrades, by skill. Written by GameFunction::RefreshSkillEffect.
     OrderedMap<std::string, AttributeMap> mSkillEffectDic;
     /// The sum of both, filled by GameFunction::GetSkillEffect. The controller empties it after every pick.
-    OrderedMap<std::string, SharedAttributes> mSkillEffectAllCacheDic;
+    SkillEffectCache mSkillEffectAllCacheDic;
 
 private:
     friend void SetActiveRun(IRun* run);

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "model/SmallGameTest.h"
 
 namespace keld {
@@ -174,6 +176,39 @@ TEST_F(StatsTest, ASkillsEffectIsCachedForTheRunAndOutlivesTheCache) {
     EXPECT_EQ(first->Get(AttributeType::UnitDurationBase), 3);
     EXPECT_EQ(ActiveRun(), nullptr);
     EXPECT_EQ(GameFunction::GetUnitActiveTime("Unknown"), 3);
+}
+
+// Asked thousands of times a frame, a skill's effect is answered from the last one asked for: it must still follow
+// every change of skill, of the run's cache and of the run itself.
+TEST_F(StatsTest, ASkillsEffectFollowsTheSkillTheCacheAndTheRunAskedFor) {
+    const auto duration = [](const std::string& skill) {
+        return GameFunction::GetSkillEffectValue(skill, AttributeType::UnitDurationBase);
+    };
+    auto first = std::make_unique<ScriptedRun>();
+    first->bySkill["Ice"] = {{AttributeType::UnitDurationBase, 1}};
+    first->bySkill["Fire"] = {{AttributeType::UnitDurationBase, 2}};
+    EXPECT_EQ(duration("Ice"), 1);
+    EXPECT_EQ(duration("Fire"), 2) << "another skill";
+    EXPECT_EQ(duration("Ice"), 1) << "the first skill again";
+
+    first->bySkill["Ice"] = {{AttributeType::UnitDurationBase, 4}};
+    EXPECT_EQ(duration("Ice"), 1) << "kept until the cache is emptied";
+    first->mSkillEffectAllCacheDic.Clear();
+    EXPECT_EQ(duration("Ice"), 4) << "after the cache is emptied";
+
+    ScriptedRun second;
+    second.bySkill["Ice"] = {{AttributeType::UnitDurationBase, 7}};
+    EXPECT_EQ(duration("Ice"), 7) << "another run made active";
+    SetActiveRun(first.get());
+    EXPECT_EQ(duration("Ice"), 4) << "the first run active again";
+
+    first.reset();
+    EXPECT_EQ(duration("Ice"), 0) << "no run once the active one is gone";
+    auto third = std::make_unique<ScriptedRun>();
+    third->bySkill["Ice"] = {{AttributeType::UnitDurationBase, 9}};
+    EXPECT_EQ(duration("Ice"), 9) << "a new run, wherever it lies";
+    third->hasSkillEffects = false;
+    EXPECT_EQ(duration("Ice"), 0) << "a run without skill effects";
 }
 
 TEST_F(StatsTest, OnlyTheSharedKeysOfADamageTypesUpgradesCount) {

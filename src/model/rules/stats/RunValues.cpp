@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "app/core/ConstantProps.h"
 #include "config/GeneralTables.h"
@@ -40,24 +42,54 @@ constexpr std::array kCommonSystemKeys{
     AttributeType::PhysicCritProbabilityPct,   AttributeType::FireBuffDamageyPct,
     AttributeType::IceBuffContinueTimeBase,    AttributeType::LightningDamageLightningStrikePct};
 
-}  // namespace
-
-SharedAttributes GetSkillEffect(const std::string& skillID) {
+const SharedAttributes& NoEffect() {
     static const SharedAttributes kNone = std::make_shared<const AttributeMap>();
-    IRun* run = ActiveRun();
-    if (skillID.empty() || !run || !run->HasSkillEffects()) return kNone;
-    if (const SharedAttributes* cached = run->mSkillEffectAllCacheDic.Find(skillID)) return *cached;
-
-    const AttributeMap* stored = run->mSkillEffectDic.Find(skillID);
-    const AttributeMap upgrades = stored ? *stored : PickedUpgrades(*run, skillID);
-    const AttributeMap* entries = run->mSkillEntryEffectDic.Find(skillID);
-    auto effect = std::make_shared<const AttributeMap>(GetCompoundAttr(entries ? *entries : *kNone, upgrades));
-    run->mSkillEffectAllCacheDic[skillID] = effect;
-    return effect;
+    return kNone;
 }
 
+/// The entry of the run's cache asked for last: a crowd's bullets ask for the same skill thousands of times a frame,
+/// and comparing its name is cheaper than hashing it. Valid while the caches' stamp stands still.
+struct LastSkillEffect {
+    const IRun* run = nullptr;
+    std::uint64_t stamp = 0;
+    std::string skillID;
+    SharedAttributes effect;
+};
+
+LastSkillEffect& LastAsked() {
+    static LastSkillEffect last;
+    return last;
+}
+
+/// What GetSkillEffect hands out, held by the run's cache (or the empty effect) until the next change to it.
+const SharedAttributes& FindSkillEffect(const std::string& skillID) {
+    IRun* run = ActiveRun();
+    if (skillID.empty() || !run || !run->HasSkillEffects()) return NoEffect();
+    LastSkillEffect& last = LastAsked();
+    if (last.run == run && last.stamp == SkillEffectCache::Stamp() && last.skillID == skillID) return last.effect;
+
+    const SharedAttributes* cached = run->mSkillEffectAllCacheDic.Find(skillID);
+    if (!cached) {
+        const AttributeMap* stored = run->mSkillEffectDic.Find(skillID);
+        const AttributeMap upgrades = stored ? *stored : PickedUpgrades(*run, skillID);
+        const AttributeMap* entries = run->mSkillEntryEffectDic.Find(skillID);
+        run->mSkillEffectAllCacheDic.Set(
+            skillID, std::make_shared<const AttributeMap>(GetCompoundAttr(entries ? *entries : *NoEffect(), upgrades)));
+        cached = run->mSkillEffectAllCacheDic.Find(skillID);
+    }
+    last.run = run;
+    last.stamp = SkillEffectCache::Stamp();
+    last.skillID.assign(skillID);
+    last.effect = *cached;
+    return last.effect;
+}
+
+}  // namespace
+
+SharedAttributes GetSkillEffect(const std::string& skillID) { return FindSkillEffect(skillID); }
+
 float GetSkillEffectValue(const std::string& skillID, AttributeType attribute) {
-    return GetSkillEffect(skillID)->Get(attribute);
+    return FindSkillEffect(skillID)->Get(attribute);
 }
 
 void RefreshSkillEffect(const std::string& skillID) {
