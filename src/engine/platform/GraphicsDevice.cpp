@@ -215,12 +215,14 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer,
                                const Rect& viewport) {
     if (batch.texture && !layer.texture) return;
     const Vec2 scale{viewport.width / Screen::kWidth, viewport.height / Screen::kHeight};
-    mVertices.clear();
+    // Written in place in one pass: the list's corners become the renderer's, in pixels.
+    mVertices.resize(batch.vertices.size());
+    SDL_Vertex* out = mVertices.data();
     for (const DrawList::Vertex& vertex : batch.vertices) {
         const SDL_Color color{vertex.r, vertex.g, vertex.b, vertex.a};
-        mVertices.push_back({{viewport.x + vertex.x * scale.x, viewport.y + viewport.height - vertex.y * scale.y},
-                             mNeedsStraightAlpha ? Straightened(color) : color,
-                             {Clamp01(vertex.u), Clamp01(vertex.v)}});
+        *out++ = {{viewport.x + vertex.x * scale.x, viewport.y + viewport.height - vertex.y * scale.y},
+                  mNeedsStraightAlpha ? Straightened(color) : color,
+                  {Clamp01(vertex.u), Clamp01(vertex.v)}};
     }
     // Blending with what lies behind costs more than the rest of drawing a pixel.
     if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);

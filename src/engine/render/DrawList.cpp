@@ -116,18 +116,22 @@ void DrawList::Append(Texture* texture, bool isOpaque, std::span<const Vertex> c
 // A shape may join any batch that is not drawn before something it overlaps. Taking the earliest such batch leaves
 // the most choice to the shapes that follow. A plain shape, which any page can draw, stays out of opaque batches.
 DrawList::Batch& DrawList::BatchFor(Texture* texture, bool isOpaque, const Box& box) {
-    const int left = CellOf(box.left, kColumns), width = CellOf(box.right, kColumns) - left + 1;
-    uint16_t* const firstRow = mTopBatch.data() + CellOf(box.bottom, kRows) * kColumns + left;
-    const int rows = CellOf(box.top, kRows) - CellOf(box.bottom, kRows) + 1;
-
-    size_t index = 0;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < width; ++column)
-            index = std::max<size_t>(index, firstRow[row * kColumns + column]);
-    }
     const auto joins = [&](const Batch& batch) {
         return batch.isOpaque == isOpaque && (!texture || batch.texture == texture);
     };
+    // While the list holds a single batch, every cell names it, so a shape that joins it leaves the grid as it is.
+    if (mBatchCount == 1 && joins(mBatches[0])) return mBatches[0];
+
+    const int left = CellOf(box.left, kColumns), width = CellOf(box.right, kColumns) - left + 1;
+    const int bottom = CellOf(box.bottom, kRows), rows = CellOf(box.top, kRows) - bottom + 1;
+    uint16_t* const firstRow = mTopBatch.data() + bottom * kColumns + left;
+
+    uint16_t top = 0;
+    for (int row = 0; row < rows; ++row) {
+        const uint16_t* const cells = firstRow + row * kColumns;
+        for (int column = 0; column < width; ++column) top = std::max(top, cells[column]);
+    }
+    size_t index = top;
     while (index < mBatchCount && !joins(mBatches[index])) ++index;
     if (index == mBatchCount) {
         if (mBatchCount++ == mBatches.size()) mBatches.emplace_back();
