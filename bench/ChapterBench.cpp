@@ -6,6 +6,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "FinishDrawing.h"
 #include "ScreensCovered.h"
 #include "Veteran.h"
 #include "config/ChapterTables.h"
@@ -95,11 +96,7 @@ private:
     double Rasterise() {
         const auto start = std::chrono::steady_clock::now();
         mWindow->Draw(mList, Camera::MainBackground());
-        // Reading a pixel waits until the frame has really been drawn.
-        const SDL_Rect corner{0, 0, 1, 1};
-        uint32_t pixel = 0;
-        SDL_RenderReadPixels(SDL_GetRenderer(mWindow->Handle()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel,
-                             sizeof pixel);
+        FinishDrawing(SDL_GetRenderer(mWindow->Handle()));
         const double milliseconds = Milliseconds(std::chrono::steady_clock::now() - start).count();
         mRaster.Add(milliseconds);
         mWindow->Present();

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "FinishDrawing.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -44,13 +45,6 @@ private:
     }
 };
 
-/// Reading a pixel waits until the frame has really been drawn.
-void Finish(SDL_Renderer* renderer) {
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
-
 /// A portrait window of the height that the benchmark names.
 std::unique_ptr<Window> OpenWindow(const benchmark::State& state) {
     return Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
@@ -74,7 +68,7 @@ void DrawScene(benchmark::State& state) {
         World::Tick(kFrameSeconds);
         BuildFrame(list, window->PixelsPerUnit());
         window->Draw(list, Camera::MainBackground());
-        Finish(SDL_GetRenderer(window->Handle()));
+        FinishDrawing(SDL_GetRenderer(window->Handle()));
     };
     frame();
     for (auto _ : state) frame();
@@ -117,7 +111,7 @@ void DrawBare(benchmark::State& state) {
         SDL_RenderClear(renderer);
         SDL_RenderGeometry(renderer, texture, vertices.data(), std::ssize(vertices), indices.data(),
                            std::ssize(indices));
-        Finish(renderer);
+        FinishDrawing(renderer);
     };
     frame();
     for (auto _ : state) frame();

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "FinishDrawing.h"
 #include "Veteran.h"
 #include "config/ChapterTables.h"
 #include "drive/Driver.h"
@@ -50,11 +51,7 @@ public:
     void Draw() {
         BuildFrame(mList, mWindow->PixelsPerUnit());
         mWindow->Draw(mList, Camera::MainBackground());
-        // Reading a pixel waits until the frame has really been drawn.
-        const SDL_Rect corner{0, 0, 1, 1};
-        uint32_t pixel = 0;
-        SDL_RenderReadPixels(SDL_GetRenderer(mWindow->Handle()), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel,
-                             sizeof pixel);
+        FinishDrawing(SDL_GetRenderer(mWindow->Handle()));
         mWindow->Present();
     }
 

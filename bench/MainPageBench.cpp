@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "FinishDrawing.h"
 #include "ScreensCovered.h"
 #include "drive/Driver.h"
 #include "engine/platform/RasteriserThreads.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr const char* kBackdrop = "Dialog/MainDialog/Res/img_main_bg1.png";
-
-/// Reading a pixel waits until the frame has really been drawn.
-void FinishDrawing(SDL_Renderer* renderer) {
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
 
 /// Frames of the main page, whose backdrop scrolls on and on, each drawn whole in a portrait window of the height that
 /// the benchmark names. Its CPU time is that of all threads, the rasteriser's too.
@@ -49,28 +43,24 @@ void DrawMainPage(benchmark::State& state, bool isResting) {
     driver.Finish();
 }
 
+/// Both window heights, timed in real time and in the CPU time of every thread, the rasteriser's too.
+void EachWindowHeightWithAllThreads(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("height")
+        ->Arg(1080)
+        ->Arg(1920)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+
 /// What an idle hub costs for each frame that it is shown, drawn on all the rasteriser's threads at once.
 void MainPage(benchmark::State& state) { DrawMainPage(state, false); }
-BENCHMARK(MainPage)
-    ->Name("Draw/MainPage")
-    ->ArgName("height")
-    ->Arg(1080)
-    ->Arg(1920)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(MainPage)->Name("Draw/MainPage")->Apply(EachWindowHeightWithAllThreads);
 
 /// The same frames with the rasteriser's threads taking turns on one processor, as the main loop draws them while the
 /// game rests: less CPU time, more real time.
 void RestingMainPage(benchmark::State& state) { DrawMainPage(state, true); }
-BENCHMARK(RestingMainPage)
-    ->Name("Draw/MainPageResting")
-    ->ArgName("height")
-    ->Arg(1080)
-    ->Arg(1920)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(RestingMainPage)->Name("Draw/MainPageResting")->Apply(EachWindowHeightWithAllThreads);
 
 /// A resting hub page as the main loop shows it, fifteen frames a second: a frame is drawn only when what can be
 /// seen of it changed. The main page's backdrop scrolls behind everything; the "Train" page covers it with its own.
@@ -143,14 +133,7 @@ void WholeWindowFill(benchmark::State& state) {
         FinishDrawing(renderer);
     }
 }
-BENCHMARK(WholeWindowFill)
-    ->Name("Draw/WholeWindowFill")
-    ->ArgName("height")
-    ->Arg(1080)
-    ->Arg(1920)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(WholeWindowFill)->Name("Draw/WholeWindowFill")->Apply(EachWindowHeightWithAllThreads);
 
 }  // namespace
 }  // namespace keld

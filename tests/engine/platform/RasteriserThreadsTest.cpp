@@ -45,15 +45,29 @@ cpu_set_t AllowedNow() {
     return cpus;
 }
 
-TEST(RasteriserThreadsTest, OnlyDrawingThreadsShareOneProcessorWhileResting) {
+/// The last processor in `cpus`, alone.
+cpu_set_t LastOf(const cpu_set_t& cpus) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = CPU_SETSIZE; cpu-- > 0;) {
+        if (!CPU_ISSET(cpu, &cpus)) continue;
+        CPU_SET(cpu, &one);
+        break;
+    }
+    return one;
+}
+
+TEST(RasteriserThreadsTest, OnlyDrawingThreadsShareTheGamesProcessorWhileResting) {
     const cpu_set_t allowed = AllowedNow();
-    if (CPU_COUNT(&allowed) < 2) GTEST_SKIP() << "one processor: nothing to share";
     const NamedThread drawing("llvmpipe-7"), other("keld-other");
     {
         RasteriserThreads threads;
+        // The game's thread stands on one known processor, so that the drawing threads must follow it there.
+        const cpu_set_t here = LastOf(allowed);
+        ASSERT_EQ(sched_setaffinity(0, sizeof here, &here), 0);
         threads.Rest(true);
         cpu_set_t resting = drawing.Processors();
-        EXPECT_EQ(CPU_COUNT(&resting), 1);
+        EXPECT_TRUE(CPU_EQUAL(&resting, &here));
         cpu_set_t untouched = other.Processors();
         EXPECT_TRUE(CPU_EQUAL(&untouched, &allowed));
 
@@ -63,7 +77,8 @@ TEST(RasteriserThreadsTest, OnlyDrawingThreadsShareOneProcessorWhileResting) {
 
         threads.Rest(true);
         resting = drawing.Processors();
-        EXPECT_EQ(CPU_COUNT(&resting), 1);
+        EXPECT_TRUE(CPU_EQUAL(&resting, &here));
+        sched_setaffinity(0, sizeof allowed, &allowed);
     }
     // Gone, it leaves them as it found them.
     cpu_set_t after = drawing.Processors();
