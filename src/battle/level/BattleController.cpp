@@ -29,6 +29,11 @@ std::optional<float> LayerDepth(const BattleBaseObjectData& object) {
     return object.mBaseType == BULLET ? kBulletDepth : kEffectDepth;
 }
 
+void PlaceInDepth(BattleBaseObjectData& object) {
+    if (const auto depth = LayerDepth(object))
+        object.SetPosZ(object.mPos.y / kHeightPerDepth + *depth + object.mAdditionalPosZ);
+}
+
 bool HasEnded(const BattleBaseObjectData& object) {
     return !object.mIsActive && !(object.IsUnit() && static_cast<const BattleUnitObjectData&>(object).IsHero());
 }
@@ -114,25 +119,26 @@ void BattleController::UpdateObjects(float dt) {
         ++unitIndex;
     }
     SweepObjects();
-    BattleHierarchyUpdate();
 }
 
+// One walk over the objects, which a crowd makes thousands: it drops those that ended and places the rest in depth,
+// as `BattleHierarchyUpdate` would.
 void BattleController::SweepObjects() {
     std::erase_if(mUnits, [](const UnitPtr& unit) { return HasEnded(*unit); });
     mUnitBounds.assign(mUnits.size(), {});
     mUnitGrid.Clear();
     std::erase_if(mBattleObjectList, [](const ObjectPtr& object) {
-        if (!HasEnded(*object)) return false;
-        object->OnRemoved();
-        return true;
+        if (HasEnded(*object)) {
+            object->OnRemoved();
+            return true;
+        }
+        PlaceInDepth(*object);
+        return false;
     });
 }
 
 void BattleController::BattleHierarchyUpdate() {
-    for (const ObjectPtr& object : mBattleObjectList) {
-        if (const auto depth = LayerDepth(*object))
-            object->SetPosZ(object->mPos.y / kHeightPerDepth + *depth + object->mAdditionalPosZ);
-    }
+    for (const ObjectPtr& object : mBattleObjectList) PlaceInDepth(*object);
 }
 
 void BattleController::DestroyUnitByKey(int key) {
