@@ -132,8 +132,11 @@ HurtPtr BattleSkillExecution::RollTemplate(BattleUnitObjectData& caster) const {
     }
     const float rate = GetDamageRate(caster);
     const auto hurt = std::make_shared<BattleHurtData>(caster.GetBattleHurtData(rate, *roll));
-    hurt->param = {Param::SkillID(skill.Name), Param::Attack(skill.mAttackType), Param::DamageRate(rate),
-                   Param::HitCreater(caster.Self())};
+    // Put one by one, as a list of entries would copy each value on its way into the bag.
+    Param::SkillID.Put(hurt->param, skill.Name);
+    Param::Attack.Put(hurt->param, skill.mAttackType);
+    Param::DamageRate.Put(hurt->param, rate);
+    Param::HitCreater.Put(hurt->param, caster.Self());
     return hurt;
 }
 
