@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/core/ConstantProps.h"
+#include "battle/level/Prefetch.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
@@ -16,6 +17,8 @@ constexpr float kBulletDepth = -20;
 constexpr float kEffectDepth = -22;
 /// Higher objects stand further back.
 constexpr float kHeightPerDepth = 1000;
+/// What an object's update reads first: the common fields and the first of its own.
+constexpr size_t kObjectLines = 4;
 
 /// None for an object that keeps the depth it was given.
 std::optional<float> LayerDepth(const BattleBaseObjectData& object) {
@@ -111,6 +114,8 @@ void BattleController::UpdateObjects(float dt) {
     mUnitGrid.Build(mUnitBounds);
     size_t unitIndex = 0;
     for (size_t i = 0; i < mBattleObjectList.size(); ++i) {
+        if (i + kPrefetchAhead < mBattleObjectList.size())
+            Prefetch(mBattleObjectList[i + kPrefetchAhead].get(), kObjectLines);
         BattleBaseObjectData& object = *mBattleObjectList[i];
         object.BattleUpdate(dt);
         if (!object.IsUnit()) continue;
