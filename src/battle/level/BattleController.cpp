@@ -18,7 +18,7 @@ constexpr float kEffectDepth = -22;
 /// Higher objects stand further back.
 constexpr float kHeightPerDepth = 1000;
 /// What an object's update reads first: the common fields and the first of its own.
-constexpr size_t kObjectLines = 4;
+constexpr size_t kObjectLines = 7;
 
 /// None for an object that keeps the depth it was given.
 std::optional<float> LayerDepth(const BattleBaseObjectData& object) {
