@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "FinishDrawing.h"
@@ -48,9 +50,12 @@ private:
 };
 
 /// Splits the frames' real time into the work of the benchmark's own thread until the frame is handed over, and the
-/// wait for it to be drawn, which holds the renderer's and the rasteriser's work.
+/// wait for it to be drawn, which holds the renderer's and the rasteriser's work; and counts the pages that the
+/// process faulted in meanwhile.
 class FrameClock {
 public:
+    FrameClock() : mFaultsBefore(Faults()) {}
+
     /// Plays `work`, then `finish`, and counts each apart.
     template <class Work, class Finish>
     void Frame(Work&& work, Finish&& finish) {
@@ -63,11 +68,12 @@ public:
         ++mFrames;
     }
 
-    /// Milliseconds a frame, as counters of the benchmark.
+    /// Milliseconds and faults a frame, as counters of the benchmark.
     void Report(benchmark::State& state) const {
         if (mFrames == 0) return;
         state.counters["work_ms"] = Milliseconds(mWork) / mFrames;
         state.counters["wait_ms"] = Milliseconds(mWait) / mFrames;
+        state.counters["faults"] = static_cast<double>(Faults() - mFaultsBefore) / mFrames;
     }
 
 private:
@@ -76,9 +82,15 @@ private:
     static double Milliseconds(Clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
     }
+    static int64_t Faults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
 
     Clock::duration mWork{}, mWait{};
     int64_t mFrames = 0;
+    int64_t mFaultsBefore;
 };
 
 /// A portrait window of the height that the benchmark names.

@@ -31,6 +31,10 @@ constexpr float kSmallWindowScale = 0.62f;
 constexpr int kStripRows = 32;
 /// In bytes. A software driver keeps its textures on the heap, which gives back only what it has mapped singly.
 constexpr int kSmallestMappedBlock = 1 << 20;
+/// In bytes. Setting the mapped blocks' size fixes the free memory that the heap keeps at its top at a default of
+/// 128 kB. A software rasteriser frees what it sorted into the screen's tiles after each frame, 0.4 to 0.6 MB for
+/// 1,000 sprites: given back whenever it lay at the top, it was faulted in again in the next frame, a page at a time.
+constexpr int kKeptFreeHeapTop = 8 << 20;
 /// Prefers the larger mipmap, so that a picture is never enlarged by much.
 constexpr float kMipmapBias = -0.4f;
 /// The least pixel whose alpha is full.
@@ -108,6 +112,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window, bool vsync)
                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapTop);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
