@@ -25,7 +25,7 @@ public:
         std::copy(corners.begin(), corners.end(), mCorners.begin());
     }
 
-    /// A rectangle in the colour of `paint` that shows `uv`, whose y runs down.
+    /// A rectangle in the colour of `colour` that shows the part `picturePart` of a page, whose y runs down.
     Polygon(const Rect& rectangle, const Rect& picturePart, const Vertex& colour) : mCount(4) {
         // Copies that no corner written can alias, so that they are read once rather than after every store of a byte.
         const Rect rect = rectangle, uv = picturePart;
