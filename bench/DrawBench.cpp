@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+
 #include "FinishDrawing.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Window.h"
@@ -45,6 +49,50 @@ private:
     }
 };
 
+/// Splits the frames' real time into the work of the benchmark's own thread until the frame is handed over, and the
+/// wait for it to be drawn, which holds the renderer's and the rasteriser's work; and counts the pages that the
+/// process faulted in meanwhile.
+class FrameClock {
+public:
+    FrameClock() : mFaultsBefore(Faults()) {}
+
+    /// Plays `work`, then `finish`, and counts each apart.
+    template <class Work, class Finish>
+    void Frame(Work&& work, Finish&& finish) {
+        const Clock::time_point start = Clock::now();
+        work();
+        const Clock::time_point handedOver = Clock::now();
+        finish();
+        mWork += handedOver - start;
+        mWait += Clock::now() - handedOver;
+        ++mFrames;
+    }
+
+    /// Milliseconds and faults a frame, as counters of the benchmark.
+    void Report(benchmark::State& state) const {
+        if (mFrames == 0) return;
+        state.counters["work_ms"] = Milliseconds(mWork) / mFrames;
+        state.counters["wait_ms"] = Milliseconds(mWait) / mFrames;
+        state.counters["faults"] = static_cast<double>(Faults() - mFaultsBefore) / mFrames;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    static double Milliseconds(Clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    }
+    static int64_t Faults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
+
+    Clock::duration mWork{}, mWait{};
+    int64_t mFrames = 0;
+    int64_t mFaultsBefore;
+};
+
 /// A portrait window of the height that the benchmark names.
 std::unique_ptr<Window> OpenWindow(const benchmark::State& state) {
     return Window::OpenOffscreen(static_cast<int>(state.range(0) / 2), static_cast<int>(state.range(0)));
@@ -64,14 +112,20 @@ void DrawScene(benchmark::State& state) {
     }
 
     DrawList list;
+    FrameClock clock;
     const auto frame = [&] {
-        World::Tick(kFrameSeconds);
-        BuildFrame(list, window->PixelsPerUnit());
-        window->Draw(list, Camera::MainBackground());
-        FinishDrawing(SDL_GetRenderer(window->Handle()));
+        clock.Frame(
+            [&] {
+                World::Tick(kFrameSeconds);
+                BuildFrame(list, window->PixelsPerUnit());
+                window->Draw(list, Camera::MainBackground());
+            },
+            [&] { FinishDrawing(SDL_GetRenderer(window->Handle())); });
     };
     frame();
+    clock = {};
     for (auto _ : state) frame();
+    clock.Report(state);
     state.counters["draw calls"] = list.DrawCalls();
     World::Reset();
 }
@@ -96,7 +150,8 @@ void DrawBare(benchmark::State& state) {
     for (int quad = 0; quad < kSprites; ++quad) {
         for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
     }
-    const auto frame = [&] {
+    FrameClock clock;
+    const auto work = [&] {
         vertices.clear();
         for (Orbit& orbit : orbits) {
             orbit.Step();
@@ -111,10 +166,12 @@ void DrawBare(benchmark::State& state) {
         SDL_RenderClear(renderer);
         SDL_RenderGeometry(renderer, texture, vertices.data(), std::ssize(vertices), indices.data(),
                            std::ssize(indices));
-        FinishDrawing(renderer);
     };
+    const auto frame = [&] { clock.Frame(work, [&] { FinishDrawing(renderer); }); };
     frame();
+    clock = {};
     for (auto _ : state) frame();
+    clock.Report(state);
 }
 
 /// A small window draws with halved pages, a large one with whole ones.

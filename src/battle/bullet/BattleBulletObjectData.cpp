@@ -29,6 +29,7 @@ void BattleBulletObjectData::Configure(BulletConfigPtr config, CommonSkillPtr ow
     mCommonBulletConfig = std::move(config);
     mSkillConfig_Common = std::move(owner);
     mBattleHurtData = std::move(hurt);
+    mAttacker = mBattleHurtData ? mBattleHurtData->mAttacker.get() : nullptr;
     const CommonBulletConfig& record = Record();
     const SkillConfig_Common& skill = *mSkillConfig_Common;
 

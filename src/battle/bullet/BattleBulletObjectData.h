@@ -83,7 +83,7 @@ private:
     static constexpr int kArcPoints = 10;
 
     const CommonBulletConfig& Record() const { return *mCommonBulletConfig; }
-    BattleUnitObjectData* Attacker() const { return mBattleHurtData->mAttacker.get(); }
+    BattleUnitObjectData* Attacker() const { return mAttacker; }
     float SkillValue(AttributeType type) const;
     void UpdateIntervalFollowUps(float dt);
     void UpdateLifetime(float dt);
@@ -129,6 +129,9 @@ private:
 
     /// Contagion copies share both.
     HurtPtr mBattleHurtData;
+    /// The attacker of `mBattleHurtData`, which it keeps alive: kept here too, as every frame asks for it and the
+    /// template lies elsewhere in memory.
+    BattleUnitObjectData* mAttacker = nullptr;
     std::shared_ptr<UnitList> mAlreadyAttackUnit;
     BattleAdditionalEffectComponent mBattleAdditionalEffectComponent;
     /// What the card's level adds to the size.

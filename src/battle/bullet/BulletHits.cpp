@@ -2,6 +2,7 @@
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleEffectObject.h"
 #include "battle/object/BattleKeys.h"
+#include "battle/object/SpareBag.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "engine/core/Global.h"
 
@@ -16,10 +17,8 @@ struct SpareHitBag {
     std::shared_ptr<Bag> bag;
 };
 
-/// The bag in which a hit's damage is rolled, between rolls.
-struct SpareRollBag {
-    Bag bag;
-};
+/// Names the bag in which a hit's damage is rolled.
+struct HitRoll {};
 
 /// Keeps the bag for the next hit when nothing that heard this one holds on to it or has added to it. Its values go,
 /// so that it keeps no unit or bullet alive.
@@ -139,17 +138,16 @@ void BattleBulletObjectData::AttackEnemy(BattleUnitObjectData& unit) {
 
 // Every unit hit gets a critical roll of its own.
 BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const {
+    const BattleHurtData& hurt = *mBattleHurtData;
     BattleHurtData hit;
-    hit.Clone(*mBattleHurtData);
-    if (const UnitPtr caster = UnitIn(hit.param, Param::HitCreater)) {
-        // The roll reads the bag and lets it go, so one bag serves every hit; a roll within a roll gets its own.
-        Bag parameters = std::exchange(Global<SpareRollBag>().bag, {});
-        Param::SkillID.Put(parameters, Param::SkillID.Get(hit.param));
-        Param::Attack.Put(parameters, Param::Attack.Get(hit.param));
-        Param::Target.Put(parameters, unit.Self());
-        const BattleHurtData rolled = caster->GetBattleHurtData(Param::DamageRate.Get(hit.param), parameters);
-        for (auto& [key, value] : parameters) value = Value();
-        Global<SpareRollBag>().bag = std::move(parameters);
+    hit.CloneWithoutParam(hurt);
+    if (const UnitPtr caster = UnitIn(hurt.param, Param::HitCreater)) {
+        // The roll reads the bag and lets it go, so one bag serves every hit.
+        SpareBag<HitRoll> parameters;
+        Param::SkillID.Put(*parameters, Param::SkillID.Get(hurt.param));
+        Param::Attack.Put(*parameters, Param::Attack.Get(hurt.param));
+        Param::Target.Put(*parameters, unit.Self());
+        const BattleHurtData rolled = caster->GetBattleHurtData(Param::DamageRate.Get(hurt.param), *parameters);
         hit.mDamage = rolled.mDamage;
         hit.mIsCrit = rolled.mIsCrit;
     }

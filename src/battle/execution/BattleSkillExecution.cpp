@@ -4,6 +4,7 @@
 #include "battle/bullet/Volley.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleEffectObject.h"
+#include "battle/object/SpareBag.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/ChapterTables.h"
 #include "config/SkillTables.h"
@@ -15,6 +16,9 @@ namespace {
 
 /// Puts the effect at a bullet's start in front of everything else on the field.
 constexpr float kStartEffectDepth = -30;
+
+/// Names the bag in which a bullet's damage template is rolled.
+struct TemplateRoll {};
 
 float LevelBonus() {
     const BattleController* controller = ActiveController();
@@ -118,15 +122,21 @@ void BattleSkillExecution::FireBullet(BattleUnitObjectData& caster, const Bullet
 
 HurtPtr BattleSkillExecution::RollTemplate(BattleUnitObjectData& caster) const {
     const SkillConfig_Common& skill = Config();
-    Bag roll{Param::SkillID(skill.Name), Param::Attack(skill.mAttackType)};
+    // The roll reads the bag and lets it go, so one bag serves every bullet fired.
+    SpareBag<TemplateRoll> roll;
+    Param::SkillID.Put(*roll, skill.Name);
+    Param::Attack.Put(*roll, skill.mAttackType);
     if (skill.mAttackType == AttackType::Light && skill.mIsLeiJi) {
-        Param::SpecialDeamgePct.Put(roll,
+        Param::SpecialDeamgePct.Put(*roll,
                                     SystemEffect(AttackType::Light, AttributeType::LightningDamageLightningStrikePct));
     }
     const float rate = GetDamageRate(caster);
-    const auto hurt = std::make_shared<BattleHurtData>(caster.GetBattleHurtData(rate, roll));
-    hurt->param = {Param::SkillID(skill.Name), Param::Attack(skill.mAttackType), Param::DamageRate(rate),
-                   Param::HitCreater(caster.Self())};
+    const auto hurt = std::make_shared<BattleHurtData>(caster.GetBattleHurtData(rate, *roll));
+    // Put one by one, as a list of entries would copy each value on its way into the bag.
+    Param::SkillID.Put(hurt->param, skill.Name);
+    Param::Attack.Put(hurt->param, skill.mAttackType);
+    Param::DamageRate.Put(hurt->param, rate);
+    Param::HitCreater.Put(hurt->param, caster.Self());
     return hurt;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/core/ConstantProps.h"
+#include "battle/level/Prefetch.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/GeneralTables.h"
 #include "engine/core/Logging.h"
@@ -16,6 +17,8 @@ constexpr float kBulletDepth = -20;
 constexpr float kEffectDepth = -22;
 /// Higher objects stand further back.
 constexpr float kHeightPerDepth = 1000;
+/// What an object's update reads first: the common fields and the first of its own.
+constexpr size_t kObjectLines = 7;
 
 /// None for an object that keeps the depth it was given.
 std::optional<float> LayerDepth(const BattleBaseObjectData& object) {
@@ -27,6 +30,11 @@ std::optional<float> LayerDepth(const BattleBaseObjectData& object) {
     if (layer == BOTTOM_LAYER) return kGroundDepth;
     if (layer == COMMON_UNIT || object.mBaseType == UNIT) return kUnitDepth;
     return object.mBaseType == BULLET ? kBulletDepth : kEffectDepth;
+}
+
+void PlaceInDepth(BattleBaseObjectData& object) {
+    if (const auto depth = LayerDepth(object))
+        object.SetPosZ(object.mPos.y / kHeightPerDepth + *depth + object.mAdditionalPosZ);
 }
 
 bool HasEnded(const BattleBaseObjectData& object) {
@@ -106,6 +114,8 @@ void BattleController::UpdateObjects(float dt) {
     mUnitGrid.Build(mUnitBounds);
     size_t unitIndex = 0;
     for (size_t i = 0; i < mBattleObjectList.size(); ++i) {
+        if (i + kPrefetchAhead < mBattleObjectList.size())
+            Prefetch(mBattleObjectList[i + kPrefetchAhead].get(), kObjectLines);
         BattleBaseObjectData& object = *mBattleObjectList[i];
         object.BattleUpdate(dt);
         if (!object.IsUnit()) continue;
@@ -114,25 +124,26 @@ void BattleController::UpdateObjects(float dt) {
         ++unitIndex;
     }
     SweepObjects();
-    BattleHierarchyUpdate();
 }
 
+// One walk over the objects, which a crowd makes thousands: it drops those that ended and places the rest in depth,
+// as `BattleHierarchyUpdate` would.
 void BattleController::SweepObjects() {
     std::erase_if(mUnits, [](const UnitPtr& unit) { return HasEnded(*unit); });
     mUnitBounds.assign(mUnits.size(), {});
     mUnitGrid.Clear();
     std::erase_if(mBattleObjectList, [](const ObjectPtr& object) {
-        if (!HasEnded(*object)) return false;
-        object->OnRemoved();
-        return true;
+        if (HasEnded(*object)) {
+            object->OnRemoved();
+            return true;
+        }
+        PlaceInDepth(*object);
+        return false;
     });
 }
 
 void BattleController::BattleHierarchyUpdate() {
-    for (const ObjectPtr& object : mBattleObjectList) {
-        if (const auto depth = LayerDepth(*object))
-            object->SetPosZ(object->mPos.y / kHeightPerDepth + *depth + object->mAdditionalPosZ);
-    }
+    for (const ObjectPtr& object : mBattleObjectList) PlaceInDepth(*object);
 }
 
 void BattleController::DestroyUnitByKey(int key) {

@@ -72,6 +72,7 @@ public:
     UnitPtr CreateBattleRobotData() { return CreateUnitData(BattleObjectCampType::NONE); }
     /// Advances every object, drops those that have ended (but never the hero), and sets the draw depths.
     void UpdateObjects(float dt);
+    /// Sets the draw depth of every object from its height and layer.
     void BattleHierarchyUpdate();
     void DestroyUnitByKey(int key);
 
@@ -182,6 +183,7 @@ private:
     using Bounds = BodyBox;
 
     static Bounds BoundsOf(const BattleBodyComponent& body);
+    /// Drops the objects that have ended and sets the draw depths of the others.
     void SweepObjects();
 
     std::vector<ObjectPtr> mBattleObjectList;

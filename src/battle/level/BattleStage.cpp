@@ -3,6 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "battle/execution/BattleExecution.h"
 #include "battle/level/ActiveLevel.h"
+#include "battle/level/Prefetch.h"
 #include "battle/level/WallInterfaces.h"
 #include "battle/object/BattleEffectObject.h"
 #include "battle/unit/BattleUnitObjectData.h"
@@ -14,6 +15,10 @@ namespace keld {
 namespace {
 
 constexpr float kOpenSide = std::numeric_limits<float>::max();
+/// What a view's update reads first of itself, of its data and of its node.
+constexpr size_t kViewLines = 2;
+constexpr size_t kDataLines = 4;
+constexpr size_t kNodeLines = 4;
 
 /// The damage reduction and the shield that the entries of the summon's skill card have unlocked.
 void GrantSummonPerks(const BattleUnitObjectData& summon, BattleUnitObjectData& hero) {
@@ -64,8 +69,18 @@ void BattleStage::AddSummonUnitByData(const UnitPtr& summon, const Template& loo
     if (AddUnitView(summon, look) && ActiveHero()) GrantSummonPerks(*summon, *ActiveHero());
 }
 
+// The views come in ahead of their turn, and their data and nodes half as far ahead, once the views are there.
 void BattleStage::UpdateBattleUnits(float dt) {
-    for (size_t i = 0; i < mBattleUnitList.size(); ++i) mBattleUnitList[i]->BattleUpdate(dt);
+    for (size_t i = 0; i < mBattleUnitList.size(); ++i) {
+        if (i + kPrefetchAhead < mBattleUnitList.size())
+            Prefetch(mBattleUnitList[i + kPrefetchAhead].get(), kViewLines);
+        if (i + kPrefetchAhead / 2 < mBattleUnitList.size()) {
+            const BattleBaseObjectUnit& soon = *mBattleUnitList[i + kPrefetchAhead / 2];
+            Prefetch(soon.mBaseObjectData.get(), kDataLines);
+            Prefetch(soon.mObj.Get(), kNodeLines);
+        }
+        mBattleUnitList[i]->BattleUpdate(dt);
+    }
     std::erase_if(mBattleUnitList, [](const ViewPtr& view) {
         if (!view->mNeedDestroy || (view->Unit() && view->Unit()->IsHero())) return false;
         view->SelfDestroy();

@@ -21,6 +21,14 @@ struct BattleHurtData {
         *this = source;
         mPrintDamage = printDamage;
     }
+    /// The same without `param`, for a hit that is dealt at once and never rolled again: copying the bag would cost
+    /// a crowd's every hit several allocations.
+    void CloneWithoutParam(const BattleHurtData& source) {
+        mAttacker = source.mAttacker;
+        mDamage = source.mDamage;
+        mIsCrit = source.mIsCrit;
+        mAttackType = source.mAttackType;
+    }
 };
 
 /// The form in which a bag holds "hurtData".

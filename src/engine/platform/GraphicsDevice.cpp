@@ -31,6 +31,10 @@ constexpr float kSmallWindowScale = 0.62f;
 constexpr int kStripRows = 32;
 /// In bytes. A software driver keeps its textures on the heap, which gives back only what it has mapped singly.
 constexpr int kSmallestMappedBlock = 1 << 20;
+/// In bytes. Setting the mapped blocks' size fixes the free memory that the heap keeps at its top at a default of
+/// 128 kB. A software rasteriser frees what it sorted into the screen's tiles after each frame, 0.4 to 0.6 MB for
+/// 1,000 sprites: given back whenever it lay at the top, it was faulted in again in the next frame, a page at a time.
+constexpr int kKeptFreeHeapTop = 8 << 20;
 /// Prefers the larger mipmap, so that a picture is never enlarged by much.
 constexpr float kMipmapBias = -0.4f;
 /// The least pixel whose alpha is full.
@@ -63,6 +67,12 @@ std::vector<uint32_t> Straightened(std::span<const uint32_t> pixels) {
     for (uint32_t pixel : pixels) straight.push_back(Straightened(pixel));
     return straight;
 }
+
+// The renderer reads a corner's colour as four bytes, red first, as the draw list keeps them.
+static_assert(offsetof(DrawList::Vertex, g) == offsetof(DrawList::Vertex, r) + offsetof(SDL_Color, g) &&
+              offsetof(DrawList::Vertex, b) == offsetof(DrawList::Vertex, r) + offsetof(SDL_Color, b) &&
+              offsetof(DrawList::Vertex, a) == offsetof(DrawList::Vertex, r) + offsetof(SDL_Color, a) &&
+              offsetof(DrawList::Vertex, v) == offsetof(DrawList::Vertex, u) + sizeof(float));
 
 /// The rectangle of an opaque quad that reaches across the screen or from its bottom to its top.
 std::optional<Rect> SpanningBox(const ScreenBox& box) {
@@ -102,6 +112,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window, bool vsync)
                                         SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
     mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapTop);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -213,22 +224,46 @@ std::optional<size_t> GraphicsDevice::CoveringQuad(const DrawList::Batch& batch)
 
 void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex,
                                const Rect& viewport) {
-    if (batch.texture && !layer.texture) return;
-    const Vec2 scale{viewport.width / Screen::kWidth, viewport.height / Screen::kHeight};
-    // Written in place in one pass: the list's corners become the renderer's, in pixels.
-    mVertices.resize(batch.vertices.size());
-    SDL_Vertex* out = mVertices.data();
-    for (const DrawList::Vertex& vertex : batch.vertices) {
-        const SDL_Color color{vertex.r, vertex.g, vertex.b, vertex.a};
-        *out++ = {{viewport.x + vertex.x * scale.x, viewport.y + viewport.height - vertex.y * scale.y},
-                  mNeedsStraightAlpha ? Straightened(color) : color,
-                  {Clamp01(vertex.u), Clamp01(vertex.v)}};
-    }
+    if ((batch.texture && !layer.texture) || batch.vertices.empty()) return;
+    const std::span<const DrawList::Vertex> corners = batch.vertices;
+    const int count = static_cast<int>(corners.size());
+    const int* const indices = batch.indices.data() + firstIndex;
+    const int indexCount = static_cast<int>(batch.indices.size() - firstIndex);
     // Blending with what lies behind costs more than the rest of drawing a pixel.
     if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(mRenderer, layer.texture, mVertices.data(), static_cast<int>(mVertices.size()),
-                       batch.indices.data() + firstIndex, static_cast<int>(batch.indices.size() - firstIndex));
+    if (ToPixels(corners, viewport) && !mNeedsStraightAlpha) {
+        // The colours and texture positions are read where the list keeps them, as the renderer's own corners hold
+        // them; only the positions were written anew.
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(mRenderer, layer.texture, &mPositions[0].x, sizeof(SDL_FPoint),
+                              reinterpret_cast<const SDL_Color*>(&corners[0].r), kStride, &corners[0].u, kStride, count,
+                              indices, indexCount, sizeof(int));
+    } else {
+        mVertices.resize(corners.size());
+        for (int i = 0; i < count; ++i) {
+            const DrawList::Vertex& vertex = corners[i];
+            const SDL_Color color{vertex.r, vertex.g, vertex.b, vertex.a};
+            mVertices[i] = {mPositions[i],
+                            mNeedsStraightAlpha ? Straightened(color) : color,
+                            {Clamp01(vertex.u), Clamp01(vertex.v)}};
+        }
+        SDL_RenderGeometry(mRenderer, layer.texture, mVertices.data(), count, indices, indexCount);
+    }
     if (layer.isSolid) SDL_SetTextureBlendMode(layer.texture, mBlend);
+}
+
+bool GraphicsDevice::ToPixels(std::span<const DrawList::Vertex> corners, const Rect& viewport) {
+    const Vec2 scale{viewport.width / Screen::kWidth, viewport.height / Screen::kHeight};
+    const float left = viewport.x, bottom = viewport.y + viewport.height;
+    mPositions.resize(corners.size());
+    bool isOnPage = true;
+    SDL_FPoint* out = mPositions.data();
+    for (const DrawList::Vertex& vertex : corners) {
+        *out++ = {left + vertex.x * scale.x, bottom - vertex.y * scale.y};
+        // Without a branch for each corner; a position that is not a number is not on the page either.
+        isOnPage &= (vertex.u >= 0) & (vertex.u <= 1) & (vertex.v >= 0) & (vertex.v <= 1);
+    }
+    return isOnPage;
 }
 
 // A row a pixel beyond the band's edges is kept, so that whatever the rasteriser gives the rows where the cover ends,

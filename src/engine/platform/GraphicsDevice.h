@@ -66,6 +66,9 @@ private:
     static std::optional<size_t> CoveringQuad(const DrawList::Batch& batch);
     /// From the index `firstIndex` of the batch on.
     void DrawBatch(const DrawList::Batch& batch, const Layer& layer, size_t firstIndex, const Rect& viewport);
+    /// Fills `mPositions` with the corners' places in pixels; false when a corner's texture position lies off its
+    /// page, as the renderer is then given positions held to the page's edges.
+    bool ToPixels(std::span<const DrawList::Vertex> corners, const Rect& viewport);
     /// Until the clip is reset, draws only the rows of the band, and one more at either edge.
     void ClipTo(const Band& band, const Rect& viewport);
     void DrawBars(const Rect& viewport);
@@ -104,6 +107,7 @@ private:
     /// The scene on show, and when it was first drawn.
     int mScene = -1;
     double mSceneStart = 0;
+    std::vector<SDL_FPoint> mPositions;
     std::vector<SDL_Vertex> mVertices;
     std::vector<Layer> mLayers;
     std::vector<bool> mCovers;

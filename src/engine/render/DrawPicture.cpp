@@ -78,6 +78,27 @@ private:
     float mTrimLow = 0, mTrimHigh = 0;
 };
 
+/// The quad of one stretch across and one up, moved by `offset`, showing the part `uv` of a page.
+Polygon QuadOf(const Axis::Stretch& x, const Axis::Stretch& y, const Rect& uv, const DrawList::Vertex& paint,
+               Vec2 offset) {
+    return Polygon(
+        {x.start + offset.x, y.start + offset.y, x.length, y.length},
+        {uv.x + x.from * uv.width, uv.y + (1 - y.from - y.span) * uv.height, x.span * uv.width, y.span * uv.height},
+        paint);
+}
+
+/// Whether the picture's clear bands are left out: a picture filled only in part keeps the whole quad that its fill
+/// is cut from.
+bool IsTrimmable(const PictureStyle& style) { return style.fill.method == FillMethod::None || style.fill.amount >= 1; }
+
+/// Whether the picture is drawn simply and whole, with nothing around or over it: a single quad, as most sprites are,
+/// which needs none of the painter's layers.
+bool IsSingleQuad(const PictureData& picture, const PictureStyle& style) {
+    const bool hasLayers = picture.silhouetteUv.width > 0 &&
+                           (style.outline > 0 || style.flash.a > 0 || (style.shine > 0 && style.shine < 1));
+    return style.mode == DrawMode::Simple && IsTrimmable(style) && !hasLayers;
+}
+
 /// Draws the layers of one picture: its outline, its colours and what lies over them.
 class PicturePainter {
 public:
@@ -111,12 +132,6 @@ public:
     }
 
 private:
-    /// Whether the picture's clear bands are left out: a picture filled only in part keeps the whole quad that its fill
-    /// is cut from.
-    static bool IsTrimmable(const PictureStyle& style) {
-        return style.fill.method == FillMethod::None || style.fill.amount >= 1;
-    }
-
     DrawList::Vertex Faded(Color color) const { return Painted({color.r, color.g, color.b, color.a * mStyle.tint.a}); }
 
     void PaintOutline() {
@@ -135,10 +150,7 @@ private:
             for (int column = 0, columns = across.Count(); column < columns; ++column) {
                 const Axis::Stretch x = across[column];
                 if (x.length <= 0 || y.length <= 0) continue;
-                Polygon quad({x.start + offset.x, y.start + offset.y, x.length, y.length},
-                             {uv.x + x.from * uv.width, uv.y + (1 - y.from - y.span) * uv.height, x.span * uv.width,
-                              y.span * uv.height},
-                             paint);
+                Polygon quad = QuadOf(x, y, uv, paint, offset);
                 if (mIsShine) CutToShine(quad);
                 PaintFilled(quad);
             }
@@ -202,7 +214,18 @@ void DrawList::DrawPicture(Picture picture, const Rect& rect, const Affine& toSc
     const bool isEmptied = style.fill.method != FillMethod::None && !(style.fill.amount > 0);
     if (isEmptied || !(style.tint.a > 0 && rect.width > 0 && rect.height > 0)) return;
     static const PictureData kPlain;
-    PicturePainter(*this, picture ? *picture.Data() : kPlain, rect, toScreen, style).Paint();
+    const PictureData& data = picture ? *picture.Data() : kPlain;
+    if (!IsSingleQuad(data, style)) return PicturePainter(*this, data, rect, toScreen, style).Paint();
+
+    // As the painter draws the picture's own layer, without building the axes of the layers that are not drawn.
+    const Axis::Stretch x =
+        Axis(DrawMode::Simple, style.flipX, rect.x, rect.width, 0, 0, 0).Trimmed(data.clear.left, data.clear.right)[0];
+    const Axis::Stretch y =
+        Axis(DrawMode::Simple, style.flipY, rect.y, rect.height, 0, 0, 0).Trimmed(data.clear.bottom, data.clear.top)[0];
+    const DrawList::Vertex paint = Painted(style.tint, style.additive);
+    Polygon quad = QuadOf(x, y, data.uv, paint, {0, 0});
+    quad.Transform(toScreen);
+    AddPolygon(data.page, quad.Corners(), data.isOpaque && paint.a == kFullAlpha);
 }
 
 }  // namespace keld

@@ -25,8 +25,11 @@ public:
         std::copy(corners.begin(), corners.end(), mCorners.begin());
     }
 
-    /// A rectangle in the colour of `paint` that shows `uv`, whose y runs down.
-    Polygon(const Rect& rect, const Rect& uv, const Vertex& paint) : mCount(4) {
+    /// A rectangle in the colour of `colour` that shows the part `picturePart` of a page, whose y runs down.
+    Polygon(const Rect& rectangle, const Rect& picturePart, const Vertex& colour) : mCount(4) {
+        // Copies that no corner written can alias, so that they are read once rather than after every store of a byte.
+        const Rect rect = rectangle, uv = picturePart;
+        const Vertex paint = colour;
         const auto corner = [&](float across, float up) {
             return Vertex{rect.x + across * rect.width, rect.y + up * rect.height,  paint.r, paint.g, paint.b, paint.a,
                           uv.x + across * uv.width,     uv.y + (1 - up) * uv.height};
@@ -41,10 +44,11 @@ public:
     void Cut(Vec2 point, Vec2 normal);
 
     void Transform(const Affine& transform) {
-        for (size_t i = 0; i < mCount; ++i) {
-            const Vec2 moved = transform.Apply(Vec2{mCorners[i].x, mCorners[i].y});
-            mCorners[i].x = moved.x;
-            mCorners[i].y = moved.y;
+        const Affine move = transform;
+        for (Vertex& corner : std::span(mCorners.data(), mCount)) {
+            const Vec2 moved = move.Apply(Vec2{corner.x, corner.y});
+            corner.x = moved.x;
+            corner.y = moved.y;
         }
     }
 

@@ -149,6 +149,24 @@ TEST_F(PlatformTest, APageThatTheGameFillsShowsItsColoursAlsoWhereTheyChange) {
     expectLeftAndRight(0xFF00FF00, 0xFFFF0000);
 }
 
+// The renderer refuses texture positions beyond a page's edge, so such a corner is held to the edge: a quad that
+// shows the page from its middle to half a page beyond shows its right half, from the blend of both columns at the
+// window's left to the right column.
+TEST_F(PlatformTest, ATexturePositionBeyondThePageIsHeldToItsEdge) {
+    const auto window = Window::OpenOffscreen(48, 96);
+    Texture page{.width = 2, .height = 2, .bitmap = Bitmap(2, 2)};
+    page.bitmap.pixels = {0xFFFF0000, 0xFF0000FF, 0xFFFF0000, 0xFF0000FF};
+    for (const Rect& uv : {Rect{0.5f, 0, 1, 1}, Rect{0.5f, -0.5f, 1, 1}}) {
+        DrawList list;
+        list.DrawTexture(page, uv, {0, 0, Screen::kWidth, Screen::kHeight}, {}, Color::White());
+        window->Draw(list, Color::Black());
+        const Bitmap frame = window->ReadPixels();
+        EXPECT_NEAR(frame.At(46, 48) & 0xFFFFFF, 0x0000FF, 2) << uv.y;
+        EXPECT_GT(frame.At(1, 48) >> 16 & 0xFF, 100) << uv.y;
+        EXPECT_GT(frame.At(1, 48) & 0xFF, 100) << uv.y;
+    }
+}
+
 // A small window draws a shared page from its reduced sizes, a large one from the whole page.
 TEST_F(PictureDrawingTest, AWindowOfEitherSizeDrawsThePicturesOfAPage) {
     for (const int height : {96, 1200}) {

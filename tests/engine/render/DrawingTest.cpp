@@ -263,6 +263,38 @@ TEST_F(DrawingTest, OnlyAPictureDrawnWholeLeavesOutItsClearBands) {
     }
 }
 
+// A picture without borders drawn sliced goes through every layer of the painter and yet is one quad, as a picture
+// drawn simply is, which takes a shorter way: both must give the same corners to the last bit.
+TEST_F(DrawingTest, APictureDrawnAsOneQuadHasTheCornersThatThePainterGivesIt) {
+    const Picture hill = Picture::Find("Test/Big/Hill"), red = Picture::Find("Test/Shapes/Red");
+    ASSERT_FALSE(hill.Data()->borders.Any());
+    ASSERT_FALSE(red.Data()->borders.Any());
+    const Affine turned = Affine::From({310.5f, 640.25f}, 33, {1.3f, 0.7f});
+    const struct {
+        Picture picture;
+        PictureStyle style;
+        Affine toScreen;
+    } cases[] = {
+        {hill, {}, Affine()},
+        {hill, {.flipX = true}, turned},
+        {hill, {.flipX = true, .flipY = true}, turned},
+        {hill, {.tint = {0.3f, 0.9f, 0.5f, 0.6f}, .additive = true}, turned},
+        {hill, {.fill = {FillMethod::Horizontal, 1}, .flash = {1, 1, 1, 0}, .shine = 1}, turned},
+        {red, {.tint = {1, 1, 1, 0.5f}, .flipY = true}, Affine()},
+    };
+    for (const auto& [picture, style, toScreen] : cases) {
+        SCOPED_TRACE(picture.Path());
+        PictureStyle sliced = style;
+        sliced.mode = DrawMode::Sliced;
+        DrawList simply, inLayers;
+        simply.DrawPicture(picture, {-120, 35, 700, 410}, toScreen, style);
+        inLayers.DrawPicture(picture, {-120, 35, 700, 410}, toScreen, sliced);
+        ASSERT_EQ(simply.Batches().size(), 1u);
+        EXPECT_EQ(simply.Batches()[0].vertices.size(), 4u);
+        EXPECT_TRUE(std::ranges::equal(simply.Batches(), inLayers.Batches()));
+    }
+}
+
 TEST_F(DrawingTest, ClipsNestAndHolesStayClear) {
     Show("");
     Node::Create("Sketch").Add<Sketch>().draw = [](DrawList& list, const Affine& toScreen) {
