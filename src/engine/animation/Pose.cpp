@@ -15,6 +15,8 @@ constexpr float kAtRest = -1;
 bool Adds(TrackProperty property) { return property <= Rotation; }
 bool Replaces(TrackProperty property) { return property >= Shown; }
 bool IsColour(TrackProperty property) { return property >= Red && property <= Alpha; }
+/// A colour or a frame is a graphic's; the rest is its node's.
+bool OfGraphic(TrackProperty property) { return IsColour(property) || property == Frame; }
 float Neutral(TrackProperty property) { return Adds(property) ? 0 : Replaces(property) ? kAtRest : 1; }
 
 float Combine(TrackProperty property, float base, float value) {
@@ -70,9 +72,9 @@ void CollectMatches(const Node& parent, std::string_view pattern, std::vector<No
 void Pose::Begin(Node& root, const AnimationClip* clip) {
     auto binding = std::ranges::find(mBindings, clip, &Binding::clip);
     if (binding == mBindings.end()) {
-        const size_t first = mLinks.size();
+        const auto first = static_cast<uint32_t>(mLinks.size());
         for (size_t i = 0; clip && i < clip->tracks.size(); ++i) Bind(root, clip->tracks[i]);
-        binding = mBindings.insert(mBindings.end(), {clip, first, mLinks.size()});
+        binding = mBindings.insert(mBindings.end(), {clip, first, static_cast<uint32_t>(mLinks.size())});
     }
     mFirstLink = binding->firstLink;
     mEndLink = binding->endLink;
@@ -101,17 +103,14 @@ void Pose::Bind(Node& root, const AnimationTrack& track) {
 }
 
 uint32_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
+    Object* const target = OfGraphic(property) ? static_cast<Object*>(graphic) : &node;
     for (uint32_t i = 0; i < mChannels.size(); ++i) {
         const Channel& channel = mChannels[i];
-        if (channel.property == property && channel.node.Get() == &node && channel.graphic.Get() == graphic) return i;
+        if (channel.property == property && channel.target.Get() == target) return i;
     }
     const float rest = ReadValue(node, graphic, property);
-    mChannels.push_back({.node = node,
-                         .graphic = graphic,
-                         .rest = rest,
-                         .shown = Neutral(property),
-                         .written = rest,
-                         .property = property});
+    mChannels.push_back(
+        {.target = target, .rest = rest, .shown = Neutral(property), .written = rest, .property = property});
     return static_cast<uint32_t>(mChannels.size() - 1);
 }
 
@@ -128,7 +127,7 @@ uint32_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
 
 void Pose::Show(float progress, float blend) {
     for (Channel& channel : mChannels) channel.wanted = Neutral(channel.property);
-    for (size_t i = mFirstLink; i < mEndLink; ++i) {
+    for (uint32_t i = mFirstLink; i < mEndLink; ++i) {
         const Link& link = mLinks[i];
         Channel& channel = mChannels[link.channel];
         channel.wanted = Combine(channel.property, channel.wanted, link.track->Sample(progress) + link.firstPicture);
@@ -144,9 +143,11 @@ void Pose::Show(float progress, float blend) {
 
 void Pose::Write(Channel& channel, float value) {
     const float before = std::exchange(channel.shown, value);
-    Node* node = channel.node.Get();
-    Graphic* graphic = channel.graphic.Get();
-    if (!node || (!graphic && (IsColour(channel.property) || channel.property == Frame))) return;
+    Object* target = channel.target.Get();
+    if (!target) return;
+    const bool ofGraphic = OfGraphic(channel.property);
+    Graphic* graphic = ofGraphic ? static_cast<Graphic*>(target) : nullptr;
+    Node* node = ofGraphic ? &graphic->GetNode() : static_cast<Node*>(target);
     if (channel.property == Frame) {
         if (before == kAtRest) channel.restPicture = graphic->Sprite();
         return graphic->SetSprite(value == kAtRest ? channel.restPicture : mPictures[static_cast<size_t>(value)]);

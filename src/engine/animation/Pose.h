@@ -18,10 +18,11 @@ public:
     void Show(float progress, float blend);
 
 private:
-    /// One value of one node that some clip has touched. Its fields are ordered to fill one cache line.
+    /// One value of one node that some clip has touched: of its node, or of its graphic for a colour or a frame.
+    /// It is kept small, as every frame of a rig in motion reads all of them.
     struct Channel {
-        Ref<Node> node;
-        Ref<Graphic> graphic;
+        /// The node, or the graphic.
+        Ref<Object> target;
         Picture restPicture;
         float rest = 0;
         /// The track values: shown now, shown when the clip began, and asked for by the clip.
@@ -39,7 +40,7 @@ private:
     /// A clip's links lie together in `mLinks`, from `firstLink` to `endLink`.
     struct Binding {
         const AnimationClip* clip;
-        size_t firstLink = 0, endLink = 0;
+        uint32_t firstLink = 0, endLink = 0;
     };
 
     void Bind(Node& root, const AnimationTrack& track);
@@ -49,10 +50,10 @@ private:
 
     // What every frame reads comes first, and the links of all clips lie in one array, so that a rig in motion
     // touches few cache lines: a crowd shows thousands of them a frame.
+    /// The links of the current clip.
+    uint32_t mFirstLink = 0, mEndLink = 0;
     std::vector<Channel> mChannels;
     std::vector<Link> mLinks;
-    /// The links of the current clip.
-    size_t mFirstLink = 0, mEndLink = 0;
     std::vector<Picture> mPictures;
     std::vector<Binding> mBindings;
 };

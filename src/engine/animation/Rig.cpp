@@ -86,6 +86,7 @@ void Rig::Restart() {
 void Rig::Clear() {
     mQueue.clear();
     mNow = {};
+    mOnComplete = {};
     mEnded = true;
     mMoving = false;
     ++mBegun;
@@ -120,7 +121,8 @@ void Rig::Begin(Playing playing) {
     // Only a pose that is on show and in motion is worth blending from.
     const bool blends = mNow.clip && !mEnded && IsRunning();
     mBlendTime = !blends ? 0 : playing.clip ? playing.clip->blend : AnimationClip::kDefaultBlend;
-    mNow = std::move(playing);
+    mNow = {.loop = playing.loop, .isState = playing.isState, .clip = playing.clip};
+    mOnComplete = std::move(playing.onComplete);
     mTime = 0;
     mEnded = false;
     mChosenWhileHidden = !IsRunning();
@@ -168,7 +170,7 @@ std::vector<std::string> Rig::ClipNames() const {
 void Rig::Finish() {
     const uint32_t begun = mBegun;
     mEnded = !mNow.loop;
-    if (const Callback onComplete = mNow.onComplete) onComplete();
+    if (const Callback onComplete = mOnComplete) onComplete();
     if (!IsAlive() || begun != mBegun) return;
     if (const auto onAny = mOnAnyComplete; onAny && mNow.clip) onAny(mNow.clip->name);
     if (!IsAlive() || begun != mBegun) return;

@@ -62,6 +62,12 @@ private:
         bool isState = false;
         Callback onComplete;
     };
+    /// The clip on show: a playing one but for its callback, which lies apart from what every frame reads.
+    struct Current {
+        bool loop = false;
+        bool isState = false;
+        const AnimationClip* clip = nullptr;
+    };
 
     void OnEnable() override;
     void OnLateUpdate() override;
@@ -75,7 +81,8 @@ private:
     void Finish();
 
     // What each frame reads comes first, next to the component's own flags, so that a rig in motion touches few
-    // cache lines: a crowd has thousands of them.
+    // cache lines: a crowd has thousands of them. With the current clip's flags, they fill the rig's first 64 bytes;
+    // the clip and the pose's lists fill the next 64, and the callback comes after them.
     float mTime = 0, mBlendTime = 0;
     float mSpeed = 1;
     bool mUnscaled = false;
@@ -86,8 +93,10 @@ private:
     bool mChosenWhileHidden = false;
     /// Counts the clips begun, to tell whether a callback began one.
     uint32_t mBegun = 0;
-    Playing mNow;
+    Current mNow;
     Pose mPose;
+    /// Runs when the current clip ends.
+    Callback mOnComplete;
 
     ClipSet mOwnClips;
     std::vector<std::string> mLibraryPaths;

@@ -113,7 +113,12 @@ void ParticleEmitter::Spawn(Vec2 worldOffset) {
     particle.size = within(settings.size) * space.yAxis.Length();
     particle.rotation = within(settings.rotation);
     particle.spin = within(settings.spin);
-    if (!settings.palette.empty()) particle.color = settings.palette[mRandom.Int(0, std::ssize(settings.palette))];
+    if (!settings.palette.empty()) particle.shade = static_cast<uint32_t>(mRandom.Int(0, std::ssize(settings.palette)));
+}
+
+// A palette that shrank while the particle lived leaves it white.
+Color ParticleEmitter::ShadeOf(const Particle& particle) const {
+    return particle.shade < mSettings.palette.size() ? mSettings.palette[particle.shade] : Color();
 }
 
 void ParticleEmitter::Draw(DrawList& list, const Affine& worldToScreen, float alpha) {
@@ -125,7 +130,7 @@ void ParticleEmitter::Draw(DrawList& list, const Affine& worldToScreen, float al
         const float share = particle.age / particle.lifetime;
         const float size = particle.size * OverLife(mSettings.sizeOverLife, share, 1.f);
         const float angle = particle.rotation + (mSettings.alignToVelocity ? particle.velocity.Angle() : 0);
-        style.tint = Faded(alpha) * particle.color * OverLife(mSettings.colorOverLife, share, Color());
+        style.tint = Faded(alpha) * ShadeOf(particle) * OverLife(mSettings.colorOverLife, share, Color());
         list.DrawPicture(mSprite, Rect::FromCorners(corner, corner + shape),
                          toScreen * Affine::From(particle.position, angle, Vec2::All(size)), style);
     }

@@ -11,6 +11,11 @@ namespace keld {
 /// What an emitter makes. Each Vec2 but `area` and `gravity` is a range that every particle draws from; lengths are
 /// in the node's units, so scaling the node scales the effect.
 struct ParticleSettings {
+    // What moves the particles comes first: an emitter's every frame reads it, beside the emitter's own state.
+    Vec2 gravity;
+    /// How fast particles lose speed, per second.
+    float drag = 0;
+
     /// Particles at the start of every run, each second, and for each world unit that the node moves.
     int burst = 0;
     float rate = 0;
@@ -34,9 +39,6 @@ struct ParticleSettings {
     Vec2 spin;
     /// Turns the picture's +x along the particle's flight.
     bool alignToVelocity = false;
-    Vec2 gravity;
-    /// How fast particles lose speed, per second.
-    float drag = 0;
 
     /// Evenly spread over a particle's life and blended; they multiply its colour and size.
     std::vector<Color> colorOverLife;
@@ -74,11 +76,15 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Its colour is an index into the palette, which keeps it small, as every frame moves all of them; a palette
+    /// changed meanwhile recolours it.
     struct Particle {
         Vec2 position, velocity;
         float age, lifetime, size, rotation, spin;
-        Color color;
+        uint32_t shade = kUnshaded;
     };
+    /// The shade of a particle that takes no colour from the palette.
+    static constexpr uint32_t kUnshaded = UINT32_MAX;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -88,15 +94,18 @@ private:
     void EmitOverDistance();
     void EmitOverTime(float dt);
     void Spawn(Vec2 worldOffset);
+    Color ShadeOf(const Particle& particle) const;
     /// From the node's space to the one in which particles live.
     Affine ToSimulation() const;
 
-    ParticleSettings mSettings;
-    RandomStream mRandom;
+    // What every frame reads comes first, right after the renderer's own fields and beside the settings' motion,
+    // so that an emitter whose run is over touches few cache lines: a crowd has thousands of them.
     std::vector<Particle> mParticles;
     float mSpeed = 1;
     bool mIsPlaying = false;
     bool mIsBurstDue = false;
+    ParticleSettings mSettings;
+    RandomStream mRandom;
     float mRunTime = 0;
     /// Fractions of a particle carried over to the next frame.
     float mOwedForTime = 0;

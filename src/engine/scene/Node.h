@@ -172,15 +172,12 @@ private:
     void MarkMoved();
     void UpdateWorld() const;
 
-    Node* mParent = nullptr;
-    std::vector<Node*> mChildren;
-    std::vector<Component*> mComponents;
+    // What a moved, turned, shown or hidden node reads and writes comes first, within the node's first 64 bytes, so
+    // that it touches few cache lines: a crowd moves thousands of nodes a frame. The children and the world
+    // transform come next.
     Vec3 mPosition;
     float mRotation = 0;
     Vec2 mScale{1, 1};
-    mutable Affine mWorld;
-    mutable float mWorldZ = 0;
-    mutable uint32_t mTransformVersion = 0;
     mutable bool mWorldStale = true;
     bool mActiveSelf = true;
     bool mActive = false;
@@ -188,6 +185,12 @@ private:
     bool mAssembling = false;
     bool mDoomed = false;
     bool mKept = false;
+    Node* mParent = nullptr;
+    mutable float mWorldZ = 0;
+    mutable uint32_t mTransformVersion = 0;
+    std::vector<Node*> mChildren;
+    mutable Affine mWorld;
+    std::vector<Component*> mComponents;
     std::string mName, mTag, mLayer = "Default";
     static inline uint64_t sLayerChanges = 0;
 };

@@ -37,8 +37,12 @@ void UpdateLists::Run(Component::Pass pass, void (Component::*hook)()) {
         Component* component = list[i];
         if (!component) continue;
         if (component->mRunning && component->mStarted && !World::IsSuspended(component)) Call(*component, hook);
-        component->mListed[pass] = component->mRunning && !component->mSkips[pass];
-        if (component->mListed[pass]) list[kept++] = list[i];
+        // Written only when it changes, so that a crowd's components are read each frame but not dirtied.
+        if (component->mRunning && !component->mSkips[pass]) {
+            list[kept++] = list[i];
+        } else {
+            component->mListed[pass] = false;
+        }
     }
     list.resize(kept);
 }

@@ -117,6 +117,21 @@ TEST_F(RigTest, MayBeDestroyedByItsOwnCallback) {
     EXPECT_FALSE(mRig);
 }
 
+TEST_F(RigTest, APartTakenAwayWhileItsClipPlaysIsLeftAloneAndTheRestPlaysOn) {
+    mRig->PlayState("Dead");
+    RunFor(0.05f);
+    Part("Body").Get<Graphic>()->Remove();
+    RunFor(0.3f);
+    EXPECT_EQ(Part("Body").Get<Graphic>(), nullptr);
+    EXPECT_FLOAT_EQ(Part("Spark").Get<Graphic>()->Alpha(), 0.5f);
+
+    mRig->Play("Jump", false);
+    RunFor(0.1f);
+    Part("Spark").DestroyNow();
+    RunFor(1.2f);
+    EXPECT_EQ(Part("Body").LocalScale(), Vec2(-2, 6));
+}
+
 TEST_F(RigTest, BrokenClipsAreReportedWithTheirLine) {
     for (const char* line : {"Body wobble 0 1", "Body x 0 one", "Body x 50:0 20:1", "clip B 0", "clip B 1 often",
                              "Body picture No/Such.png"}) {

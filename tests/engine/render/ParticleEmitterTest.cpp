@@ -1,5 +1,8 @@
 #include "engine/render/ParticleEmitter.h"
 
+#include <array>
+#include <set>
+
 #include "engine/assets/Template.h"
 #include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
@@ -40,6 +43,18 @@ TEST_F(ParticleEmitterTest, AReusedEmitterStartsAfreshWhereItIsPut) {
     BuildFrame(list, 1);
     ASSERT_EQ(list.DrawCalls(), 1);
     EXPECT_NEAR(list.Batches()[0].vertices[0].x, 80, 11);
+}
+
+TEST_F(ParticleEmitterTest, EachParticleTakesOneColourOfThePalette) {
+    Make("burst='40' lifetime='9' palette='#FF0000 #0000FF'");
+    Frames(1);
+    DrawList list;
+    BuildFrame(list, 1);
+    ASSERT_EQ(list.DrawCalls(), 1);
+    std::set<std::array<int, 4>> colours;
+    for (const DrawList::Vertex& vertex : list.Batches()[0].vertices)
+        colours.insert({vertex.r, vertex.g, vertex.b, vertex.a});
+    EXPECT_EQ(colours, (std::set<std::array<int, 4>>{{255, 0, 0, 255}, {0, 0, 255, 255}}));
 }
 
 }  // namespace
