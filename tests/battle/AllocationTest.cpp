@@ -70,6 +70,14 @@ TEST_F(AllocationTest, ATargetQueryAllocatesOnlyTheListItReturns) {
     EXPECT_EQ(AllocationsOf(query), 1u);
 }
 
+// Each hit raises events without parameters for its dealer and its target.
+TEST_F(AllocationTest, AnEventWithoutParametersIsRaisedInALentBag) {
+    const UnitPtr hero = AddIdleHero();
+    const auto raise = [&] { hero->mEventComponent.TriggerEvent(EventTriggerBaseType::OnHurt); };
+    raise();
+    EXPECT_EQ(AllocationsOf(raise), 0u);
+}
+
 TEST_F(AllocationTest, ABulletFliesThroughACrowdForFreeUntilItHits) {
     const auto skill = std::make_shared<SkillConfig_Common>();
     // Too long for a string to hold in itself, so that a copy of the id would count.

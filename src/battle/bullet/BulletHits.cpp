@@ -21,11 +21,21 @@ struct SpareHitBag {
 struct HitRoll {};
 
 /// Keeps the bag for the next hit when nothing that heard this one holds on to it or has added to it. Its values go,
-/// so that it keeps no unit or bullet alive.
+/// so that it keeps no unit or bullet alive, but for the skill's name, a text that the next hit mostly puts again.
 void GiveBackHitBag(const std::shared_ptr<Bag>& bag) {
     if (bag.use_count() != 1 || bag->Size() != kHitBagEntries) return;
-    for (auto& [key, value] : *bag) value = Value();
+    for (auto& [key, value] : *bag) {
+        if (key != Param::SkillID.Name()) value = Value();
+    }
     Global<SpareHitBag>().bag = bag;
+}
+
+/// Puts the skill's name in unless the bag already holds that text: a crowd's hits mostly come from one skill, and
+/// each new copy of its name would be allocated.
+void PutSkillId(Bag& bag, const std::string& skillId) {
+    const Value* held = bag.Find(Param::SkillID.Name());
+    const std::string* text = held ? held->As<std::string>() : nullptr;
+    if (!text || *text != skillId) Param::SkillID.Put(bag, skillId);
 }
 
 }  // namespace
@@ -144,7 +154,8 @@ BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const
     if (const UnitPtr caster = UnitIn(hurt.param, Param::HitCreater)) {
         // The roll reads the bag and lets it go, so one bag serves every hit.
         SpareBag<HitRoll> parameters;
-        Param::SkillID.Put(*parameters, Param::SkillID.Get(hurt.param));
+        const std::string* skillId = TextIn(hurt.param, Param::SkillID);
+        Param::SkillID.Put(*parameters, skillId ? *skillId : std::string());
         Param::Attack.Put(*parameters, Param::Attack.Get(hurt.param));
         Param::Target.Put(*parameters, unit.Self());
         const BattleHurtData rolled = caster->GetBattleHurtData(Param::DamageRate.Get(hurt.param), *parameters);
@@ -170,7 +181,7 @@ std::shared_ptr<Bag> BattleBulletObjectData::TakeHitBag(BattleUnitObjectData& un
     Param::Creater.Put(*bag, mBattleHurtData->mAttacker);
     Param::ForceDir.Put(*bag, mMoveDir);
     Param::Trigger.Put(*bag, shared_from_this());
-    Param::SkillID.Put(*bag, mSkillConfig_Common->Name);
+    PutSkillId(*bag, mSkillConfig_Common->Name);
     Param::HurtData.Put(*bag, mBattleHurtData);
     Param::TargetPos.Put(*bag, unit.mPos.XY());
     Param::MoveTargetPos.Put(*bag, unit.mPos.XY());

@@ -84,6 +84,9 @@ inline constexpr BagKey<bool> IsSummon{"IsSummon"};
 /// The object or unit that a bag holds as an `ObjectPtr` or a `UnitPtr`; null for anything else.
 ObjectPtr ObjectIn(const Bag& bag, const BagKey<ObjectPtr>& key);
 UnitPtr UnitIn(const Bag& bag, const BagKey<UnitPtr>& key);
+/// The text that a bag holds under `key`, read where it lies instead of copied out; null when the bag lacks it, and
+/// logged as mistyped when it holds something else.
+const std::string* TextIn(const Bag& bag, const BagKey<std::string>& key);
 /// Calls the callback that the bag holds under `key`, if any.
 void InvokeIn(const Bag& bag, const BagKey<std::function<void()>>& key);
 

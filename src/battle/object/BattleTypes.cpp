@@ -24,6 +24,14 @@ ObjectPtr ObjectIn(const Bag& bag, const BagKey<ObjectPtr>& key) { return Object
 
 UnitPtr UnitIn(const Bag& bag, const BagKey<UnitPtr>& key) { return AsUnit(ObjectNamed(bag, key.Name())); }
 
+const std::string* TextIn(const Bag& bag, const BagKey<std::string>& key) {
+    const Value* value = bag.Find(key.Name());
+    if (!value || value->IsAbsent()) return nullptr;
+    if (value->GetKind() == Value::Kind::Text) return value->As<std::string>();
+    ReportMistypedEntry(key.Name());
+    return nullptr;
+}
+
 UnitPtr AsUnit(const ObjectPtr& object) {
     return object && object->IsUnit() ? std::static_pointer_cast<BattleUnitObjectData>(object) : nullptr;
 }

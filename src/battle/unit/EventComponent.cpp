@@ -5,6 +5,7 @@
 #include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/SkillTables.h"
+#include "engine/core/Global.h"
 #include "model/rules/stats/RunValues.h"
 
 namespace keld {
@@ -12,15 +13,20 @@ namespace {
 
 constexpr float kRepeatSpacing = 0.2f;
 
+/// The empty bag of the last event raised without parameters, for the next one: each hit in a crowd raises a few.
+struct SpareEventBag {
+    std::shared_ptr<Bag> bag;
+};
+
 bool IsInGroup(const BattleSkillData& skill, const std::string& groupId) {
     return skill.Row() && skill.Row()->GroupID == groupId;
 }
 
 /// A skill answers the normal attack and the skill that heads its group, but never its own hits.
 bool AnswersSource(const BattleSkillData& skill, const Bag& bag) {
-    const std::optional<std::string> poison = Param::BufferSkillID.Find(bag);
+    const std::string* poison = TextIn(bag, Param::BufferSkillID);
     if (poison && !IsInGroup(skill, *poison)) return false;
-    const std::optional<std::string> source = Param::SkillID.Find(bag);
+    const std::string* source = TextIn(bag, Param::SkillID);
     if (!source) return true;
     const std::string& sourceId = *source;
     return sourceId == kNormalAttackSkillId || (sourceId != skill.mSkillId && IsInGroup(skill, sourceId));
@@ -37,6 +43,15 @@ bool RollChance(const BattleSkillData& skill) {
 void EventComponent::TriggerEvent(EventTriggerBaseType event, const TriggerData& data) {
     CheckTriggerSkillList(event, data);
     mOwner.CheckTrigger(event, data);
+}
+
+void EventComponent::TriggerEvent(EventTriggerBaseType event) {
+    TriggerData data(std::exchange(Global<SpareEventBag>().bag, nullptr));
+    if (!data.mParameters) data.mParameters = std::make_shared<Bag>();
+    TriggerEvent(event, data);
+    // Kept only while no skill holds on to it or has written to it, so that the next event gets it as new.
+    if (data.mParameters.use_count() == 1 && data.mParameters->Size() == 0)
+        Global<SpareEventBag>().bag = std::move(data.mParameters);
 }
 
 void EventComponent::CheckTriggerSkillList(EventTriggerBaseType event, const TriggerData& data) {

@@ -17,7 +17,9 @@ class EventComponent {
 public:
     explicit EventComponent(BattleUnitObjectData& owner) : mOwner(owner) {}
 
-    void TriggerEvent(EventTriggerBaseType event, const TriggerData& data = TriggerData());
+    void TriggerEvent(EventTriggerBaseType event, const TriggerData& data);
+    /// An event without parameters, raised with an empty bag of its own.
+    void TriggerEvent(EventTriggerBaseType event);
     void CheckTriggerSkillList(EventTriggerBaseType event, const TriggerData& data);
     /// Rolls the skill's chance and starts it.
     void TriggerSkill(const SkillPtr& skill, const TriggerData& data);

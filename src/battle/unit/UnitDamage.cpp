@@ -41,7 +41,7 @@ AttributeType SystemDamageKey(AttackType system) {
 SkillRoll RollOfSkill(const BattleUnitObjectData& unit, AttackType system, const Bag& parameters) {
     SkillRoll roll;
     float ratio = 0;
-    if (const std::optional<std::string> named = Param::SkillID.Find(parameters)) {
+    if (const std::string* named = TextIn(parameters, Param::SkillID)) {
         const std::string& skillId = *named;
         const SharedAttributes effect = GameFunction::GetSkillEffect(skillId);
         ratio = effect->Get(AttributeType::SkillDamageRatioPct);
@@ -250,7 +250,7 @@ void BattleUnitObjectData::SettleRebirth() {
 }
 
 void BattleUnitObjectData::HealOnHit(const Bag& hit) {
-    const std::optional<std::string> skillId = Param::SkillID.Find(hit);
+    const std::string* skillId = TextIn(hit, Param::SkillID);
     if (!skillId) return;
     const SharedAttributes effect = GameFunction::GetSkillEffect(*skillId);
     if (RandomHelper::RandomRange(0, 100) >= TruncToInt(effect->Get(AttributeType::HitRecoveryHpProbabilityPct) * 100))
