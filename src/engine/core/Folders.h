@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NoCopy.h"
+
 namespace keld {
 
 /// The whole file, or nothing when it cannot be read.
@@ -26,12 +28,10 @@ void SetUserData(std::string folder);
 }  // namespace Folders
 
 /// A new empty folder that is removed, with all in it, when this object goes.
-class TemporaryFolder {
+class TemporaryFolder : NoCopy {
 public:
     TemporaryFolder();
     ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::string& Path() const { return mPath; }
 
