@@ -101,6 +101,20 @@ TEST_F(BattlefieldTest, AnEffectWaitsLivesAndLendsItsNodeToTheNext) {
     EXPECT_FALSE(node);
 }
 
+TEST_F(BattlefieldTest, ATemplateShowsSoManyEffectsAtOnceAndAnotherWhenOneEnds) {
+    const Template look = Template::Load(BattleTemplatePath("EffectJiaXue"));
+    std::vector<BattleEffectObjectData*> shown;
+    for (size_t i = 0; i < kMostEffectsOfALook; ++i) shown.push_back(arena.PlaceEffect(look, {}));
+    ASSERT_EQ(std::ranges::count(shown, nullptr), 0);
+    EXPECT_FALSE(arena.PlaceEffect(look, {}));
+    EXPECT_TRUE(arena.PlaceEffect(Template::Load(BattleTemplatePath("EffectDead")), {}));
+
+    shown[7]->End();
+    arena.Step(0.1f);
+    EXPECT_TRUE(arena.PlaceEffect(look, {}));
+    EXPECT_FALSE(arena.PlaceEffect(look, {}));
+}
+
 TEST_F(BattlefieldTest, ABubbleRisesAndShrinksAway) {
     arena.AddDummy({})->AddBubble({}, 0.5f, 90, 0, 2);
     const ObjectPtr bubble = controller.Objects().back();

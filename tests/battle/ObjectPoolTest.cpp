@@ -61,12 +61,15 @@ TEST_F(ObjectPoolTest, TemplatesKeepShelvesOfTheirOwnAndDestroyedNodesAreNotLent
     sparks[1]->Destory();
     sparks[0]->mObject->DestroyNow();
     flashEntry->Destory();
+    EXPECT_EQ(pool.Lent(spark), 1u);
+    EXPECT_EQ(pool.Lent(flash), 0u);
 
     EXPECT_EQ(pool.Take(spark, &root), sparks[1]);
     const PoolEntry fresh = pool.Take(spark, &root);
     EXPECT_NE(fresh, sparks[0]);
     EXPECT_EQ(fresh->mObject->Name(), "Spark");
     EXPECT_EQ(pool.Take(flash, &root), flashEntry);
+    EXPECT_EQ(pool.Lent(spark), 3u);
 }
 
 TEST_F(ObjectPoolTest, TheSweepDropsLongUnusedNodesAndKeepsLendingTheRest) {

@@ -93,6 +93,7 @@ void BattleStage::CreateEffectUnit(const std::string& name, Vec3 pos, float angl
 }
 
 std::shared_ptr<BattleEffectObjectUnit> BattleStage::CreateEffectUnit(const Template& look, float angle, float scale) {
+    if (mObjectPool.Lent(look) >= kMostEffectsOfALook) return nullptr;
     const auto view = std::make_shared<BattleEffectObjectUnit>();
     return view->InitByEffectObj(look, angle, scale, true) ? view : nullptr;
 }

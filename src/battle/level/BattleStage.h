@@ -12,6 +12,11 @@ class BattleParticleObjectUnit;
 class IBrickWall;
 class ICar;
 
+/// The most pooled effects of one template shown at once. The chapters' fights show up to about 25; a crowd under
+/// thousands of bullets would show thousands of the same flash, each moved and drawn every frame, and no one could
+/// tell them apart. Beyond it a new one is not shown until one of them ends.
+constexpr size_t kMostEffectsOfALook = 256;
+
 /// A projectile of a car skill, which the scene flies in battle time.
 class BattleMover : public Component {
 public:
@@ -48,7 +53,8 @@ public:
 
     /// Shows the battle template of this name.
     void CreateEffectUnit(const std::string& name, Vec3 pos, float angle, float scale);
-    /// An effect that the caller places and adds with `AddBattleUnit`; null without a template.
+    /// An effect that the caller places and adds with `AddBattleUnit`; null without a template, and while the template
+    /// is already shown `kMostEffectsOfALook` times.
     std::shared_ptr<BattleEffectObjectUnit> CreateEffectUnit(const Template& look, float angle, float scale);
     /// Makes, places and adds an effect, and gives its data for changes to layer and times; null without a template.
     BattleEffectObjectData* PlaceEffect(const Template& look, Vec3 pos, float angle = 0, float scale = 1);

@@ -59,7 +59,10 @@ PoolEntry ObjectPool::Take(const Template& look, Node* parent) {
         // A free entry whose node has been destroyed stays on the shelf unused until the sweep.
         Mark(shelf.freeMarks, i, false);
         PoolEntry entry = shelf.entries[i];
-        if (!entry->mObject) continue;
+        if (!entry->mObject) {
+            ++shelf.dead;
+            continue;
+        }
         shelf.next = (i + 1) % count;
         entry->mIsUse = true;
         entry->mObject->SetActive(true);
@@ -73,6 +76,14 @@ PoolEntry ObjectPool::Take(const Template& look, Node* parent) {
     entry->mFreeMarks = &shelf.freeMarks;
     entry->mIndex = shelf.entries.size() - 1;
     return entry;
+}
+
+size_t ObjectPool::Lent(const Template& look) const {
+    const Shelf* shelf = mEntries.Find(look.Path());
+    if (!shelf) return 0;
+    size_t free = 0;
+    for (uint64_t word : shelf->freeMarks) free += static_cast<size_t>(std::popcount(word));
+    return shelf->entries.size() - free - shelf->dead;
 }
 
 void ObjectPool::Update(float dt) {
@@ -96,6 +107,7 @@ void ObjectPool::Sweep() {
 }
 
 void ObjectPool::Renumber(Shelf& shelf) {
+    shelf.dead = 0;
     shelf.freeMarks.assign((shelf.entries.size() + kWordBits - 1) / kWordBits, 0);
     for (size_t i = 0; i < shelf.entries.size(); ++i) {
         ObjectPoolData& entry = *shelf.entries[i];

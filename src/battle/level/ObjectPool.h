@@ -48,6 +48,8 @@ public:
     void Update(float dt);
     /// Does so now.
     void Sweep();
+    /// How many nodes of the template are out now.
+    size_t Lent(const Template& look) const;
 
 private:
     /// The entries of one template, and where the search for a free one starts: next to the last one lent, as
@@ -57,6 +59,9 @@ private:
         std::vector<PoolEntry> entries;
         std::vector<uint64_t> freeMarks;
         size_t next = 0;
+        /// Entries unmarked when they were found with their node destroyed, lent to nobody until the sweep marks
+        /// them again.
+        size_t dead = 0;
     };
 
     /// The first entry marked free at or after `from`, going round; the entry count when there is none.
