@@ -4,7 +4,6 @@
 #include "battle/object/BattleKeys.h"
 #include "battle/object/SpareBag.h"
 #include "battle/unit/BattleUnitObjectData.h"
-#include "engine/core/Global.h"
 
 namespace keld {
 namespace {
@@ -12,22 +11,20 @@ namespace {
 /// The entries of a hit event's bag.
 constexpr int kHitBagEntries = 8;
 
-/// The bag of the last hit event, emptied of its values, for the next hit to fill: a crowd raises hundreds a frame.
-struct SpareHitBag {
-    std::shared_ptr<Bag> bag;
-};
+/// Names the bag of a hit event, emptied of its values for the next hit to fill: a crowd raises hundreds a frame.
+struct HitEvent {};
 
 /// Names the bag in which a hit's damage is rolled.
 struct HitRoll {};
 
 /// Keeps the bag for the next hit when nothing that heard this one holds on to it or has added to it. Its values go,
 /// so that it keeps no unit or bullet alive, but for the skill's name, a text that the next hit mostly puts again.
-void GiveBackHitBag(const std::shared_ptr<Bag>& bag) {
+void GiveBackHitBag(std::shared_ptr<Bag> bag) {
     if (bag.use_count() != 1 || bag->Size() != kHitBagEntries) return;
     for (auto& [key, value] : *bag) {
         if (key != Param::SkillID.Name()) value = Value();
     }
-    Global<SpareHitBag>().bag = bag;
+    SpareSharedBag<HitEvent>::GiveBack(std::move(bag));
 }
 
 /// Puts the skill's name in unless the bag already holds that text: a crowd's hits mostly come from one skill, and
@@ -167,15 +164,14 @@ BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const
 }
 
 void BattleBulletObjectData::RaiseHitEvent(BattleUnitObjectData& unit) {
-    const TriggerData event(TakeHitBag(unit));
+    TriggerData event(TakeHitBag(unit));
     mBattleAdditionalEffectComponent.TriggerEvent(EventTriggerBaseType::Hit, event);
     if (Attacker()) Attacker()->mEventComponent.TriggerEvent(EventTriggerBaseType::Hit, event);
-    GiveBackHitBag(event.mParameters);
+    GiveBackHitBag(std::move(event.mParameters));
 }
 
 std::shared_ptr<Bag> BattleBulletObjectData::TakeHitBag(BattleUnitObjectData& unit) {
-    std::shared_ptr<Bag> bag = std::exchange(Global<SpareHitBag>().bag, nullptr);
-    if (!bag) bag = std::make_shared<Bag>();
+    std::shared_ptr<Bag> bag = SpareSharedBag<HitEvent>::Take();
     // In the order of a new bag's entries, so that the bag walks the same whether new or given back.
     Param::TargetEnemy.Put(*bag, unit.Self());
     Param::Creater.Put(*bag, mBattleHurtData->mAttacker);

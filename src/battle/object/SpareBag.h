@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/Global.h"
@@ -31,6 +32,27 @@ private:
     static Kept& Spare() { return Global<Kept>(); }
 
     Bag mBag;
+};
+
+/// Lends a shared bag from one event of the same `Use` to the next: `Take` gives the one that `GiveBack` kept, or a
+/// new one. The caller empties what must not carry over before giving it back; a bag that another owner still holds
+/// is not kept, as whoever holds it may yet read or change it.
+template <class Use>
+class SpareSharedBag {
+public:
+    static std::shared_ptr<Bag> Take() {
+        std::shared_ptr<Bag> bag = std::exchange(Kept().bag, nullptr);
+        return bag ? bag : std::make_shared<Bag>();
+    }
+    static void GiveBack(std::shared_ptr<Bag> bag) {
+        if (bag.use_count() == 1) Kept().bag = std::move(bag);
+    }
+
+private:
+    struct Holder {
+        std::shared_ptr<Bag> bag;
+    };
+    static Holder& Kept() { return Global<Holder>(); }
 };
 
 }  // namespace keld

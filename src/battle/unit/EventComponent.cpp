@@ -3,9 +3,9 @@
 #include "battle/execution/BattleExecution.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleKeys.h"
+#include "battle/object/SpareBag.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/SkillTables.h"
-#include "engine/core/Global.h"
 #include "model/rules/stats/RunValues.h"
 
 namespace keld {
@@ -13,10 +13,8 @@ namespace {
 
 constexpr float kRepeatSpacing = 0.2f;
 
-/// The empty bag of the last event raised without parameters, for the next one: each hit in a crowd raises a few.
-struct SpareEventBag {
-    std::shared_ptr<Bag> bag;
-};
+/// Names the empty bag of an event raised without parameters, lent to the next one: each hit in a crowd raises a few.
+struct EventWithoutParameters {};
 
 bool IsInGroup(const BattleSkillData& skill, const std::string& groupId) {
     return skill.Row() && skill.Row()->GroupID == groupId;
@@ -46,12 +44,10 @@ void EventComponent::TriggerEvent(EventTriggerBaseType event, const TriggerData&
 }
 
 void EventComponent::TriggerEvent(EventTriggerBaseType event) {
-    TriggerData data(std::exchange(Global<SpareEventBag>().bag, nullptr));
-    if (!data.mParameters) data.mParameters = std::make_shared<Bag>();
+    TriggerData data(SpareSharedBag<EventWithoutParameters>::Take());
     TriggerEvent(event, data);
-    // Kept only while no skill holds on to it or has written to it, so that the next event gets it as new.
-    if (data.mParameters.use_count() == 1 && data.mParameters->Size() == 0)
-        Global<SpareEventBag>().bag = std::move(data.mParameters);
+    // Kept only while no skill has written to it, so that the next event gets it as new.
+    if (data.mParameters->Size() == 0) SpareSharedBag<EventWithoutParameters>::GiveBack(std::move(data.mParameters));
 }
 
 void EventComponent::CheckTriggerSkillList(EventTriggerBaseType event, const TriggerData& data) {
