@@ -74,22 +74,56 @@ GlyphAtlas& GlyphAtlas::Instance() {
 
 int GlyphAtlas::SizeFor(float pixels) { return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, pixels); }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
+uint64_t GlyphAtlas::KeyOf(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
     const uint64_t steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
-    const int rows = RoundToInt(std::clamp(drop, 0.f, kWidestOutline));
-    const uint64_t key = uint64_t{face} << 56 | uint64_t{character} << 32 | pixelSize << 16 | steps << 8 | rows;
-    const auto [entry, isNew] = mEntries.try_emplace(key);
-    if (isNew) {
-        GlyphImage image = Fonts::Instance().Render(face, character, pixelSize);
-        if (image.width == 0) return entry->second;
-        if (steps > 0) image = Widened(image, steps / kOutlineSteps);
-        SmearDown(image, rows);
-        entry->second = Add(image);
+    const uint64_t rows = RoundToInt(std::clamp(drop, 0.f, kWidestOutline));
+    return uint64_t{face} << 56 | uint64_t{character} << 32 | uint64_t(pixelSize) << 16 | steps << 8 | rows;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Find(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
+    const uint64_t key = KeyOf(face, character, pixelSize, outline, drop);
+    if (const auto found = mEntries.find(key); found != mEntries.end()) return found->second;
+    if (mFrameBudget > 0 && mSpent >= mFrameBudget) {
+        if (std::optional<Entry> stand = AtAnotherSize(face, character, pixelSize, outline, drop)) return *stand;
     }
-    return entry->second;
+    return mEntries[key] = Make(face, character, pixelSize, outline, drop);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Make(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
+    GlyphImage image = Fonts::Instance().Render(face, character, pixelSize);
+    if (image.width == 0) return {};
+    const int steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
+    if (steps > 0) image = Widened(image, steps / kOutlineSteps);
+    SmearDown(image, RoundToInt(std::clamp(drop, 0.f, kWidestOutline)));
+    mSpent += image.width * image.height;
+    return Add(image);
+}
+
+std::optional<GlyphAtlas::Entry> GlyphAtlas::AtAnotherSize(uint8_t face, char32_t character, int pixelSize,
+                                                           float outline, float drop) const {
+    const auto at = [&](int size) -> std::optional<Entry> {
+        const float scale = static_cast<float>(size) / pixelSize;
+        const auto found = mEntries.find(KeyOf(face, character, size, outline * scale, drop * scale));
+        if (found == mEntries.end() || !found->second.page) return std::nullopt;
+        Entry entry = found->second;
+        entry.rect = {entry.rect.x / scale, entry.rect.y / scale, entry.rect.width / scale, entry.rect.height / scale};
+        return entry;
+    };
+    const int* const next = std::upper_bound(std::begin(kSizes), std::end(kSizes), pixelSize);
+    const int* const own = std::lower_bound(std::begin(kSizes), std::end(kSizes), pixelSize);
+    for (const int *larger = next, *smaller = own; larger != std::end(kSizes) || smaller != std::begin(kSizes);) {
+        if (larger != std::end(kSizes)) {
+            if (std::optional<Entry> entry = at(*larger++)) return entry;
+        }
+        if (smaller != std::begin(kSizes)) {
+            if (std::optional<Entry> entry = at(*--smaller)) return entry;
+        }
+    }
+    return std::nullopt;
 }
 
 void GlyphAtlas::Trim() {
+    mSpent = 0;
     if (mPagesInUse <= kMostPages) return;
     mEntries.clear();
     mPagesInUse = 0;
