@@ -15,6 +15,8 @@ constexpr int kSizes[] = {10, 12, 14, 16, 18, 20, 23, 26, 30, 35, 40, 48, 56, 68
 /// Outlines are kept in steps of a quarter pixel.
 constexpr float kOutlineSteps = 4;
 constexpr float kWidestOutline = 60;
+/// What rendering a character costs beside its pixels, in pixels: a small one takes about as long as a large one.
+constexpr int kCostOfACharacter = 1'500;
 
 int CoverageAt(const GlyphImage& image, int x, int y) {
     return x < 0 || y < 0 || x >= image.width || y >= image.height ? 0 : image.coverage[y * image.width + x];
@@ -90,12 +92,16 @@ GlyphAtlas::Entry GlyphAtlas::Find(uint8_t face, char32_t character, int pixelSi
 }
 
 GlyphAtlas::Entry GlyphAtlas::Make(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
-    GlyphImage image = Fonts::Instance().Render(face, character, pixelSize);
+    // A text's outline and its letters ask for the same ink one after the other.
+    const uint64_t inkKey = KeyOf(face, character, pixelSize, 0, 0);
+    auto ink = mInks.find(inkKey);
+    if (ink == mInks.end()) ink = mInks.emplace(inkKey, Fonts::Instance().Render(face, character, pixelSize)).first;
+    GlyphImage image = ink->second;
     if (image.width == 0) return {};
     const int steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
     if (steps > 0) image = Widened(image, steps / kOutlineSteps);
     SmearDown(image, RoundToInt(std::clamp(drop, 0.f, kWidestOutline)));
-    mSpent += image.width * image.height;
+    mSpent += kCostOfACharacter + image.width * image.height;
     return Add(image);
 }
 
@@ -124,6 +130,7 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::AtAnotherSize(uint8_t face, char32_
 
 void GlyphAtlas::Trim() {
     mSpent = 0;
+    mInks.clear();
     if (mPagesInUse <= kMostPages) return;
     mEntries.clear();
     mPagesInUse = 0;

@@ -5,11 +5,10 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Texture.h"
 
 namespace keld {
-
-struct GlyphImage;
 
 /// Texture pages of the characters drawn lately, at the sizes they have in the window. It only caches. A frame may be
 /// held to a budget of new characters: beyond it, a character that the atlas has at another size is drawn from that
@@ -17,7 +16,8 @@ struct GlyphImage;
 /// that it passes in the frame that first shows it.
 class GlyphAtlas {
 public:
-    /// The pixels of new characters that a frame of the running game makes, about half a millisecond of work.
+    /// The pixels of new characters that a frame of the running game makes, with what each costs beside its pixels:
+    /// about half a millisecond of work.
     static constexpr int kPixelsPerFrame = 20'000;
 
     struct Entry {
@@ -62,8 +62,10 @@ private:
     int mRowTop = 0;
     int mRowHeight = 0;
     std::unordered_map<uint64_t, Entry> mEntries;
+    /// The characters rendered in this frame, before they are widened.
+    std::unordered_map<uint64_t, GlyphImage> mInks;
     int mFrameBudget = 0;
-    /// The pixels of new characters made in this frame.
+    /// The pixels of new characters made in this frame, with what each costs beside its pixels.
     int mSpent = 0;
 };
 
