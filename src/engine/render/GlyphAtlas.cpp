@@ -27,12 +27,25 @@ bool IsInterior(const GlyphImage& image, int x, int y) {
                      CoverageAt(image, x, y - 1), CoverageAt(image, x, y + 1)}) == 255;
 }
 
+/// Raises each pixel of a row to the pen's value there with the ink's coverage added, up to full. The hot loop of a
+/// large outline: the release build's cost model vectorises no loop of unknown length, so it is asked to here.
+[[gnu::optimize("vect-cost-model=dynamic")]] void PressRow(uint8_t* __restrict pixels, const int16_t* __restrict pen,
+                                                           int length, int16_t coverage) {
+    for (int i = 0; i < length; ++i) {
+        const auto pressed = static_cast<uint8_t>(std::clamp<int16_t>(static_cast<int16_t>(pen[i] + coverage), 0, 255));
+        pixels[i] = std::max(pixels[i], pressed);
+    }
+}
+
 /// Rolls a round pen along the edge of the ink. A pixel's coverage tells how far in it the true edge lies.
 GlyphImage Widened(const GlyphImage& image, float radius) {
     const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
-    std::vector<int> pen;
+    // Within the widest outline the pen's values, and with a pixel's coverage added, fit in 16 bits.
+    std::vector<int16_t> pen;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) pen.push_back(static_cast<int>(255 * (radius - std::hypot(x, y))));
+        for (int x = -reach; x <= reach; ++x) {
+            pen.push_back(static_cast<int16_t>(255 * (radius - std::hypot(x, y))));
+        }
     }
 
     GlyphImage wide{image.width + 2 * reach, image.height + 2 * reach, image.left - reach, image.top + reach, {}};
@@ -47,10 +60,7 @@ GlyphImage Widened(const GlyphImage& image, float radius) {
                 continue;
             }
             for (int row = 0; row < side; ++row) {
-                for (int column = 0; column < side; ++column) {
-                    uint8_t& pixel = corner[row * wide.width + column];
-                    pixel = std::clamp<int>(pen[row * side + column] + coverage, pixel, 255);
-                }
+                PressRow(&corner[row * wide.width], &pen[row * side], side, static_cast<int16_t>(coverage));
             }
         }
     }
