@@ -72,6 +72,22 @@ TEST_F(LevelFlowTest, ALevelWithoutEnemiesOrWallsCanStillBeWon) {
     TakeErrors();
 }
 
+TEST_F(LevelFlowTest, TheLastRowOfALevelTellsTheStationAndALevelWithoutRowsKeepsWhatWasTold) {
+    SetTable("EnemyGroup", "EnemyID|EnemyIDs|EnemyCounts|EnemyLevels|WaveType|FrontCD|IntervalCD",
+             {"fight|e|1|1|1|0|0", "shop|e|1|1|2|0|0", "three|e|1|1|2|0|0", "three|e|1|1|3|0|0"});
+    SetTable("Chapter", "ID|Theme|LevelIds|levelEnemyGroupIds", {"1|1|1;2;3;4;5;6|fight;none;shop;none;three;none"});
+    Level().mCurStaticChapterData = StaticDataInterface::Chapter().GetChapterData(1);
+    std::vector<std::string> kinds;
+    for (int level = 0; level < 6; ++level) {
+        Level().mCurLevelID = level;
+        Level().InitBattleProcessData();
+        kinds.push_back(
+            fmt::format("{}{}{}", Level().mIsNextGoToTheGasStation, Level().mIsShop, Level().mIsThreeChoose));
+    }
+    EXPECT_THAT(kinds, ElementsAre("falsefalsefalse", "falsefalsefalse", "truetruefalse", "truetruefalse",
+                                   "truefalsetrue", "truefalsetrue"));
+}
+
 TEST_F(LevelFlowTest, AChapterWithoutARowIsNotOpened) {
     BattleChapterData data;
     data.chapterID = 999;
