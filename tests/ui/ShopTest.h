@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/UiRect.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/shop/store/ValueStorePanel.h"
 
@@ -35,7 +36,7 @@ protected:
         RunFor(kSettle);
     }
 
-    static ValueStorePanel& Store() { return *World::Find("ValueStorePanel")->Get<ValueStorePanel>(); }
+    static ValueStorePanel& Store() { return Found(Found(World::Find("ValueStorePanel")).Get<ValueStorePanel>()); }
 
     /// Scrolls the store so that a block is at the top, as a deep link does.
     void ScrollTo(ValueStorePanel::Block block) {
@@ -46,10 +47,11 @@ protected:
     /// Whether the top of a block lies in the store's view.
     static bool IsInView(std::string_view block) {
         UiRect::RebuildLayouts();
-        const bool isGift = World::Find("ValueGiftPanel") && World::Find("ValueGiftPanel")->IsActive();
+        const bool isGift = World::Find("ValueGiftPanel") && Found(World::Find("ValueGiftPanel")).IsActive();
         const Rect view =
-            World::Find(isGift ? "ValueGiftPanel/Gifts" : "ValueStorePanel/Store")->Get<UiRect>()->WorldRect();
-        const Rect place = World::Find(block)->Get<UiRect>()->WorldRect();
+            Found(Found(World::Find(isGift ? "ValueGiftPanel/Gifts" : "ValueStorePanel/Store")).Get<UiRect>())
+                .WorldRect();
+        const Rect place = Found(Found(World::Find(block)).Get<UiRect>()).WorldRect();
         const bool isInView = place.Max().y <= view.Max().y + 1 && place.Max().y > view.Min().y;
         if (!isInView)
             ADD_FAILURE() << block << " at " << place.Max().y << " outside " << view.Min().y << ".." << view.Max().y;

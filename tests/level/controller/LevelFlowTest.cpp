@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "level/LevelTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -12,7 +13,7 @@ class LevelFlowTest : public LevelTest {
 public:
     /// Replaces the rows of the first level's enemy group: ids, counts, levels, delay and interval.
     void SetFirstWaves(std::vector<std::string> rows) {
-        const std::string group = StaticDataInterface::Chapter().GetChapterData(1)->levelEnemyGroupIds.front();
+        const std::string group = Found(StaticDataInterface::Chapter().GetChapterData(1)).levelEnemyGroupIds.front();
         for (std::string& row : rows) row = group + "|" + row;
         SetTable("EnemyGroup", "EnemyID|EnemyIDs|EnemyCounts|EnemyLevels|FrontCD|IntervalCD", rows);
     }
@@ -186,7 +187,7 @@ TEST_F(LevelFlowTest, GivingUpOpensOneEndDialogAndNoRevive) {
     Level().Resume();
     RunFor(3);
     EXPECT_EQ(Dialogs().DialogCount(), 1);
-    EXPECT_EQ(Dialogs().GetDialog(Constant::BattleEndDialog)->GetParameter("levelID").ToInt(), 1);
+    EXPECT_EQ(Found(Dialogs().GetDialog(Constant::BattleEndDialog)).GetParameter("levelID").ToInt(), 1);
 }
 
 TEST_F(LevelFlowTest, AResumedRunHasWhatTheSavedOneHad) {
