@@ -38,8 +38,7 @@ protected:
 
     /// Scrolls the gift tab so that a block is at the top, and taps a control in it.
     void PressIn(const char* block, std::string_view path) {
-        auto& page = *World::Find("ValueGiftPanel")->Get<ShopSubPage>();
-        page.SetPosY(page.PosYOf(World::Find(block)));
+        World::Find("ValueGiftPanel")->Get<ShopSubPage>()->ScrollToBlock(block);
         RunFor(0.2f);
         PressAt(path);
     }
