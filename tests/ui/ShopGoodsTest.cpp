@@ -21,7 +21,7 @@ protected:
 
     void OpenOffers() {
         OpenShop();
-        ScrollTo(ValueStorePanel::Block::DailyOffers);
+        ScrollTo("DailyOffers");
     }
 };
 
