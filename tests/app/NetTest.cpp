@@ -89,6 +89,27 @@ TEST_F(HttpTest, ASilentOrAbsentServerFails) {
     EXPECT_TRUE(LoggedError("connect"));
 }
 
+TEST_F(HttpTest, TheLogShowsAnEscapedExcerptOfAReply) {
+    std::mutex logMutex;
+    std::string heard;
+    size_t longest = 0;
+    const LogListener wholeLog([&](Severity, std::string_view line) {
+        const std::lock_guard lock(logMutex);
+        heard.append(line);
+        longest = std::max(longest, line.size());
+    });
+    const std::string reply = "\x1b]0;owned\x07" + std::string(1 << 20, 'x');
+    for (const int answer : {200, 500}) {
+        AnswerWith(answer, reply);
+        EXPECT_EQ(Outcome(true, url), "fail");
+        EXPECT_TRUE(LoggedError("\\x1b]0;owned\\x07xxx"));
+    }
+    const std::lock_guard lock(logMutex);
+    EXPECT_LT(longest, 1000u);
+    EXPECT_EQ(heard.find('\x1b'), std::string::npos);
+    EXPECT_NE(heard.find(fmt::format("({} bytes)", reply.size())), std::string::npos);
+}
+
 TEST_F(HttpTest, ThePermissionReplyIsCheckedFieldByField) {
     Settings().TestToolsUrl = url;
     const std::pair<const char*, const char*> cases[] = {{R"({"code":0,"permissions":3})", "3"},
