@@ -127,6 +127,22 @@ TEST_F(HttpTest, ThePermissionReplyIsCheckedFieldByField) {
     EXPECT_THAT(Received(), testing::AllOf(StartsWith("/tools/testPermission"), testing::HasSubstr(Sdk().GetUserID())));
 }
 
+TEST_F(HttpTest, ThePermissionComesOnlyFromTheTestToolsServer) {
+    AnswerWith(200, R"({"code":0,"permissions":3})");
+    LoopbackWebServer<> sendsOn;
+    sendsOn.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        response.set_redirect(url + request.path, 307);
+    });
+    Settings().TestToolsUrl = "http://" + sendsOn.Start();
+    std::string outcome;
+    GameConfigSwitchComponent::GetPermission([&](int permission) { outcome = std::to_string(permission); },
+                                             [&](const std::string& reason) { outcome = reason; });
+    ASSERT_TRUE(AwaitNetwork([&] { return !outcome.empty(); }));
+    EXPECT_THAT(outcome, testing::HasSubstr("another server"));
+    EXPECT_EQ(Received(), "");
+    TakeErrors();
+}
+
 class ServerConfigTest : public AppTest {
 protected:
     /// Loads a configuration from a server that first fails `failures` times; answers how often it was asked.
