@@ -245,10 +245,34 @@ TEST_F(WorldTimeTest, TheOffsetMovesOnlyByMoreThanThirtySeconds) {
     StartChecking();
     ASSERT_TRUE(BecomesSafe());
     EXPECT_EQ(Offset(), 0);
-    const int yearsAhead = 15 * 365 * 86400;  // Past the wrap of the protocol's seconds.
-    for (const auto& [ahead, offset] : {std::pair(120, 120), {90, 120}, {80, 80}, {yearsAhead, yearsAhead}}) {
+    for (const auto& [ahead, offset] : {std::pair(120, 120), {90, 120}, {80, 80}}) {
         Reply({TimePacket(ahead)});
         EXPECT_EQ(Fetch(), Utils::TimestampNow() + offset * kMsPerSecond) << ahead;
+    }
+}
+
+TEST_F(WorldTimeTest, AnAnswerFarOffCountsOnlyOnceASecondAgrees) {
+    constexpr int kDay = 86400, kYear = 365 * kDay, kWrapped = 15 * kYear;  // Past the wrap of the protocol's seconds.
+    constexpr std::optional<int> kRefused;
+    const struct {
+        std::vector<int> answers;
+        std::vector<std::optional<int>> offsets;
+    } cases[] = {{{10 * kYear, 0}, {kRefused, 0}},
+                 {{kWrapped, kWrapped}, {kRefused, kWrapped}},
+                 {{-20 * kYear, -20 * kYear + 20}, {kRefused, -20 * kYear + 20}},
+                 {{3 * kDay / 2, 3 * kDay, 3 * kDay}, {kRefused, kRefused, 3 * kDay}},
+                 {{kDay - 60, 2 * kDay - 120}, {kDay - 60, 2 * kDay - 120}},
+                 {{2 * kDay, 2 * kDay, 0}, {kRefused, 2 * kDay, 0}}};
+    for (const auto& [answers, offsets] : cases) {
+        Reply({TimePacket(0)});
+        StartChecking();
+        ASSERT_TRUE(BecomesSafe());
+        for (size_t each = 0; each < answers.size(); ++each) {
+            Reply({TimePacket(answers[each])});
+            const std::optional<int> offset = offsets[each];
+            EXPECT_EQ(Fetch(), offset ? Utils::TimestampNow() + *offset * kMsPerSecond : 0) << answers[each];
+        }
+        EXPECT_TRUE(Clock().IsWorldTimeSafe());
     }
 }
 
