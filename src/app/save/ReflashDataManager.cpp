@@ -11,7 +11,7 @@ namespace keld {
 namespace {
 
 constexpr float kCheckInterval = 60;
-/// Enough to outlast any back and forth of a clock, however it flips.
+/// A month of days: a clock that is set back and forth lands on one of them again.
 constexpr size_t kKeptResetDays = 32;
 
 /// The calendar day of a game timestamp, counted from the first day of the clock.
