@@ -38,8 +38,7 @@ protected:
 
     /// Scrolls the gift tab so that a block is at the top, and taps a control in it.
     void PressIn(const char* block, std::string_view path) {
-        auto& page = *World::Find("ValueGiftPanel")->Get<ShopSubPage>();
-        page.SetPosY(page.PosYOf(World::Find(block)));
+        World::Find("ValueGiftPanel")->Get<ShopSubPage>()->ScrollToBlock(block);
         RunFor(0.2f);
         PressAt(path);
     }
@@ -130,17 +129,17 @@ TEST_F(GiftTabTest, ACancelledPurchaseChangesNothing) {
 TEST_F(GiftTabTest, WhatDoesNotFitIsPassedOverAndTheRestShown) {
     AddRows("ShopGift", kGiftColumns,
             {"Unlimited|p.unlimited|2|Open Pack|99|-1|0||10%|1|Gold|100|0",
-             "NoQuota|p.noquota|2|Free Pack|99|0|0||10%|1|Gold|100|0",  //
-             "Empty|p.empty|2|Empty Pack|99|1|0||10%||||0",             //
-             "Later|p.later|2|Later Pack|99|1|0|9|10%|1|Gold|100|0",    //
-             "Odd|p.odd|2|Odd Pack|99|1|1|soon|10%|1|Gold|100|0",       //
+             "NoQuota|p.noquota|2|Closed Pack|99|0|0||10%|1|Gold|100|0",  //
+             "Empty|p.empty|2|Empty Pack|99|1|0||10%||||0",               //
+             "Later|p.later|2|Later Pack|99|1|0|9|10%|1|Gold|100|0",      //
+             "Odd|p.odd|2|Odd Pack|99|1|1|soon|10%|1|Gold|100|0",         //
              "Diamonds_7|p.d7|4|Heap of Diamonds|99|-1|0|||1|Diamond|10|0"});
     const struct {
         std::vector<std::string> gifts;
         std::vector<std::string> shown;
         const char* logged;
     } cases[] = {
-        {{"Unlimited", "NoQuota"}, {"Open Pack", "Free Pack"}, ""},
+        {{"Unlimited", "NoQuota"}, {"Open Pack", "Closed Pack(0/0)"}, ""},
         {{"Empty"}, {"Empty Pack(1/1)"}, "gives nothing"},
         {{"Gone", "Later", "Odd", "DailyGift_1"}, {"Daily Supplies(2/2)"}, "ShopGift has no row"},
         // More gifts than the rows made so far, then fewer: rows are added, and the surplus hidden.
@@ -161,11 +160,12 @@ TEST_F(GiftTabTest, WhatDoesNotFitIsPassedOverAndTheRestShown) {
         EXPECT_NE(errors.find("mGiftGoodBuyItems"), std::string::npos) << "six cells for seven packs";
         EXPECT_TRUE(IsShown("DiamondPacks/Packs/Pack6"));
     }
-    for (size_t k : {0u, 1u}) {
+    // No limit is never sold out; a limit of none is sold out at once.
+    for (const auto& [k, isSoldOut] : {std::pair{0u, false}, {1u, true}}) {
         Offer(ShopGiftType::DialyGift, {"Unlimited", "NoQuota"});
         ReopenGifts();
-        EXPECT_TRUE(DailyRow(k)->FindDeep("Price")->IsActive()) << "no limit is never sold out";
-        EXPECT_FALSE(DailyRow(k)->FindDeep("SoldOut")->IsActive());
+        EXPECT_EQ(DailyRow(k)->FindDeep("Price")->IsActive(), !isSoldOut) << k;
+        EXPECT_EQ(DailyRow(k)->FindDeep("SoldOut")->IsActive(), isSoldOut) << k;
     }
     TakeErrors();
     Press("StoreTab");

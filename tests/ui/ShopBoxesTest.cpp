@@ -27,7 +27,7 @@ TEST_F(ShopBoxesTest, AGearBoxOpensWithItsKeyThenForDiamondsThenTenAtOnceThenByA
     User().SetProp("EquipGoldKey", 1);
     User().SetProp(Constant::Diamond_ID, 5000);
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     EXPECT_EQ(TextOf("GearOpenOne/Key/Content/Opens"), "X1");
     Press("GearOpenOne");
     EXPECT_EQ(Held("EquipGoldKey"), 0);
@@ -60,7 +60,7 @@ TEST_F(ShopBoxesTest, AButtonThatHasRunOutOfAdsChargesItsPriceWithoutAnAd) {
     User().SetProp(Constant::Diamond_ID, 500);
     Counters("4").adCount = 1;
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     Press("GearOpenSecond");
     LeaveShow();
     ASSERT_TRUE(IsShown("GearOpenSecond/Price"));
@@ -71,7 +71,7 @@ TEST_F(ShopBoxesTest, AButtonThatHasRunOutOfAdsChargesItsPriceWithoutAnAd) {
 
 TEST_F(ShopBoxesTest, DuringTheAdCooldownTheButtonCountsDownAndShowsNoAd) {
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     EXPECT_TRUE(IsShown("GearOpenSecond/Ad/RedDot"));
     Counters("4").adCD = 90;
     Frames(1);
@@ -166,7 +166,7 @@ TEST_F(ShopBoxesTest, TheGuaranteedEpicCountsDownOnTheGearPairOnlyWithoutThePool
     SetConfig({{"SEquipPoolOpen", "0"}});
     User().mBuyEquipShopCount = 3;
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     EXPECT_TRUE(IsShown("GearPair"));
     EXPECT_FALSE(IsShown("PoolGearPair"));
     EXPECT_FALSE(IsShown("SGearPool"));

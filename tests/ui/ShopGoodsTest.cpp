@@ -20,7 +20,7 @@ protected:
 
     void OpenOffers() {
         OpenShop();
-        ScrollTo(ValueStorePanel::Block::DailyOffers);
+        ScrollTo("DailyOffers");
     }
 };
 

@@ -15,7 +15,7 @@ protected:
 
     void OpenPool() {
         OpenShop();
-        Store().SetPosY(Store().PosYOf(World::Find("SGearPool")));
+        Store().ScrollToBlock("SGearPool");
         RunFor(0.2f);
     }
 
@@ -44,11 +44,11 @@ TEST_F(ShopPoolTest, TheFreePickIsOfferedOnceEnoughGearBoxesAreOpened) {
     EXPECT_EQ(TextOf("SGearPool/Progress/Toward"), "179/180");
     EXPECT_FALSE(IsShown("ChoosePiece"));
 
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     Press("GearOpenOne");
     RunFor(2);
     Press("Close");
-    Store().SetPosY(Store().PosYOf(World::Find("SGearPool")));
+    Store().ScrollToBlock("SGearPool");
     RunFor(0.2f);
     EXPECT_FALSE(IsShown("SGearPool/Progress/Toward/Text"));
     EXPECT_TRUE(IsShown("ChoosePiece"));
