@@ -186,6 +186,32 @@ TEST_F(OverlayTest, TheConfirmBoxRunsTheCallbackOfTheTappedButton) {
     EXPECT_FALSE(PopComponent::Instance()->IsOpen());
 }
 
+/// Each way out of a box that can be declined runs the cancel callback once and nothing else; Esc leaves a box that
+/// only informs alone, since only its OK may answer it.
+TEST_F(OverlayTest, AConfirmBoxThatCanBeDeclinedIsLeftByCancelByCloseAndByEsc) {
+    const std::vector<std::pair<const char*, std::function<void()>>> declines{
+        {"Cancel", [this] { EXPECT_TRUE(Tap("Cancel")); }},
+        {"Close", [this] { EXPECT_TRUE(Tap("Close")); }},
+        {"Esc", [] { Input::PushKeyPress(Key::Escape); }},
+    };
+    for (const auto& [way, decline] : declines) {
+        std::string calls;
+        Dialogs().AddPopDialog(
+            "Spend?", [&] { calls += "ok "; }, [&] { calls += "cancel "; });
+        RunFor(0.5f);
+        decline();
+        RunFor(0.5f);
+        EXPECT_EQ(calls, "cancel ") << way;
+        EXPECT_FALSE(PopComponent::Instance()->IsOpen()) << way;
+    }
+    Dialogs().AddPopDialog("Only OK", [] {});
+    RunFor(0.5f);
+    EXPECT_FALSE(Tap("Close"));
+    Input::PushKeyPress(Key::Escape);
+    RunFor(0.5f);
+    EXPECT_TRUE(PopComponent::Instance()->IsOpen());
+}
+
 TEST_F(OverlayTest, TheSpinnerBlocksAtOnceShowsLateAndIsNotCounted) {
     Dialogs().AddPopDialog("Behind");
     Dialogs().AddLoadingCricle(0.5f);

@@ -58,12 +58,17 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedOutAndTheGameStandsStillMeanwhile) {
 }
 
 TEST_F(Ads, TheBreakSaysWhatTheAdIsForInPlaceOfThePlacementName) {
-    LocalAdLibrary::Instance().SetCaptionOf(
-        [](const std::string& placement) { return placement == "revive" ? "Watch to get back up" : "?"; });
+    LocalAdLibrary::Instance().SetCaptionOf([](const std::string& placement, bool isRewarded) {
+        return fmt::format("{} {}", isRewarded ? "Watch to get" : "A break at", placement);
+    });
     Kestrum::ShowRewardedVideo(Record(), "revive");
     Frames(1);
-    EXPECT_TRUE(Shows("Watch to get back up"));
+    EXPECT_TRUE(Shows("Watch to get revive"));
     EXPECT_FALSE(Shows("revive"));
+    Close();
+    Kestrum::ShowInterstitial(Record(), true, "shop");
+    Frames(1);
+    EXPECT_TRUE(Shows("A break at shop")) << "a forced break is told apart from a rewarded one";
 }
 
 TEST_F(Ads, ASecondRequestIsRefusedWhileOneShowsButNotFromItsAnswer) {

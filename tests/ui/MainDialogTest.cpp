@@ -109,6 +109,33 @@ TEST_F(MainDialogTest, OneTapClaimsEveryBoxThatIsDueAndALockedOneShowsAPreview) 
     EXPECT_EQ(Held("Gold"), 21);
 }
 
+/// A prompt that waits for a quiet moment must not come while a box opens, or the box's rewards would cover it. The
+/// hub serves its queue once a second, so the tap comes at four moments of that second.
+TEST_F(MainDialogTest, APromptThatWaitsForAQuietMomentNeverEndsUnderABoxsRewards) {
+    Settings().FIVE_START_ENABLED = true;
+    User().mChapterLevelID = 1;
+    for (const float moment : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        User().mHaveGetChapterLevelBoxDic.Clear();
+        User().mIsShowFiveStar = false;
+        EnterHub();
+        RunFor(moment);
+        ASSERT_TRUE(Tap("Box1")) << moment;
+        Running().ShowFiveStarDialog();
+        RunFor(3);
+        const BaseDialog* rewards = Dialogs().GetDialog(Constant::ShowRewardDialog);
+        const BaseDialog* prompt = Dialogs().GetDialog(Constant::FiveStarAppraiseDialog);
+        ASSERT_TRUE(rewards) << moment;
+        if (prompt) {
+            EXPECT_GT(prompt->GetNode().SiblingIndex(), rewards->GetNode().SiblingIndex()) << moment;
+        }
+        Press("Collect");
+        RunFor(1.5f);
+        EXPECT_TRUE(IsOpen(Constant::FiveStarAppraiseDialog)) << moment << ": the prompt still comes";
+        Dialogs().DestroyAllDialog();
+        RunFor(1);
+    }
+}
+
 TEST_F(MainDialogTest, BrowsingWhileABoxOpensStillClaimsItsOwnChapter) {
     User().mChapterID = 2;
     User().mChapterLevelID = 1;

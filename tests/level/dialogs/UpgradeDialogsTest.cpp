@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "level/LevelTest.h"
@@ -160,6 +161,30 @@ TEST_F(UpgradeDialogsTest, TheAdCardCannotBeClosedAwayOnceItsAdIsWatched) {
 
     Level().OpenShopAdDialog();
     EXPECT_FALSE(Dialogs().IsDialogExist());
+}
+
+/// An ad offer of the level spends an ad ticket when the player holds one; saying no with Esc spends nothing and lets
+/// the level go on, and saying yes spends one ticket.
+TEST_F(UpgradeDialogsTest, TheLevelsAdOffersAreDeclinedWithEscAndAcceptedForOneTicket) {
+    Remote().mRemoteConfigInBattleExtraSkill = {.LimiteTimes = 2, .AppearLimiteTimes = 5};
+    User().SetProp(Constant::AdFreeCoupons, 2);
+    Begin(2);
+    StopTheRecordsClock();
+    const std::string before = RecordText();
+    Level().OpenShopAdDialog();
+    ASSERT_TRUE(Opens(Constant::BattleShopAdDialog));
+    Input::PushKeyPress(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(Dialogs().IsDialogExist());
+    EXPECT_FALSE(Level().mIsPause);
+    EXPECT_EQ(FirstDifference(before, RecordText()), "");
+
+    Level().OpenShopAdDialog();
+    ASSERT_TRUE(Opens(Constant::BattleShopAdDialog));
+    Tap("Card");
+    RunFor(1);
+    EXPECT_EQ(Held(Constant::AdFreeCoupons), 1);
+    EXPECT_TRUE(Ads().rewarded.empty()) << "the ticket stands in for the ad";
 }
 
 }  // namespace
