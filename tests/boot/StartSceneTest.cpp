@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "app/core/ConstantKeys.h"
+#include "app/dialog/PopComponent.h"
 #include "app/resource/SceneHelper.h"
 #include "app/save/PlayerPrefsEx.h"
-#include "app/dialog/PopComponent.h"
-#include "engine/platform/DurableFile.h"
-#include "engine/ui/Label.h"
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/ui/Label.h"
 #include "model/record/UserModel.h"
 #include "model/runtime/RunningManager.h"
 #include "support/EngineTest.h"
@@ -92,8 +92,9 @@ TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave)
     EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
     EXPECT_TRUE(LoggedError("the player record cannot be read"));
     EXPECT_EQ(UserModel::Instance().mChapterID, 3);
-    EXPECT_EQ(told(), "Votre dernière sauvegarde était endommagée : la précédente a été restaurée. Le fichier "
-                      "endommagé est conservé à côté de la sauvegarde.");
+    EXPECT_EQ(told(),
+              "Votre dernière sauvegarde était endommagée : la précédente a été restaurée. Le fichier "
+              "endommagé est conservé à côté de la sauvegarde.");
 
     damageRecord();
     std::filesystem::remove(Folders::UserData() + "/save.dat.previous");

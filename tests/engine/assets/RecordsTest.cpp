@@ -77,8 +77,8 @@ TEST_F(Records, AValueBeyondReachCostsOnlyItsOwnEntryWhereReadingForgives) {
     constexpr ReadContext kForgiving{.strict = false, .forgiving = true};
     for (const char* value : {"9223372036854775808", "18446744073709551616", "1234567890123456789012345678901234567890",
                               "1e400", "-1e400", "1e30", "12.5", R"("abc")", "null", "[1]", "{}"}) {
-        const Data data = ParseJson(fmt::format(R"({{"coins":{{"a":1,"b":{0},"c":3}},"days":[1,{0},3],"total":{0}}})",
-                                                value));
+        const Data data =
+            ParseJson(fmt::format(R"({{"coins":{{"a":1,"b":{0},"c":3}},"days":[1,{0},3],"total":{0}}})", value));
         Purse purse;
         FromData(purse, data, kForgiving);
         EXPECT_EQ(purse.coins.Keys(), (std::vector<std::string>{"a", "c"})) << value;

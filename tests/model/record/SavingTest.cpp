@@ -313,14 +313,15 @@ TEST_F(SavingTest, AFieldOfTheWrongKindKeepsItsDefaultAndTheRestIsKept) {
 TEST_F(SavingTest, NegativeAmountsHeldAreTakenAsNothing) {
     PlayOn();
     const Data good = SaveOnDisk();
-    for (const char* prop : {"Gold", "Diamond", "CarPiece"}) {
-        for (const char* amount : {"-1", "-9223372036854775808"}) {
-            StartOnEdited(good, "mProps", prop, amount);
-            EXPECT_EQ(Held(prop), 0) << prop;
-            User().SetProp(prop, prop == std::string_view("Gold") ? 500 : prop == std::string_view("Diamond") ? 70 : 4);
-            ExpectPlayedExcept();
-            EXPECT_NE(TakeWarnings().find(fmt::format("The saved amount of {} is {}", prop, amount)),
+    const std::pair<const char*, int64_t> played[] = {{"Gold", 500}, {"Diamond", 70}, {"CarPiece", 4}};
+    for (const auto& [prop, amount] : played) {
+        for (const char* negative : {"-1", "-9223372036854775808"}) {
+            StartOnEdited(good, "mProps", prop, negative);
+            EXPECT_EQ(Held(prop), 0) << prop << negative;
+            EXPECT_NE(TakeWarnings().find(fmt::format("The saved amount of {} is {}", prop, negative)),
                       std::string::npos);
+            User().SetProp(prop, amount);
+            ExpectPlayedExcept();
         }
     }
 }
