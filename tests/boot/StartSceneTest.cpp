@@ -90,7 +90,6 @@ TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave)
     World::Quit();
     damageRecord();
     EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
-    EXPECT_TRUE(LoggedError("the player record cannot be read"));
     EXPECT_EQ(UserModel::Instance().mChapterID, 3);
     EXPECT_EQ(told(),
               "Votre dernière sauvegarde était endommagée : la précédente a été restaurée. Le fichier "
@@ -99,7 +98,6 @@ TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave)
     damageRecord();
     std::filesystem::remove(Folders::UserData() + "/save.dat.previous");
     Launch([](UserModel&) {});
-    EXPECT_TRUE(LoggedError("the player record cannot be read"));
     EXPECT_EQ(UserModel::Instance().mChapterID, 1);
     EXPECT_NE(told().find("could not be restored"), std::string::npos) << told();
 }

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 bool HoldsPlayableRecord(const Data& entries, const std::string& file) {
     const Data* record = entries.Find(Constant::KEY_USER_SAVE_DATA);
     if (!record || record->IsMap()) return true;
-    LogError("{}: the player record cannot be read, as it is no record", file);
+    LogWarn("{}: the player record cannot be read, as it is no record", file);
     return false;
 }
 

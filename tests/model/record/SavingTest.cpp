@@ -216,14 +216,14 @@ TEST_F(SavingTest, ANewPieceNeverTakesTheIdOfASavedOne) {
 
 TEST_F(SavingTest, AnUnreadableRecordIsKeptAsideAndTheVersionBeforeIsTried) {
     StartOn("[1]");
-    EXPECT_TRUE(LoggedError("cannot be read"));
+    EXPECT_NE(TakeWarnings().find("the player record cannot be read"), std::string::npos);
     EXPECT_EQ(User().mChapterID, 1) << "the version before holds no record: a new player begins";
     EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Impossible);
 
     User().mChapterID = 4;
     Save();
     StartOn(R"("text")");
-    EXPECT_TRUE(LoggedError("cannot be read"));
+    EXPECT_NE(TakeWarnings().find("the player record cannot be read"), std::string::npos);
     EXPECT_EQ(User().mChapterID, 4);
     EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::VersionBefore);
     RestartGame();
@@ -239,7 +239,7 @@ TEST_F(SavingTest, AVersionWhoseRecordCannotBeReadNeverReplacesTheLastOneThatCou
     int setAside = 0;
     for (const char* unusable : {R"("hello")", "null", "5", "[1,2]"}) {
         StartOnEdited(good, "", "", unusable);
-        EXPECT_TRUE(LoggedError("the player record cannot be read")) << unusable;
+        EXPECT_NE(TakeWarnings().find("the player record cannot be read"), std::string::npos) << unusable;
         ExpectPlayedExcept();
         EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::VersionBefore) << unusable;
         EXPECT_EQ(RecordSetAside(++setAside), unusable);
