@@ -10,6 +10,7 @@
 #include "engine/ui/DropDown.h"
 #include "engine/ui/Label.h"
 #include "support/AppTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(OverlayTest, TheSpinnerBlocksAtOnceShowsLateAndIsNotCounted) {
 }
 
 TEST_F(OverlayTest, WithoutOverlaysDialogsStillOpenAndMessagesAreDropped) {
-    for (const char* canvas : {"Messages", "Spinner"}) World::Find(canvas)->DestroyNow();
+    for (const char* canvas : {"Messages", "Spinner"}) Found(World::Find(canvas)).DestroyNow();
     Dialogs().AddTipDialog("Lost");
     Dialogs().ShowTip("Lost");
     Dialogs().AddPopDialog("Lost");
@@ -256,8 +257,8 @@ TEST_F(OverlayTest, OnlySixQuickTapsCopyTheUserId) {
 TEST_F(OverlayTest, TheGmPanelSavesAndAppliesItsChoicesOnClosing) {
     PlayerPrefsEx::SetInt(GameConfigComponent::GAME_CONFIG_GMENABLE, 1);
     GameConfigComponent::Instance()->ShowGameConfig();
-    World::Find("mAdDropDown")->Get<DropDown>()->SetChosen(0);
-    World::Find("mFPSDropDown")->Get<DropDown>()->SetChosen(1);
+    Found(Found(World::Find("mAdDropDown")).Get<DropDown>()).SetChosen(0);
+    Found(Found(World::Find("mFPSDropDown")).Get<DropDown>()).SetChosen(1);
     EXPECT_FALSE(Settings().GM_TOOL_ENBALE);
     ASSERT_TRUE(Tap("Close"));
     EXPECT_TRUE(Settings().GM_TOOL_ENBALE);

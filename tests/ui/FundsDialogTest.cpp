@@ -1,6 +1,7 @@
 #include "app/remote/RemoteConfigLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -32,7 +33,7 @@ protected:
         std::vector<std::string> goals;
         for (const VisibleNode& shown : VisibleUi()) {
             if (shown.node->Name() == "Next")
-                goals.push_back(shown.node->Parent()->Find("Badge")->GetInChildren<Label>()->Text());
+                goals.push_back(Found(Found(shown.node->Parent()->Find("Badge")).GetInChildren<Label>()).Text());
         }
         return goals;
     }
@@ -128,7 +129,8 @@ TEST_F(FundsDialogTest, TheListFollowsTheFrontierOnceItHasPassedTheFirstRows) {
     for (const auto& [chapter, position] : {std::pair{0, 1.0f}, {2, 1.0f}, {5, 0.625f}, {8, 0.25f}}) {
         User().mChapterID = chapter;
         OpenFund(FundsType::Chapter);
-        EXPECT_FLOAT_EQ(World::Find("ChapterFund/Rows")->Get<ScrollView>()->NormalizedPosition().y, position)
+        EXPECT_FLOAT_EQ(Found(Found(World::Find("ChapterFund/Rows")).Get<ScrollView>()).NormalizedPosition().y,
+                        position)
             << chapter;
         Press("Close");
     }

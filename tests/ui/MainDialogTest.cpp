@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/main/BuildShowItem.h"
 #include "ui/hub/main/ChapterProgress.h"
@@ -23,7 +24,7 @@ protected:
     }
 
     static std::vector<SpriteRenderer*> Tiles() {
-        return World::Find("Background")->GetAllInChildren<SpriteRenderer>();
+        return Found(World::Find("Background")).GetAllInChildren<SpriteRenderer>();
     }
 };
 
@@ -155,8 +156,8 @@ TEST_F(MainDialogTest, TheChapterStripDimsWhatLiesAhead) {
     Place<BuildShowItem>("Dialog/MainDialog/BuildShowItem.prefab").Init(1);
     EXPECT_FALSE(IsShown("Marker1"));
     EXPECT_EQ(TextOf("Marker3"), "2");
-    EXPECT_EQ(World::Find("Marker2")->Get<Image>()->GetColor(), Color::White());
-    EXPECT_NE(World::Find("Marker3")->Get<Image>()->GetColor(), Color::White());
+    EXPECT_EQ(Found(Found(World::Find("Marker2")).Get<Image>()).GetColor(), Color::White());
+    EXPECT_NE(Found(Found(World::Find("Marker3")).Get<Image>()).GetColor(), Color::White());
 }
 
 using OfferButtonTest = HubTest;
@@ -166,7 +167,7 @@ TEST_F(OfferButtonTest, OpensItsOfferAndHidesWhenThatEnds) {
     Place<LimitGiftBtnItem>("Dialog/MainDialog/LimitGiftBtnItem.prefab").Init("Vip_Year_Offer");
     Press("LimitGiftBtnItem");
     EXPECT_TRUE(IsShown("VipItem/Discount"));
-    User().mGiftPushInfos.Find("Vip_Year_Offer")->limitTime = 1;
+    Found(User().mGiftPushInfos.Find("Vip_Year_Offer")).limitTime = 1;
     RunFor(2.1f);
     EXPECT_FALSE(IsShown("LimitGiftBtnItem"));
 }

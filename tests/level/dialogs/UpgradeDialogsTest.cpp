@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/BattleShopDialog.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -30,7 +31,7 @@ public:
     }
 
     static BattleShopDialog& Shop() {
-        return static_cast<BattleShopDialog&>(*Dialogs().GetDialog(Constant::BattleShopDialog));
+        return static_cast<BattleShopDialog&>(Found(Dialogs().GetDialog(Constant::BattleShopDialog)));
     }
     static int Price(int card) { return Shop().Cards().at(card)->Price(); }
 };
@@ -59,7 +60,7 @@ TEST_F(UpgradeDialogsTest, ARedrawCostsMoreEachTimeAndBringsFreshCards) {
     RunFor(1);
     EXPECT_EQ(Level().mAllScore, 500 - paid - 60);
     EXPECT_FALSE(Shop().Cards()[0]->IsTaken());
-    EXPECT_FALSE(Shop().Cards()[0]->GetNode().FindDeep("Taken")->IsActiveSelf());
+    EXPECT_FALSE(Found(Shop().Cards()[0]->GetNode().FindDeep("Taken")).IsActiveSelf());
 }
 
 TEST_F(UpgradeDialogsTest, ARedrawThatFindsNothingNewSaysSoAndCostsNothing) {
@@ -84,7 +85,7 @@ TEST_F(UpgradeDialogsTest, TheShelfShowsEachTakenUpgradeOnceWithItsOwnCount) {
     const auto count = [](int place) -> std::string {
         const Node* slot = Shop().GetNode().FindDeep(fmt::format("Skill{}", place));
         if (!slot || !slot->IsActiveSelf()) return "hidden";
-        return slot->GetInChildren<Label>(false)->Text();
+        return Found(slot->GetInChildren<Label>(false)).Text();
     };
     EXPECT_EQ(count(1), "2");
     EXPECT_EQ(count(2), "1");
@@ -96,7 +97,7 @@ TEST_F(UpgradeDialogsTest, ClosingTheShopTwiceMovesOnOnce) {
     OpenShop(1, 0);
     BattleShopDialog& shop = Shop();
     Tap("Next");
-    shop.GetNode().FindDeep("Next")->Get<Button>()->Click();
+    Found(Found(shop.GetNode().FindDeep("Next")).Get<Button>()).Click();
     EXPECT_EQ(Level().mBrickModIndex, 2);
     EXPECT_EQ(Level().mShopIndex, 1);
 }
