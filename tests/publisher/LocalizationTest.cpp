@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "publisher/localization/LocalizationData.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -65,6 +66,24 @@ TEST_F(LanguageFiles, AFaultyFileIsNamedWithItsLineAndTheRestStands) {
     for (const auto& faulty : cases) {
         UseGerman(faulty.texts);
         EXPECT_EQ(Localization::GetTranslation("Roof"), "The roof");
+        EXPECT_TRUE(LoggedError(faulty.error));
+    }
+}
+
+TEST_F(LanguageFiles, ABadTextIsLoggedWithItsLineAndEveryOtherIsKept) {
+    const struct {
+        const char *texts, *error;
+    } cases[] = {
+        {"\n\"Wall\": 5,\n\"Roof\": \"Das Dach\"", "Languages/de.json:2: Wall: this is not a text; it is left out"},
+        {"\n\"Wall\": null, \"Roof\": \"Das Dach\"", "Languages/de.json:2: Wall: this is not a text"},
+        {"\"Roof\": \"Das Dach\",\n\"Wall\": [\"a\", {\"Roof\": [1]}], \"Ill\": \"Krank\"",
+         "Languages/de.json:2: Wall: this is not a text"},
+        {"\"Roof\": \"Das Dach\",\n\"Roof\": \"Das Haus\"", "Languages/de.json:2: Roof: this key is there twice"},
+    };
+    for (const auto& faulty : cases) {
+        UseGerman(faulty.texts);
+        EXPECT_EQ(Localization::GetTranslation("Roof"), "Das Dach") << faulty.texts;
+        EXPECT_EQ(Localization::GetTranslation("Wall"), "Wall") << faulty.texts;
         EXPECT_TRUE(LoggedError(faulty.error));
     }
 }
@@ -139,8 +158,8 @@ TEST_F(Translations, ASwitchReachesLabelsButNotTranslators) {
              .Instantiate();
     Frames(1);
     Localization::SetLanguage("ENGLISH");
-    EXPECT_EQ(root.Child(0)->Get<Label>()->Text(), "Wall");
-    EXPECT_EQ(root.Child(1)->Get<Label>()->Text(), "Mauer");
+    EXPECT_EQ(Found(root.Child(0)->Get<Label>()).Text(), "Wall");
+    EXPECT_EQ(Found(root.Child(1)->Get<Label>()).Text(), "Mauer");
 
     Localization::SetLongestStringMode(true);
     EXPECT_EQ(Localization::GetTranslation("Wall"), "Mauer");

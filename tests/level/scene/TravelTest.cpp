@@ -1,9 +1,11 @@
 #include "app/core/ConstantDialogs.h"
 #include "app/resource/ResourceManager.h"
 #include "battle/bullet/BattleBulletObjectData.h"
+#include "battle/view/BattleBaseObjectUnit.h"
 #include "config/LevelTables.h"
 #include "engine/core/Random.h"
 #include "level/scene/SceneTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -45,6 +47,25 @@ TEST_F(TravelTest, AWonLevelLeadsToTheNextWallWhereThePullPhaseStartsAgain) {
     EXPECT_TRUE(Shows("Wave 2/8"));
     TapWall();
     EXPECT_EQ(Chains(), chains - 1);
+}
+
+TEST_F(TravelTest, TheHeroIsHiddenWhileTheCarDrivesInAndAtFullSizeOnTheCar) {
+    Begin();
+    const Node& hero = *Scene().mPlayerUnit->mObj;
+    const Vec2 fullSize = hero.LocalScale();
+    ASSERT_NE(fullSize, Vec2());
+    WinAndLeaveShop();
+    ASSERT_TRUE(RunUntil([] { return !Scene().mIsMoveCamera; }, 5));
+    const auto isCarIn = [] { return Distance(Scene().GetCarPos().XY(), Scene().mCarStartTran->XY()) < 0.01f; };
+    constexpr int kMostFrames = 100;
+    int frame = 0;
+    for (; !isCarIn() && frame < kMostFrames; ++frame) {
+        EXPECT_EQ(hero.LocalScale(), Vec2()) << "frame " << frame << " of the drive";
+        Frames(1);
+    }
+    EXPECT_GT(frame, 5) << "the car drives in over several frames";
+    RunFor(0.1f);
+    EXPECT_EQ(hero.LocalScale(), fullSize);
 }
 
 TEST_F(TravelTest, TheCarTakesNoTapOnTheWayToTheNextWall) {
@@ -119,7 +140,7 @@ TEST_F(TravelTest, TheHeroCatchesUpAfterAGasStation) {
     const float hero = Hero().mPos.x, wall = WallX();
     WinAndLeaveShop();
     ASSERT_TRUE(Opens(Constant::ThreeChooseDialog));
-    EXPECT_NEAR(World::Find("Petrolstation")->XY().x, CameraX(), 5);
+    EXPECT_NEAR(Found(World::Find("Petrolstation")).XY().x, CameraX(), 5);
     EXPECT_EQ(Scene().ActiveWall(), nullptr);
     ASSERT_TRUE(Tap("Card1"));
     ASSERT_TRUE(Opens(Constant::BattleShopDialog));
@@ -172,15 +193,16 @@ TEST_F(TravelTest, TheStripsLightWalksScrollsAndWalksOn) {
     } cases[] = {{0, 0, 0}, {2, 2, 0}, {4, 2, 2}, {5, 2, 3}, {7, 4, 3}};
     for (const auto& [level, lightOnNode, firstInView] : cases) {
         BeginAt(1, level);
-        const Node& strip = *World::Find("WaveStrip");
-        const float start = strip.Find("Start")->XY().x, light = strip.Find("Light")->XY().x;
-        EXPECT_FLOAT_EQ(strip.Find("Nodes")->Child(firstInView)->XY().x, start) << level;
-        EXPECT_FLOAT_EQ(strip.Find("Nodes")->Child(firstInView + lightOnNode)->XY().x, light) << level;
+        const Node& strip = Found(World::Find("WaveStrip"));
+        const float start = Found(strip.Find("Start")).XY().x, light = Found(strip.Find("Light")).XY().x;
+        EXPECT_FLOAT_EQ(Found(strip.Find("Nodes")).Child(firstInView)->XY().x, start) << level;
+        EXPECT_FLOAT_EQ(Found(strip.Find("Nodes")).Child(firstInView + lightOnNode)->XY().x, light) << level;
     }
     BeginAt(1, 4);
     WinAndLeaveShop();
     RunFor(1);
-    EXPECT_FLOAT_EQ(World::Find("WaveStrip/Nodes")->Child(5)->XY().x, World::Find("WaveStrip/Light")->XY().x);
+    EXPECT_FLOAT_EQ(Found(World::Find("WaveStrip/Nodes")).Child(5)->XY().x,
+                    Found(World::Find("WaveStrip/Light")).XY().x);
 }
 
 TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
@@ -188,7 +210,7 @@ TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
         Begin(chapter->ID);
         const float lastWall = WallX() + 10 * static_cast<float>(chapter->levelEnemyGroupIds.size() - 1);
         EXPECT_GT(Scene().GetBattleRightBoundary(), lastWall + 10);
-        const auto floors = World::Find("UpPanel")->Children();
+        const auto floors = Found(World::Find("UpPanel")).Children();
         EXPECT_TRUE(std::ranges::any_of(floors, [&](Node* node) {
             return node->Name() == "Floor" && std::abs(node->XY().x - lastWall) < 1;
         })) << chapter->ID;
@@ -198,13 +220,14 @@ TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
 // What the way to the next wall and the end of a level need is read before that moment, not in its frame.
 TEST_F(TravelTest, TheChaptersWallsTheStationAndTheLevelsDialogsAreReadAhead) {
     const Static_Chapter_t& chapter =
-        *StaticDataInterface::Chapter().GetChapterData(StaticDataInterface::Chapter().GetLastChapterID());
+        Found(StaticDataInterface::Chapter().GetChapterData(StaticDataInterface::Chapter().GetLastChapterID()));
     Begin(chapter.ID);
     RunFor(1);
     std::vector<std::string> paths{BattleTemplatePath("Petrolstation"), Constant::BattleShopDialog,
                                    Constant::BattleEndDialog, Constant::InBattleRebirdDialog};
     for (const std::string& groupID : chapter.BuildGroupIDs) {
-        paths.push_back(BattleTemplatePath(StaticDataInterface::BrickGroup().GetBrickGroupData(groupID)->TemplateName));
+        paths.push_back(
+            BattleTemplatePath(Found(StaticDataInterface::BrickGroup().GetBrickGroupData(groupID)).TemplateName));
     }
     for (const std::string& path : paths) EXPECT_TRUE(ResourceManager::LoadResourceFromCache<Template>(path)) << path;
 }
