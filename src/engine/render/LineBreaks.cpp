@@ -95,6 +95,12 @@ void KeepNamesWhole(const std::vector<Glyph>& glyphs, std::vector<BreakChance>& 
             for (size_t i = at + 1; i < at + name.size(); ++i) {
                 if (glyphs[i - 1].character != ' ') chances[i] = BreakChance::Never;
             }
+            // A name is a word of its own, also where it runs into another without a space.
+            for (const size_t edge : {at, at + name.size()}) {
+                if (edge < chances.size() && chances[edge] == BreakChance::InsideAWord) {
+                    chances[edge] = BreakChance::BetweenWords;
+                }
+            }
         }
     }
 }

@@ -21,7 +21,8 @@ enum class BreakChance : uint8_t {
 /// The chance of a break before each character of the text (the first has none). Japanese breaks between its words:
 /// a run of katakana, or of Chinese characters with the kana that follow them, and the particle after a katakana or
 /// Latin word. Chinese breaks between any two characters. A number keeps its counter, a name kept whole keeps its
-/// letters (its spaces still break), and no line starts with closing punctuation, a small kana or the long-vowel mark.
+/// letters (its spaces still break) and is a word of its own, and no line starts with closing punctuation, a small kana
+/// or the long-vowel mark.
 std::vector<BreakChance> BreakChances(const std::vector<TextLayout::Glyph>& glyphs, bool isJapanese);
 
 /// The names that no line breaks inside, in the language being spoken, such as the game's terms. Texts laid out

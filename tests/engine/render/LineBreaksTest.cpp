@@ -40,8 +40,9 @@ TEST_F(LineBreaks, FollowTheRulesOfEachScript) {
 }
 
 TEST_F(LineBreaks, KeepANameWholeButLetItsSpacesBreak) {
-    SetNamesKeptWhole({"セカンドウィンド", "Check-In", "Ящик навыков"});
+    SetNamesKeptWhole({"セカンドウィンド", "スパイクトラップ", "レンガ", "Check-In", "Ящик навыков"});
     EXPECT_EQ(Chances("セカンドウィンドを得る", true), U"セカンドウィンド|を|得.る");
+    EXPECT_EQ(Chances("各壁のスパイクトラップレンガ+1", true), U"各.壁.の|スパイクトラップ|レンガ|+1");
     EXPECT_EQ(Chances("Daily Check-In", false), U"Daily |Check-In");
     EXPECT_EQ(Chances("Ящик навыков", false), U"Ящик |навыков");
     SetNamesKeptWhole({});
