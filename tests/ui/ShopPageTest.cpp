@@ -1,5 +1,6 @@
 #include "model/ApiHelper.h"
 #include "model/rules/shop/Prices.h"
+#include "support/Found.h"
 #include "ui/ShopTest.h"
 
 namespace keld {
@@ -140,7 +141,7 @@ TEST_F(ShopPageTest, TheBoxOfTheChestThatIsNotOnDisplayLightsNoDot) {
     for (const bool newChest : {false, true}) {
         Remote().mRemoteConfigShop.IsOpenNewBrickChest = newChest;
         for (const auto& [id, counters] : User().mGoodRuleInfoDic) {
-            GoodRuleInfo& mutableCounters = *User().mGoodRuleInfoDic.Find(id);
+            GoodRuleInfo& mutableCounters = Found(User().mGoodRuleInfoDic.Find(id));
             mutableCounters.adCount = 0;
             mutableCounters.freeCount = id == (newChest ? "1" : "5") ? 1 : 0;
         }
@@ -165,8 +166,8 @@ TEST_F(ShopPageTest, AnOpenShopRenewsItsDailyOffersAtTheDailyReset) {
     OpenShop();
     ScrollTo("DailyOffers");
     const std::string first = User().mDailyShopGoodInfoDic.First()->first;
-    User().mDailyShopGoodInfoDic.Find(first)->discount = 0.5f;
-    User().mDailyShopGoodInfoDic.Find(first)->buyCount = 0;
+    Found(User().mDailyShopGoodInfoDic.Find(first)).discount = 0.5f;
+    Found(User().mDailyShopGoodInfoDic.Find(first)).buyCount = 0;
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
 
     WallClock::Advance(kDay);
@@ -183,7 +184,7 @@ TEST_F(ShopPageTest, AShopThatOutlivesTheRunsSharedStateClosesQuietly) {
     OpenShop();
     RunningManager::Instance()->GetNode().DestroyNow();
     ASSERT_FALSE(RunningManager::Instance());
-    World::Find("ShopDialog")->DestroyNow();
+    Found(World::Find("ShopDialog")).DestroyNow();
     EXPECT_FALSE(World::Find("ShopDialog"));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/ShopTest.h"
 
 namespace keld {
@@ -20,7 +21,7 @@ protected:
     }
 
     static std::string IconOf(std::string_view cell) {
-        return World::Find(cell)->FindDeep("Equip")->GetInChildren<Image>()->Sprite().Path();
+        return Found(Found(Found(World::Find(cell)).FindDeep("Equip")).GetInChildren<Image>()).Sprite().Path();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/UiRect.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/shop/store/ValueStorePanel.h"
 
@@ -36,7 +37,7 @@ protected:
         RunFor(kSettle);
     }
 
-    static ValueStorePanel& Store() { return *World::Find("ValueStorePanel")->Get<ValueStorePanel>(); }
+    static ValueStorePanel& Store() { return Found(Found(World::Find("ValueStorePanel")).Get<ValueStorePanel>()); }
 
     /// Scrolls the store so that a block is at the top, as a deep link does.
     void ScrollTo(std::string_view block) {
@@ -47,7 +48,7 @@ protected:
     /// The scroll view of the tab that shows.
     static const Node& ShownView() {
         const Node* gifts = World::Find("ValueGiftPanel");
-        return *World::Find(gifts && gifts->IsActive() ? "ValueGiftPanel/Gifts" : "ValueStorePanel/Store");
+        return Found(World::Find(gifts && gifts->IsActive() ? "ValueGiftPanel/Gifts" : "ValueStorePanel/Store"));
     }
 
     /// Whether the top of a block, on the page that shows, is at the top of that page's view, within two pixels in
@@ -62,8 +63,8 @@ protected:
             ADD_FAILURE() << block << " is not shown on " << shown.Parent()->Name();
             return false;
         }
-        const Rect view = shown.Get<UiRect>()->WorldRect();
-        const float off = view.Max().y - place->Get<UiRect>()->WorldRect().Max().y;
+        const Rect view = Found(shown.Get<UiRect>()).WorldRect();
+        const float off = view.Max().y - Found(place->Get<UiRect>()).WorldRect().Max().y;
         for (const float height : kWindowHeights) {
             if (std::abs(off) * height / Screen::kHeight > kTolerance) {
                 ADD_FAILURE() << block << " lands " << off * height / Screen::kHeight << " px below the top at "
