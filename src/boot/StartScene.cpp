@@ -1,6 +1,7 @@
 #include "boot/StartScene.h"
 
 #include "app/core/GameSettings.h"
+#include "app/dialog/DialogManager.h"
 #include "app/resource/ResourceManager.h"
 #include "app/resource/SceneHelper.h"
 #include "app/save/PlayerPrefsEx.h"
@@ -36,6 +37,20 @@ void EnterFirstLevel() {
             Loading().Hide();
         });
     });
+}
+
+/// What the player is told when the newest version of the save was damaged.
+constexpr const char* kVersionBeforeText =
+    "Your latest save was damaged, so the one before it was restored. The damaged file is kept beside the save.";
+constexpr const char* kNothingRestoredText =
+    "Your save was damaged and could not be restored, so a new game begins. The damaged file is kept beside the save.";
+
+/// Tells the player, in the language of the record that was loaded, what came back of a damaged save.
+void TellOfRestoredSave() {
+    using enum PlayerPrefsEx::Restore;
+    const PlayerPrefsEx::Restore restored = PlayerPrefsEx::Restored();
+    if (restored == Unneeded) return;
+    DialogManager::Instance()->AddPopDialog(restored == VersionBefore ? kVersionBeforeText : kNothingRestoredText);
 }
 
 /// A step without which the game must not go on: playing with half a record could overwrite the save.
@@ -105,6 +120,7 @@ void StartScene::LoadPlayer() {
     ShowRewardComponent::Instance()->mFormatNumber = GameFunction::GetScienceNumber;
     StartModel();
     InitLanguag();
+    TellOfRestoredSave();
 }
 
 void StartScene::InitLanguag() {

@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/core/ConstantKeys.h"
+#include "app/dialog/PopComponent.h"
 #include "app/resource/SceneHelper.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/ui/Label.h"
 #include "model/record/UserModel.h"
 #include "model/runtime/RunningManager.h"
 #include "support/EngineTest.h"
@@ -63,6 +68,49 @@ TEST_F(StartSceneTest, QuittingSavesAndTheNextStartSpeaksTheSavedLanguage) {
     World::Quit();
     EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
     EXPECT_EQ(TranslationSource::Current().LanguageCode(), "FRENCH");
+}
+
+TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave) {
+    const auto damageRecord = [] {
+        const DurableFile save(Folders::UserData() + "/save.dat");
+        Data entries = ParseJson(save.Read().value());
+        entries.Set(Constant::KEY_USER_SAVE_DATA, Data::OfText("hello"));
+        ASSERT_TRUE(save.Write(WriteJson(entries)));
+    };
+    const auto told = [] {
+        const PopComponent& box = *PopComponent::Instance();
+        return box.IsOpen() ? box.GetNode().FindDeep("Message")->Get<Label>()->Text() : "";
+    };
+    Launch([](UserModel& user) {
+        user.SwitchLanguageCode("FRENCH");
+        user.mChapterID = 3;
+        FinishTutorial(user);
+    });
+    EXPECT_EQ(told(), "");
+    World::Quit();
+    damageRecord();
+    EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
+    EXPECT_EQ(UserModel::Instance().mChapterID, 3);
+    EXPECT_EQ(told(),
+              "Votre dernière sauvegarde était endommagée : la précédente a été restaurée. Le fichier "
+              "endommagé est conservé à côté de la sauvegarde.");
+
+    damageRecord();
+    std::filesystem::remove(Folders::UserData() + "/save.dat.previous");
+    Launch([](UserModel&) {});
+    EXPECT_EQ(UserModel::Instance().mChapterID, 1);
+    EXPECT_NE(told().find("could not be restored"), std::string::npos) << told();
+}
+
+TEST_F(StartSceneTest, ASavedLanguageOutsideTheListGivesWayToTheDevices) {
+    Launch([](UserModel& user) {
+        user.SwitchLanguageCode("../../../../etc/passwd");
+        FinishTutorial(user);
+    });
+    World::Quit();
+    Launch([](UserModel&) {});
+    EXPECT_EQ(UserModel::Instance().mLanguageCode, "ENGLISH");
+    EXPECT_EQ(TranslationSource::Current().LanguageCode(), "ENGLISH");
 }
 
 TEST_F(StartSceneTest, AnUnreadableDailyStoreDoesNotKeepThePlayerOut) {

@@ -70,6 +70,24 @@ TEST_F(LanguageFiles, AFaultyFileIsNamedWithItsLineAndTheRestStands) {
     }
 }
 
+TEST_F(LanguageFiles, ABadTextIsLoggedWithItsLineAndEveryOtherIsKept) {
+    const struct {
+        const char *texts, *error;
+    } cases[] = {
+        {"\n\"Wall\": 5,\n\"Roof\": \"Das Dach\"", "Languages/de.json:2: Wall: this is not a text; it is left out"},
+        {"\n\"Wall\": null, \"Roof\": \"Das Dach\"", "Languages/de.json:2: Wall: this is not a text"},
+        {"\"Roof\": \"Das Dach\",\n\"Wall\": [\"a\", {\"Roof\": [1]}], \"Ill\": \"Krank\"",
+         "Languages/de.json:2: Wall: this is not a text"},
+        {"\"Roof\": \"Das Dach\",\n\"Roof\": \"Das Haus\"", "Languages/de.json:2: Roof: this key is there twice"},
+    };
+    for (const auto& faulty : cases) {
+        UseGerman(faulty.texts);
+        EXPECT_EQ(Localization::GetTranslation("Roof"), "Das Dach") << faulty.texts;
+        EXPECT_EQ(Localization::GetTranslation("Wall"), "Wall") << faulty.texts;
+        EXPECT_TRUE(LoggedError(faulty.error));
+    }
+}
+
 TEST_F(LanguageFiles, LetGoWhenTheAppQuits) {
     UseGerman(R"("Wall": "Mauer")");
     EXPECT_TRUE(Localization::IsValid());

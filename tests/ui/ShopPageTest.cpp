@@ -1,4 +1,7 @@
+#include "app/core/ConstantDialogs.h"
+#include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
+#include "model/record/UserModel.h"
 #include "model/rules/shop/Prices.h"
 #include "support/Found.h"
 #include "ui/ShopTest.h"
@@ -91,6 +94,77 @@ TEST_F(ShopPageTest, AShortageWayLandsOnItsBlockWhetherTheShopIsOpenOrNot) {
             EXPECT_TRUE(IsAtTop(block)) << what;
             EXPECT_TRUE(Running().mOpenShopDialogParam.Empty()) << what;
             EXPECT_FALSE(Dialogs().IsDialogExist()) << what;
+            Press("MainTab");
+        }
+    }
+}
+
+/// Every way of the shipped shortage rows that leads to the shop, from each screen where the shortage can show: the
+/// main page, the battle pass, the garage, a piece's and a skill's detail, and the shop's own tabs, whose boxes, gear
+/// banner and offers spend what may be short.
+TEST_F(ShopPageTest, EveryShippedWayToTheShopLandsOnItsBlockFromEveryScreen) {
+    // The Go of the shortage dialog's way that reads this text.
+    const auto pressWay = [this](std::string_view text) {
+        constexpr int kMostWays = 6;
+        for (int row = 0; row < kMostWays; ++row) {
+            const std::string way = fmt::format("Way{}", row);
+            const Node* node = World::Find(way);
+            const Node* label = node && node->IsActive() ? node->FindDeep("Description") : nullptr;
+            const Label* shown = label ? label->Get<Label>() : nullptr;
+            if (shown && shown->Text() == text) return PressAt(way + "/Go");
+        }
+        ADD_FAILURE() << "no way reads " << text;
+    };
+    const int64_t piece = User().GetEquip("Goggles", "1")->equipUid;
+    const struct {
+        const char* prop;
+        const char* way;
+        const char* block;
+    } ways[] = {
+        {"Gold", "Shop", "GoodsForSale"},          {"CarPiece", "Shop", "GoodsForSale"},
+        {"Diamond", "Shop", "DiamondPacks"},       {"Diamond", "Chapter packs", "ChapterGifts"},
+        {"CarGold", "Daily packs", "DailyGifts"},  {"EquipStrength", "Daily offers", "DailyOffers"},
+        {"IceSpike", "Skill boxes", "SkillBoxes"},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } screens[] = {
+        {"the main page", [] {}},
+        {"the battle pass",
+         [this] {
+             Open(Constant::FundsDialog, {{"fundsType", FundsType::Score}});
+         }},
+        {"the garage", [this] { Open(Constant::CarListDialog); }},
+        {"a piece's detail",
+         [&] {
+             Open(Constant::EqInfoDialog, {{"uid", piece}, {"slotType", 0}});
+         }},
+        {"a skill's detail",
+         [this] {
+             Open(Constant::SkillMsgDialog, {{"skillID", "IceSpike"}});
+         }},
+        {"the store", [this] { Press("ShopTab"); }},
+        {"the gift tab",
+         [this] {
+             Press("ShopTab");
+             Press("GiftTab");
+         }},
+    };
+    for (const auto& screen : screens) {
+        for (const auto& [prop, way, block] : ways) {
+            const std::string what = fmt::format("{} by {} from {}", prop, way, screen.name);
+            Dialogs().DestroyAllDialog();
+            EnterHub();
+            screen.open();
+            ApiHelper::PropsIsEnough(prop, -1000000);
+            RunFor(kSettle);
+            ASSERT_TRUE(IsOpen(Constant::PropNoEnoughDialog)) << what;
+            pressWay(way);
+            RunFor(1);
+            ASSERT_TRUE(World::Find("ShopDialog")) << what;
+            EXPECT_TRUE(IsAtTop(block)) << what;
+            EXPECT_FALSE(Dialogs().IsDialogExist()) << what << " leaves a dialog over the shop";
             Press("MainTab");
         }
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/core/ConstantKeys.h"
 #include "app/save/SerializeHelper.h"
 #include "app/util/FileHelper.h"
 #include "engine/core/Folders.h"
@@ -13,11 +14,23 @@
 namespace keld {
 namespace {
 
-/// The entries that a version of the save holds; false when it is no JSON object, which makes it count as damaged.
+namespace fs = std::filesystem;
+
+/// A version whose player record is no record cannot be played on. It must never become the version before, over the
+/// last one that could.
+bool HoldsPlayableRecord(const Data& entries, const std::string& file) {
+    const Data* record = entries.Find(Constant::KEY_USER_SAVE_DATA);
+    if (!record || record->IsMap()) return true;
+    LogWarn("{}: the player record cannot be read, as it is no record", file);
+    return false;
+}
+
+/// The entries that a version of the save holds; false when it is no JSON object or its player record cannot be read,
+/// which makes it count as damaged.
 bool ReadEntries(std::string_view content, const std::string& file, Data& entries) {
     try {
         Data read = ParseJson(content, file);
-        if (!read.IsMap()) return false;
+        if (!read.IsMap() || !HoldsPlayableRecord(read, file)) return false;
         entries = std::move(read);
         return true;
     } catch (const DataError& error) {
@@ -26,11 +39,23 @@ bool ReadEntries(std::string_view content, const std::string& file, Data& entrie
     }
 }
 
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 /// The open save: one JSON object in a durable file.
 struct SaveStore {
     SaveStore() {
         const auto read = [this](std::string_view content) { return ReadEntries(content, file.Path(), entries); };
-        if (const auto text = file.Read(read)) written = *text;
+        // Reading sets a damaged newest version aside, so that no write can make it the version before.
+        const bool hadNewest = Exists(file.Path());
+        const std::optional<std::string> text = file.Read(read);
+        if (text) written = *text;
+        if (hadNewest && !Exists(file.Path())) {
+            const bool isRecordBack = entries.Find(Constant::KEY_USER_SAVE_DATA) != nullptr;
+            restored = isRecordBack ? PlayerPrefsEx::Restore::VersionBefore : PlayerPrefsEx::Restore::Impossible;
+        }
     }
 
     bool Flush() {
@@ -58,13 +83,14 @@ struct SaveStore {
     /// What the file holds.
     std::string written;
     std::optional<SaveProblem> problem;
+    PlayerPrefsEx::Restore restored = PlayerPrefsEx::Restore::Unneeded;
 };
 
 std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
 
 std::string LegacyText(std::string_view key) {
     const std::string file = PreferencesFile();
-    if (!std::filesystem::exists(file)) return "";
+    if (!fs::exists(file)) return "";
     const Data preferences = ParseJson(FileHelper::ReadAll(file), file);
     const Data* text = preferences.Find(key);
     return text ? text->Text() : "";
@@ -105,10 +131,12 @@ void PlayerPrefsEx::DeleteAll() {
     store.entries = Data::Map();
     store.written.clear();
     store.file.Delete();
-    Guarded("preferences", [] { std::filesystem::remove(PreferencesFile()); });
+    Guarded("preferences", [] { fs::remove(PreferencesFile()); });
 }
 
 const std::optional<SaveProblem>& PlayerPrefsEx::Problem() { return Global<SaveStore>().problem; }
+
+PlayerPrefsEx::Restore PlayerPrefsEx::Restored() { return Global<SaveStore>().restored; }
 
 bool PlayerPrefsEx::Read(std::string_view key, const Reader& read) {
     const Data* stored = Global<SaveStore>().entries.Find(key);

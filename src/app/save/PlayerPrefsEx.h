@@ -13,6 +13,10 @@ namespace keld {
 
 /// Everything that the game keeps between runs: typed values by key, in the file "save.dat" of the data folder.
 ///
+/// A version of the file that cannot be read, or whose player record cannot, is set aside beside it as damaged when the
+/// save is opened, and the version before is used; so no write can make it the version before, over the last one that
+/// could be read.
+///
 /// Every change is on disk when its call returns true. After a failed write, which is logged and kept as the
 /// `Problem`, the value is kept in memory and goes out with the next write. A write that would change nothing on disk
 /// is left out, so that the previous version of the file stays a version of its own.
@@ -63,6 +67,11 @@ public:
 
     /// Why the last write failed; nothing while the save is on disk.
     static const std::optional<SaveProblem>& Problem();
+
+    /// What took the place of a newest version that was damaged when the save was opened: the version before with its
+    /// player record, or a version without one.
+    enum class Restore { Unneeded, VersionBefore, Impossible };
+    static Restore Restored();
 
 private:
     using Reader = std::function<void(const Data&)>;

@@ -54,6 +54,8 @@ public:
     void StartComing();
     void StartDeadAnim();
     void StartHitFlyAnim();
+    /// Shows a unit at this share of its size, as a hero who grows out of the car; the fight does not see it.
+    void SetViewScale(float share);
 
     ObjectPtr mBaseObjectData;
     Ref<Node> mObj;
@@ -89,6 +91,7 @@ private:
     UnitTint mTint;
     /// The first frame of the entrance, in which an enemy has no size.
     bool mIsComing = false;
+    float mViewScale = 1;
     float mDeadStateTimer = 0;
     bool mIsAlreadyCreateDeadAnim = false;
     float mHitFlyTimer = 0, mHitFlyAngle = 0, mHitFlyDir = 0;

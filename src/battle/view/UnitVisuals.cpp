@@ -34,7 +34,12 @@ void BattleBaseObjectUnit::InitUnitData() {
 
 Vec2 BattleBaseObjectUnit::UnitScale() const {
     const float extra = mUnit->IsHero() ? mUnit->Stat(AttributeType::HeroExtrScale) : 0;
-    return Vec2::All(mUnit->Stat(AttributeType::Shape) + extra);
+    return Vec2::All((mUnit->Stat(AttributeType::Shape) + extra) * mViewScale);
+}
+
+void BattleBaseObjectUnit::SetViewScale(float share) {
+    mViewScale = share;
+    if (mUnit && mObj && mBaseObjectData->mIsActive) ApplyFacing(UnitScale());
 }
 
 Vec2 BattleBaseObjectUnit::UpdateUnit(float dt) {

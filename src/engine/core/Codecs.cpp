@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Logging.h"
 #include "engine/core/RecordReader.h"
 #include "engine/core/Text.h"
 
@@ -140,6 +141,8 @@ void codec::ForEachPair(const Data& data, const std::function<void(const Data&, 
         onPair(PieceOf(item, text.substr(0, equals)), PieceOf(item, text.substr(equals + 1)));
     });
 }
+
+void codec::LogLeftOut(const DataError& error) { LogWarn("{}; the entry is left out", error.what()); }
 
 void Codec<bool>::Read(bool& value, const Data& data, ReadContext&) { value = data.AsBool(); }
 Data Codec<bool>::Write(const bool& value) { return Data::OfBool(value); }

@@ -42,6 +42,19 @@ int64_t ReadEnum(const Data& data, const EnumNames* names);
 void ForEachItem(const Data& data, const std::function<void(const Data&)>& onItem);
 /// Calls `onPair` for each member of a map, each <Item key=...>, or each "key=value" item of a text.
 void ForEachPair(const Data& data, const std::function<void(const Data& key, const Data& value)>& onPair);
+void LogLeftOut(const DataError& error);
+
+/// Reads one entry of a list or a map. Where reading forgives, an entry that cannot be read is logged and left out,
+/// and the others are kept.
+template <class Read>
+void ReadEntry(const ReadContext& context, const Read& read) {
+    if (!context.forgiving) return read();
+    try {
+        read();
+    } catch (const DataError& error) {
+        LogLeftOut(error);
+    }
+}
 
 template <class T>
 void DescribeAs(void* record, Fields& fields) {
@@ -106,9 +119,11 @@ struct Codec<std::vector<T>> {
     static void Read(std::vector<T>& list, const Data& data, ReadContext& context) {
         list.clear();
         codec::ForEachItem(data, [&](const Data& item) {
-            T value{};
-            Codec<T>::Read(value, item, context);
-            list.push_back(std::move(value));
+            codec::ReadEntry(context, [&] {
+                T value{};
+                Codec<T>::Read(value, item, context);
+                list.push_back(std::move(value));
+            });
         });
     }
     static Data Write(const std::vector<T>& list) {
@@ -129,9 +144,13 @@ struct Codec<OrderedMap<K, V>> {
     static void Read(OrderedMap<K, V>& map, const Data& data, ReadContext& context) {
         map.Clear();
         codec::ForEachPair(data, [&](const Data& keyData, const Data& valueData) {
-            K key{};
-            Codec<K>::Read(key, keyData, context);
-            Codec<V>::Read(map[key], valueData, context);
+            codec::ReadEntry(context, [&] {
+                K key{};
+                Codec<K>::Read(key, keyData, context);
+                V value{};
+                Codec<V>::Read(value, valueData, context);
+                map[key] = std::move(value);
+            });
         });
     }
     static Data Write(const OrderedMap<K, V>& map) {

@@ -13,7 +13,7 @@ void RecordReader::Visit(std::string_view name, void* field, const FieldType& ty
     try {
         type.read(field, *member, mContext);
     } catch (const DataError& error) {
-        LogWarn("{}; the field keeps its default", error.what());
+        LogWarn("{}; the field {} keeps its default", error.what(), name);
         type.read(field, before, mContext);
     }
 }

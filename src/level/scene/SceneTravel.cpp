@@ -187,17 +187,19 @@ void LevelScene::ResetBrick() {
     DiscardLoads();
 }
 
-// The hero, left behind off the screen, appears on the car and hops down.
+// The hero, left behind off the screen and hidden, appears on the car, grows to full size and hops down.
 void LevelScene::PlayCarMoveAndHeroAnim() {
+    if (mPlayerUnit) mPlayerUnit->SetViewScale(0);
     const Sequence arrival = DriveIn();
     if (!mPlayerUnit) return;
     Node& hero = *mPlayerUnit->mObj;
     const float oldHeroX = hero.XY().x;
+    const ViewPtr heroView = mPlayerUnit;
     arrival
         .AppendCallback([this] {
             if (mCarCtr) mPlayerUnit->mObj->SetXY(mCarCtr->mHeroTran->XY());
         })
-        .AppendInterval(mHeroToBigTime)
+        .Append(Tweens::Number(*this, 0, 1, mHeroToBigTime, [heroView](float share) { heroView->SetViewScale(share); }))
         .Append(Tweens::Move(hero, mHeroMoveEndPos, mHeroMoveTime).SetEase(Ease::InQuad))
         .AppendCallback([this, oldHeroX] { EnterWall(oldHeroX); });
 }

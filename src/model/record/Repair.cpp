@@ -9,6 +9,7 @@
 #include "model/record/UserModel.h"
 #include "model/rules/progress/Progress.h"
 #include "model/rules/shop/ShopRules.h"
+#include "model/runtime/RunningManager.h"
 
 namespace keld {
 
@@ -29,16 +30,36 @@ void EvenOutStrengths(OrderedMap<ManorStrengthType, ManorStrengthInfo>& strength
     }
 }
 
+/// Nothing held is ever below none: currencies, stamina and items alike.
+void ClearNegativeAmounts(OrderedMap<std::string, int64_t>& props) {
+    for (auto& [propID, amount] : props) {
+        if (amount >= 0) continue;
+        LogWarn("The saved amount of {} is {}, and is taken as 0", propID, amount);
+        amount = 0;
+    }
+}
+
+/// A language that the list does not offer counts as none chosen, so that the device's is spoken.
+void ForgetUnofferedLanguage(std::string& code) {
+    const RunningManager* running = RunningManager::Instance();
+    if (code.empty() || !running || running->mLanguageDic.Contains(code)) return;
+    LogWarn("The saved language \"{}\" is not one of the list; it counts as none chosen", code);
+    code.clear();
+}
+
 }  // namespace
 
 // Only a damaged file holds a moment that no calendar names, or a chapter before the first or past the one after the
-// last. Taken as the nearest that can be, they no longer overflow what is counted from them.
+// last. Taken as the nearest that can be, they no longer overflow what is counted from them. So too a negative amount
+// held, and a language that the game does not speak.
 void UserModel::ClampDamagedValues() {
     for (int64_t* moment : {&mLoginReflashTime, &mLastReflashTime, &mWeekOverReflashTime, &mCreateRoleTimestamp,
                             &mEquipSuitTimeSpan, &mThreeDayTimeSpan, &mBattlePassTimeSpan}) {
         *moment = std::clamp(*moment, DateTime::kFirstMs, DateTime::kLastMs);
     }
     mChapterID = std::clamp(mChapterID, 1, std::max(1, StaticDataInterface::Chapter().GetLastChapterID() + 1));
+    ClearNegativeAmounts(mProps);
+    ForgetUnofferedLanguage(mLanguageCode);
 }
 
 void UserModel::CheckSafeData() {

@@ -26,36 +26,6 @@ struct CurrentRecord {
     bool isLoaded = false;
 };
 
-/// The stored record under a numbered key of its own, which no save overwrites; nothing when it is kept so already.
-/// The text of an older version needs no copy: it is never written to.
-std::optional<std::pair<std::string, Data>> UnreadableCopy() {
-    if (!PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) return std::nullopt;
-    Data unreadable = *PlayerPrefsEx::GetObject<Data>(Constant::KEY_USER_SAVE_DATA);
-    for (int number = 1;; ++number) {
-        std::string key = fmt::format("{}_UNREADABLE_{}", Constant::KEY_USER_SAVE_DATA, number);
-        if (!PlayerPrefsEx::HasKey(key)) return std::pair(std::move(key), std::move(unreadable));
-        if (WriteJson(*PlayerPrefsEx::GetObject<Data>(key)) == WriteJson(unreadable)) return std::nullopt;
-    }
-}
-
-/// The record of the save's version before, after the newest could not be read; nothing when that cannot be read
-/// either. The unreadable record is kept aside in the same write that stores the one found, so that no crash between
-/// the two can lose both.
-std::optional<DataModel> RecoverPreviousRecord() {
-    std::optional<DataModel> previous;
-    try {
-        previous = PlayerPrefsEx::GetPreviousObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
-    } catch (const std::exception& failure) {
-        LogError("The version before cannot be read either ({})", failure.what());
-    }
-    std::vector<std::pair<std::string, Data>> values;
-    if (auto copy = UnreadableCopy()) values.push_back(std::move(*copy));
-    if (previous) values.emplace_back(Constant::KEY_USER_SAVE_DATA, ToData(*previous));
-    if (!values.empty()) PlayerPrefsEx::SetValues(std::move(values));
-    LogWarn("{}", previous ? "The player record of the version before is used" : "A new player begins");
-    return previous;
-}
-
 }  // namespace
 
 UserModel& UserModel::Instance() {
@@ -82,8 +52,10 @@ void UserModel::Load() {
     try {
         saved = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
     } catch (const std::exception& failure) {
-        LogError("The player record cannot be read ({}); it is kept aside", failure.what());
-        saved = RecoverPreviousRecord();
+        // The save sets aside a version whose record cannot be read, so a new player would overwrite a record that
+        // may yet be read. An older version's text is never written to.
+        if (PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) throw;
+        LogError("The player record cannot be read ({}); a new player begins", failure.what());
     }
     static_cast<DataModel&>(*this) = saved ? std::move(*saved) : DataModel();
     if (!saved) InitGameStartData();

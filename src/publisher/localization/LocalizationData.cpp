@@ -7,6 +7,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Global.h"
+#include "engine/core/Logging.h"
 #include "publisher/localization/LanguageFile.h"
 
 namespace keld {
@@ -22,33 +23,26 @@ constexpr std::string_view kGlossarySuffix = ".glossary.json";
 constexpr size_t kNoRow = SIZE_MAX;
 
 /// The row of each text of a language file in a sheet, or `kNoRow` for a key that the sheet lacks.
-std::vector<size_t> RowsOf(const LocalizationSheet& sheet, const LanguageFile& language, std::string_view json,
-                           const std::string& path) {
+std::vector<size_t> RowsOf(const LocalizationSheet& sheet, const LanguageFile& language) {
     std::unordered_map<std::string_view, size_t> rows;
     for (size_t i = 0; i < sheet.translationRows.size(); ++i) rows.emplace(sheet.translationRows[i].key, i);
-    std::vector<bool> isTaken(sheet.translationRows.size());
     std::vector<size_t> places;
     for (const auto& [key, text] : language.texts) {
         const auto row = rows.find(key);
         places.push_back(row == rows.end() ? kNoRow : row->second);
-        if (places.back() == kNoRow) continue;
-        if (isTaken[places.back()]) {
-            throw DataError({SourcePlace::Intern(path), LanguageFile::LineOf(json, key, 1)},
-                            fmt::format("{}: this key is there twice", key));
-        }
-        isTaken[places.back()] = true;
     }
     return places;
 }
 
-/// Adds the language as a column of every sheet, or, when the file is faulty, of none. A key that the file lacks
-/// gets an empty text: not translated yet.
+/// Adds the language as a column of every sheet, or, when the file is not of the form of one, of none. A text that
+/// is faulty is logged and left out. A key that the file lacks gets an empty text: not translated yet.
 void LayIn(LocalizationData& data, const std::filesystem::path& disk, const std::string& path) {
     const std::optional<std::string> json = ReadWholeFile(disk);
     if (!json) throw DataError({}, fmt::format("{} cannot be read", path));
     const LanguageFile language = LanguageFile::Parse(*json, path);
+    for (const DataError& fault : language.faults) LogError("{}", fault.what());
     std::vector<std::vector<size_t>> places;
-    for (const LocalizationSheet& sheet : data.sheetVersions) places.push_back(RowsOf(sheet, language, *json, path));
+    for (const LocalizationSheet& sheet : data.sheetVersions) places.push_back(RowsOf(sheet, language));
     for (size_t s = 0; s < data.sheetVersions.size(); ++s) {
         LocalizationSheet& sheet = data.sheetVersions[s];
         sheet.languageCodes.push_back(language.code);

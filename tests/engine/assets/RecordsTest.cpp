@@ -36,6 +36,14 @@ struct Cake {
     }
 };
 
+struct Purse {
+    OrderedMap<std::string, int64_t> coins;
+    std::vector<int> days;
+    int64_t total = 5;
+
+    void Describe(Fields& fields) { fields("coins", coins)("days", days)("total", total); }
+};
+
 using Records = EngineTest;
 
 TEST_F(Records, SurviveJsonWithOrderIdsFloatsAndClasses) {
@@ -63,6 +71,25 @@ TEST_F(Records, BadJsonNamesItsLineAndDeepJsonIsRefused) {
     Guarded("read", [] { ParseJson("{\n\"a\": 1,\n\"b\": }", "save.json"); });
     EXPECT_TRUE(LoggedError("save.json:3"));
     EXPECT_THROW(ParseJson(std::string(100000, '[')), DataError);
+}
+
+TEST_F(Records, AValueBeyondReachCostsOnlyItsOwnEntryWhereReadingForgives) {
+    constexpr ReadContext kForgiving{.strict = false, .forgiving = true};
+    for (const char* value : {"9223372036854775808", "18446744073709551616", "1234567890123456789012345678901234567890",
+                              "1e400", "-1e400", "1e30", "12.5", R"("abc")", "null", "[1]", "{}"}) {
+        const Data data =
+            ParseJson(fmt::format(R"({{"coins":{{"a":1,"b":{0},"c":3}},"days":[1,{0},3],"total":{0}}})", value));
+        Purse purse;
+        FromData(purse, data, kForgiving);
+        EXPECT_EQ(purse.coins.Keys(), (std::vector<std::string>{"a", "c"})) << value;
+        EXPECT_EQ(purse.days, (std::vector{1, 3})) << value;
+        EXPECT_EQ(purse.total, 5) << value;
+        EXPECT_THROW(FromData(purse, data), DataError) << "where reading does not forgive, " << value;
+    }
+    Purse edges;
+    FromData(edges, ParseJson(R"({"coins":{"least":-9223372036854775808,"most":9223372036854775807}})"));
+    EXPECT_EQ(edges.coins.Get("least"), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(edges.coins.Get("most"), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(Records, DataAssetsKeepDefaultsAndBuildOnABase) {

@@ -1,4 +1,5 @@
 #include "battle/bullet/BattleBulletObjectData.h"
+#include "battle/view/BattleBaseObjectUnit.h"
 #include "engine/core/Random.h"
 #include "level/scene/SceneTest.h"
 #include "support/Found.h"
@@ -43,6 +44,25 @@ TEST_F(TravelTest, AWonLevelLeadsToTheNextWallWhereThePullPhaseStartsAgain) {
     EXPECT_TRUE(Shows("Wave 2/8"));
     TapWall();
     EXPECT_EQ(Chains(), chains - 1);
+}
+
+TEST_F(TravelTest, TheHeroIsHiddenWhileTheCarDrivesInAndAtFullSizeOnTheCar) {
+    Begin();
+    const Node& hero = *Scene().mPlayerUnit->mObj;
+    const Vec2 fullSize = hero.LocalScale();
+    ASSERT_NE(fullSize, Vec2());
+    WinAndLeaveShop();
+    ASSERT_TRUE(RunUntil([] { return !Scene().mIsMoveCamera; }, 5));
+    const auto isCarIn = [] { return Distance(Scene().GetCarPos().XY(), Scene().mCarStartTran->XY()) < 0.01f; };
+    constexpr int kMostFrames = 100;
+    int frame = 0;
+    for (; !isCarIn() && frame < kMostFrames; ++frame) {
+        EXPECT_EQ(hero.LocalScale(), Vec2()) << "frame " << frame << " of the drive";
+        Frames(1);
+    }
+    EXPECT_GT(frame, 5) << "the car drives in over several frames";
+    RunFor(0.1f);
+    EXPECT_EQ(hero.LocalScale(), fullSize);
 }
 
 TEST_F(TravelTest, TheCarTakesNoTapOnTheWayToTheNextWall) {

@@ -38,6 +38,63 @@ protected:
         RestartGame();
     }
 
+    static DurableFile SaveFile() { return DurableFile(Folders::UserData() + "/save.dat"); }
+    static Data SaveOnDisk() { return ParseJson(SaveFile().Read().value()); }
+    /// The player record in the file set aside as damaged with this number.
+    static std::string RecordSetAside(int number) {
+        const std::string file = FileHelper::ReadAll(fmt::format("{}.damaged-{}", SaveFile().Path(), number));
+        return WriteJson(*ParseJson(file.substr(file.find('\n') + 1)).Find(Constant::KEY_USER_SAVE_DATA));
+    }
+
+    /// Starts the game a minute later, so that the start writes, on `save` in which the player record, or its field,
+    /// or an entry of the field, is the text `json`: as a hand would leave the file that edits it and mends its
+    /// checksum.
+    void StartOnEdited(Data save, const std::string& field, const std::string& key, const std::string& json) {
+        const Data edited = Data::OfText("EDITED");
+        Data& record = *save.Find(Constant::KEY_USER_SAVE_DATA);
+        if (field.empty()) {
+            save.Set(Constant::KEY_USER_SAVE_DATA, edited);
+        } else if (key.empty()) {
+            record.Set(field, edited);
+        } else {
+            record.Find(field)->Set(key, edited);
+        }
+        ASSERT_TRUE(SaveFile().Write(ReplaceAll(WriteJson(save), R"("EDITED")", json)));
+        RestartGame(60);
+    }
+
+    /// A player well on: gold, diamonds, stamina and pieces, a month card, three pieces of equipment, a finished
+    /// tutorial group and a bought gift.
+    void PlayOn() {
+        User().mChapterID = 3;
+        User().SetProp("Gold", 500);
+        User().SetProp("Diamond", 70);
+        User().SetProp("Physical", 7);
+        User().SetProp("CarPiece", 4);
+        User().mVipInfoDic.Set(VipType::Month, {VipType::Month, 1000});
+        const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
+        for (int i = 0; i < 3; ++i) User().GetEquip(equipID, "1");
+        User().AddFinishedGuideGroupID(7);
+        User().mShopGiftInfoDic[ShopGiftType::DialyGift].Set("bought", {{.shopID = "bought", .buyCount = 1}});
+        Save();
+    }
+
+    /// Expects what `PlayOn` left, but for what was `gone`.
+    static void ExpectPlayedExcept(std::string_view gone = "") {
+        EXPECT_EQ(User().mChapterID, gone == "chapter" ? 1 : 3) << gone;
+        EXPECT_EQ(User().mEquipInfoDic.Size(), gone == "equipment" ? 0 : 3) << gone;
+        EXPECT_EQ(Held("Gold"), gone == "props" ? 0 : 500) << gone;
+        EXPECT_EQ(Held("Diamond"), gone == "props" || gone == "diamonds" ? 0 : 70) << gone;
+        EXPECT_EQ(User().mProps.Contains("Diamond"), gone != "props" && gone != "diamonds") << gone;
+        EXPECT_EQ(Held("CarPiece"), gone == "props" ? 0 : 4) << gone;
+        EXPECT_EQ(User().mVipInfoDic.Contains(VipType::Month), gone != "cards") << gone;
+        EXPECT_EQ(std::ranges::count(User().mFinishedGuideGroupList, 7), gone == "tutorial" ? 0 : 1) << gone;
+        const ShopGiftInfo* gift = User().FindShopGift(ShopGiftType::DialyGift, "bought");
+        EXPECT_EQ(gift ? gift->buyCount : 0, 1) << gone;
+    }
+
+    std::string TakeWarnings() { return std::exchange(mWarnings, {}); }
+
     /// Three stages of ten levels; reaching stage n raises building n.
     void UseSmallManor() {
         SetTable("ManorStrength", "Stage|LvUpLimit|BuildUnlockTypes|BuildIDs",
@@ -53,6 +110,12 @@ protected:
         for (const auto& [type, strength] : User().mManorStrengthInfoDic) repaired.push_back(strength.level);
         return repaired;
     }
+
+private:
+    std::string mWarnings;
+    LogListener mListener{[this](Severity severity, std::string_view line) {
+        if (severity == Severity::Warning) mWarnings.append(line).append("\n");
+    }};
 };
 
 TEST_F(SavingTest, ANewPlayerStartsWithTheConfiguredValues) {
@@ -153,25 +216,129 @@ TEST_F(SavingTest, ANewPieceNeverTakesTheIdOfASavedOne) {
 }
 
 TEST_F(SavingTest, AnUnreadableRecordIsKeptAsideAndTheVersionBeforeIsTried) {
-    const auto aside = [](int number) {
-        const auto data =
-            PlayerPrefsEx::GetObject<Data>(fmt::format("{}_UNREADABLE_{}", Constant::KEY_USER_SAVE_DATA, number));
-        return data ? WriteJson(*data) : "";
-    };
     StartOn("[1]");
-    EXPECT_TRUE(LoggedError("cannot be read"));
+    EXPECT_NE(TakeWarnings().find("the player record cannot be read"), std::string::npos);
     EXPECT_EQ(User().mChapterID, 1) << "the version before holds no record: a new player begins";
+    EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Impossible);
 
     User().mChapterID = 4;
     Save();
     StartOn(R"("text")");
-    EXPECT_TRUE(LoggedError("cannot be read"));
+    EXPECT_NE(TakeWarnings().find("the player record cannot be read"), std::string::npos);
     EXPECT_EQ(User().mChapterID, 4);
+    EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::VersionBefore);
     RestartGame();
-    EXPECT_EQ(User().mChapterID, 4) << "the record found is stored at once";
-    EXPECT_EQ(aside(1), "[1]");
-    EXPECT_EQ(aside(2), R"("text")");
-    EXPECT_EQ(aside(3), "");
+    EXPECT_EQ(User().mChapterID, 4);
+    EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Unneeded) << "the version restored is whole";
+    EXPECT_EQ(RecordSetAside(1), "[1]");
+    EXPECT_EQ(RecordSetAside(2), R"("text")");
+}
+
+TEST_F(SavingTest, AVersionWhoseRecordCannotBeReadNeverReplacesTheLastOneThatCould) {
+    PlayOn();
+    const Data good = SaveOnDisk();
+    int setAside = 0;
+    for (const char* unusable : {R"("hello")", "null", "5", "[1,2]"}) {
+        StartOnEdited(good, "", "", unusable);
+        EXPECT_NE(TakeWarnings().find("the player record cannot be read"), std::string::npos) << unusable;
+        ExpectPlayedExcept();
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::VersionBefore) << unusable;
+        EXPECT_EQ(RecordSetAside(++setAside), unusable);
+        User().SetProp("CarPiece", 5);
+        Save();
+        RestartGame(60);
+        EXPECT_EQ(Held("CarPiece"), 5) << unusable;
+        User().SetProp("CarPiece", 4);
+        Save();
+    }
+}
+
+TEST_F(SavingTest, OneBadEntryIsLeftOutAndEveryOtherKept) {
+    PlayOn();
+    const Data good = SaveOnDisk();
+    const struct {
+        const char *field, *key, *json, *gone;
+    } cases[] = {
+        {"mProps", "Diamond", "1e30", "diamonds"},
+        {"mProps", "Diamond", "18446744073709551616", "diamonds"},
+        {"mProps", "Diamond", "9223372036854775808", "diamonds"},
+        {"mProps", "Diamond", "1234567890123456789012345678901234567890", "diamonds"},
+        {"mProps", "Diamond", "1e400", "diamonds"},
+        {"mProps", "Diamond", "-1e400", "diamonds"},
+        {"mProps", "Diamond", R"("abc")", "diamonds"},
+        {"mProps", "Diamond", "null", "diamonds"},
+        {"mProps", "Diamond", "[1]", "diamonds"},
+        {"mProps", "Diamond", "12.5", "diamonds"},
+        {"mEquipInfoDic", "not a number", R"({"equipID":"x"})", ""},
+        {"mVipInfoDic", "a card of no kind", R"({"vipType":1})", ""},
+        {"mShopGiftInfoDic", "99x", "{}", ""},
+        {"mFinishedGuideGroupList", "", R"([101,"seven",7])", ""},
+        {"mFinishedGuideGroupList", "", "[101,1e400,7]", ""},
+    };
+    for (const auto& edit : cases) {
+        StartOnEdited(good, edit.field, edit.key, edit.json);
+        ExpectPlayedExcept(edit.gone);
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Unneeded) << edit.json;
+        EXPECT_NE(TakeWarnings().find("left out"), std::string::npos) << edit.json;
+        Save();
+        RestartGame();
+        ExpectPlayedExcept(edit.gone);
+    }
+}
+
+TEST_F(SavingTest, AFieldOfTheWrongKindKeepsItsDefaultAndTheRestIsKept) {
+    PlayOn();
+    const Data good = SaveOnDisk();
+    const struct {
+        const char *field, *json, *gone;
+    } cases[] = {
+        {"mProps", "[1,2]", "props"},
+        {"mProps", R"("abc")", "props"},
+        {"mProps", "12", "props"},
+        {"mVipInfoDic", "[1,2]", "cards"},
+        {"mVipInfoDic", "true", "cards"},
+        {"mEquipInfoDic", R"("abc")", "equipment"},
+        {"mFinishedGuideGroupList", R"({"a":1})", "tutorial"},
+        {"mChapterID", "[1,2]", "chapter"},
+        {"mChapterID", "{}", "chapter"},
+    };
+    for (const auto& edit : cases) {
+        StartOnEdited(good, edit.field, "", edit.json);
+        ExpectPlayedExcept(edit.gone);
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Unneeded) << edit.json;
+        EXPECT_NE(TakeWarnings().find(fmt::format("the field {} keeps its default", edit.field)), std::string::npos)
+            << edit.json;
+    }
+}
+
+TEST_F(SavingTest, NegativeAmountsHeldAreTakenAsNothing) {
+    PlayOn();
+    const Data good = SaveOnDisk();
+    const std::pair<const char*, int64_t> played[] = {{"Gold", 500}, {"Diamond", 70}, {"CarPiece", 4}};
+    for (const auto& [prop, amount] : played) {
+        for (const char* negative : {"-1", "-9223372036854775808"}) {
+            StartOnEdited(good, "mProps", prop, negative);
+            EXPECT_EQ(Held(prop), 0) << prop << negative;
+            EXPECT_NE(TakeWarnings().find(fmt::format("The saved amount of {} is {}", prop, negative)),
+                      std::string::npos);
+            User().SetProp(prop, amount);
+            ExpectPlayedExcept();
+        }
+    }
+}
+
+TEST_F(SavingTest, ASavedLanguageThatTheListDoesNotOfferCountsAsNoneChosen) {
+    for (const char* code : {"../../../../etc/passwd", "KLINGON", "french"}) {
+        User().SwitchLanguageCode(code);
+        Save();
+        RestartGame();
+        EXPECT_EQ(User().mLanguageCode, "") << code;
+        EXPECT_NE(TakeWarnings().find(code), std::string::npos) << code;
+    }
+    User().SwitchLanguageCode("FRENCH");
+    Save();
+    RestartGame();
+    EXPECT_EQ(User().mLanguageCode, "FRENCH");
 }
 
 TEST_F(SavingTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {

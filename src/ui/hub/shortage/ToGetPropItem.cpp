@@ -25,9 +25,10 @@ void CloseIfOpen(const char* dialog) {
     if (DialogManager::Instance()->IsDialogExist(dialog)) DialogManager::Instance()->DestroyDialog(dialog);
 }
 
+/// The pop-ups of the hub that a shortage can show over; the page that a way leads to would stay beneath them.
 void CloseHubPopups() {
-    for (const char* dialog :
-         {Constant::CarListDialog, Constant::SkillMsgDialog, Constant::FundsDialog, Constant::CommonGetRewardDialog}) {
+    for (const char* dialog : {Constant::CarListDialog, Constant::SkillMsgDialog, Constant::EqInfoDialog,
+                               Constant::FundsDialog, Constant::CommonGetRewardDialog}) {
         CloseIfOpen(dialog);
     }
 }
@@ -94,7 +95,6 @@ void ToGetPropItem::Jump() const {
 
 void ToGetPropItem::GoToDailyGifts() const {
     ShopRequest() = {{"index", kGiftTab}, {"dayGift", 1}, {"propID", ""}};
-    if (mPropID == Constant::EquipStrength_ID) CloseIfOpen(Constant::EqInfoDialog);
     GoToShop();
 }
 
