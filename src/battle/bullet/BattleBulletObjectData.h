@@ -61,23 +61,48 @@ public:
     void CreateTriggerSkills(Vec2 unitPos);
     void ContagionSelf();
 
-    /// The caster, or the parent of a follow-up or a contagion copy. It and the target stay readable after their end.
-    ObjectPtr mCreater;
-    UnitPtr mTargetEnemy;
+    // What the frame's walks read of every bullet comes first, right after the common fields, so that a crowd's
+    // thousands of bullets each cost it a few cache lines; what a hit, a mode or a follow-up reads comes after.
+
     BulletConfigPtr mCommonBulletConfig;
     CommonSkillPtr mSkillConfig_Common;
-    std::string mBelongSkill;
-
     float mAppearDelayTimer = 0;
     float mMoveSpeed = 0;
     float mMoveDir = 0;
     /// The spin that the view shows.
     float mSelfRotationDir = 0;
     int mAlreadyAttackEnemyNum = 0;
-    /// The contagion generation; 0 for a bullet that a skill fired.
-    int mAlreadyContagionNum = 0;
     /// Its life is unlimited, so it is kept when the level changes.
     bool mIsNeedSave = false;
+
+private:
+    /// The attacker of `mBattleHurtData`, which it keeps alive: kept here too, as every frame asks for it and the
+    /// template lies elsewhere in memory.
+    BattleUnitObjectData* mAttacker = nullptr;
+    /// What the card's level adds to the size.
+    float mDamageScope = 0;
+    /// Seconds since it appeared, and those of them that count towards a limited life.
+    float mBaseTimer = 0;
+    float mBattleBulletTimer = 0;
+    float mDelayDamageTimer = 0;
+    float mIntervalDamageTimer = 0;
+    float mCurTriggerBulletsIntervalTime = 0;
+    bool mIsAlreadyFirstInit = false;
+    bool mIsAlreadyDelayDamage = false;
+    /// The first-hit follow-ups, bullets or skill, have been released.
+    bool mIsHaveAttackEnemy = false;
+    /// A homing bullet has not finished its turn.
+    bool mNeedChange = true;
+    /// The velocity gained by acceleration.
+    Vec2 mCurAcceleration;
+
+public:
+    /// The caster, or the parent of a follow-up or a contagion copy. It and the target stay readable after their end.
+    ObjectPtr mCreater;
+    UnitPtr mTargetEnemy;
+    std::string mBelongSkill;
+    /// The contagion generation; 0 for a bullet that a skill fired.
+    int mAlreadyContagionNum = 0;
 
 private:
     static constexpr int kArcPoints = 10;
@@ -129,29 +154,8 @@ private:
 
     /// Contagion copies share both.
     HurtPtr mBattleHurtData;
-    /// The attacker of `mBattleHurtData`, which it keeps alive: kept here too, as every frame asks for it and the
-    /// template lies elsewhere in memory.
-    BattleUnitObjectData* mAttacker = nullptr;
     std::shared_ptr<UnitList> mAlreadyAttackUnit;
     BattleAdditionalEffectComponent mBattleAdditionalEffectComponent;
-    /// What the card's level adds to the size.
-    float mDamageScope = 0;
-
-    /// Seconds since it appeared, and those of them that count towards a limited life.
-    float mBaseTimer = 0;
-    float mBattleBulletTimer = 0;
-    float mDelayDamageTimer = 0;
-    float mIntervalDamageTimer = 0;
-    float mCurTriggerBulletsIntervalTime = 0;
-    bool mIsAlreadyFirstInit = false;
-    bool mIsAlreadyDelayDamage = false;
-    /// The first-hit follow-ups, bullets or skill, have been released.
-    bool mIsHaveAttackEnemy = false;
-
-    /// The velocity gained by acceleration.
-    Vec2 mCurAcceleration;
-    /// A homing bullet has not finished its turn.
-    bool mNeedChange = true;
     float mCurSurroundDir = 0, mCurSelfSurroundDir = 0;
     float mCurSurroundRange = 0, mCurChangeRangeSpeed = 0;
     Vec2 mTargetPos;

@@ -1,6 +1,7 @@
 #include "battle/bullet/BattleBulletObjectUnit.h"
 
 #include "battle/level/ActiveLevel.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Logging.h"
 #include "model/rules/stats/RunValues.h"
 
@@ -27,7 +28,7 @@ void ApplySkillDefaults(CommonBulletConfig& record, const SkillConfig_Common& sk
 std::shared_ptr<BattleBulletObjectUnit> BattleBulletObjectUnit::Create(HurtPtr hurt, const BulletConfigPtr& record,
                                                                        const CommonSkillPtr& skill, float direction,
                                                                        const Bag& parameters) {
-    const auto view = std::make_shared<BattleBulletObjectUnit>();
+    const auto view = MakePooled<BattleBulletObjectUnit>();
     view->mBattleHurtData = std::move(hurt);
     return view->InitByConfig(record, skill, direction, parameters) ? view : nullptr;
 }
@@ -40,7 +41,7 @@ bool BattleBulletObjectUnit::InitByConfig(const BulletConfigPtr& record, const C
     if (!node) return false;
     ApplySkillDefaults(*record, *skill);
 
-    const auto bullet = std::make_shared<BattleBulletObjectData>();
+    const auto bullet = MakePooled<BattleBulletObjectData>();
     bullet->Init();
     bullet->Configure(record, skill, mBattleHurtData, direction, parameters);
     ActiveController()->AddBattleObjectData(bullet);

@@ -17,8 +17,9 @@ constexpr float kBulletDepth = -20;
 constexpr float kEffectDepth = -22;
 /// Higher objects stand further back.
 constexpr float kHeightPerDepth = 1000;
-/// What an object's update reads first: the common fields and the first of its own.
-constexpr size_t kObjectLines = 7;
+/// What an object's update reads first: the common fields and the first of its own, which for a bullet are all that
+/// a frame reads of it.
+constexpr size_t kObjectLines = 4;
 
 /// None for an object that keeps the depth it was given.
 std::optional<float> LayerDepth(const BattleBaseObjectData& object) {

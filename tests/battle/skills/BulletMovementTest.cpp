@@ -126,5 +126,35 @@ TEST_F(BulletMovement, TheViewWaitsOutTheDelayAndComesFreshFromThePool) {
     EXPECT_EQ(look->LocalScale(), Vec2::All(1.5f));
 }
 
+// The halves of ended bullets are made again in place from a pool of their own; whoever kept a handle to an ended one
+// must find it empty, never the bullet that took its place, however many come after it.
+TEST_F(BulletMovement, HandlesToAnEndedBulletReadNullWhileItsSuccessorsTakeItsPlace) {
+    std::weak_ptr<BattleBulletObjectData> endedBullet;
+    std::weak_ptr<BattleBaseObjectUnit> endedView;
+    {
+        const BulletPtr first = Fire("mStartSpeed='0' mDurationTime='0.1'");
+        endedBullet = first;
+        endedView = first->View();
+    }
+    Step();
+    EXPECT_TRUE(Bullets().empty());
+    EXPECT_TRUE(endedBullet.expired());
+    EXPECT_TRUE(endedView.expired());
+
+    std::vector<BulletPtr> successors;
+    for (int i = 0; i < 3; ++i) {
+        successors.push_back(Fire("mStartSpeed='0' mStartDir='" + std::to_string(30 * i) + "'"));
+        EXPECT_EQ(endedBullet.lock(), nullptr);
+        EXPECT_EQ(endedView.lock(), nullptr);
+    }
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        const ViewPtr view = successors[i]->View();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->mBaseObjectData, successors[i]);
+        EXPECT_EQ(successors[i]->mMoveDir, 30.0f * static_cast<float>(i));
+    }
+}
+
 }  // namespace
 }  // namespace keld
