@@ -1,6 +1,7 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "app/save/SerializeHelper.h"
 #include "app/util/FileHelper.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "model/operations/Battle.h"
 #include "model/rules/common/TimeTexts.h"
@@ -20,8 +21,9 @@ protected:
         RestartGame();
     }
 
-    /// The record as the file on disk holds it now, as if the game were killed.
+    /// The record as the file on disk holds it once the writes on their way are made, as if the game were killed.
     static DataModel OnDisk() {
+        DiskWriter::Finish();
         const Data save = ParseJson(DurableFile(Folders::UserData() + "/save.dat").Read().value());
         DataModel stored;
         FromData(stored, *save.Find(Constant::KEY_USER_SAVE_DATA), {.strict = false});
