@@ -155,6 +155,8 @@ TEST_F(SaveTest, AFailedWriteIsNamedUntilAWriteSucceeds) {
     std::filesystem::remove(temporary);
     {
         const WithoutFileOverride asPlayer;
+        // The writing thread that comes next has the test's rights lowered too.
+        DiskWriter::End();
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
         EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
@@ -173,6 +175,8 @@ TEST_F(SaveTest, AGameOnAReadOnlyFolderStartsAndSaysThatItCannotSave) {
     std::filesystem::remove(Folders::UserData() + "/.lock");
     {
         const WithoutFileOverride asPlayer;
+        // The writing thread that comes next has the test's rights lowered too.
+        DiskWriter::End();
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);

@@ -31,6 +31,11 @@ public:
     // What is still queued is written before the thread ends; its answers have nobody left to hear them.
     ~Writer() { Stop(); }
 
+    void Finish() {
+        std::unique_lock lock(mMutex);
+        mIdle.wait(lock, [this] { return mJobs.empty() && !mIsWriting; });
+    }
+
     /// Ends the thread once the queue is empty; the next write starts another, with the rights of the thread that
     /// asks for it.
     void Stop() {
@@ -76,16 +81,21 @@ private:
             if (mJobs.empty()) return;
             Job job = std::move(mJobs.front());
             mJobs.pop_front();
+            mIsWriting = true;
             lock.unlock();
             const std::error_code error = job.file ? job.file->TryWrite(job.content) : std::error_code();
             lock.lock();
             mFinished.push_back({std::move(job.answer), error});
+            mIsWriting = false;
+            mIdle.notify_all();
             MainThread::Post([] { DiskWriter::Deliver(); });
         }
     }
 
     std::mutex mMutex;
     std::condition_variable mWork;
+    std::condition_variable mIdle;
+    bool mIsWriting = false;
     std::deque<Job> mJobs;
     std::deque<Finished> mFinished;
     bool mIsEnding = false;
@@ -113,6 +123,11 @@ void AfterPending(std::function<void()> then) {
 bool IsBusy() { return Global<Writer>().IsBusy(); }
 
 void Finish() {
+    Global<Writer>().Finish();
+    Deliver();
+}
+
+void End() {
     Global<Writer>().Stop();
     Deliver();
 }

@@ -25,9 +25,10 @@ void Write(const DurableFile& file, std::string content, Answer answer = {});
 void AfterPending(std::function<void()> then);
 /// Whether a write has been asked for and not yet answered.
 bool IsBusy();
-/// Waits until every write asked for is on disk or has failed, and gives the answers. The thread ends with it, and
-/// the next write starts another.
+/// Waits until every write asked for is on disk or has failed, and gives the answers.
 void Finish();
+/// As `Finish`, and ends the thread; the next write starts another, with the rights of the thread that asks for it.
+void End();
 /// Gives the answers of the writes that have finished. The main thread does so at the start of every frame.
 void Deliver();
 

@@ -59,7 +59,7 @@ int RunMainLoop(Window& window) {
     }
     World::Quit();
     // What the last frames and the quitting handed to the disk is on it before the game ends.
-    DiskWriter::Finish();
+    DiskWriter::End();
     return World::ExitStatus();
 }
 
