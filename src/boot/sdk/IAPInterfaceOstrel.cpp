@@ -3,6 +3,7 @@
 #include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
 #include "app/dialog/DialogManager.h"
+#include "config/ShopTables.h"
 #include "model/operations/Shop.h"
 #include "model/rules/shop/Purchase.h"
 #include "publisher/Kestrum.h"

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
@@ -61,19 +62,25 @@ public:
 
     bool IsBusy() const { return mUnanswered > 0; }
 
+    /// An answer that waits for the writer itself leaves the answers that come after it to the loop that runs it, so
+    /// that they keep their order.
     void Deliver() {
-        std::deque<Finished> finished;
-        {
-            std::lock_guard lock(mMutex);
-            finished.swap(mFinished);
+        if (std::exchange(mIsDelivering, true)) return;
+        for (std::deque<Finished> finished = Take(); !finished.empty(); finished = Take()) {
+            for (Finished& done : finished) {
+                --mUnanswered;
+                if (done.answer) Guarded("disk write answer", [&] { done.answer(done.error); });
+            }
         }
-        for (Finished& done : finished) {
-            --mUnanswered;
-            if (done.answer) Guarded("disk write answer", [&] { done.answer(done.error); });
-        }
+        mIsDelivering = false;
     }
 
 private:
+    std::deque<Finished> Take() {
+        std::lock_guard lock(mMutex);
+        return std::exchange(mFinished, {});
+    }
+
     void Run() {
         std::unique_lock lock(mMutex);
         for (;;) {
@@ -99,8 +106,9 @@ private:
     std::deque<Job> mJobs;
     std::deque<Finished> mFinished;
     bool mIsEnding = false;
-    /// Asked for and not yet answered; the main thread's alone.
+    /// Asked for and not yet answered; the main thread's alone, as is the next.
     int mUnanswered = 0;
+    bool mIsDelivering = false;
     std::thread mThread;
 };
 

@@ -177,8 +177,10 @@ void UserModel::SaveData() {
 
 void UserModel::SaveData(std::function<void(bool isOnDisk)> then) {
     SaveData();
-    PlayerPrefsEx::WhenWritten([then = std::move(then)](bool isOnDisk) {
-        if (then) then(isOnDisk && !Instance().mDataIsChanged);
+    // Unchanged now: the record as it stands is on disk or on its way there.
+    const bool isHanded = !mDataIsChanged;
+    PlayerPrefsEx::WhenWritten([then = std::move(then), isHanded](bool isOnDisk) {
+        if (then) then(isOnDisk && isHanded);
     });
 }
 

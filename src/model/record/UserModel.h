@@ -31,7 +31,7 @@ public:
     /// Writes the record if it has changed and the first tutorial group is finished (or the tutorial is off).
     void SaveData();
     /// As `SaveData`, then has `then` run on the main thread once the write is on disk or has failed: true when the
-    /// record as it then stands is on disk. At once when nothing is left to write.
+    /// record as it stood at the call is on disk. At once when nothing is left to write.
     void SaveData(std::function<void(bool isOnDisk)> then);
     void MessageCallbackHandler(const std::string& route, const Value& message) override;
 
