@@ -76,7 +76,6 @@ void StartBattle(int chapterID, bool consumePhysical, const StartBattleCallback&
     const BattleChapterData data = GameFunction::GetBattleLevelData(chapterID);
     GameFunction::ExecTaskEvent(TaskType::OnceBattle);
     GameFunction::ExecTaskEvent(TaskType::CosumeXPhysic, chapter->Physical);
-    KeepChange();
     if (callBack) callBack(ResultCode::kDone, data);
 }
 
