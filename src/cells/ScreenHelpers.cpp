@@ -51,7 +51,7 @@ std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys)
 }
 
 void ShowPropIcon(Graphic* image, const std::string& icon) {
-    ViewHelper::UpdateSprite("Common/ImageRes/PropIcons/" + icon + ".png", image);
+    ViewHelper::UpdateSprite("Common/ImageRes/PropIcons/" + icon + ".png", image, true);
 }
 
 void ShowQualityFrame(Graphic* image, int quality) {

@@ -9,10 +9,95 @@
 #include "level/scene/LevelScene.h"
 #include "model/GuideState.h"
 #include "model/record/UserModel.h"
+#include "pullbrick/PullBrickScene.h"
 
 namespace keld {
+namespace {
+
+/// Each step of the opening lasts this long.
+constexpr float kOpeningStepTime = 0.1f;
+constexpr int kOpeningSteps = 3;
+/// How long the fight's start waits before it is shown.
+constexpr float kFightStartWait = 0;
+constexpr const char* kFightStartEffect = "FightStart";
+
+enum WaitStep { kWaitBegun, kWaiting, kShowing };
+
+}  // namespace
 
 std::string PullBrickManager::SceneName() const { return Constant::PullBrickScene; }
+
+// A new scene passes through the opening, so that a later one starts from its first step.
+void PullBrickManager::PrepareScene() {
+    mIsNeedResume = false;
+    InitBattleStart();
+}
+
+bool PullBrickManager::UpdateOpening(float time) {
+    UpdateWaitFightStart(time);
+    if (mBattleState != BattleState::BATTLE_START) return false;
+    BattleHierarchyUpdate();
+    UpdateBattleStart(time);
+    return true;
+}
+
+void PullBrickManager::GameOver() {
+    mIsGameOver = true;
+    if (auto* scene = dynamic_cast<PullBrickScene*>(Scene())) scene->GameOver();
+}
+
+void PullBrickManager::InitBattleStart() {
+    mBattleState = BattleState::BATTLE_START;
+    mBattleStartState = 1;
+    mBattleStartTimer = 0;
+}
+
+void PullBrickManager::UpdateBattleStart(float time) {
+    if (mBattleStartState < 1 || mBattleStartState > kOpeningSteps) return;
+    mBattleStartTimer += time;
+    if (mBattleStartTimer < kOpeningStepTime) return;
+    mBattleStartTimer = 0;
+    if (mBattleStartState++ == kOpeningSteps) mBattleState = BattleState::COMMON;
+}
+
+void PullBrickManager::StartWaitFightStart() {
+    LogInfo("StartWaitFightStart");
+    mWaitFightStartTimer = 0;
+    mWaitFightStartState = kWaitBegun;
+    mIsWaitFightStart = true;
+}
+
+void PullBrickManager::UpdateWaitFightStart(float time) {
+    if (!mIsWaitFightStart) return;
+    if (mWaitFightStartState == kWaitBegun) {
+        mWaitFightStartState = kWaiting;
+    } else if (mWaitFightStartState == kWaiting) {
+        mWaitFightStartTimer += time;
+        if (mWaitFightStartTimer >= kFightStartWait) mWaitFightStartState = kShowing;
+    } else if (mWaitFightStartState == kShowing) {
+        EndWaitFightStart();
+        if (auto* scene = dynamic_cast<PullBrickScene*>(Scene())) {
+            scene->CreateEffectUnit(kFightStartEffect, {}, 0, 1);
+            scene->ShowBattleUi();
+        }
+    }
+}
+
+void PullBrickManager::EndWaitFightStart() {
+    LogInfo("EndWaitFightStart");
+    mIsWaitFightStart = false;
+    mWaitFightStartTimer = 0;
+    mWaitFightStartState = kWaitBegun;
+}
+
+void PullBrickManager::Pause() {
+    if (mIsPause) {
+        mIsNeedResume = false;
+        return;
+    }
+    mPauseTimeScale = TimeScale();
+    LevelController::Pause();
+}
 
 const BattleSaveInfo* PullBrickManager::SavedRun() const {
     const BattleSaveInfo* save = LevelController::SavedRun();

@@ -11,6 +11,13 @@ public:
     void Describe(Fields& fields) override;
     LevelController& Controller() const override;
 
+    /// The level is decided: the run pauses.
+    void GameOver() { Pause(); }
+    /// The fight's start has been shown. The HUD of the fight is the pull's, which stays as it is.
+    void ShowBattleUi() {}
+    /// The camera of the fight is the camera of the pull.
+    void SetFightCameraMsg() { SetCommonCameraMsg(); }
+
     /// Tutorial steps may call these; they only log.
     void StartGuideEvent(const std::string& guideID);
     void EndGuideEvent(const std::string& guideID);

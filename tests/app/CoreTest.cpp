@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/core/AdPlacements.h"
 #include "app/core/Constant.h"
+#include "app/core/DataConstant.h"
 #include "engine/core/Time.h"
 #include "support/AppTest.h"
 
@@ -190,6 +192,24 @@ TEST_F(SettingsTest, ShippedSettingsAreAnOfflinePlayersBuild) {
     EXPECT_EQ(settings.DEV_EMAIL + settings.DEV_EMAIL_PASSWORD, "");
     EXPECT_TRUE(settings.NTP_SERVER_URL_LIST.empty());
     EXPECT_EQ(GameSettings().QQKeyAndroid + GameSettings().QQKeyIOS, "");
+}
+
+using AdPlacementsTest = EngineTest;
+
+/// A forced break gives nothing and must not say that it does; a rewarded one names what it gives.
+TEST_F(AdPlacementsTest, AForcedBreakSaysItIsABreakAndARewardedOneNamesItsReward) {
+    using D = DataConstant;
+    EXPECT_EQ(AdPlacementText(D::InterstitialPosition_BattleEnd, false), "A short break, then the game goes on");
+    EXPECT_EQ(AdPlacementText(D::InterstitialPosition_AfterShop, false), "A short break, then the game goes on");
+    EXPECT_EQ(AdPlacementText(D::AdPosition_InBattle_Revive, true), "Watch to get back up");
+    EXPECT_EQ(AdPlacementText(D::AdPosition_Shop_SkillBox1, true), "Watch to open a skill box");
+}
+
+TEST_F(AdPlacementsTest, AnAdPlacementWithoutItsRowIsLoggedAndStillSaysWhatKindItIs) {
+    EXPECT_EQ(AdPlacementText(DataConstant::AdPosition_InBattle_Revive, false), "A short break, then the game goes on");
+    EXPECT_TRUE(LoggedError("forced ad placement 'in_battle_revive' has no text"));
+    EXPECT_EQ(AdPlacementText("somewhere", true), "Watch to get a reward");
+    EXPECT_TRUE(LoggedError("rewarded ad placement 'somewhere' has no text"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/DropDown.h"
 #include "engine/ui/Label.h"
 #include "support/AppTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -185,6 +186,32 @@ TEST_F(OverlayTest, TheConfirmBoxRunsTheCallbackOfTheTappedButton) {
     EXPECT_FALSE(PopComponent::Instance()->IsOpen());
 }
 
+/// Each way out of a box that can be declined runs the cancel callback once and nothing else; Esc leaves a box that
+/// only informs alone, since only its OK may answer it.
+TEST_F(OverlayTest, AConfirmBoxThatCanBeDeclinedIsLeftByCancelByCloseAndByEsc) {
+    const std::vector<std::pair<const char*, std::function<void()>>> declines{
+        {"Cancel", [this] { EXPECT_TRUE(Tap("Cancel")); }},
+        {"Close", [this] { EXPECT_TRUE(Tap("Close")); }},
+        {"Esc", [] { Input::PushKeyPress(Key::Escape); }},
+    };
+    for (const auto& [way, decline] : declines) {
+        std::string calls;
+        Dialogs().AddPopDialog(
+            "Spend?", [&] { calls += "ok "; }, [&] { calls += "cancel "; });
+        RunFor(0.5f);
+        decline();
+        RunFor(0.5f);
+        EXPECT_EQ(calls, "cancel ") << way;
+        EXPECT_FALSE(PopComponent::Instance()->IsOpen()) << way;
+    }
+    Dialogs().AddPopDialog("Only OK", [] {});
+    RunFor(0.5f);
+    EXPECT_FALSE(Tap("Close"));
+    Input::PushKeyPress(Key::Escape);
+    RunFor(0.5f);
+    EXPECT_TRUE(PopComponent::Instance()->IsOpen());
+}
+
 TEST_F(OverlayTest, TheSpinnerBlocksAtOnceShowsLateAndIsNotCounted) {
     Dialogs().AddPopDialog("Behind");
     Dialogs().AddLoadingCricle(0.5f);
@@ -199,7 +226,7 @@ TEST_F(OverlayTest, TheSpinnerBlocksAtOnceShowsLateAndIsNotCounted) {
 }
 
 TEST_F(OverlayTest, WithoutOverlaysDialogsStillOpenAndMessagesAreDropped) {
-    for (const char* canvas : {"Messages", "Spinner"}) World::Find(canvas)->DestroyNow();
+    for (const char* canvas : {"Messages", "Spinner"}) Found(World::Find(canvas)).DestroyNow();
     Dialogs().AddTipDialog("Lost");
     Dialogs().ShowTip("Lost");
     Dialogs().AddPopDialog("Lost");
@@ -256,8 +283,8 @@ TEST_F(OverlayTest, OnlySixQuickTapsCopyTheUserId) {
 TEST_F(OverlayTest, TheGmPanelSavesAndAppliesItsChoicesOnClosing) {
     PlayerPrefsEx::SetInt(GameConfigComponent::GAME_CONFIG_GMENABLE, 1);
     GameConfigComponent::Instance()->ShowGameConfig();
-    World::Find("mAdDropDown")->Get<DropDown>()->SetChosen(0);
-    World::Find("mFPSDropDown")->Get<DropDown>()->SetChosen(1);
+    Found(Found(World::Find("mAdDropDown")).Get<DropDown>()).SetChosen(0);
+    Found(Found(World::Find("mFPSDropDown")).Get<DropDown>()).SetChosen(1);
     EXPECT_FALSE(Settings().GM_TOOL_ENBALE);
     ASSERT_TRUE(Tap("Close"));
     EXPECT_TRUE(Settings().GM_TOOL_ENBALE);

@@ -89,6 +89,27 @@ TEST_F(HttpTest, ASilentOrAbsentServerFails) {
     EXPECT_TRUE(LoggedError("connect"));
 }
 
+TEST_F(HttpTest, TheLogShowsAnEscapedExcerptOfAReply) {
+    std::mutex logMutex;
+    std::string heard;
+    size_t longest = 0;
+    const LogListener wholeLog([&](Severity, std::string_view line) {
+        const std::lock_guard lock(logMutex);
+        heard.append(line);
+        longest = std::max(longest, line.size());
+    });
+    const std::string reply = "\x1b]0;owned\x07" + std::string(1 << 20, 'x');
+    for (const int answer : {200, 500}) {
+        AnswerWith(answer, reply);
+        EXPECT_EQ(Outcome(true, url), "fail");
+        EXPECT_TRUE(LoggedError("\\x1b]0;owned\\x07xxx"));
+    }
+    const std::lock_guard lock(logMutex);
+    EXPECT_LT(longest, 1000u);
+    EXPECT_EQ(heard.find('\x1b'), std::string::npos);
+    EXPECT_NE(heard.find(fmt::format("({} bytes)", reply.size())), std::string::npos);
+}
+
 TEST_F(HttpTest, ThePermissionReplyIsCheckedFieldByField) {
     Settings().TestToolsUrl = url;
     const std::pair<const char*, const char*> cases[] = {{R"({"code":0,"permissions":3})", "3"},
@@ -104,6 +125,22 @@ TEST_F(HttpTest, ThePermissionReplyIsCheckedFieldByField) {
         EXPECT_EQ(outcome, expected);
     }
     EXPECT_THAT(Received(), testing::AllOf(StartsWith("/tools/testPermission"), testing::HasSubstr(Sdk().GetUserID())));
+}
+
+TEST_F(HttpTest, ThePermissionComesOnlyFromTheTestToolsServer) {
+    AnswerWith(200, R"({"code":0,"permissions":3})");
+    LoopbackWebServer<> sendsOn;
+    sendsOn.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        response.set_redirect(url + request.path, 307);
+    });
+    Settings().TestToolsUrl = "http://" + sendsOn.Start();
+    std::string outcome;
+    GameConfigSwitchComponent::GetPermission([&](int permission) { outcome = std::to_string(permission); },
+                                             [&](const std::string& reason) { outcome = reason; });
+    ASSERT_TRUE(AwaitNetwork([&] { return !outcome.empty(); }));
+    EXPECT_THAT(outcome, testing::HasSubstr("another server"));
+    EXPECT_EQ(Received(), "");
+    TakeErrors();
 }
 
 class ServerConfigTest : public AppTest {
@@ -208,10 +245,34 @@ TEST_F(WorldTimeTest, TheOffsetMovesOnlyByMoreThanThirtySeconds) {
     StartChecking();
     ASSERT_TRUE(BecomesSafe());
     EXPECT_EQ(Offset(), 0);
-    const int yearsAhead = 15 * 365 * 86400;  // Past the wrap of the protocol's seconds.
-    for (const auto& [ahead, offset] : {std::pair(120, 120), {90, 120}, {80, 80}, {yearsAhead, yearsAhead}}) {
+    for (const auto& [ahead, offset] : {std::pair(120, 120), {90, 120}, {80, 80}}) {
         Reply({TimePacket(ahead)});
         EXPECT_EQ(Fetch(), Utils::TimestampNow() + offset * kMsPerSecond) << ahead;
+    }
+}
+
+TEST_F(WorldTimeTest, AnAnswerFarOffCountsOnlyOnceASecondAgrees) {
+    constexpr int kDay = 86400, kYear = 365 * kDay, kWrapped = 15 * kYear;  // Past the wrap of the protocol's seconds.
+    constexpr std::optional<int> kRefused;
+    const struct {
+        std::vector<int> answers;
+        std::vector<std::optional<int>> offsets;
+    } cases[] = {{{10 * kYear, 0}, {kRefused, 0}},
+                 {{kWrapped, kWrapped}, {kRefused, kWrapped}},
+                 {{-20 * kYear, -20 * kYear + 20}, {kRefused, -20 * kYear + 20}},
+                 {{3 * kDay / 2, 3 * kDay, 3 * kDay}, {kRefused, kRefused, 3 * kDay}},
+                 {{kDay - 60, 2 * kDay - 120}, {kDay - 60, 2 * kDay - 120}},
+                 {{2 * kDay, 2 * kDay, 0}, {kRefused, 2 * kDay, 0}}};
+    for (const auto& [answers, offsets] : cases) {
+        Reply({TimePacket(0)});
+        StartChecking();
+        ASSERT_TRUE(BecomesSafe());
+        for (size_t each = 0; each < answers.size(); ++each) {
+            Reply({TimePacket(answers[each])});
+            const std::optional<int> offset = offsets[each];
+            EXPECT_EQ(Fetch(), offset ? Utils::TimestampNow() + *offset * kMsPerSecond : 0) << answers[each];
+        }
+        EXPECT_TRUE(Clock().IsWorldTimeSafe());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/AppTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(PlacedWidgetsTest, MotionsTurnBobAndBlink) {
     Node& turning = Make(R"(<Box class="RotateWeight" mRotateSpeed="90"/>)");
     Node& bobbing = Make(R"(<Box class="FlutterCtrl" ignoreLayout="true"/>)");
     Node& glow = Make(R"(<Image name="Glow" class="Blink" mLight="." TweenTime="0.5" color="#FF0000"/>)");
-    Image& light = *glow.Get<Image>();
+    Image& light = Found(glow.Get<Image>());
     const float restY = bobbing.LocalPosition().y;
     Frames(1);
     EXPECT_EQ(light.GetColor().WithAlpha(1), Color::White()) << "the blink is of a white light";
@@ -59,7 +60,7 @@ TEST_F(PlacedWidgetsTest, MotionsTurnBobAndBlink) {
 
 TEST_F(PlacedWidgetsTest, AShineSweepsForOneAndAQuarterSecondsThenRests) {
     Node& button = Make(R"(<Image class="WaveLightCtrl" mDelayTime="1" size="100"/>)");
-    const auto shine = [&] { return button.Get<MaterialFloats>()->GetFloat(WaveLightCtrl::kShineLocation); };
+    const auto shine = [&] { return Found(button.Get<MaterialFloats>()).GetFloat(WaveLightCtrl::kShineLocation); };
     Frames(1);
     EXPECT_LT(shine(), 0.05f);
     RunFor(1);
@@ -77,7 +78,7 @@ TEST_F(PlacedWidgetsTest, AnImageDrawsTheShineWhereItsMaterialPutsIt) {
     const auto vertices = [&] {
         DrawList list;
         list.Begin(1);
-        button.Get<Image>()->Draw(list, Affine(), {});
+        Found(button.Get<Image>()).Draw(list, Affine(), {});
         size_t count = 0;
         for (const auto& batch : list.Batches()) count += batch.vertices.size();
         return count;
@@ -98,9 +99,9 @@ TEST_F(PlacedWidgetsTest, ARigKeepsPlayingRandomClipsAndOneWithoutARigSaysSo) {
             . y 0 10 0
         </clips>
       </Rig>)");
-    Rig& rig = *sign.Get<Rig>();
+    Rig& rig = Found(sign.Get<Rig>());
     Frames(1);
-    EXPECT_EQ(sign.Get<SkeletonAnimationCtrl>()->Names(), (std::vector<std::string>{"wave", "hop"}));
+    EXPECT_EQ(Found(sign.Get<SkeletonAnimationCtrl>()).Names(), (std::vector<std::string>{"wave", "hop"}));
     std::set<std::string> played;
     for (int i = 0; i < 60; ++i) {
         RunFor(0.1f);
@@ -124,12 +125,12 @@ TEST_F(PlacedWidgetsTest, ATabStripShowsOnlyTheChosenTabsMark) {
     const auto marks = [&] {
         std::string shown;
         for (int i = 0; i < 3; ++i)
-            shown += strip.Find("Tab" + std::to_string(i) + "/Mark")->IsActiveSelf() ? "x" : ".";
+            shown += Found(strip.Find("Tab" + std::to_string(i) + "/Mark")).IsActiveSelf() ? "x" : ".";
         return shown;
     };
     EXPECT_EQ(marks(), "x..");
     std::vector<int> chosen;
-    strip.Get<TabWidgetController>()->Init([&](int index) { chosen.push_back(index); });
+    Found(strip.Get<TabWidgetController>()).Init([&](int index) { chosen.push_back(index); });
     EXPECT_TRUE(Tap("Tab2"));
     EXPECT_EQ(marks(), "..x");
     EXPECT_TRUE(Tap("Tab1"));
@@ -181,7 +182,7 @@ TEST_F(WandererTest, FliesInWandersInsideAndFliesOutAgain) {
 }
 
 TEST_F(PlacedWidgetsTest, ARadarChartClampsItsAxesAndDrawsAMissingOrZeroRatioInFull) {
-    RadarChart& chart = *Make(R"(<Box class="RadarChart" m_Radius="100"/>)").Get<RadarChart>();
+    RadarChart& chart = Found(Make(R"(<Box class="RadarChart" m_Radius="100"/>)").Get<RadarChart>());
     for (const auto& [asked, used] : {std::pair{2, 3}, {3, 3}, {4, 4}, {7, 7}, {70000, 65000}}) {
         chart.SetSideCount(asked);
         EXPECT_EQ(chart.SideCount(), used) << asked;
@@ -225,8 +226,8 @@ TEST_F(PlacedWidgetsTest, RadarLinesCrossWhereTheyMeet) {
 }
 
 TEST_F(PlacedWidgetsTest, AnOutlineCornerBetweenParallelEdgesKeepsTheBandsWidth) {
-    RadarChart& chart =
-        *Make(R"(<Box class="RadarChart" m_Radius="100" m_SideCount="6" m_ShowOutline="true"/>)").Get<RadarChart>();
+    RadarChart& chart = Found(
+        Make(R"(<Box class="RadarChart" m_Radius="100" m_SideCount="6" m_ShowOutline="true"/>)").Get<RadarChart>());
     chart.SetRadarChart();
     // The second corner lies halfway between its neighbours, so both its edges run along one line.
     chart.SetRatioList({1, 0.5f, 1, 1, 1, 1});
@@ -247,7 +248,7 @@ TEST_F(PlacedWidgetsTest, TheSampleChartShowsItsSixRatios) {
         <Box name="Chart" class="RadarChart" m_SideCount="6" m_Radius="50"/>
       </Box>)");
     Frames(1);
-    EXPECT_EQ(root.Find("Chart")->Get<RadarChart>()->GetRatioList(),
+    EXPECT_EQ(Found(Found(root.Find("Chart")).Get<RadarChart>()).GetRatioList(),
               (std::vector<float>{0.5f, 0.4f, 0.3f, 0.5f, 0.7f, 1}));
 }
 
@@ -356,12 +357,12 @@ TEST_F(PlacedWidgetsTest, TheMarketNoticesShowOnlyWhereTheSettingsAskForThem) {
     Node& filing = Make(R"(<Box class="ICPInfoWidget" size="600,60"><Label name="Line" bind="mICPNumber"/></Box>)");
     Node& group = Make(R"(<Box class="QQGroupWidget"><Label name="Number" bind="mQQNum"/></Box>)");
     Frames(1);
-    EXPECT_EQ(filing.Find("Line")->Get<Label>()->Text(), "备案号:A-1 备案主体:Studio");
+    EXPECT_EQ(Found(Found(filing.Find("Line")).Get<Label>()).Text(), "备案号:A-1 备案主体:Studio");
     CallUpwards(filing, "OnClick");
     EXPECT_EQ(Device::LastOpenedUrl(), ICPInfoWidget::kRegistryUrl);
 
     const std::string number = NetConfigManager::Instance()->GetQQNum();
-    EXPECT_EQ(group.Find("Number")->Get<Label>()->Text(), number);
+    EXPECT_EQ(Found(Found(group.Find("Number")).Get<Label>()).Text(), number);
     CallUpwards(group, "AddGroup");
     EXPECT_EQ(Device::Clipboard(), number);
     RunFor(0.2f);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "support/AppTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -120,10 +121,11 @@ protected:
     }
 
     static bool IsCurtainClosed() {
-        return World::Find("Upper")->LocalPosition().y == -96 && World::Find("Lower")->LocalPosition().y == 0;
+        return Found(World::Find("Upper")).LocalPosition().y == -96 &&
+               Found(World::Find("Lower")).LocalPosition().y == 0;
     }
     static bool IsCurtainOpen() {
-        return World::Find("Upper")->LocalPosition().y == 2000 && !Pointer::TopHit({480, 960});
+        return Found(World::Find("Upper")).LocalPosition().y == 2000 && !Pointer::TopHit({480, 960});
     }
 
     SceneHelper& scenes = *SceneHelper::Instance();
@@ -177,7 +179,7 @@ TEST_F(ResourceTest, APoolHandsBackItsOldestAndDestroysWhatDoesNotFit) {
 class AudioTest : public AppTest {
 protected:
     static AudioManager& Audio() { return *AudioManager::Instance(); }
-    static AudioSource& Music() { return *Audio().Sibling<AudioSource>(); }
+    static AudioSource& Music() { return Found(Audio().Sibling<AudioSource>()); }
 };
 
 TEST_F(AudioTest, TheNewestMusicPlaysAndStandsStillWhileSwitchedOff) {
@@ -220,8 +222,8 @@ TEST_F(AudioTest, ABurstOfOneSoundIsCappedAndRestartsTheCopyThatStartedFirst) {
     ASSERT_EQ(Audio().GetNode().ChildCount(), AudioManager::kVoicesPerSound);
     std::vector<float> times;
     for (const Node* source : Audio().GetNode().Children()) {
-        EXPECT_TRUE(source->Get<AudioSource>()->IsPlaying());
-        times.push_back(source->Get<AudioSource>()->PlayTime());
+        EXPECT_TRUE(Found(source->Get<AudioSource>()).IsPlaying());
+        times.push_back(Found(source->Get<AudioSource>()).PlayTime());
     }
     EXPECT_THAT(std::span(times).first(2), testing::Each(0.f));
     EXPECT_THAT(std::span(times).subspan(2), testing::Each(testing::Gt(0.f)));
@@ -230,8 +232,8 @@ TEST_F(AudioTest, ABurstOfOneSoundIsCappedAndRestartsTheCopyThatStartedFirst) {
     RunFor(3);
     Audio().PlayDefaultClickSound();
     EXPECT_EQ(Audio().GetNode().ChildCount(), AudioManager::kVoicesPerSound);
-    EXPECT_TRUE(Audio().GetNode().Child(2)->Get<AudioSource>()->IsPlaying());
-    EXPECT_FALSE(Audio().GetNode().Child(0)->Get<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(Found(Audio().GetNode().Child(2)->Get<AudioSource>()).IsPlaying());
+    EXPECT_FALSE(Found(Audio().GetNode().Child(0)->Get<AudioSource>()).IsPlaying());
 }
 
 TEST_F(AudioTest, ASoundNeverBorrowsTheSourceOfOneWithTheSameChecksum) {
@@ -243,7 +245,7 @@ TEST_F(AudioTest, ASoundNeverBorrowsTheSourceOfOneWithTheSameChecksum) {
     RunFor(3);
     Audio().PlaySound(second);
     ASSERT_EQ(Audio().GetNode().ChildCount(), 2);
-    EXPECT_THAT(Audio().GetNode().Child(1)->Get<AudioSource>()->mClip->File(), testing::HasSubstr("buckeroo"));
+    EXPECT_THAT(Found(Audio().GetNode().Child(1)->Get<AudioSource>()).mClip->File(), testing::HasSubstr("buckeroo"));
 }
 
 TEST_F(AudioTest, TheSwitchesAreSavedAndABadOneReadsAsOn) {

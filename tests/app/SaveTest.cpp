@@ -286,6 +286,16 @@ TEST_F(SaveWarningTest, TellsThePlayerWhileTheSaveCannotBeWritten) {
 class DailyStoreTest : public AppTest {
 protected:
     static ReflashDataManager& Store() { return *ReflashDataManager::Instance(); }
+
+    /// Starts the game with the device's clock this many hours past 2025-03-01 06:00 UTC; answers whether the store
+    /// began a new day.
+    bool StartsANewDay(int hours) {
+        WallClock::UseVirtual(DateTime(2025, 3, 1, 6, 0, 0).AddHours(hours).Milliseconds());
+        RestartApp();
+        const MessageProbe probe{CommonEventType::COMMON_EVENT_REFLASH_DATA};
+        Store().Init();
+        return !probe.routes.empty();
+    }
 };
 
 TEST_F(DailyStoreTest, ValuesLastUntilTheFirstCheckOfALaterDay) {
@@ -304,6 +314,23 @@ TEST_F(DailyStoreTest, ValuesLastUntilTheFirstCheckOfALaterDay) {
     EXPECT_EQ(probe.routes.size(), 1u);
     EXPECT_EQ(Store().GetString("sent"), std::nullopt);
     EXPECT_FALSE(PlayerPrefsEx::HasKey(ReflashDataManager::REFLASH_DATA_KEY));
+}
+
+TEST_F(DailyStoreTest, NoDayBeginsAfreshTwiceHoweverTheClockFlips) {
+    constexpr int kTenYears = 10 * 365 * 24;
+    const std::pair<int, bool> starts[] = {{0, false},   {36, true},        {0, false},  {36, false}, {0, false},
+                                           {36, false},  {24, false},       {48, true},  {0, false},  {48, false},
+                                           {-48, false}, {kTenYears, true}, {60, false}, {84, true}};
+    for (const auto& [hours, renews] : starts) EXPECT_EQ(StartsANewDay(hours), renews) << hours;
+}
+
+TEST_F(DailyStoreTest, ASaveWithoutTheResetDaysCountsTheDayOfItsLastCheck) {
+    WallClock::UseVirtual(DateTime(2025, 3, 1, 6, 0, 0).Milliseconds());
+    PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE,
+                             std::to_string(WorldTimeManager::Instance()->TimestampNow()));
+    for (const auto& [hours, renews] : {std::pair(-24, false), {0, false}, {24, true}}) {
+        EXPECT_EQ(StartsANewDay(hours), renews) << hours;
+    }
 }
 
 TEST_F(DailyStoreTest, OnlyAStepForwardFromAKnownTimeResets) {

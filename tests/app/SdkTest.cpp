@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "support/AppTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -92,7 +93,7 @@ protected:
     static void Load(const std::string& json) {
         const Data records = ParseJson(json);
         Remote().Load([&](const std::string& name) {
-            return records.Find(name) ? std::optional(*records.Find(name)) : std::nullopt;
+            return records.Find(name) ? std::optional(Found(records.Find(name))) : std::nullopt;
         });
     }
 };

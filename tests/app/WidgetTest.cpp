@@ -13,6 +13,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "support/AppTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -66,7 +67,7 @@ protected:
 
     /// Scrolls, and checks that all data in view has a cell in its own place and that no other cell strays.
     void ExpectCompleteAt(float position) {
-        ScrollView& view = *list->Sibling<ScrollView>();
+        ScrollView& view = Found(list->Sibling<ScrollView>());
         view.SetNormalizedPosition({position, 1 - position});
         Frames(1);
         const Rect content = view.Content().WorldRect();
@@ -110,7 +111,7 @@ TEST_F(ListTest, AVerticalListRecyclesRowsAndFollowsItsData) {
 
 TEST_F(ListTest, ARowMovesOnlyOnceItIsAWholeRowAndGapAboveTheView) {
     Bind(false, 100);
-    ScrollView& view = *list->Sibling<ScrollView>();
+    ScrollView& view = Found(list->Sibling<ScrollView>());
     // The first row's middle lies 150 + 45 below the top of the content; it leaves at 100 more than that.
     for (const auto& [offset, kept] : {std::pair{130.0f, true}, {290.0f, true}, {300.0f, false}}) {
         view.SetNormalizedPosition({0, 1 - offset / 3300});
@@ -141,7 +142,7 @@ TEST_F(WidgetTest, RewardsFlyToTheirCountersAndVanish) {
     EXPECT_EQ(CountShown("FlyingDiamond"), 4);
     Vec2 last;
     ASSERT_TRUE(RunUntil([&] { return !coin || (last = coin->XY(), false); }));
-    EXPECT_LT(Distance(last, World::Find("GoldEnd")->XY()), 2);
+    EXPECT_LT(Distance(last, Found(World::Find("GoldEnd")).XY()), 2);
     RunFor(1);
     EXPECT_EQ(CountShown("FlyingGold") + CountShown("FlyingDiamond"), 0);
 }
@@ -181,28 +182,28 @@ TEST_F(WidgetTest, FrameClipsEndOnTheirFirstPictureOrTheOneAskedFor) {
     Node& node = Make(R"(<Sprite class="SpriteFrameAnimationComponent" defaultName="spin" loop="false"><animations>
         <Item name="spin" sprites="Common/Shell/FlyGold.png Common/Shell/FlyWood.png Common/Shell/FlyFood.png"/>
         </animations></Sprite>)");
-    const auto showing = [&] { return node.Get<SpriteRenderer>()->Sprite().Name(); };
+    const auto showing = [&] { return Found(node.Get<SpriteRenderer>()).Sprite().Name(); };
     RunFor(0.25f);
     EXPECT_EQ(showing(), "FlyFood");
     RunFor(0.1f);
     EXPECT_EQ(showing(), "FlyGold");
     EXPECT_FALSE(node.IsActive());
-    node.Get<FrameAnimationComponent>()->Play("spin", true);
-    node.Get<FrameAnimationComponent>()->StopAndSetFrame(1);
+    Found(node.Get<FrameAnimationComponent>()).Play("spin", true);
+    Found(node.Get<FrameAnimationComponent>()).StopAndSetFrame(1);
     EXPECT_EQ(showing(), "FlyWood");
 }
 
 TEST_F(WidgetTest, ATapIsNeverAlsoALongPress) {
     Node& node = Make(
         R"-(<Box class="ButtonLongPress" size="200" onClick="Note(tap)" onLongPress="Note(hold)" onUpPress="Note(up)"/>)-");
-    node.Get<ButtonLongPress>()->SetHoldTime(0.5f);
+    Found(node.Get<ButtonLongPress>()).SetHoldTime(0.5f);
     for (float seconds : {0.1f, 0.7f}) {
         Input::PushPointerDown(node.XY());
         RunFor(seconds);
         Input::PushPointerUp(node.XY());
         RunFor(1);
     }
-    EXPECT_EQ(node.GetInParents<EventNotes>()->notes, "tap hold up ");
+    EXPECT_EQ(Found(node.GetInParents<EventNotes>()).notes, "tap hold up ");
 }
 
 TEST_F(WidgetTest, AShakeStaysAroundItsPlaceAndReturnsToIt) {
@@ -220,18 +221,18 @@ TEST_F(WidgetTest, AShakeStaysAroundItsPlaceAndReturnsToIt) {
 
 TEST_F(WidgetTest, ANumberRollsAndEndsExactly) {
     Node& node = Make(R"(<Label class="NumberComponent"/>)");
-    node.Get<NumberComponent>()->SetNumber(500);
+    Found(node.Get<NumberComponent>()).SetNumber(500);
     RunFor(0.5f);
-    EXPECT_NEAR(std::stoi(node.Get<Label>()->Text()), 300, 50);
+    EXPECT_NEAR(std::stoi(Found(node.Get<Label>()).Text()), 300, 50);
     RunFor(3);
-    EXPECT_EQ(node.Get<Label>()->Text(), "500");
+    EXPECT_EQ(Found(node.Get<Label>()).Text(), "500");
 }
 
 TEST_F(WidgetTest, ALayerHidesOnlyUnderAFullScreenDialogThatStays) {
     Make(R"(<Box class="HideRender CanvasGroup"><Label text="Layer"/></Box>)");
     for (float seconds : {0.3f, 0.7f}) {
         Dialogs().CreateDialog(Constant::SuitableAgeDialog);
-        Dialogs().GetDialog(Constant::SuitableAgeDialog)->mHideLowerDialog = true;
+        Found(Dialogs().GetDialog(Constant::SuitableAgeDialog)).mHideLowerDialog = true;
         RunFor(seconds);
         EXPECT_EQ(Shows("Layer"), seconds < 0.5f);
         Dialogs().DestroyAllDialog();
@@ -244,8 +245,9 @@ TEST_F(WidgetTest, ClipsReportTheirProgressAndTheBannerGoesByItself) {
     Node& node = Make(R"(<Rig class="AnimatorHelper"><clips>clip Jump 1
         Body y 0 1</clips><Node name="Body"/></Rig>)");
     std::string calls;
-    node.Get<AnimatorHelper>()->PlayProgress(
-        "Jump", 0.5f, [&] { calls += "half "; }, [&] { calls += "end"; });
+    Found(node.Get<AnimatorHelper>())
+        .PlayProgress(
+            "Jump", 0.5f, [&] { calls += "half "; }, [&] { calls += "end"; });
     ShowFinishedEffectComponent::Instance()->ShowEffect("Done");
     RunFor(0.7f);
     EXPECT_EQ(calls, "half ");
@@ -258,17 +260,17 @@ TEST_F(WidgetTest, ClipsReportTheirProgressAndTheBannerGoesByItself) {
 TEST_F(WidgetTest, AnUpwardDragLiftsACellOutAndASidewaysOneScrolls) {
     Node& list = Make(R"(<ScrollList size="400,200" horizontal="true" layout="Row"><Box name="Home" size="900,200">
         <Box name="Card" class="IDragableScrollViewItem" size="900,200" DragParent="../../../.." OriginParent=".."/></Box></ScrollList>)");
-    Node& card = *list.FindDeep("Card");
+    Node& card = Found(list.FindDeep("Card"));
     for (const Vec2 way : {Vec2(10, 300), Vec2(-150, 10)}) {
         Input::PushPointerDown(list.XY());
         Input::PushPointerMove(list.XY() + way / 2);
         Input::PushPointerMove(list.XY() + way);
         Frames(1);
         EXPECT_EQ(card.XY() == list.XY() + way, way.y > 100);
-        EXPECT_EQ(list.Get<ScrollView>()->NormalizedPosition().x > 0, way.y < 100);
+        EXPECT_EQ(Found(list.Get<ScrollView>()).NormalizedPosition().x > 0, way.y < 100);
         Input::PushPointerUp(list.XY() + way);
         Frames(1);
-        EXPECT_EQ(card.XY(), list.FindDeep("Home")->XY());
+        EXPECT_EQ(card.XY(), Found(list.FindDeep("Home")).XY());
     }
 }
 
@@ -278,11 +280,12 @@ TEST_F(WidgetTest, AFadeCallsBackOnceForEveryWidget) {
     ViewHelper::SetObjectFadeOut(node, 0.2f, [&] { ++calls; });
     RunFor(0.3f);
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(node.Child(1)->Get<Label>()->Alpha(), 0);
+    EXPECT_EQ(Found(node.Child(1)->Get<Label>()).Alpha(), 0);
 }
 
 TEST_F(WidgetTest, ANotchDrawsContentInEvenWhenReportedLateAndPushesBackdropsOut) {
-    const UiRect& content = *Make(R"(<Box class="SafeAreaFitter" anchor="stretch" mDelayCheck="true"/>)").Get<UiRect>();
+    const UiRect& content =
+        Found(Make(R"(<Box class="SafeAreaFitter" anchor="stretch" mDelayCheck="true"/>)").Get<UiRect>());
     EXPECT_EQ(content.OffsetMax(), Vec2());
     PlatformHelper::SimulateNotch(true);
     RunFor(1.1f);
@@ -290,7 +293,7 @@ TEST_F(WidgetTest, ANotchDrawsContentInEvenWhenReportedLateAndPushesBackdropsOut
     EXPECT_EQ(content.OffsetMax(), Vec2(0, -100));
 
     Dialogs().CreateDialog(Constant::SuitableAgeDialog);
-    const UiRect& backdrop = *Dialogs().GetNode().FindDeep("Backdrop")->Get<UiRect>();
+    const UiRect& backdrop = Found(Found(Dialogs().GetNode().FindDeep("Backdrop")).Get<UiRect>());
     EXPECT_EQ(backdrop.OffsetMin(), Vec2(0, -50));
     EXPECT_EQ(backdrop.OffsetMax(), Vec2(0, 70));
 }
@@ -299,7 +302,7 @@ TEST_F(WidgetTest, APassedEventReachesOnlyTheWidgetBehindTheOneHit) {
     Node& stack = Make(R"xml(<Box class="EventNotes"><Button onClick="Note(back)"/><Button onClick="Note(middle)"/>
         <Button onClick="Note(front)"/></Box>)xml");
     ViewHelper::PassEvent({.position = stack.XY(), .hit = stack.Child(2)}, PointerAction::Click);
-    EXPECT_EQ(stack.Get<EventNotes>()->notes, "middle ");
+    EXPECT_EQ(Found(stack.Get<EventNotes>()).notes, "middle ");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/bullet/BattleBulletObjectUnit.h"
 #include "battle/object/BattleKeys.h"
 #include "battle/support/ArenaTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(HitEventTest, ATextIsReadWhereItLiesAndNothingElseReadsAsOne) {
     const std::string* text = TextIn(bag, Param::SkillID);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(*text, "Fireball");
-    EXPECT_EQ(text, bag.Find("skillID")->As<std::string>());
+    EXPECT_EQ(text, Found(bag.Find("skillID")).As<std::string>());
     const struct {
         const char* what;
         const BagKey<std::string>& key;

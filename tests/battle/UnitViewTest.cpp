@@ -3,14 +3,15 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
 
 class UnitViewTest : public ArenaTest {
 public:
-    static Node& Part(const UnitPtr& unit, const char* name) { return *unit->View()->mObj->FindDeep(name); }
-    static const SpriteRenderer& Body(const UnitPtr& unit) { return *Part(unit, "Body").Get<SpriteRenderer>(); }
+    static Node& Part(const UnitPtr& unit, const char* name) { return Found(unit->View()->mObj->FindDeep(name)); }
+    static const SpriteRenderer& Body(const UnitPtr& unit) { return Found(Part(unit, "Body").Get<SpriteRenderer>()); }
     static void AddStatus(const UnitPtr& unit, std::string_view id) {
         unit->AddBuffDataByValue(AttributeType::Armor, 0, 1);
         unit->mBuffDataList.back()->mUniquenessId = id;
@@ -111,7 +112,7 @@ TEST_F(UnitViewTest, TheHeroShowsHisShieldAndHisFirstLineSetsWhenTheBubbleGoes) 
     hero->RecoveryShildTemp(12.5f);
     hero->Config()->Talk("First");
     RunFor(2);
-    EXPECT_EQ(Part(hero, "Shield").GetInChildren<TextRenderer>(false)->Text(), "12");
+    EXPECT_EQ(Found(Part(hero, "Shield").GetInChildren<TextRenderer>(false)).Text(), "12");
     hero->ResetPlerAttr();
     hero->Config()->Talk("Second");
     RunFor(0.4f);
@@ -128,8 +129,8 @@ TEST_F(UnitViewTest, BadgesCountTheSummonsChargesAndOnlyAHastedRobotShowsIt) {
     controller.AddOtherUnitSkillProp("FangWeiCar", 3);
     AddStatus(robot, BuffId::kHasted);
     RunFor(0.5f);
-    EXPECT_EQ(Part(hero, "Badge1").GetInChildren<SpriteRenderer>()->Sprite().Name(), "img_yxz_zkbd2");
-    EXPECT_EQ(Part(hero, "Badge1").GetInChildren<TextRenderer>()->Text(), "3");
+    EXPECT_EQ(Found(Part(hero, "Badge1").GetInChildren<SpriteRenderer>()).Sprite().Name(), "img_yxz_zkbd2");
+    EXPECT_EQ(Found(Part(hero, "Badge1").GetInChildren<TextRenderer>()).Text(), "3");
     EXPECT_TRUE(Part(hero, "Badge1").IsActive());
     EXPECT_FALSE(Part(hero, "Badge2").IsActive());
     EXPECT_TRUE(Part(robot, "Haste").IsActive());

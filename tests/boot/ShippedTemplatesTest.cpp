@@ -2,6 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/XmlElement.h"
 #include "support/ClipChecks.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -19,7 +20,7 @@ TEST_F(ShippedTemplates, EveryOneFindsItsClassesFieldsStylesAndPictures) {
     const std::set<std::string> otherRoots = {"Asset", "Labels", "Part", "Styles", "Clips"};
     std::set<std::string> templates, included;
     for (const std::string& path : AssetFiles::List("", ".xml")) {
-        if (!AssetFiles::Locate(path)->starts_with(Folders::Assets().back())) continue;
+        if (!Found(AssetFiles::Locate(path)).starts_with(Folders::Assets().back())) continue;
         const XmlElement root = XmlElement::Load(path);
         CollectIncludes(root, included);
         if (!otherRoots.contains(root.name)) templates.insert(path);

@@ -4,6 +4,7 @@
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/ShownRects.h"
 #include "publisher/localization/Localization.h"
+#include "support/Found.h"
 #include "support/MissingKeys.h"
 #include "support/ModelTest.h"
 
@@ -17,7 +18,8 @@ std::vector<std::string> ScreenTemplates() {
     const std::set<std::string> otherRoots = {"Asset", "Labels", "Part", "Styles", "Clips", "Node"};
     std::vector<std::string> templates;
     for (const std::string& path : AssetFiles::List("", ".xml")) {
-        if (!AssetFiles::Locate(path)->starts_with(Folders::Assets().back()) || path.starts_with("Scene/")) continue;
+        if (!Found(AssetFiles::Locate(path)).starts_with(Folders::Assets().back()) || path.starts_with("Scene/"))
+            continue;
         if (!otherRoots.contains(XmlElement::Load(path).name)) templates.push_back(path);
     }
     return templates;

@@ -1,5 +1,6 @@
 #include "app/net/NetworkChecker.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -12,7 +13,7 @@ TEST_F(CommonDialogsTest, TheRewardListMergesGoodsAndTellsOfItsClosing) {
                              GoodsInfo::OfProp("Gold", 50)};
     Open(Constant::ShowRewardDialog,
          {{"rewardList", goods}, {"closeCallBack", std::function<void()>([&] { ++closings; })}});
-    EXPECT_EQ(World::Find("View/Rewards")->ChildCount(), 2);
+    EXPECT_EQ(Found(World::Find("View/Rewards")).ChildCount(), 2);
     EXPECT_TRUE(Shows("150"));
     Press("Collect");
     EXPECT_EQ(closings, 1);
@@ -35,7 +36,7 @@ TEST_F(CommonDialogsTest, ALongRewardListScrollsToItsLastRows) {
     for (const auto& [count, scrolled] : {std::pair{10, 0}, {11, 182}, {15, 182}, {16, 364}}) {
         Open(Constant::ShowRewardDialog, {{"rewardList", GoodsList(count, GoodsInfo::OfShownEquip("Wrench", "1"))}});
         RunFor(1);
-        EXPECT_NEAR(World::Find("View/Rewards")->Get<UiRect>()->AnchoredPosition().y, scrolled, 1) << count;
+        EXPECT_NEAR(Found(Found(World::Find("View/Rewards")).Get<UiRect>()).AnchoredPosition().y, scrolled, 1) << count;
         Press("Collect");
     }
 }
@@ -47,10 +48,14 @@ TEST_F(CommonDialogsTest, DescriptionsShowTheirSubjectAndCloseWithoutOne) {
         std::string text;
     } cases[] = {
         {Constant::CommonMsgDialog, {{"des", "House rules"}}, "House rules"},
-        {Constant::CommonSkillMsgDialog, {{"skillID", "Fireball"}}, StaticDataInterface::Skill().Find("Fireball")->Des},
+        {Constant::CommonSkillMsgDialog,
+         {{"skillID", "Fireball"}},
+         Found(StaticDataInterface::Skill().Find("Fireball")).Des},
         {Constant::CommonGoodMsgDialog,
          {{"goodInfo", GoodsInfo::OfManorLevel(10)}},
-         StaticDataInterface::ManorAttribute().Find(StaticDataInterface::ManorStrengthLv().Find(10)->EntryID)->Des},
+         Found(
+             StaticDataInterface::ManorAttribute().Find(Found(StaticDataInterface::ManorStrengthLv().Find(10)).EntryID))
+             .Des},
         {Constant::CommonSkillMsgDialog, {}, ""},
         {Constant::CommonGoodMsgDialog, {}, ""},
     };

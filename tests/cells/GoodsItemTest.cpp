@@ -4,13 +4,16 @@
 #include "engine/ui/Image.h"
 #include "model/rules/rewards/Popups.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
 
 class GoodsItemTest : public DialogTest {
 protected:
-    static std::string PictureOf(std::string_view path) { return World::Find(path)->Get<Image>()->Sprite().Name(); }
+    static std::string PictureOf(std::string_view path) {
+        return Found(Found(World::Find(path)).Get<Image>()).Sprite().Name();
+    }
 
     GoodsItem& cell = Place<GoodsItem>("Common/Cells/GoodsItem.prefab");
 };
@@ -103,8 +106,8 @@ TEST_F(AutoCaluteSizeTest, CountsTheRowsOfShownItems) {
                        .Instantiate();
     for (const auto& [shown, height] : {std::pair{0, 150}, {4, 150}, {5, 250}, {8, 250}, {9, 350}}) {
         for (Node* item : panel.Children()) item->SetActive(item->SiblingIndex() < shown);
-        panel.Get<AutoCaluteSize>()->Init();
-        EXPECT_EQ(panel.Get<UiRect>()->Height(), height) << shown;
+        Found(panel.Get<AutoCaluteSize>()).Init();
+        EXPECT_EQ(Found(panel.Get<UiRect>()).Height(), height) << shown;
     }
 }
 

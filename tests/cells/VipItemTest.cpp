@@ -2,6 +2,7 @@
 
 #include "model/rules/shop/Vip.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(VipItemTest, IsBoughtClaimedDailyAndExpires) {
     Press("Collect");
     EXPECT_TRUE(Shows("Claimed"));
     EXPECT_EQ(Held("Diamond"), diamonds + 300 + 60);
-    EXPECT_EQ(World::Find("Perks")->ChildCount(), 2);
+    EXPECT_EQ(Found(World::Find("Perks")).ChildCount(), 2);
 
     WallClock::Advance(29 * kDay);
     card.Init("Vip_Month", 0);
@@ -64,15 +65,16 @@ TEST_F(VipItemTest, APurchaseThatOutlastsTheCellIsGrantedAndShown) {
 
 TEST_F(VipItemTest, GrowsOnceToHoldManyPerks) {
     AddRows("ShopVip", "VipID|Name|Type|Quality|EntryDes", {"Big|Big|1|1|a;b;c;d;e;f;g"});
-    const UiRect& rect = *card.Sibling<UiRect>();
+    const UiRect& rect = Found(card.Sibling<UiRect>());
     const float plain = rect.Height();
     card.Init("Big", 0);
     const float grown = rect.Height();
     card.Init("Big", 0);
     EXPECT_GT(grown, plain);
     EXPECT_EQ(rect.Height(), grown);
-    EXPECT_FALSE(
-        World::Find("Perks")->Get<UiRect>()->WorldRect().Overlaps(World::Find("Daily")->Get<UiRect>()->WorldRect()));
+    EXPECT_FALSE(Found(Found(World::Find("Perks")).Get<UiRect>())
+                     .WorldRect()
+                     .Overlaps(Found(Found(World::Find("Daily")).Get<UiRect>()).WorldRect()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "config/PlayerFacts.h"
+#include "support/Found.h"
 #include "support/TablesTest.h"
 
 namespace keld {
@@ -64,7 +65,7 @@ TEST_F(Lookups, GuideSteps) {
     SetTable("Guide", "GuideID|ID|Index", {"a|3|1", "b|1|1", "c|1|2", "d|1|2"});
     const StaticGuide& guide = Tables::Guide();
     EXPECT_EQ(guide.GetStartGuideGroupID(), 1);
-    EXPECT_EQ(guide.GetGuideData(1, 2)->GuideID, "c");
+    EXPECT_EQ(Found(guide.GetGuideData(1, 2)).GuideID, "c");
     EXPECT_FALSE(guide.IsFinishGuide(1, 1));
     EXPECT_TRUE(guide.IsFinishGuide(1, 2));
 }
@@ -123,7 +124,7 @@ TEST_F(Lookups, DrawPlansAndRefreshPricesFallBackToTheLast) {
     EXPECT_TRUE(LoggedError("table Investment has no"));
 
     SetTable("IntensifyRefresh", "ID|Score", {"1|10", "2|20"});
-    EXPECT_EQ(Tables::IntensifyRefresh().GetIntensifyData(7)->Score, 20);
+    EXPECT_EQ(Found(Tables::IntensifyRefresh().GetIntensifyData(7)).Score, 20);
 }
 
 TEST_F(Lookups, EquipmentDraws) {
@@ -239,7 +240,7 @@ TEST_F(Lookups, SignInRepeatsItsLastWeek) {
     for (int day = 1; day <= 14; ++day) days.push_back(std::to_string(day));
     SetTable("SignIn", "DayIndex", days);
     for (auto [day, row] : {std::pair{14, 14}, {15, 8}, {20, 13}, {21, 14}, {22, 8}})
-        EXPECT_EQ(Tables::SignIn().GetSignInData(day)->DayIndex, row);
+        EXPECT_EQ(Found(Tables::SignIn().GetSignInData(day)).DayIndex, row);
 }
 
 TEST_F(Lookups, TheChallengeRepeatsItsLastRound) {

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "support/Found.h"
 #include "support/TableChecks.h"
 #include "support/TablesTest.h"
 
@@ -249,7 +250,7 @@ TEST_F(ShippedProgressData, Equipment) {
 TEST_F(ShippedProgressData, QualityLadder) {
     const StaticEquipSynthesis& ladder = Tables::EquipSynthesis();
     for (int rank = 0; rank < 5; ++rank) ASSERT_EQ(ladder.GetIndex(std::to_string(rank + 1)), rank);
-    EXPECT_EQ(ladder.Find("4")->EquipQuality, 4);
+    EXPECT_EQ(Found(ladder.Find("4")).EquipQuality, 4);
     EXPECT_EQ(ladder.GetCurQualityStage("4"), 0);
     EXPECT_EQ(ladder.GetCurQualityStage(ladder.All().back()->EquipQualityID), 0) << "the top tier has one step";
     int tier = 0;

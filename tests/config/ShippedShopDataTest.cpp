@@ -2,6 +2,7 @@
 #include <numeric>
 #include <set>
 
+#include "support/Found.h"
 #include "support/TableChecks.h"
 #include "support/TablesTest.h"
 
@@ -132,7 +133,7 @@ TEST_F(ShippedShopData, Gifts) {
 
 TEST_F(ShippedShopData, PushedOffers) {
     HasRows(Tables::ShopGiftPush(), {"ThreeDayGift1"});
-    EXPECT_EQ(Tables::ShopGiftPush().Find("ThreeDayGift1")->LimitDownTime, 3 * 1440) << "three days, in minutes";
+    EXPECT_EQ(Found(Tables::ShopGiftPush().Find("ThreeDayGift1")).LimitDownTime, 3 * 1440) << "three days, in minutes";
     FOR_ROWS(ShopGiftPush) {
         const Static_ShopGift_t* gift = Tables::ShopGift().Find(row->ID);
         Names(CELL(ID), Tables::ShopGift());

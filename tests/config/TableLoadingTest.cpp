@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/core/ABTestManager.h"
+#include "support/Found.h"
 #include "support/TablesTest.h"
 
 namespace keld {
@@ -43,7 +44,7 @@ TEST_F(TableLoading, ConvertsCellsByTheirKind) {
                             " a |-3.7|12345678901|0.25|True|1;;2|x;\nb|16777217|x|1e3|1||\nc| 7|+4|-.5||5;|;\n");
     ASSERT_EQ(table.GetCount(), 3);
     const auto fieldsOf = [&](const char* key) {
-        const SampleRow& row = *table.Find(key);
+        const SampleRow& row = Found(table.Find(key));
         return std::tuple(row.Int, row.Long, row.Float, row.Flag, row.Ints, row.Texts);
     };
     using Fields = decltype(fieldsOf(""));
@@ -58,8 +59,8 @@ TEST_F(TableLoading, IgnoresLineEndsBlankLinesColumnOrderAndExtraColumns) {
         "a|");
     ASSERT_EQ(table.GetCount(), 2);
     EXPECT_EQ(table.All()[0]->TemplateName, "z");
-    EXPECT_EQ(table.Find("a")->Int, 2);
-    EXPECT_EQ(table.Find("a")->mLine, 9);
+    EXPECT_EQ(Found(table.Find("a")).Int, 2);
+    EXPECT_EQ(Found(table.Find("a")).mLine, 9);
 }
 
 TEST_F(TableLoading, SkipsARowWithTheWrongCellCount) {
@@ -74,8 +75,8 @@ TEST_F(TableLoading, KeepsTheFirstRowOfARepeatedKey) {
     const SampleTable table(kHeading + "a|1|||||\nb|2|||||\na|3|||||\nc|4|||||\n");
     EXPECT_TRUE(LoggedError("table Sample.csv, line 6, column Prefab: the key is used twice"));
     ASSERT_EQ(table.GetCount(), 3);
-    EXPECT_EQ(table.Find("a")->Int, 1);
-    EXPECT_EQ(table.Find("c")->Int, 4);
+    EXPECT_EQ(Found(table.Find("a")).Int, 1);
+    EXPECT_EQ(Found(table.Find("c")).Int, 4);
     EXPECT_EQ(table.Where([](const SampleRow& row) { return row.TemplateName == "a"; }).size(), 1u);
 }
 

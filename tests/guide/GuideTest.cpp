@@ -3,6 +3,7 @@
 #include "guide/GuideManager.h"
 #include "model/GuideState.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -21,7 +22,7 @@ protected:
                            </Canvas>)")
             .Instantiate();
         for (const char* name : {"Target", "Other"})
-            World::Find(name)->Get<Button>()->mOnClick = [this, name] { clicks += name; };
+            Found(Found(World::Find(name)).Get<Button>()).mOnClick = [this, name] { clicks += name; };
     }
 
     void Start(const std::string& steps) {
@@ -80,19 +81,19 @@ TEST_F(GuideTest, AClickStepLetsOnlyItsTargetBeTouched) {
     RunFor(3);
     Touch(kElsewhere);
     EXPECT_EQ(Step(), "a1");
-    EXPECT_LT(Distance(World::Find("RectCut/Window")->Get<UiRect>()->Size(), {300, 100}), 1);
+    EXPECT_LT(Distance(Found(Found(World::Find("RectCut/Window")).Get<UiRect>()).Size(), {300, 100}), 1);
     Touch(kOnTarget);
     EXPECT_EQ(Step(), "a2");
     RunFor(3);
-    EXPECT_LT(Distance(World::Find("CircleCut/Window")->Get<UiRect>()->Size(), {300, 300}), 1);
+    EXPECT_LT(Distance(Found(Found(World::Find("CircleCut/Window")).Get<UiRect>()).Size(), {300, 300}), 1);
     Touch(kElsewhere);
     EXPECT_EQ(Step(), "none");
     EXPECT_EQ(clicks, "Target");
 }
 
 TEST_F(GuideTest, ATargetThatHidesItselfWhenClickedStillEndsTheStep) {
-    Node& target = *World::Find("Target");
-    target.Get<Button>()->mOnClick = [&] { target.SetActive(false); };
+    Node& target = Found(World::Find("Target"));
+    Found(target.Get<Button>()).mOnClick = [&] { target.SetActive(false); };
     Start(R"(<Item mGuideID="a1" mClickImage="Target"/>)");
     Touch(kOnTarget);
     EXPECT_EQ(User().mGuideIndexID, 2);
@@ -112,7 +113,7 @@ TEST_F(GuideTest, AnAreaOverASpritePassesTheClickOnOnce) {
 TEST_F(GuideTest, ADragMustFollowTheShownOne) {
     Start(R"(<Item mGuideID="a1" mGuideType="Draw" mClickImage="Target" mDrawStart="Target" mDrawEnd="Other"/>)");
     RunFor(1.05f);
-    EXPECT_LT(Distance(World::Find("Hand/Pointer")->XY(), kElsewhere), 1);
+    EXPECT_LT(Distance(Found(World::Find("Hand/Pointer")).XY(), kElsewhere), 1);
     Drag(kOnTarget, kElsewhere + Vec2(210, 0));
     EXPECT_EQ(Step(), "a1");
     Drag(kOnTarget, kElsewhere + Vec2(190, 0));
@@ -126,7 +127,7 @@ TEST_F(GuideTest, ATriggerCountsOnlyForAMomentAndNotDuringAStep) {
     Touch(kElsewhere);
     EXPECT_EQ(Step(), "none");
 
-    Node& waitedFor = *World::Find("Target");
+    Node& waitedFor = Found(World::Find("Target"));
     waitedFor.SetActive(false);
     Guide().TriggerCommand(GuideCommand::AppearProp);
     RunFor(0.2f);
@@ -163,7 +164,7 @@ TEST_F(GuideTest, NeverLocksThePlayerOntoATargetThatIsCoveredOrGone) {
     Press("Close");
     EXPECT_EQ(Step(), "a1");
 
-    World::Find("Target")->Destroy();
+    Found(World::Find("Target")).Destroy();
     Frames(2);
     Touch(kElsewhere);
     EXPECT_EQ(clicks, "Other");

@@ -6,6 +6,7 @@
 #include "model/GameFunction.h"
 #include "model/UntrustedClock.h"
 #include "model/analytics/DataAnalyticsManager.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -230,7 +231,7 @@ private:
         Add("start a battle", [this] { ApiHelper::StartBattle(AnyOpenChapter() + mDice.Int(0, 2), true, Reply()); });
         Add("end a battle", [this] {
             const int chapterID = AnyOpenChapter();
-            const std::vector<int>& levels = StaticDataInterface::Chapter().GetChapterData(chapterID)->LevelIds;
+            const std::vector<int>& levels = Found(StaticDataInterface::Chapter().GetChapterData(chapterID)).LevelIds;
             const int levelID = OneIn(2) ? levels.back() : Any(levels);
             ApiHelper::EndBattle(chapterID, levelID, levelID == levels.back(), 0, Reply());
         });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/analytics/DataAnalyticsManager.h"
+#include "support/Found.h"
 
 namespace keld {
 
@@ -148,7 +149,7 @@ void SmallGameTest::OwnSkill(const std::string& skillID, int level) {
 }
 
 int64_t SmallGameTest::OwnPiece(const std::string& equipID, const std::string& quality) {
-    return User().GetEquip(equipID, quality)->equipUid;
+    return Found(User().GetEquip(equipID, quality)).equipUid;
 }
 
 std::string SmallGameTest::TaskID(TaskType type) { return fmt::format("task_1_{}", 100 + static_cast<int>(type)); }

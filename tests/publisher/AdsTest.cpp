@@ -29,6 +29,14 @@ struct Ads : PublisherTest {
         Deliver();
     }
 
+    /// Moves the clock on by exactly `seconds` in two frames, as a frame's length is a float and the clock a double.
+    static void AdvanceExactly(double seconds) {
+        float most = static_cast<float>(seconds);
+        if (most > seconds) most = std::nextafter(most, 0.0f);
+        World::Tick(most);
+        World::Tick(static_cast<float>(seconds - most));
+    }
+
     Kestrum::Answer Record() {
         return [this](bool answer) { answers.push_back(answer); };
     }
@@ -50,12 +58,17 @@ TEST_F(Ads, AVideoPaysOnlyWhenWatchedOutAndTheGameStandsStillMeanwhile) {
 }
 
 TEST_F(Ads, TheBreakSaysWhatTheAdIsForInPlaceOfThePlacementName) {
-    LocalAdLibrary::Instance().SetCaptionOf(
-        [](const std::string& placement) { return placement == "revive" ? "Watch to get back up" : "?"; });
+    LocalAdLibrary::Instance().SetCaptionOf([](const std::string& placement, bool isRewarded) {
+        return fmt::format("{} {}", isRewarded ? "Watch to get" : "A break at", placement);
+    });
     Kestrum::ShowRewardedVideo(Record(), "revive");
     Frames(1);
-    EXPECT_TRUE(Shows("Watch to get back up"));
+    EXPECT_TRUE(Shows("Watch to get revive"));
     EXPECT_FALSE(Shows("revive"));
+    Close();
+    Kestrum::ShowInterstitial(Record(), true, "shop");
+    Frames(1);
+    EXPECT_TRUE(Shows("A break at shop")) << "a forced break is told apart from a rewarded one";
 }
 
 TEST_F(Ads, ASecondRequestIsRefusedWhileOneShowsButNotFromItsAnswer) {
@@ -112,6 +125,20 @@ TEST_F(Ads, InterstitialsKeepTheirGapAndStopUnderPremiumOrWithoutAnAdUnit) {
     Kestrum::ShowInterstitial(Record(), true, "level");
     EXPECT_EQ(answers, (std::vector{true, false, true, false, false}));
     EXPECT_TRUE(Kestrum::IsRewardedVideoAvailable(false));
+}
+
+TEST_F(Ads, TheNextInterstitialMayComeAtTheGapButNotAFrameSooner) {
+    double closedAt = 0;
+    Kestrum::ShowInterstitial([&](bool) { closedAt = Time::UnscaledNow(); }, false, "level");
+    Close();
+    const double gap = AdsManager::kInterstitialGap;
+    std::vector<bool> passed;
+    for (const double since : {gap - kFrame, gap, gap + kFrame}) {
+        AdvanceExactly(since - (Time::UnscaledNow() - closedAt));
+        ASSERT_EQ(Time::UnscaledNow() - closedAt, since);
+        passed.push_back(AdsManager::Instance().HasGapPassed());
+    }
+    EXPECT_EQ(passed, (std::vector{false, true, true}));
 }
 
 }  // namespace

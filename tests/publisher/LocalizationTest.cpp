@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "publisher/localization/LocalizationData.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -139,8 +140,8 @@ TEST_F(Translations, ASwitchReachesLabelsButNotTranslators) {
              .Instantiate();
     Frames(1);
     Localization::SetLanguage("ENGLISH");
-    EXPECT_EQ(root.Child(0)->Get<Label>()->Text(), "Wall");
-    EXPECT_EQ(root.Child(1)->Get<Label>()->Text(), "Mauer");
+    EXPECT_EQ(Found(root.Child(0)->Get<Label>()).Text(), "Wall");
+    EXPECT_EQ(Found(root.Child(1)->Get<Label>()).Text(), "Mauer");
 
     Localization::SetLongestStringMode(true);
     EXPECT_EQ(Localization::GetTranslation("Wall"), "Mauer");

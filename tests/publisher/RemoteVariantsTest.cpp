@@ -7,6 +7,7 @@
 #include "publisher/Kestrum.h"
 #include "publisher/core/PreferenceStore.h"
 #include "publisher/core/RemoteRecordFile.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -34,7 +35,7 @@ protected:
         SeedGameRandom(seed);
     }
 
-    static bool TalentOn() { return Kestrum::GetItem("Controller")->Find("Talent")->AsBool(); }
+    static bool TalentOn() { return Found(Kestrum::GetItem("Controller")->Find("Talent")).AsBool(); }
 };
 
 TEST_F(RemoteVariantsTest, AnInstallKeepsItsVariantAndItsRecordsFollowIt) {
@@ -44,7 +45,7 @@ TEST_F(RemoteVariantsTest, AnInstallKeepsItsVariantAndItsRecordsFollowIt) {
         const std::string variant = Kestrum::GetVariant("Growth");
         seen.insert(variant);
         EXPECT_EQ(TalentOn(), variant == "Tree") << seed;
-        EXPECT_TRUE(Kestrum::GetItem("Controller")->Find("Fund")->AsBool()) << "fields it does not change stay";
+        EXPECT_TRUE(Found(Kestrum::GetItem("Controller")->Find("Fund")).AsBool()) << "fields it does not change stay";
         EXPECT_EQ(Kestrum::GetItem("Extra").has_value(), variant == "Manor") << "a variant may add a record";
 
         Restart();

@@ -69,8 +69,14 @@ TEST_F(LocalStoreTest, AnswersEveryRequestOnceAndLater) {
     EXPECT_TRUE(UserPurchasedProducts::All().empty());
 
     Kestrum::Purchase(Bundle("gems"));
+    Tap("Close");
+    EXPECT_EQ(Heard(), "gems failed 4;") << "the close button declines like Cancel";
+    EXPECT_TRUE(UserPurchasedProducts::All().empty());
+
+    Kestrum::Purchase(Bundle("gems"));
     Tap("Buy");
     EXPECT_EQ(Heard(), "gems bought;");
+    EXPECT_EQ(UserPurchasedProducts::All().size(), 1u);
     EXPECT_EQ(Kestrum::GetLocalizedProductPrice("fund"), "10.05 EUR");
     EXPECT_EQ(Kestrum::GetLocalizedProductPrice("moon"), "");
 }

@@ -1,5 +1,7 @@
 #include "publisher/web/WebRequest.h"
 
+#include <gmock/gmock.h>
+
 #include "support/EngineTest.h"
 #include "support/LoopbackServers.h"
 
@@ -46,6 +48,13 @@ TEST_F(WebRequests, ExactlyOneCallbackAnswers) {
     EXPECT_EQ(heard, "success 404");
     EXPECT_TRUE(LoggedError("/nowhere answered 404"));
     EXPECT_TRUE(WebRequest::HadErrors(Await(WebRequest::GetAsync(url + "/nowhere"))));
+}
+
+TEST_F(WebRequests, ASilentServerFailsInTime) {
+    WebRequest::Timeout() = 1;
+    const LoopbackSocket silent(SOCK_STREAM, [](int) { usleep(10000); });
+    const std::string address = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/echo";
+    EXPECT_THAT(Await(WebRequest::PostAsync(address, "{}")).error, testing::HasSubstr("timed out"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "publisher/yolt/signals/YoltAdsSignalsCollector.h"
 #include "publisher/yolt/signals/YoltAmbrel.h"
 #include "publisher/yolt/signals/YoltPublisherSignals.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -100,16 +101,16 @@ TEST_F(Signals, TheAdHistoryCountsFollowAScriptedSeries) {
     EXPECT_EQ(Member("has_last_click"), R"({"fs":1,"rv":0})");
     EXPECT_EQ(Member("rv_click_count_since_install") + Member("fs_click_count_since_install"), "11");
     EXPECT_EQ(Member("count_req"), "8");
-    const Data ads = *Parsed().Find("last_x_session_desc");
+    const Data ads = Found(Parsed().Find("last_x_session_desc"));
     std::string durations;
-    for (const Data& ad : ads.Items()) durations += ad.Find("duration")->AsText() + " ";
+    for (const Data& ad : ads.Items()) durations += Found(ad.Find("duration")).AsText() + " ";
     EXPECT_EQ(durations, "30 4 15 1 ");
 
     Restart();
     Start(true);
     EXPECT_EQ(Member("rev_gen") + Member("rev_gen_since_install"), R"({"fs":0.0,"rv":0.0}{"fs":0.125,"rv":1.75})");
     EXPECT_EQ(Member("rv_click_count_since_install") + Member("fs_click_count_since_install"), "11");
-    EXPECT_EQ(Parsed().Find("prev_x_session_desc")->Items().size(), 4u);
+    EXPECT_EQ(Found(Parsed().Find("prev_x_session_desc")).Items().size(), 4u);
     EXPECT_EQ(Member("first_x_session_desc"), Member("prev_x_session_desc"));
 }
 
@@ -121,7 +122,8 @@ TEST_F(Signals, TheListsKeepTwentyAdsAndAnAdSeenAgainIsUpdatedInPlace) {
     const auto ids = [](std::string_view key) {
         std::string text;
         const Data document = Parsed();
-        for (const Data& ad : document.Find(key)->Items()) text += ad.Find("crea_id")->AsText().substr(9) + ",";
+        for (const Data& ad : Found(document.Find(key)).Items())
+            text += Found(ad.Find("crea_id")).AsText().substr(9) + ",";
         return text;
     };
     EXPECT_EQ(ids("last_x_session_desc"), "3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,1,");
@@ -164,8 +166,8 @@ TEST_F(Signals, OnlyAKnownUserDefinedAppIsPromoted) {
         Analytics().OnAdIncident.Raise(incident);
         Play({.id = "x"});
         RequestLoad();
-        const Data last = Parsed().Find("last_x_session_desc")->Items().back();
-        EXPECT_EQ(last.Find("promoted_app_id") ? WriteJson(*last.Find("promoted_app_id")) : "absent", promoted);
+        const Data last = Found(Parsed().Find("last_x_session_desc")).Items().back();
+        EXPECT_EQ(last.Find("promoted_app_id") ? WriteJson(Found(last.Find("promoted_app_id"))) : "absent", promoted);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "publisher/yolt/YoltPreferences.h"
 #include "publisher/yolt/debugger/YoltDebuggerScreens.h"
 #include "publisher/yolt/signals/YoltAmbrel.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -85,7 +86,7 @@ struct Pages : YoltTest {
     /// The value beside a caption.
     static std::string Row(const std::string& caption) {
         const Node* row = World::Find(caption);
-        return row ? row->Find("Value")->Get<Label>()->Text() : "no row";
+        return row ? Found(Found(row->Find("Value")).Get<Label>()).Text() : "no row";
     }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "level/scene/LevelBackdrop.h"
 #include "model/rules/stats/RunValues.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(PullBrickTest, DiffersFromLevelPlayWhereTheModeSaysSo) {
     EXPECT_TRUE(Shows("1/7"));
     const Node* panels = ModeScene().GetNode().FindDeep("Panels");
     ASSERT_NE(panels, nullptr);
-    EXPECT_EQ(panels->Get<CanvasGroup>()->Alpha(), 1) << "the HUD is shown whatever the switch that hides it";
+    EXPECT_EQ(Found(panels->Get<CanvasGroup>()).Alpha(), 1) << "the HUD is shown whatever the switch that hides it";
 
     // The idle hint waits 5 s even on the very first wall.
     RunFor(2);

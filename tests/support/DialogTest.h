@@ -2,6 +2,7 @@
 
 #include "app/dialog/BaseDialog.h"
 #include "engine/ui/Label.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -43,7 +44,7 @@ public:
 
     /// The text of the first shown label at or below a node; empty when there is none.
     static std::string TextOf(std::string_view path) {
-        const Label* label = IsShown(path) ? World::Find(path)->GetInChildren<Label>(false) : nullptr;
+        const Label* label = IsShown(path) ? Found(World::Find(path)).GetInChildren<Label>(false) : nullptr;
         return label ? label->Text() : "";
     }
 

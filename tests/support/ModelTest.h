@@ -25,6 +25,15 @@ public:
     static int64_t Held(const std::string& propID) { return User().PropCount(propID); }
     /// The whole record as it would be saved.
     static std::string RecordText() { return WriteJson(ToData<DataModel>(User())); }
+    /// Stops the record's countdowns, which run second by second, so that only what the player does changes it.
+    static void StopTheRecordsClock() { Running().RemoveAllScheduler(); }
+    /// Where two records part, for a message; empty when they are the same.
+    static std::string FirstDifference(const std::string& was, const std::string& is) {
+        const auto [at, other] = std::ranges::mismatch(was, is);
+        if (at == was.end() && other == is.end()) return "";
+        const size_t from = static_cast<size_t>(std::max<ptrdiff_t>(0, at - was.begin() - 40));
+        return "was ..." + was.substr(from, 100) + "\nis  ..." + is.substr(from, 100);
+    }
 
     /// Replaces a table, named like its file, until the test ends, across restarts. Columns that are not named stay
     /// empty: `SetTable("Prop", "Id|Type", {"Gold|1", "Key|1"})`.

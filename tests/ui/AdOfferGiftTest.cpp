@@ -2,6 +2,7 @@
 #include "model/operations/Offers.h"
 #include "model/rules/shop/Ads.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -17,9 +18,9 @@ public:
     }
     void OpenPack(Bag parameters = {{"giftID", kPack}}) { Open(Constant::ShopAdGiftDialog, std::move(parameters)); }
     static std::string ClaimLook() {
-        return World::Find("ShopAdGiftDialog/Panel/Claim")->Get<Image>()->Sprite().Name();
+        return Found(Found(World::Find("ShopAdGiftDialog/Panel/Claim")).Get<Image>()).Sprite().Name();
     }
-    static float Fill() { return World::Find("Progress/Fill")->Get<Image>()->FillAmount(); }
+    static float Fill() { return Found(Found(World::Find("Progress/Fill")).Get<Image>()).FillAmount(); }
 };
 
 TEST_F(AdOfferGiftTest, TheAdsWatchedAnywhereFillThePackUpToWhatItNeeds) {
@@ -44,7 +45,7 @@ TEST_F(AdOfferGiftTest, EveryOpeningIsReportedAndOnlyAPushedOneRecordsThePush) {
     Arm();
     for (const bool pushed : {false, true}) {
         Sdk().reports.clear();
-        const int64_t pushes = User().mGiftPushInfos.Find(kPack)->pushTimes;
+        const int64_t pushes = Found(User().mGiftPushInfos.Find(kPack)).pushTimes;
         Bag parameters{{"giftID", kPack}};
         if (pushed) parameters.Set("isNotifyPushGift", false);
         OpenPack(parameters);
@@ -52,7 +53,7 @@ TEST_F(AdOfferGiftTest, EveryOpeningIsReportedAndOnlyAPushedOneRecordsThePush) {
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].data.Get("shop_type").ToString(), "ad_pack_shop");
         EXPECT_TRUE(opened[0].data.Get("isauto").ToBool());
-        EXPECT_EQ(User().mGiftPushInfos.Find(kPack)->pushTimes, pushes + (pushed ? 1 : 0));
+        EXPECT_EQ(Found(User().mGiftPushInfos.Find(kPack)).pushTimes, pushes + (pushed ? 1 : 0));
         Press("Close");
     }
 }
@@ -67,7 +68,7 @@ TEST_F(AdOfferGiftTest, TheCountdownShowsDaysHoursOrMinutesAndNoneForAnEndlessOf
     for (const auto& [secondsLeft, shown] : cases) {
         // An offer past its end is dropped by the runtime state; it comes again here.
         if (!User().mGiftPushInfos.Contains(kPack)) Arm();
-        User().mGiftPushInfos.Find(kPack)->limitTime = secondsLeft;
+        Found(User().mGiftPushInfos.Find(kPack)).limitTime = secondsLeft;
         OpenPack();
         EXPECT_EQ(IsShown("ShopAdGiftDialog/Panel/Stage/TimeLeft"), *shown != 0) << secondsLeft;
         if (*shown) {

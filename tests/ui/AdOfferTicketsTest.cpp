@@ -4,6 +4,7 @@
 #include "model/operations/Goods.h"
 #include "model/rules/shop/Ads.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -178,8 +179,8 @@ TEST_F(AdOfferTicketsTest, ClosingTheShopRunsItsCallback) {
 TEST_F(AdOfferTicketsTest, AnAdButtonShowsATicketWhileTheNextAdWillBeSkippedWithOne) {
     Open(Constant::CommonGetRewardDialog, {{"adRewardType", AdRewardType::Physical}});
     const auto sign = [] {
-        const AdItem* item = World::Find("Watch")->GetInChildren<AdItem>();
-        return item ? item->GetNode().Get<Image>()->Sprite().Name() : std::string("none");
+        const AdItem* item = Found(World::Find("Watch")).GetInChildren<AdItem>();
+        return item ? Found(item->GetNode().Get<Image>()).Sprite().Name() : std::string("none");
     };
     EXPECT_EQ(sign(), "video");
     ApiHelper::UpdateProps(Constant::AdFreeCoupons, 1, ShowRewardEffectType::None, PropPosType::none);
@@ -193,7 +194,7 @@ TEST_F(AdOfferTicketsTest, AnAdButtonShowsATicketWhileTheNextAdWillBeSkippedWith
 
     ApiHelper::UpdateProps(Constant::AdFreeCoupons, 2, ShowRewardEffectType::None, PropPosType::none);
     User().BuyVip(VipType::FreeAd);
-    World::Find("Watch")->GetInChildren<AdItem>()->Init();
+    Found(Found(World::Find("Watch")).GetInChildren<AdItem>()).Init();
     EXPECT_EQ(sign(), "video") << "a card that spares all ads keeps the tickets";
 }
 

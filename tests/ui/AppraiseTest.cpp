@@ -2,6 +2,7 @@
 
 #include "engine/ui/TextInput.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 #include "support/LoopbackServers.h"
 
 namespace keld {
@@ -49,7 +50,7 @@ protected:
     /// Opens the form if it is not open, types `text` and presses "Send".
     void Send(const std::string& text) {
         if (!IsOpen(Constant::AppraiseDialog)) Open(Constant::AppraiseDialog);
-        World::Find("Input")->Get<TextInput>()->SetText(text);
+        Found(Found(World::Find("Input")).Get<TextInput>()).SetText(text);
         Press("Send");
     }
 
@@ -58,7 +59,7 @@ protected:
         EXPECT_TRUE(AwaitNetwork([] { return Shows(kSent) || Shows(kFailed); }));
     }
 
-    static std::string Typed() { return World::Find("Input")->Get<TextInput>()->Text(); }
+    static std::string Typed() { return Found(Found(World::Find("Input")).Get<TextInput>()).Text(); }
 
 private:
     std::mutex mMutex;

@@ -2,6 +2,7 @@
 #include "cells/EquipKeys.h"
 #include "engine/ui/Image.h"
 #include "level/controller/BattleManager.h"
+#include "support/Found.h"
 #include "ui/EquipmentTest.h"
 
 namespace keld {
@@ -20,7 +21,9 @@ protected:
         RunFor(kSettle);
     }
     static std::string Part(std::string_view path) { return fmt::format("EqInfoDialog/Panel/{}", path); }
-    static std::string PictureOf(std::string_view path) { return World::Find(path)->Get<Image>()->Sprite().Name(); }
+    static std::string PictureOf(std::string_view path) {
+        return Found(Found(World::Find(path)).Get<Image>()).Sprite().Name();
+    }
 };
 
 TEST_F(EquipmentDetailTest, ABagPieceCanOnlyBeWornAndWearingItReplacesTheWeakerOfTwoSlots) {

@@ -1,5 +1,6 @@
 #include "cells/EquipKeys.h"
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/EquipmentTest.h"
 #include "ui/hub/equipment/EquipMerge.h"
 
@@ -21,7 +22,7 @@ protected:
     }
     static std::string PictureOf(std::string_view path) {
         const Node* node = World::Find(path);
-        return node ? node->Get<Image>()->Sprite().Name() : "(none)";
+        return node ? Found(node->Get<Image>()).Sprite().Name() : "(none)";
     }
 
     static std::vector<int64_t> Pieces(const std::string& equipID, int count, const char* quality = "1") {

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "model/ApiHelper.h"
+#include "support/Found.h"
 #include "ui/EquipmentTest.h"
 
 namespace keld {
@@ -8,7 +9,9 @@ namespace {
 /// The equipment tab's page: its bag in two orders, its slots and totals, on the shipped tables.
 class EquipmentPageTest : public EquipmentTest {
 protected:
-    static std::string PictureOf(std::string_view path) { return World::Find(path)->Get<Image>()->Sprite().Name(); }
+    static std::string PictureOf(std::string_view path) {
+        return Found(Found(World::Find(path)).Get<Image>()).Sprite().Name();
+    }
 };
 
 TEST_F(EquipmentPageTest, TheBagSortsByRarityOrBySlotAndLeavesOutWornPiecesAndMaterials) {

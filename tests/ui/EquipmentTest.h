@@ -3,6 +3,7 @@
 #include "cells/EqItemCtrl.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 
 namespace keld {
@@ -22,10 +23,10 @@ public:
         piece->quality = quality;
         return piece->equipUid;
     }
-    static EquipInfo& Piece(int64_t uid) { return *User().FindEquip(uid); }
+    static EquipInfo& Piece(int64_t uid) { return Found(User().FindEquip(uid)); }
     static void Wear(int64_t uid) { ApiHelper::OnWarEquip(uid); }
     static EquipSlotInfo& Slot(int slotType) {
-        return *User().mEquipSlotInfoDic.Find(static_cast<EquipSlotType>(slotType));
+        return Found(User().mEquipSlotInfoDic.Find(static_cast<EquipSlotType>(slotType)));
     }
 
     static void Send(const char* route, Value payload = {}) { MessageManager::Instance().EmitMessage(route, payload); }
@@ -41,7 +42,7 @@ public:
         for (int place = 1;; ++place) {
             const std::string path = fmt::format("{}Piece{}", grid, place);
             if (!IsShown(path)) return uids;
-            uids.push_back(World::Find(path)->Get<EqItemCtrl>()->Uid());
+            uids.push_back(Found(Found(World::Find(path)).Get<EqItemCtrl>()).Uid());
         }
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/Event.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 
 namespace keld {
@@ -30,7 +31,7 @@ protected:
     }
     static int Waiting() { return User().mTrainEventInfos.Size(); }
     static bool IsEventOpen() { return IsOpen(Constant::EventDialog); }
-    static Rig& Bubble() { return *World::Find("Bubble/Pop")->Get<Rig>(); }
+    static Rig& Bubble() { return Found(Found(World::Find("Bubble/Pop")).Get<Rig>()); }
 
     /// Takes the free option and collects its reward.
     void Choose() {
@@ -80,14 +81,14 @@ TEST_F(EventBubbleTest, ATapOpensTheFirstEventButNotOverAnotherDialog) {
     EXPECT_FALSE(IsEventOpen()) << "no event is new";
 
     Open(Constant::ShowRewardDialog, {{"rewardList", GoodsList{GoodsInfo::OfProp("Gold", 1)}}});
-    CallUpwards(*World::Find("Bubble"), "ButtonClick");
+    CallUpwards(Found(World::Find("Bubble")), "ButtonClick");
     RunFor(kSettle);
     EXPECT_FALSE(IsEventOpen()) << "another dialog is open";
     Press("Collect");
 
     Press("Bubble");
     ASSERT_TRUE(IsEventOpen());
-    EXPECT_EQ(Dialogs().GetDialog(Constant::EventDialog)->GetParameter("eventUid").ToLong(), -100);
+    EXPECT_EQ(Found(Dialogs().GetDialog(Constant::EventDialog)).GetParameter("eventUid").ToLong(), -100);
 }
 
 TEST_F(EventBubbleTest, AfterAChoiceTheNextEventFollowsOnceItsRewardListHasClosed) {
@@ -141,7 +142,7 @@ TEST_F(EventBubbleTest, NothingOpensWhileThePageIsOnItsWayToAChapter) {
     RunFor(2);
     WriteAsset("Scene/Next.xml", "<Node/>");
     SceneHelper::Instance()->LoadSceneAsyncNoMark("Next");
-    CallUpwards(*World::Find("Bubble"), "ButtonClick");
+    CallUpwards(Found(World::Find("Bubble")), "ButtonClick");
     EXPECT_FALSE(IsEventOpen()) << "the dialog would be carried into the chapter";
 }
 

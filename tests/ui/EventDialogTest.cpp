@@ -1,4 +1,5 @@
 #include "engine/scene/Event.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 
 namespace keld {
@@ -131,7 +132,7 @@ TEST_F(EventDialogTest, ClosingKeepsTheEventAndAChoiceIsTakenOnce) {
 
     OpenEvent(kFarmer, 3);
     // The dialog runs on while it closes: what reaches it in that time must not take the event again.
-    Node& agree = *World::Find("Agree");
+    Node& agree = Found(World::Find("Agree"));
     EXPECT_TRUE(CallUpwards(agree, "ButtonClick", "agree"));
     AddEvent(kFarmer, 1);
     CallUpwards(agree, "ButtonClick", "agree");

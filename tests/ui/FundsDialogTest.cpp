@@ -1,6 +1,8 @@
+#include "app/dialog/PopComponent.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -32,7 +34,7 @@ protected:
         std::vector<std::string> goals;
         for (const VisibleNode& shown : VisibleUi()) {
             if (shown.node->Name() == "Next")
-                goals.push_back(shown.node->Parent()->Find("Badge")->GetInChildren<Label>()->Text());
+                goals.push_back(Found(Found(shown.node->Parent()->Find("Badge")).GetInChildren<Label>()).Text());
         }
         return goals;
     }
@@ -56,6 +58,37 @@ TEST_F(FundsDialogTest, ThePassCountsCompletedTiersAndSellsTheScoreMissingAtTheF
     EXPECT_EQ(Held("TaskScore"), 350);
     EXPECT_EQ(TextOf("BattlePass/Header/Column/Row/Stage"), "3");
     EXPECT_EQ(Frontiers(), std::vector<std::string>{"4"});
+}
+
+/// The question costs diamonds, so each way to say no leaves the record alone and the screen open.
+TEST_F(FundsDialogTest, ThePointsQuestionIsDeclinedByCancelByCloseAndByEsc) {
+    User().SetProp("TaskScore", 200);
+    StopTheRecordsClock();
+    OpenFund(FundsType::Score);
+    const std::vector<std::pair<const char*, std::function<void()>>> declines{
+        {"Cancel", [this] { Press("Cancel"); }},
+        {"Close", [this] { Press("Close"); }},
+        {"Esc",
+         [this] {
+             Input::PushKeyPress(Key::Escape);
+             RunFor(kSettle);
+         }},
+    };
+    for (const auto& [way, decline] : declines) {
+        const std::string before = RecordText();
+        Press("BuyScore");
+        ASSERT_TRUE(PopComponent::Instance()->IsOpen()) << way;
+        decline();
+        EXPECT_FALSE(PopComponent::Instance()->IsOpen()) << way;
+        EXPECT_EQ(FirstDifference(before, RecordText()), "") << way;
+        EXPECT_TRUE(IsOpen(Constant::FundsDialog)) << way << ": only the question goes";
+    }
+    Press("BuyScore");
+    Press("OK");
+    Input::PushKeyPress(Key::Escape);
+    RunFor(kSettle);
+    EXPECT_EQ(Held("Diamond"), 625) << "one answer spends once";
+    EXPECT_FALSE(IsOpen(Constant::FundsDialog));
 }
 
 /// With every tier done no row holds the frontier, and the shared button must not stay on an old row.
@@ -128,7 +161,8 @@ TEST_F(FundsDialogTest, TheListFollowsTheFrontierOnceItHasPassedTheFirstRows) {
     for (const auto& [chapter, position] : {std::pair{0, 1.0f}, {2, 1.0f}, {5, 0.625f}, {8, 0.25f}}) {
         User().mChapterID = chapter;
         OpenFund(FundsType::Chapter);
-        EXPECT_FLOAT_EQ(World::Find("ChapterFund/Rows")->Get<ScrollView>()->NormalizedPosition().y, position)
+        EXPECT_FLOAT_EQ(Found(Found(World::Find("ChapterFund/Rows")).Get<ScrollView>()).NormalizedPosition().y,
+                        position)
             << chapter;
         Press("Close");
     }

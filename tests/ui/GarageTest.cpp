@@ -2,6 +2,7 @@
 #include "config/StaticDataInterface.h"
 #include "model/ApiHelper.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 #include "ui/hub/garage/CarItem.h"
 
 namespace keld {
@@ -29,7 +30,9 @@ protected:
         User().mCarInfoDic.Set(carID, {.carID = carID, .level = level, .isNew = false});
     }
 
-    static Color ColorOf(std::string_view path) { return World::Find(path)->GetInChildren<Label>(false)->GetColor(); }
+    static Color ColorOf(std::string_view path) {
+        return Found(Found(World::Find(path)).GetInChildren<Label>(false)).GetColor();
+    }
 
     int mCarChanges = 0;
 };
@@ -40,11 +43,11 @@ TEST_F(GarageTest, ListsEveryCarInTableOrderAndShowsTheCarOnWarFirst) {
     Own("1003", 4);
     OpenGarage();
     std::vector<std::string> cars;
-    for (const CarItem* cell : World::Find("Cars")->GetAllInChildren<CarItem>()) cars.push_back(cell->CarID());
+    for (const CarItem* cell : Found(World::Find("Cars")).GetAllInChildren<CarItem>()) cars.push_back(cell->CarID());
     EXPECT_EQ(cars, (std::vector<std::string>{"1001", "1002", "1006", "1003", "1007", "1004", "1005"}));
     std::vector<int> unlockChapters;
     for (const std::string& id : cars)
-        unlockChapters.push_back(StaticDataInterface::Car().GetCarData(id)->UnlockChapterID);
+        unlockChapters.push_back(Found(StaticDataInterface::Car().GetCarData(id)).UnlockChapterID);
     EXPECT_TRUE(std::ranges::is_sorted(unlockChapters)) << "the list reads in the order the trucks open";
     EXPECT_EQ(TextOf("Owned"), "2/7");
     EXPECT_EQ(TextOf("CarName"), "Rusty Hauler");
@@ -163,7 +166,7 @@ TEST_F(GarageTest, AnUpgradePaysPartsAndPlaysItsEffect) {
     OpenGarage();
     EXPECT_TRUE(IsShown("Car1001/RedDot"));
     Press("UpLv");
-    EXPECT_EQ(User().mCarInfoDic.Find("1001")->level, 2);
+    EXPECT_EQ(Found(User().mCarInfoDic.Find("1001")).level, 2);
     EXPECT_EQ(Held("CarPiece"), 15);
     EXPECT_TRUE(IsShown("UpgradeEffect"));
     EXPECT_TRUE(Shows("Upgrade successful"));

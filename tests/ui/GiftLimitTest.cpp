@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 #include "ui/shop/gifts/OfferTime.h"
 
 namespace keld {
@@ -40,14 +41,14 @@ TEST_F(GiftLimitTest, APackWithRolledContentsIsSoldOutOnceItsOfferIsGone) {
 
 TEST_F(GiftLimitTest, ACarLeadsTheOfferDrivingInPlaceOfItsCell) {
     User().AddGiftPushInfo("CarGift");
-    const int pushes = User().mGiftPushInfos.Find("CarGift")->pushTimes;
+    const int pushes = Found(User().mGiftPushInfos.Find("CarGift")).pushTimes;
     Open(Constant::ShopLimitGiftDialog, {{"giftID", "CarGift"}, {"isNotifyPushGift", false}});
     EXPECT_TRUE(IsShown("OpenMainMsg/Car"));
     EXPECT_FALSE(IsShown("MainReward"));
     EXPECT_EQ(TextOf("MainName"), "Void Runner");
     EXPECT_EQ(CountShown("Goods"), 3) << "the car is among the rewards too";
     EXPECT_EQ(TextOf("Was"), "$49.99");
-    EXPECT_EQ(User().mGiftPushInfos.Find("CarGift")->pushTimes, pushes + 1) << "the parameter counts by presence";
+    EXPECT_EQ(Found(User().mGiftPushInfos.Find("CarGift")).pushTimes, pushes + 1) << "the parameter counts by presence";
 
     Press("Buy");
     EXPECT_EQ(Sdk().purchases, std::vector<std::string>{"CarGift"});
@@ -58,7 +59,7 @@ TEST_F(GiftLimitTest, ACarLeadsTheOfferDrivingInPlaceOfItsCell) {
 TEST_F(GiftLimitTest, TheOffersGlowBreathesOutAndInForAsLongAsItIsShown) {
     User().AddGiftPushInfo("CarGift");
     Open(Constant::ShopLimitGiftDialog, {{"giftID", "CarGift"}});
-    const auto alpha = [] { return World::Find("Main/Rays")->Get<Image>()->GetColor().a; };
+    const auto alpha = [] { return Found(Found(World::Find("Main/Rays")).Get<Image>()).GetColor().a; };
     RunFor(1.2f - kSettle);
     EXPECT_NEAR(alpha(), 0.2f, 0.02f) << "out in 1.2 s";
     RunFor(1.2f);
@@ -95,7 +96,7 @@ TEST_F(GiftLimitTest, TheListLeavesOutTheThreeDayGiftAndTheAdPackAndMarksWhatIsS
     EXPECT_EQ(CountShown("LimitGiftItem"), 2) << "the bought row stays";
     Press("Buy");
     EXPECT_EQ(Sdk().purchases.size(), 1u) << "a second tap only says it is sold out";
-    User().mGiftPushInfos.Find("OneSEquipGift")->limitTime = 1;
+    Found(User().mGiftPushInfos.Find("OneSEquipGift")).limitTime = 1;
     RunFor(3);
     EXPECT_EQ(CountShown("LimitGiftItem"), 1) << "a row whose time ran out goes";
 }

@@ -1,6 +1,7 @@
 #include "app/util/Utils.h"
 #include "engine/ui/Label.h"
 #include "model/rules/common/TimeTexts.h"
+#include "support/Found.h"
 #include "ui/ShopTest.h"
 #include "ui/shop/gifttab/GiftLineItem.h"
 #include "ui/shop/gifttab/TimeRefreshGift.h"
@@ -38,21 +39,20 @@ protected:
 
     /// Scrolls the gift tab so that a block is at the top, and taps a control in it.
     void PressIn(const char* block, std::string_view path) {
-        auto& page = *World::Find("ValueGiftPanel")->Get<ShopSubPage>();
-        page.SetPosY(page.PosYOf(World::Find(block)));
+        Found(Found(World::Find("ValueGiftPanel")).Get<ShopSubPage>()).ScrollToBlock(block);
         RunFor(0.2f);
         PressAt(path);
     }
 
     static std::vector<std::string> DailyNames() {
         std::vector<std::string> names;
-        for (const GiftLineItem* row : World::Find("DailyGifts")->Get<TimeRefreshGift>()->ShownRows())
-            names.push_back(row->GetNode().FindDeep("Name")->Get<Label>()->Text());
+        for (const GiftLineItem* row : Found(Found(World::Find("DailyGifts")).Get<TimeRefreshGift>()).ShownRows())
+            names.push_back(Found(Found(row->GetNode().FindDeep("Name")).Get<Label>()).Text());
         return names;
     }
 
     static const Node* DailyRow(size_t k) {
-        return &World::Find("DailyGifts")->Get<TimeRefreshGift>()->ShownRows().at(k)->GetNode();
+        return &Found(Found(World::Find("DailyGifts")).Get<TimeRefreshGift>()).ShownRows().at(k)->GetNode();
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(GiftTabTest, TheCarouselStartsAtTheLatestOpenPackAndStepsToTheOthers) {
     EXPECT_EQ(std::ranges::count_if(VisibleUi(),
                                     [](const VisibleNode& shown) {
                                         return shown.node->Name() == "Goods" &&
-                                               shown.node->IsUnder(*World::Find("ChapterGifts"));
+                                               shown.node->IsUnder(Found(World::Find("ChapterGifts")));
                                     }),
               4);
 }
@@ -112,7 +112,7 @@ TEST_F(GiftTabTest, ADailyGiftCountsDownItsPurchasesAndIsThenSoldOut) {
     EXPECT_FALSE(IsShown("DailyGifts/Rows/Gift1/Buy/Price"));
     PressIn("DailyGifts", "DailyGifts/Rows/Gift1/Buy/SoldOut");
     EXPECT_TRUE(Shows("The product is sold out."));
-    EXPECT_EQ(User().FindShopGift(ShopGiftType::DialyGift, "DailyGift_1")->buyCount, 2);
+    EXPECT_EQ(Found(User().FindShopGift(ShopGiftType::DialyGift, "DailyGift_1")).buyCount, 2);
     EXPECT_EQ(Sdk().purchases.size(), 2u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(GiftTabTest, ACancelledPurchaseChangesNothing) {
     OpenGifts();
     PressIn("DailyGifts", "DailyGifts/Rows/Gift1/Buy/Price");
     EXPECT_EQ(DailyNames(), std::vector<std::string>{"Daily Supplies(2/2)"});
-    EXPECT_EQ(User().FindShopGift(ShopGiftType::DialyGift, "DailyGift_1")->buyCount, 0);
+    EXPECT_EQ(Found(User().FindShopGift(ShopGiftType::DialyGift, "DailyGift_1")).buyCount, 0);
     EXPECT_FALSE(IsOpen(Constant::ShowRewardDialog));
 }
 
@@ -130,17 +130,17 @@ TEST_F(GiftTabTest, ACancelledPurchaseChangesNothing) {
 TEST_F(GiftTabTest, WhatDoesNotFitIsPassedOverAndTheRestShown) {
     AddRows("ShopGift", kGiftColumns,
             {"Unlimited|p.unlimited|2|Open Pack|99|-1|0||10%|1|Gold|100|0",
-             "NoQuota|p.noquota|2|Free Pack|99|0|0||10%|1|Gold|100|0",  //
-             "Empty|p.empty|2|Empty Pack|99|1|0||10%||||0",             //
-             "Later|p.later|2|Later Pack|99|1|0|9|10%|1|Gold|100|0",    //
-             "Odd|p.odd|2|Odd Pack|99|1|1|soon|10%|1|Gold|100|0",       //
+             "NoQuota|p.noquota|2|Closed Pack|99|0|0||10%|1|Gold|100|0",  //
+             "Empty|p.empty|2|Empty Pack|99|1|0||10%||||0",               //
+             "Later|p.later|2|Later Pack|99|1|0|9|10%|1|Gold|100|0",      //
+             "Odd|p.odd|2|Odd Pack|99|1|1|soon|10%|1|Gold|100|0",         //
              "Diamonds_7|p.d7|4|Heap of Diamonds|99|-1|0|||1|Diamond|10|0"});
     const struct {
         std::vector<std::string> gifts;
         std::vector<std::string> shown;
         const char* logged;
     } cases[] = {
-        {{"Unlimited", "NoQuota"}, {"Open Pack", "Free Pack"}, ""},
+        {{"Unlimited", "NoQuota"}, {"Open Pack", "Closed Pack(0/0)"}, ""},
         {{"Empty"}, {"Empty Pack(1/1)"}, "gives nothing"},
         {{"Gone", "Later", "Odd", "DailyGift_1"}, {"Daily Supplies(2/2)"}, "ShopGift has no row"},
         // More gifts than the rows made so far, then fewer: rows are added, and the surplus hidden.
@@ -161,11 +161,12 @@ TEST_F(GiftTabTest, WhatDoesNotFitIsPassedOverAndTheRestShown) {
         EXPECT_NE(errors.find("mGiftGoodBuyItems"), std::string::npos) << "six cells for seven packs";
         EXPECT_TRUE(IsShown("DiamondPacks/Packs/Pack6"));
     }
-    for (size_t k : {0u, 1u}) {
+    // No limit is never sold out; a limit of none is sold out at once.
+    for (const auto& [k, isSoldOut] : {std::pair{0u, false}, {1u, true}}) {
         Offer(ShopGiftType::DialyGift, {"Unlimited", "NoQuota"});
         ReopenGifts();
-        EXPECT_TRUE(DailyRow(k)->FindDeep("Price")->IsActive()) << "no limit is never sold out";
-        EXPECT_FALSE(DailyRow(k)->FindDeep("SoldOut")->IsActive());
+        EXPECT_EQ(Found(DailyRow(k)->FindDeep("Price")).IsActive(), !isSoldOut) << k;
+        EXPECT_EQ(Found(DailyRow(k)->FindDeep("SoldOut")).IsActive(), isSoldOut) << k;
     }
     TakeErrors();
     Press("StoreTab");
@@ -186,7 +187,7 @@ TEST_F(GiftTabTest, TheFreePackIsClaimedOnceADayAndTheBonusLastsUntilTheFirstPur
     RunFor(kSettle);
     EXPECT_TRUE(IsShown("Pack1/Buy/Claimed"));
     EXPECT_FALSE(IsShown("Pack1/Buy/Price/RedDot"));
-    EXPECT_EQ(World::Find("Pack1/Buy/Price/Content/Text")->Get<Label>()->Text(), "");
+    EXPECT_EQ(Found(Found(World::Find("Pack1/Buy/Price/Content/Text")).Get<Label>()).Text(), "");
     EXPECT_FALSE(IsShown("GiftTab/RedDot"));
 
     PressIn("DiamondPacks", "Pack2/Buy/Price");

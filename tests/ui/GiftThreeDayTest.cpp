@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "model/GameFunction.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -16,7 +17,7 @@ protected:
         Sdk().prices.Set("keldrimstow.threedaygift2", "$4.99");
     }
 
-    static std::string ButtonPicture() { return World::Find("Buy")->Get<Image>()->Sprite().Name(); }
+    static std::string ButtonPicture() { return Found(Found(World::Find("Buy")).Get<Image>()).Sprite().Name(); }
     static bool IsClaimedDay(int day) { return IsShown(fmt::format("Day{}/Claimed", day)); }
     static bool IsToday(int day) { return IsShown(fmt::format("Day{}/Today", day)); }
 };

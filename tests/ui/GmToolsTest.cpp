@@ -4,6 +4,7 @@
 #include "config/GeneralTables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/gm/GMPropWidget.h"
 #include "ui/hub/gm/GameDMDebugScene.h"
@@ -21,12 +22,12 @@ protected:
     GmToolsTest() { Settings().GM_TOOL_ENBALE = true; }
 
     static TextInput& Description(int slot) {
-        return *World::Find(fmt::format("Slot{}/Description", slot))->Get<TextInput>();
+        return Found(Found(World::Find(fmt::format("Slot{}/Description", slot))).Get<TextInput>());
     }
     /// Presses a slot's button, which may lie below the fold.
     void Slot(int slot, const std::string& button, const std::string& text = "") {
         if (!text.empty()) Description(slot).SetText(text);
-        CallUpwards(*World::Find(fmt::format("Slot{}/{}", slot, button)),
+        CallUpwards(Found(World::Find(fmt::format("Slot{}/{}", slot, button))),
                     button == "Save" ? "AddSaveKey" : "RemoveSaveKey", std::to_string(slot));
         RunFor(kSettle);
     }
@@ -70,7 +71,7 @@ TEST_F(GmToolsTest, EachCellGrantsItsPropOrItsPieceAtTheQualityItShows) {
     // Reopened, so the random qualities are new ones.
     ASSERT_EQ(pieces.size(), equipRows.size());
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const std::string quality = pieces[i]->Get<GMPropWidget>()->EquipQuality();
+        const std::string quality = Found(pieces[i]->Get<GMPropWidget>()).EquipQuality();
         EXPECT_TRUE(quality == "4" || quality == "5");
         if (!equipRows[i]->SSSEffectID.empty()) {
             EXPECT_EQ(quality, "4");
@@ -157,9 +158,9 @@ protected:
         EXPECT_TRUE(found) << caption;
         return *found;
     }
-    void Click(const std::string& caption) { Widget(caption).GetInChildren<Button>()->mOnClick(); }
+    void Click(const std::string& caption) { Found(Widget(caption).GetInChildren<Button>()).mOnClick(); }
     void Enter(const std::string& caption, const std::string& text) {
-        Widget(caption).GetInChildren<TextInput>()->SetText(text);
+        Found(Widget(caption).GetInChildren<TextInput>()).SetText(text);
         Click(caption);
     }
 
@@ -173,7 +174,7 @@ TEST_F(CheatPageTest, SixClosedGroupsUnderTheirTitles) {
     for (int i = 0; i < mArea->ChildCount(); ++i) titles.push_back(mArea->Child(i)->Name());
     EXPECT_EQ(titles, (std::vector<std::string>{"Time Management", "Level Management", "Item Management",
                                                 "Skill Fragment", "Equipment", "Battle Green Bg"}));
-    for (int i = 0; i < mArea->ChildCount(); ++i) EXPECT_FALSE(mArea->Child(i)->Find("Group")->IsActiveSelf());
+    for (int i = 0; i < mArea->ChildCount(); ++i) EXPECT_FALSE(Found(mArea->Child(i)->Find("Group")).IsActiveSelf());
     EXPECT_EQ(mPage.GetTitle(), "Cheat Meau");
 }
 

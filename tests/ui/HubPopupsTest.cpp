@@ -1,4 +1,5 @@
 #include "model/GuideState.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 #include "ui/hub/main/MainScene.h"
 
@@ -42,7 +43,7 @@ TEST_F(HubPopupsTest, NewSkillsAreShownOnceAndNotDuringTheTutorial) {
 
 TEST_F(HubPopupsTest, TheAdPackOpensOnceAVisitOverTheMainPageWhenAllItsAdsAreWatched) {
     const std::string pack = "AdPack_Car";
-    const int ads = StaticDataInterface::ShopGift().GetShopGiftData(pack)->BuyCount;
+    const int ads = Found(StaticDataInterface::ShopGift().GetShopGiftData(pack)).BuyCount;
     Remote().mRemoteConfigAdPackShow.IsOpenAdGift = true;
     User().AddGiftPushInfo(pack);
     for (int i = 1; i < ads; ++i) User().BuyShopGift(ShopGiftType::AdPack, pack);
@@ -69,7 +70,7 @@ TEST_F(HubPopupsTest, TheRatingPromptIsQueuedOnceAChapterIsWon) {
     EXPECT_EQ(rated(), 0);
 
     User().mChapterID = 2;
-    World::Find("Hub")->Destroy();
+    Found(World::Find("Hub")).Destroy();
     Node::Create("Hub").Add<MainScene>();
     EXPECT_EQ(rated(), 1);
 }

@@ -1,5 +1,6 @@
 #include "cells/GoodsItem.h"
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 
 namespace keld {
@@ -38,7 +39,9 @@ protected:
         return counts;
     }
 
-    static std::string PictureOf(std::string_view path) { return World::Find(path)->Get<Image>()->Sprite().Name(); }
+    static std::string PictureOf(std::string_view path) {
+        return Found(Found(World::Find(path)).Get<Image>()).Sprite().Name();
+    }
 };
 
 TEST_F(IdleRewardsTest, ShowsRatesTimeAndWhatTheTimeHasEarned) {
@@ -61,7 +64,7 @@ TEST_F(IdleRewardsTest, ShowsRatesTimeAndWhatTheTimeHasEarned) {
     User().mOnHookCumulativeTime = kCap;
     RunFor(1.1f);
     EXPECT_EQ(TextOf("Gathered"), "Reaching the maximum duration limit");
-    EXPECT_EQ(World::Find("Gathered/Fill")->Get<Image>()->FillAmount(), 1);
+    EXPECT_EQ(Found(Found(World::Find("Gathered/Fill")).Get<Image>()).FillAmount(), 1);
     EXPECT_EQ(User().mOnHookCumulativeTime, kCap) << "the time stops at its cap";
 }
 

@@ -2,6 +2,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/ui/CanvasGroup.h"
 #include "model/GameFunction.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/main/MainOffers.h"
 
@@ -49,7 +50,8 @@ TEST_F(MainButtonsTest, TheThreeDayWindowOpensOnTheFirstVisitAndClosesAfterItsDa
         EXPECT_EQ(CountsDown("NewGift/Countdown"), countsDown) << pushRow << " after " << daysLater << " days";
         const bool loops = std::string_view(pushRow).ends_with("1");
         if (const Node* countdown = World::Find("NewGift/Countdown")) {
-            EXPECT_EQ(countdown->Get<CanvasGroup>()->Alpha(), loops ? 0 : 1) << "a looping window shows no countdown";
+            EXPECT_EQ(Found(countdown->Get<CanvasGroup>()).Alpha(), loops ? 0 : 1)
+                << "a looping window shows no countdown";
         }
     }
 }
@@ -117,8 +119,8 @@ TEST_F(MainButtonsTest, TimedOffersGetButtonsInTheirOrderButTheThreeDayGiftChapt
     EnterHub();
     const auto offersIn = [](const char* column) {
         std::vector<std::string> names;
-        for (const Node* button : World::Find(column)->Children()) {
-            if (button->IsActive()) names.push_back(button->Find("Name")->Get<Label>()->Text());
+        for (const Node* button : Found(World::Find(column)).Children()) {
+            if (button->IsActive()) names.push_back(Found(Found(button->Find("Name")).Get<Label>()).Text());
         }
         return names;
     };

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/main/BuildShowItem.h"
 #include "ui/hub/main/ChapterProgress.h"
@@ -23,7 +24,7 @@ protected:
     }
 
     static std::vector<SpriteRenderer*> Tiles() {
-        return World::Find("Background")->GetAllInChildren<SpriteRenderer>();
+        return Found(World::Find("Background")).GetAllInChildren<SpriteRenderer>();
     }
 };
 
@@ -108,6 +109,33 @@ TEST_F(MainDialogTest, OneTapClaimsEveryBoxThatIsDueAndALockedOneShowsAPreview) 
     EXPECT_EQ(Held("Gold"), 21);
 }
 
+/// A prompt that waits for a quiet moment must not come while a box opens, or the box's rewards would cover it. The
+/// hub serves its queue once a second, so the tap comes at four moments of that second.
+TEST_F(MainDialogTest, APromptThatWaitsForAQuietMomentNeverEndsUnderABoxsRewards) {
+    Settings().FIVE_START_ENABLED = true;
+    User().mChapterLevelID = 1;
+    for (const float moment : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        User().mHaveGetChapterLevelBoxDic.Clear();
+        User().mIsShowFiveStar = false;
+        EnterHub();
+        RunFor(moment);
+        ASSERT_TRUE(Tap("Box1")) << moment;
+        Running().ShowFiveStarDialog();
+        RunFor(3);
+        const BaseDialog* rewards = Dialogs().GetDialog(Constant::ShowRewardDialog);
+        const BaseDialog* prompt = Dialogs().GetDialog(Constant::FiveStarAppraiseDialog);
+        ASSERT_TRUE(rewards) << moment;
+        if (prompt) {
+            EXPECT_GT(prompt->GetNode().SiblingIndex(), rewards->GetNode().SiblingIndex()) << moment;
+        }
+        Press("Collect");
+        RunFor(1.5f);
+        EXPECT_TRUE(IsOpen(Constant::FiveStarAppraiseDialog)) << moment << ": the prompt still comes";
+        Dialogs().DestroyAllDialog();
+        RunFor(1);
+    }
+}
+
 TEST_F(MainDialogTest, BrowsingWhileABoxOpensStillClaimsItsOwnChapter) {
     User().mChapterID = 2;
     User().mChapterLevelID = 1;
@@ -155,8 +183,8 @@ TEST_F(MainDialogTest, TheChapterStripDimsWhatLiesAhead) {
     Place<BuildShowItem>("Dialog/MainDialog/BuildShowItem.prefab").Init(1);
     EXPECT_FALSE(IsShown("Marker1"));
     EXPECT_EQ(TextOf("Marker3"), "2");
-    EXPECT_EQ(World::Find("Marker2")->Get<Image>()->GetColor(), Color::White());
-    EXPECT_NE(World::Find("Marker3")->Get<Image>()->GetColor(), Color::White());
+    EXPECT_EQ(Found(Found(World::Find("Marker2")).Get<Image>()).GetColor(), Color::White());
+    EXPECT_NE(Found(Found(World::Find("Marker3")).Get<Image>()).GetColor(), Color::White());
 }
 
 using OfferButtonTest = HubTest;
@@ -166,7 +194,7 @@ TEST_F(OfferButtonTest, OpensItsOfferAndHidesWhenThatEnds) {
     Place<LimitGiftBtnItem>("Dialog/MainDialog/LimitGiftBtnItem.prefab").Init("Vip_Year_Offer");
     Press("LimitGiftBtnItem");
     EXPECT_TRUE(IsShown("VipItem/Discount"));
-    User().mGiftPushInfos.Find("Vip_Year_Offer")->limitTime = 1;
+    Found(User().mGiftPushInfos.Find("Vip_Year_Offer")).limitTime = 1;
     RunFor(2.1f);
     EXPECT_FALSE(IsShown("LimitGiftBtnItem"));
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/scene/Event.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 
 namespace keld {
@@ -18,7 +19,7 @@ protected:
 
     static std::string Pages() {
         std::string names;
-        for (const Node* page : World::Find("Pages")->Children()) names += page->Name();
+        for (const Node* page : Found(World::Find("Pages")).Children()) names += page->Name();
         return names;
     }
 
@@ -153,10 +154,10 @@ TEST_F(MainSceneTest, TheCurrencyBarFollowsTheRecord) {
 
     User().SetProp("Gold", 12345);
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
-    CallUpwards(*World::Find("CurrencyBar"), "GMButtonClick", "gold");
+    CallUpwards(Found(World::Find("CurrencyBar")), "GMButtonClick", "gold");
     EXPECT_EQ(TextOf("CurrencyBar/Gold"), "12.3K");
     Settings().GM_TOOL_ENBALE = true;
-    CallUpwards(*World::Find("CurrencyBar"), "GMButtonClick", "gold");
+    CallUpwards(Found(World::Find("CurrencyBar")), "GMButtonClick", "gold");
     EXPECT_EQ(TextOf("CurrencyBar/Gold"), "13.3K");
 }
 

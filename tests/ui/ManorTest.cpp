@@ -6,6 +6,7 @@
 #include "level/controller/LevelController.h"
 #include "model/rules/stats/GrowthStats.h"
 #include "publisher/Kestrum.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/manor/BuildItem.h"
 
@@ -48,13 +49,13 @@ protected:
 
     static std::string PictureOf(ManorBuildType build) {
         const Node* picture = World::Find("Build" + std::to_string(static_cast<int>(build)) + "/Picture");
-        return picture ? picture->Get<Image>()->Sprite().Name() : "";
+        return picture ? Found(picture->Get<Image>()).Sprite().Name() : "";
     }
 
     /// The x of the segment's marker and of the left end of its bar, on the screen.
     static float MarkerShare(const std::string& segment) {
-        const UiRect& bar = *World::Find(segment + "/Track/Bar")->Get<UiRect>();
-        const UiRect& marker = *World::Find(segment + "/Track/Marker")->Get<UiRect>();
+        const UiRect& bar = Found(Found(World::Find(segment + "/Track/Bar")).Get<UiRect>());
+        const UiRect& marker = Found(Found(World::Find(segment + "/Track/Marker")).Get<UiRect>());
         return (marker.WorldRect().Center().x - bar.WorldRect().x) / bar.WorldRect().width;
     }
 
@@ -94,12 +95,13 @@ TEST_F(ManorTest, ARaisePaysGoldAndTheLineShowsWhatItNowAdds) {
     Raise(2);
     EXPECT_EQ(Line(2, "About/Value"), "6.0%");
     EXPECT_EQ(Line(2, "Right/Cost/Price/Count"), "50");
-    const Color cost = World::Find("Line1/Content/Right/Cost/Price/Count")->Get<Label>()->GetColor();
+    const Color cost = Found(Found(World::Find("Line1/Content/Right/Cost/Price/Count")).Get<Label>()).GetColor();
     EXPECT_EQ(cost, Color::Hex(0xFD3438)) << "20 gold is short of a level, and the price says so";
 
     User().SetProp(Constant::Gold_ID, 500);
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
-    EXPECT_EQ(World::Find("Line1/Content/Right/Cost/Price/Count")->Get<Label>()->GetColor(), Color::Hex(0x994C03));
+    EXPECT_EQ(Found(Found(World::Find("Line1/Content/Right/Cost/Price/Count")).Get<Label>()).GetColor(),
+              Color::Hex(0x994C03));
 
     Raise(1);
     EXPECT_EQ(Line(1, "About/Value"), "3") << "pull force";
@@ -112,8 +114,8 @@ TEST_F(ManorTest, ALineAtItsCapSaysMaxAndATapCostsNothing) {
     EXPECT_EQ(Line(3, "Level"), "Max");
     EXPECT_TRUE(IsShown("Line3/Content/Right/MaxMark"));
     EXPECT_FALSE(IsShown("Line3/Content/Right/Cost"));
-    EXPECT_EQ(World::Find("Line3")->Get<Image>()->Sprite().Name(), "inset");
-    EXPECT_EQ(World::Find("Line2")->Get<Image>()->Sprite().Name(), "card");
+    EXPECT_EQ(Found(Found(World::Find("Line3")).Get<Image>()).Sprite().Name(), "inset");
+    EXPECT_EQ(Found(Found(World::Find("Line2")).Get<Image>()).Sprite().Name(), "card");
     Press("Line3");
     EXPECT_EQ(Held(Constant::Gold_ID), 500);
     EXPECT_EQ(User().mManorStrengthInfoDic.Get(ManorStrengthType::Hp).level, 5);
@@ -139,7 +141,7 @@ TEST_F(ManorTest, TheFifteenthLevelRaisesTheStageAndRebuildsItsBuilding) {
     EXPECT_EQ(PictureOf(ManorBuildType::Build1), "build_workshop_1");
     RunFor(2.6f - kSettle + 0.1f);
     EXPECT_EQ(PictureOf(ManorBuildType::Build1), "build_workshop_2");
-    EXPECT_EQ(World::Find("Build1001")->Get<BuildItem>()->OldLevel(), 2);
+    EXPECT_EQ(Found(Found(World::Find("Build1001")).Get<BuildItem>()).OldLevel(), 2);
     RunFor(1);
     EXPECT_FALSE(World::Find("Build1001/BuildEffect")) << "the effect goes once it has finished";
     Press("Collect");
@@ -157,12 +159,13 @@ TEST_F(ManorTest, TheBarMovesOnOnlyOnceTheRewardOfTheSegmentsEndIsClosed) {
     Raise(1);
     ASSERT_TRUE(IsOpen(Constant::ShowRewardDialog)) << "10 brings a manor entry";
     RunFor(1);
-    const float shown = World::Find("Segment1")->Get<UiRect>()->AnchoredPosition().x;
+    const float shown = Found(Found(World::Find("Segment1")).Get<UiRect>()).AnchoredPosition().x;
     EXPECT_EQ(shown, 0) << "the bar waits while the reward is open";
     Press("Collect");
     RunFor(0.5f);
-    EXPECT_EQ(World::Find("Segment2")->Get<UiRect>()->AnchoredPosition().x, 0);
-    EXPECT_EQ(World::Find("Segment1")->Get<UiRect>()->AnchoredPosition().x, 1760) << "and the first goes round";
+    EXPECT_EQ(Found(Found(World::Find("Segment2")).Get<UiRect>()).AnchoredPosition().x, 0);
+    EXPECT_EQ(Found(Found(World::Find("Segment1")).Get<UiRect>()).AnchoredPosition().x, 1760)
+        << "and the first goes round";
     EXPECT_EQ(TextOf("Segment2/Track/Marker/Sum"), "10");
     EXPECT_NEAR(MarkerShare("Segment2"), 0.3f, 0.01f);
     EXPECT_FALSE(IsShown("Segment1/Track/Marker"));

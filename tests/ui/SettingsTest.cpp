@@ -3,6 +3,7 @@
 #include "app/text/Translation.h"
 #include "engine/ui/Image.h"
 #include "publisher/localization/Localization.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 
 namespace keld {
@@ -45,7 +46,7 @@ protected:
     }
 
     static bool IsCurrentInList(const std::string& entry) {
-        return World::Find("Languages/" + entry)->Get<Image>()->Sprite().Name() == "button_gold";
+        return Found(Found(World::Find("Languages/" + entry)).Get<Image>()).Sprite().Name() == "button_gold";
     }
 
     RestoringSdk* mSdk = nullptr;
@@ -112,7 +113,7 @@ TEST_F(SettingsTest, ASavedCodeOutsideTheListLeavesTheNameEmptyAndTheListWorking
 TEST_F(SettingsTest, RestoreShowsItsStatusAndStartsOnlyOnce) {
     OpenSettings();
     EXPECT_FALSE(IsShown("Restore")) << "the dialog hides the restore";
-    World::Find("Links")->FindDeep("Restore")->SetActive(true);
+    Found(Found(World::Find("Links")).FindDeep("Restore")).SetActive(true);
     Press("Restore");
     Press("Restore");
     EXPECT_EQ(TextOf("Status"), "Attempting to restore purchases..");

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/sevenday/SevenDayTaskItem.h"
 
@@ -26,7 +27,7 @@ protected:
         std::vector<std::string> tasks;
         const Node* content = World::Find("SevenDayTaskDialog/Panel/Tasks/Content");
         for (const Node* row : content->Children()) {
-            if (row->IsActive()) tasks.push_back(row->Get<SevenDayTaskItem>()->TaskID());
+            if (row->IsActive()) tasks.push_back(Found(row->Get<SevenDayTaskItem>()).TaskID());
         }
         return tasks;
     }
@@ -45,7 +46,7 @@ protected:
     static std::string RowOf(const std::string& taskID) {
         const Node* content = World::Find("SevenDayTaskDialog/Panel/Tasks/Content");
         for (const Node* row : content->Children()) {
-            if (row->IsActive() && row->Get<SevenDayTaskItem>()->TaskID() == taskID) return row->Path();
+            if (row->IsActive() && Found(row->Get<SevenDayTaskItem>()).TaskID() == taskID) return row->Path();
         }
         return "";
     }
@@ -94,7 +95,7 @@ TEST_F(SevenDayTaskTest, AClaimRaisesTheBarAtOnceAndLeavesThePointsOutOfTheRewar
     User().SetProp(Constant::ChallengeTaskRewardPoint, 30);
     User().SetProp("Gold", 0);
     SetStatus("Challenge_1_101", TaskStatus::Completed);
-    User().mAllChallengeTaskInfos.Find("Challenge_1_101")->times = 1;
+    Found(User().mAllChallengeTaskInfos.Find("Challenge_1_101")).times = 1;
     OpenChallenge();
     EXPECT_EQ(TextOf("Points/Total/Count"), "30");
     EXPECT_FALSE(IsShown("Milestone1/Light"));
@@ -105,7 +106,7 @@ TEST_F(SevenDayTaskTest, AClaimRaisesTheBarAtOnceAndLeavesThePointsOutOfTheRewar
     EXPECT_FALSE(Shows("Challenge Points"));
     EXPECT_EQ(Held("Gold"), 200);
     EXPECT_EQ(TextOf("Points/Total/Count"), "40");
-    EXPECT_FLOAT_EQ(World::Find("Points/Track/Bar/Fill")->Get<Image>()->FillAmount(), 40.0f / 260);
+    EXPECT_FLOAT_EQ(Found(Found(World::Find("Points/Track/Bar/Fill")).Get<Image>()).FillAmount(), 40.0f / 260);
     EXPECT_TRUE(IsShown("Milestone1/Light"));
     EXPECT_TRUE(IsShown(RowOf("Challenge_1_101") + "/Content/State/Action/Claimed"));
     EXPECT_FALSE(IsShown("Day1/RedDot"));
@@ -119,8 +120,8 @@ TEST_F(SevenDayTaskTest, AMilestoneIsClaimedOnceAndShowsItsRewardWhileOutOfReach
     EXPECT_EQ(TextOf("Milestone1/Need"), "40");
     EXPECT_TRUE(IsShown("Milestone1/Light") && IsShown("Milestone2/Light"));
     EXPECT_FALSE(IsShown("Milestone3/Light"));
-    const float left = World::Find("Milestone1")->Get<UiRect>()->WorldRect().Center().x;
-    const float right = World::Find("Milestone5")->Get<UiRect>()->WorldRect().Center().x;
+    const float left = Found(Found(World::Find("Milestone1")).Get<UiRect>()).WorldRect().Center().x;
+    const float right = Found(Found(World::Find("Milestone5")).Get<UiRect>()).WorldRect().Center().x;
     EXPECT_NEAR(right - left, 640.0f * (220 - 40) / 260, 0.5f) << "milestones stand at their points";
 
     PressOn("Milestone1/Hit");
@@ -143,7 +144,7 @@ TEST_F(SevenDayTaskTest, PointsPastTheLastMilestoneFillTheBarAndAreCutThere) {
     User().SetProp(Constant::ChallengeTaskRewardPoint, 999);
     OpenChallenge();
     EXPECT_EQ(TextOf("Points/Total/Count"), "260");
-    EXPECT_FLOAT_EQ(World::Find("Points/Track/Bar/Fill")->Get<Image>()->FillAmount(), 1);
+    EXPECT_FLOAT_EQ(Found(Found(World::Find("Points/Track/Bar/Fill")).Get<Image>()).FillAmount(), 1);
 }
 
 TEST_F(SevenDayTaskTest, GoSendsThePlayerToTheTaskAndClosesTheDialog) {
@@ -160,7 +161,7 @@ TEST_F(SevenDayTaskTest, TheGmButtonCountsTheWholeTaskOnlyWithTheToolsOn) {
         EXPECT_EQ(IsShown(row + "/GmDone"), isOn);
         if (!isOn) continue;
         PressOn(row + "/GmDone");
-        EXPECT_EQ(User().mAllChallengeTaskInfos.Find("Challenge_1_104")->taskStatus, TaskStatus::Completed);
+        EXPECT_EQ(Found(User().mAllChallengeTaskInfos.Find("Challenge_1_104")).taskStatus, TaskStatus::Completed);
         EXPECT_TRUE(IsShown(row + "/Content/State/Action/Claim"));
         EXPECT_EQ(TextOf(row + "/Content/State/Count"), "(15/15)");
     }
@@ -187,9 +188,9 @@ TEST_F(SevenDayButtonTest, TheMainPageButtonIsLockedUntilItsChapterAndItsRedDotG
     User().mChallengeTaskDayIndex = 1;
     for (const auto& [task, status] : std::initializer_list<std::pair<const char*, TaskStatus>>{
              {"Challenge_1_101", TaskStatus::Completed}, {"Challenge_1_102", TaskStatus::Pending}}) {
-        User().mAllChallengeTaskInfos.Find(task)->taskStatus = status;
+        Found(User().mAllChallengeTaskInfos.Find(task)).taskStatus = status;
     }
-    User().mAllChallengeTaskInfos.Find("Challenge_1_101")->times = 1;
+    Found(User().mAllChallengeTaskInfos.Find("Challenge_1_101")).times = 1;
     User().mChapterID = 2;
     EnterHub();
     EXPECT_TRUE(IsShown("SevenTask/Lock"));

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -20,7 +21,7 @@ bool IsSoundPlaying(std::string_view name) {
 }
 
 /// The box, wherever the show has moved it.
-const Rig& Box() { return *World::Find("ShopBoxRewardDialog")->FindDeep("Box")->Get<Rig>(); }
+const Rig& Box() { return Found(Found(Found(World::Find("ShopBoxRewardDialog")).FindDeep("Box")).Get<Rig>()); }
 
 TEST_F(ShopBoxShowTest, TheBoxAppearsOpensAndLetsTheMergedRewardsFlyOut) {
     const GoodsList cards(10, GoodsInfo{GoodsType::Props, "Gold", 5});
@@ -40,7 +41,7 @@ TEST_F(ShopBoxShowTest, TheBoxAppearsOpensAndLetsTheMergedRewardsFlyOut) {
     EXPECT_TRUE(Box().IsLooping());
 
     // One placeholder in the grid, and the cell that flew onto it.
-    const Node& grid = *World::Find("Rewards");
+    const Node& grid = Found(World::Find("Rewards"));
     ASSERT_EQ(grid.ChildCount(), 2);
     EXPECT_LT(Distance(grid.Child(0)->XY(), grid.Child(1)->XY()), 0.5f);
     EXPECT_EQ(TextOf("Rewards/Goods/Prop/Count"), "50");
@@ -52,7 +53,7 @@ TEST_F(ShopBoxShowTest, EquipmentIsNeverMerged) {
     const GoodsList pieces(10, GoodsInfo::OfShownEquip("Wrench", "1"));
     Open(Constant::ShopBoxRewardDialog, {{"shopBoxID", "3"}, {"listReward", pieces}});
     RunFor(2);
-    EXPECT_EQ(World::Find("Rewards")->ChildCount(), 20);
+    EXPECT_EQ(Found(World::Find("Rewards")).ChildCount(), 20);
 }
 
 TEST_F(ShopBoxShowTest, AnUnknownBoxStillListsTheRewardsAndCloses) {
@@ -69,9 +70,12 @@ TEST_F(ShopBoxShowTest, TheDropRatesListEachDropWithItsChance) {
              {"7|1;2;9|P111SSS;Wrench;Gold|0;3;0|0.125;0.3;0.5"});
     Open(Constant::ShopBoxRuleDialog, {{"boxKind", 7}});
     std::vector<std::string> chances;
-    for (const Label* label : World::Find("Rates")->GetAllInChildren<Label>()) chances.push_back(label->Text());
+    for (const Label* label : Found(World::Find("Rates")).GetAllInChildren<Label>()) chances.push_back(label->Text());
     EXPECT_EQ(chances, (std::vector<std::string>{"12.5%", "30.0%", "0.0%"}));
-    EXPECT_NE(World::Find("Rates/Content/BoxRuleItem/Frame/Icon")->Get<Image>()->Sprite().Path().find("PropIcons"),
+    EXPECT_NE(Found(Found(World::Find("Rates/Content/BoxRuleItem/Frame/Icon")).Get<Image>())
+                  .Sprite()
+                  .Path()
+                  .find("PropIcons"),
               std::string::npos);
     Press("Close");
     EXPECT_FALSE(IsOpen(Constant::ShopBoxRuleDialog));

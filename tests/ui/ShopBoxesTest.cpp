@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/ShopTest.h"
 
 namespace keld {
@@ -7,7 +8,7 @@ namespace {
 /// The box pairs of the store, tapped as a player taps them.
 class ShopBoxesTest : public ShopTest {
 protected:
-    static GoodRuleInfo& Counters(const std::string& boxID) { return *User().mGoodRuleInfoDic.Find(boxID); }
+    static GoodRuleInfo& Counters(const std::string& boxID) { return Found(User().mGoodRuleInfoDic.Find(boxID)); }
 
     /// Waits for the opening show to end and leaves it.
     void LeaveShow() {
@@ -27,7 +28,7 @@ TEST_F(ShopBoxesTest, AGearBoxOpensWithItsKeyThenForDiamondsThenTenAtOnceThenByA
     User().SetProp("EquipGoldKey", 1);
     User().SetProp(Constant::Diamond_ID, 5000);
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     EXPECT_EQ(TextOf("GearOpenOne/Key/Content/Opens"), "X1");
     Press("GearOpenOne");
     EXPECT_EQ(Held("EquipGoldKey"), 0);
@@ -45,7 +46,7 @@ TEST_F(ShopBoxesTest, AGearBoxOpensWithItsKeyThenForDiamondsThenTenAtOnceThenByA
     EXPECT_EQ(Held(Constant::Diamond_ID), 5000 - 260 - std::stoll(tenPrice));
     RunFor(2);
     // Ten pieces of equipment are ten cells: equipment is never merged.
-    EXPECT_EQ(World::Find("Rewards")->ChildCount(), 2 * 10);
+    EXPECT_EQ(Found(World::Find("Rewards")).ChildCount(), 2 * 10);
     LeaveShow();
 
     EXPECT_EQ(TextOf("GearOpenSecond/Ad/Content/AdsLeft"), "2/2");
@@ -60,7 +61,7 @@ TEST_F(ShopBoxesTest, AButtonThatHasRunOutOfAdsChargesItsPriceWithoutAnAd) {
     User().SetProp(Constant::Diamond_ID, 500);
     Counters("4").adCount = 1;
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     Press("GearOpenSecond");
     LeaveShow();
     ASSERT_TRUE(IsShown("GearOpenSecond/Price"));
@@ -71,7 +72,7 @@ TEST_F(ShopBoxesTest, AButtonThatHasRunOutOfAdsChargesItsPriceWithoutAnAd) {
 
 TEST_F(ShopBoxesTest, DuringTheAdCooldownTheButtonCountsDownAndShowsNoAd) {
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     EXPECT_TRUE(IsShown("GearOpenSecond/Ad/RedDot"));
     Counters("4").adCD = 90;
     Frames(1);
@@ -121,8 +122,9 @@ TEST_F(ShopBoxesTest, AKeyButtonShowsTheKeysAndWhatATapOpens) {
         OpenShop();
         EXPECT_EQ(TextOf("SkillOpenOne/Key/Content/Opens"), opens) << keys << " " << useLimit;
         EXPECT_EQ(TextOf("SkillOpenOne/Key/Held"), held) << keys << " " << useLimit;
-        EXPECT_EQ(World::Find("SkillOpenOne")->Get<Image>()->Sprite().Path().find("grey") != std::string::npos,
-                  keys == 0);
+        EXPECT_EQ(
+            Found(Found(World::Find("SkillOpenOne")).Get<Image>()).Sprite().Path().find("grey") != std::string::npos,
+            keys == 0);
         Press("MainTab");
     }
 }
@@ -166,7 +168,7 @@ TEST_F(ShopBoxesTest, TheGuaranteedEpicCountsDownOnTheGearPairOnlyWithoutThePool
     SetConfig({{"SEquipPoolOpen", "0"}});
     User().mBuyEquipShopCount = 3;
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     EXPECT_TRUE(IsShown("GearPair"));
     EXPECT_FALSE(IsShown("PoolGearPair"));
     EXPECT_FALSE(IsShown("SGearPool"));

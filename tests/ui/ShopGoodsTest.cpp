@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/ShopTest.h"
 
 namespace keld {
@@ -20,7 +21,7 @@ protected:
 
     void OpenOffers() {
         OpenShop();
-        ScrollTo(ValueStorePanel::Block::DailyOffers);
+        ScrollTo("DailyOffers");
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(ShopGoodsTest, AnOfferWithoutARowIsLeftOutAndTheRestIsFilled) {
     EXPECT_EQ(TextOf("Offer1/Name"), "Gold");
     EXPECT_EQ(TextOf("Offer2/Name"), "Stamina");
     EXPECT_FALSE(IsShown("Offer3"));
-    EXPECT_NE(World::Find("RefreshOffers")->Get<Image>()->Sprite().Path().find("green"), std::string::npos);
+    EXPECT_NE(Found(Found(World::Find("RefreshOffers")).Get<Image>()).Sprite().Path().find("green"), std::string::npos);
     EXPECT_EQ(TextOf("Good1/Amount"), "600");
 }
 
@@ -83,10 +84,10 @@ TEST_F(ShopGoodsTest, TheDailyRefreshFillsEveryCellOnceADay) {
     Offer({{"Daily_Gold", 0, 0}});
     OpenOffers();
     EXPECT_FALSE(IsShown("Offer2"));
-    EXPECT_NE(World::Find("RefreshOffers")->Get<Image>()->Sprite().Path().find("blue"), std::string::npos);
+    EXPECT_NE(Found(Found(World::Find("RefreshOffers")).Get<Image>()).Sprite().Path().find("blue"), std::string::npos);
     Press("RefreshOffers");
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(IsShown(fmt::format("Offer{}", i))) << i;
-    EXPECT_NE(World::Find("RefreshOffers")->Get<Image>()->Sprite().Path().find("green"), std::string::npos);
+    EXPECT_NE(Found(Found(World::Find("RefreshOffers")).Get<Image>()).Sprite().Path().find("green"), std::string::npos);
 
     const auto offers = User().mDailyShopGoodInfoDic.Keys();
     Press("RefreshOffers");

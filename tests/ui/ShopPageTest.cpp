@@ -1,5 +1,6 @@
 #include "model/ApiHelper.h"
 #include "model/rules/shop/Prices.h"
+#include "support/Found.h"
 #include "ui/ShopTest.h"
 
 namespace keld {
@@ -19,6 +20,8 @@ TEST_F(ShopPageTest, ADeepLinkLandsOnThePlaceWhereTheShortThingIsSold) {
         {{{"index", 0}, {"toGetPropItemType", ShopEquipBox}}, "GearBoxes"},
         {{{"index", 0}, {"toGetPropItemType", ShopSkillBox}}, "SkillBoxes"},
         {{{"index", 1}, {"propID", "Diamond"}}, "DiamondPacks"},
+        // The place decides the tab, so that what the link names shows.
+        {{{"index", 0}, {"propID", "Diamond"}}, "DiamondPacks"},
         {{{"index", 1}, {"dayGift", 1}, {"propID", ""}}, "DailyGifts"},
         {{{"index", 1}, {"toGetPropItemType", ChapterGift}}, "ChapterGifts"},
     };
@@ -27,11 +30,69 @@ TEST_F(ShopPageTest, ADeepLinkLandsOnThePlaceWhereTheShortThingIsSold) {
         Running().mOpenShopDialogParam = link;
         Press("ShopTab");
         RunFor(1);
-        EXPECT_TRUE(IsInView(block)) << block;
+        EXPECT_TRUE(IsAtTop(block)) << block;
         EXPECT_TRUE(Running().mOpenShopDialogParam.Empty());
         EXPECT_TRUE(Running().mIsOpenShopDialog);
         Press("MainTab");
         EXPECT_FALSE(Running().mIsOpenShopDialog);
+    }
+}
+
+TEST_F(ShopPageTest, ALinkWithoutAPlaceOpensTheChosenTabAtItsTop) {
+    for (const auto& [link, page] : {std::pair<Bag, const char*>{{{"propID", "CarGold"}}, "ValueStorePanel"},
+                                     {{{"index", 1}, {"propID", "CarGold"}}, "ValueGiftPanel"}}) {
+        EnterHub();
+        Running().mOpenShopDialogParam = link;
+        Press("ShopTab");
+        RunFor(1);
+        EXPECT_TRUE(IsShown(page)) << page;
+        EXPECT_TRUE(IsAtTop("Content")) << page;
+        Press("MainTab");
+    }
+}
+
+/// Each way of the shortage dialog that leads to the shop, from the main page and over an open shop: scrolled to
+/// another block of the same tab, or showing the other tab.
+TEST_F(ShopPageTest, AShortageWayLandsOnItsBlockWhetherTheShopIsOpenOrNot) {
+    const struct {
+        const char* prop;
+        ToGetPropItemType way;
+        const char* block;
+        bool isGift;
+    } cases[] = {
+        {"Gold", ShopPos, "GoodsForSale", false},        {"CarPiece", ShopPos, "GoodsForSale", false},
+        {"Diamond", ShopPos, "DiamondPacks", true},      {"Diamond", ChapterGift, "ChapterGifts", true},
+        {"CarGold", DayGift, "DailyGifts", true},        {"EquipStrength", DailyOffers, "DailyOffers", false},
+        {"IceSpike", ShopSkillBox, "SkillBoxes", false}, {"Gold", ShopEquipBox, "GearBoxes", false},
+    };
+    enum class Start { Hub, SameTab, OtherTab };
+    for (const auto& [prop, way, block, isGift] : cases) {
+        const std::string key = std::string(prop) == "IceSpike" ? "Skill_Prop_Not_Enough" : prop;
+        SetTable("PropNotEnough", "Id|PropNotEngoughGiftID|GetMethodTypes|GetMethodDes",
+                 {fmt::format("{}||{}|There", key, static_cast<int>(way))});
+        for (const Start start : {Start::Hub, Start::SameTab, Start::OtherTab}) {
+            const std::string what =
+                fmt::format("{} by way {} from start {}", prop, static_cast<int>(way), static_cast<int>(start));
+            EnterHub();
+            if (start != Start::Hub) {
+                Press("ShopTab");
+                RunFor(1);
+                const bool showsGifts = isGift == (start == Start::SameTab);
+                if (showsGifts) Press("GiftTab");
+                World::Find(showsGifts ? "ValueGiftPanel" : "ValueStorePanel")
+                    ->Get<ShopSubPage>()
+                    ->ScrollToBlock(showsGifts ? "WeeklyGifts" : "GearBoxes");
+            }
+            ApiHelper::PropsIsEnough(prop, -1000000);
+            RunFor(kSettle);
+            Press("Go");
+            RunFor(1);
+            ASSERT_TRUE(World::Find("ShopDialog")) << what;
+            EXPECT_TRUE(IsAtTop(block)) << what;
+            EXPECT_TRUE(Running().mOpenShopDialogParam.Empty()) << what;
+            EXPECT_FALSE(Dialogs().IsDialogExist()) << what;
+            Press("MainTab");
+        }
     }
 }
 
@@ -43,7 +104,7 @@ TEST_F(ShopPageTest, AShortageWayOpensTheShopWhereTheShortThingIsSold) {
     Press("Go");
     RunFor(1);
     ASSERT_TRUE(World::Find("ShopDialog"));
-    EXPECT_TRUE(IsInView("GoodsForSale"));
+    EXPECT_TRUE(IsAtTop("GoodsForSale"));
 }
 
 TEST_F(ShopPageTest, EveryOpeningIsReportedAsAShopView) {
@@ -80,7 +141,7 @@ TEST_F(ShopPageTest, TheBoxOfTheChestThatIsNotOnDisplayLightsNoDot) {
     for (const bool newChest : {false, true}) {
         Remote().mRemoteConfigShop.IsOpenNewBrickChest = newChest;
         for (const auto& [id, counters] : User().mGoodRuleInfoDic) {
-            GoodRuleInfo& mutableCounters = *User().mGoodRuleInfoDic.Find(id);
+            GoodRuleInfo& mutableCounters = Found(User().mGoodRuleInfoDic.Find(id));
             mutableCounters.adCount = 0;
             mutableCounters.freeCount = id == (newChest ? "1" : "5") ? 1 : 0;
         }
@@ -103,10 +164,10 @@ TEST_F(ShopPageTest, TheGiftTabOpensWithoutALock) {
 
 TEST_F(ShopPageTest, AnOpenShopRenewsItsDailyOffersAtTheDailyReset) {
     OpenShop();
-    ScrollTo(ValueStorePanel::Block::DailyOffers);
+    ScrollTo("DailyOffers");
     const std::string first = User().mDailyShopGoodInfoDic.First()->first;
-    User().mDailyShopGoodInfoDic.Find(first)->discount = 0.5f;
-    User().mDailyShopGoodInfoDic.Find(first)->buyCount = 0;
+    Found(User().mDailyShopGoodInfoDic.Find(first)).discount = 0.5f;
+    Found(User().mDailyShopGoodInfoDic.Find(first)).buyCount = 0;
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
 
     WallClock::Advance(kDay);
@@ -123,7 +184,7 @@ TEST_F(ShopPageTest, AShopThatOutlivesTheRunsSharedStateClosesQuietly) {
     OpenShop();
     RunningManager::Instance()->GetNode().DestroyNow();
     ASSERT_FALSE(RunningManager::Instance());
-    World::Find("ShopDialog")->DestroyNow();
+    Found(World::Find("ShopDialog")).DestroyNow();
     EXPECT_FALSE(World::Find("ShopDialog"));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "support/Found.h"
 #include "ui/ShopTest.h"
 
 namespace keld {
@@ -15,12 +16,12 @@ protected:
 
     void OpenPool() {
         OpenShop();
-        Store().SetPosY(Store().PosYOf(World::Find("SGearPool")));
+        Store().ScrollToBlock("SGearPool");
         RunFor(0.2f);
     }
 
     static std::string IconOf(std::string_view cell) {
-        return World::Find(cell)->FindDeep("Equip")->GetInChildren<Image>()->Sprite().Path();
+        return Found(Found(Found(World::Find(cell)).FindDeep("Equip")).GetInChildren<Image>()).Sprite().Path();
     }
 };
 
@@ -44,11 +45,11 @@ TEST_F(ShopPoolTest, TheFreePickIsOfferedOnceEnoughGearBoxesAreOpened) {
     EXPECT_EQ(TextOf("SGearPool/Progress/Toward"), "179/180");
     EXPECT_FALSE(IsShown("ChoosePiece"));
 
-    ScrollTo(ValueStorePanel::Block::EquipBoxes);
+    ScrollTo("GearBoxes");
     Press("GearOpenOne");
     RunFor(2);
     Press("Close");
-    Store().SetPosY(Store().PosYOf(World::Find("SGearPool")));
+    Store().ScrollToBlock("SGearPool");
     RunFor(0.2f);
     EXPECT_FALSE(IsShown("SGearPool/Progress/Toward/Text"));
     EXPECT_TRUE(IsShown("ChoosePiece"));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/UiRect.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/shop/store/ValueStorePanel.h"
 
@@ -35,25 +37,42 @@ protected:
         RunFor(kSettle);
     }
 
-    static ValueStorePanel& Store() { return *World::Find("ValueStorePanel")->Get<ValueStorePanel>(); }
+    static ValueStorePanel& Store() { return Found(Found(World::Find("ValueStorePanel")).Get<ValueStorePanel>()); }
 
     /// Scrolls the store so that a block is at the top, as a deep link does.
-    void ScrollTo(ValueStorePanel::Block block) {
-        Store().SetPosY(Store().PosYOfBlock(block));
+    void ScrollTo(std::string_view block) {
+        Store().ScrollToBlock(block);
         RunFor(0.2f);
     }
 
-    /// Whether the top of a block lies in the store's view.
-    static bool IsInView(std::string_view block) {
+    /// The scroll view of the tab that shows.
+    static const Node& ShownView() {
+        const Node* gifts = World::Find("ValueGiftPanel");
+        return Found(World::Find(gifts && gifts->IsActive() ? "ValueGiftPanel/Gifts" : "ValueStorePanel/Store"));
+    }
+
+    /// Whether the top of a block, on the page that shows, is at the top of that page's view, within two pixels in
+    /// windows of either size that the game is played in.
+    static bool IsAtTop(std::string_view block) {
+        constexpr float kWindowHeights[] = {992, 1932};
+        constexpr float kTolerance = 2;
         UiRect::RebuildLayouts();
-        const bool isGift = World::Find("ValueGiftPanel") && World::Find("ValueGiftPanel")->IsActive();
-        const Rect view =
-            World::Find(isGift ? "ValueGiftPanel/Gifts" : "ValueStorePanel/Store")->Get<UiRect>()->WorldRect();
-        const Rect place = World::Find(block)->Get<UiRect>()->WorldRect();
-        const bool isInView = place.Max().y <= view.Max().y + 1 && place.Max().y > view.Min().y;
-        if (!isInView)
-            ADD_FAILURE() << block << " at " << place.Max().y << " outside " << view.Min().y << ".." << view.Max().y;
-        return isInView;
+        const Node& shown = ShownView();
+        const Node* place = shown.FindDeep(block);
+        if (!place || !place->IsActive()) {
+            ADD_FAILURE() << block << " is not shown on " << shown.Parent()->Name();
+            return false;
+        }
+        const Rect view = Found(shown.Get<UiRect>()).WorldRect();
+        const float off = view.Max().y - Found(place->Get<UiRect>()).WorldRect().Max().y;
+        for (const float height : kWindowHeights) {
+            if (std::abs(off) * height / Screen::kHeight > kTolerance) {
+                ADD_FAILURE() << block << " lands " << off * height / Screen::kHeight << " px below the top at "
+                              << height / 2 << " x " << height;
+                return false;
+            }
+        }
+        return true;
     }
 };
 

@@ -89,6 +89,10 @@ TEST_F(ShortageTest, EachWayTellsTheShopWhereToGo) {
         {"Gold", 2, false, "index=0 propID=Gold ", "shop"},
         {"CarGold", 2, false, "propID=CarGold ", "shop"},
         {"Diamond", 2, true, "index=1 propID=Diamond ", Constant::MSG_NOTIFY_CHANGESHOP_POSITION},
+        // An open shop page follows the request at once, wherever it leads.
+        {"Gold", 2, true, "index=0 propID=Gold ", Constant::MSG_NOTIFY_CHANGESHOP_POSITION},
+        {"Gold", 1, true, "index=1 dayGift=1 propID= ", Constant::MSG_NOTIFY_CHANGESHOP_POSITION},
+        {"Gold", 9, true, "index=0 toGetPropItemType=9 ", Constant::MSG_NOTIFY_CHANGESHOP_POSITION},
         {"Gold", 4, false, "", "main"},
         {"Gold", 8, false, "index=1 toGetPropItemType=8 ", "shop"},
         {"Gold", 10, false, "index=0 toGetPropItemType=10 ", "shop"},

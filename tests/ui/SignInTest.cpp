@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/signin/SignInItem.h"
 
@@ -19,17 +20,17 @@ protected:
     /// The picture of each of the seven cards, such as "day2" for today's.
     static std::vector<std::string> Cards() {
         std::vector<std::string> cards;
-        for (int n = 1; n <= 7; ++n) cards.push_back(Card(n).Get<Image>()->Sprite().Name());
+        for (int n = 1; n <= 7; ++n) cards.push_back(Found(Card(n).Get<Image>()).Sprite().Name());
         return cards;
     }
 
     static std::vector<int> Days() {
         std::vector<int> days;
-        for (int n = 1; n <= 7; ++n) days.push_back(Card(n).Get<SignInItem>()->Day());
+        for (int n = 1; n <= 7; ++n) days.push_back(Found(Card(n).Get<SignInItem>()).Day());
         return days;
     }
 
-    static Node& Card(int n) { return *World::Find("Day" + std::to_string(n)); }
+    static Node& Card(int n) { return Found(World::Find("Day" + std::to_string(n))); }
 
     /// Sets a table of `rows` days, each paying its own number of gold.
     void SetDays(int rows) {

@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 #include "ui/hub/skills/UpGradeItem.h"
 
 namespace keld {
@@ -15,7 +16,7 @@ protected:
     static void Own(const std::string& skillID, int level, bool isUsable = true) {
         User().IncompleteUnlockingSkill(skillID);
         if (isUsable) User().CompleteUnlockingSkill(skillID);
-        User().mSkillInfoDic.Find(skillID)->level = level;
+        Found(User().mSkillInfoDic.Find(skillID)).level = level;
     }
 
     void OpenDetail(const std::string& skillID) { Open(Constant::SkillMsgDialog, {{"skillID", skillID}}); }
@@ -71,11 +72,11 @@ TEST_F(SkillDetailTest, AttributeRowsShowTheNextLevelsDamageAndTheLaddersShareOf
     EXPECT_EQ(TextOf(Part("Attrs/Attr1/Label")), "Damage");
     EXPECT_EQ(TextOf(Part("Attrs/Attr2/Label")), "Duration");
     EXPECT_EQ(TextOf(Part("Attrs/Attr3/Label")), "Range");
-    const float threeRows = World::Find(Part("Attrs"))->Get<UiRect>()->Size().y;
+    const float threeRows = Found(Found(World::Find(Part("Attrs"))).Get<UiRect>()).Size().y;
     Press("Close");
 
     // At the top, the range still shows the 14 steps of 0.01 that the ladder added, times its base of 1.6.
-    User().mSkillInfoDic.Find("Fireball")->level = 15;
+    Found(User().mSkillInfoDic.Find("Fireball")).level = 15;
     OpenDetail("Fireball");
     EXPECT_EQ(TextOf(Part("Attrs/Attr3/Next")), "+0.2");
     EXPECT_FALSE(IsShown(Part("Attrs/Attr2/Next")));
@@ -84,21 +85,21 @@ TEST_F(SkillDetailTest, AttributeRowsShowTheNextLevelsDamageAndTheLaddersShareOf
     Own("IceSpike", 1);
     OpenDetail("IceSpike");
     EXPECT_FALSE(IsShown(Part("Attrs/Attr3")));
-    EXPECT_LT(World::Find(Part("Attrs"))->Get<UiRect>()->Size().y, threeRows);
+    EXPECT_LT(Found(Found(World::Find(Part("Attrs"))).Get<UiRect>()).Size().y, threeRows);
 }
 
 TEST_F(SkillDetailTest, PerksUnlockWithTheLevelAndTheBonusExplainsItself) {
     Own("Fireball", 1);
     OpenDetail("Fireball");
-    const auto perks = World::Find(Part("PerkList/Perks"))->GetAllInChildren<UpGradeItem>();
+    const auto perks = Found(World::Find(Part("PerkList/Perks"))).GetAllInChildren<UpGradeItem>();
     ASSERT_FALSE(perks.empty());
     size_t locked = 0;
-    for (const UpGradeItem* perk : perks) locked += perk->GetNode().Find("Lock")->IsActive() ? 1 : 0;
+    for (const UpGradeItem* perk : perks) locked += Found(perk->GetNode().Find("Lock")).IsActive() ? 1 : 0;
     EXPECT_GT(locked, 0u);
     EXPECT_LT(locked, perks.size() + 1);
     RunFor(0.1f);
     EXPECT_TRUE(IsShown(Part("PerkList/MoreBelow"))) << "a row cut by the edge says that more follow";
-    World::Find(Part("PerkList/Perks"))->Get<ScrollView>()->SetNormalizedPosition(Axis::Y, 0);
+    Found(Found(World::Find(Part("PerkList/Perks"))).Get<ScrollView>()).SetNormalizedPosition(Axis::Y, 0);
     RunFor(0.1f);
     EXPECT_FALSE(IsShown(Part("PerkList/MoreBelow")));
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Inspect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/skills/SkillUIItem.h"
 
@@ -23,7 +24,7 @@ protected:
     static void Own(const std::string& skillID, int pieces = 0, bool isUsable = true) {
         User().IncompleteUnlockingSkill(skillID);
         if (isUsable) User().CompleteUnlockingSkill(skillID);
-        User().mSkillInfoDic.Find(skillID)->isNew = false;
+        Found(User().mSkillInfoDic.Find(skillID)).isNew = false;
         User().SetProp(skillID, pieces);
     }
 
@@ -36,7 +37,7 @@ protected:
 
     static std::vector<SkillUIItem*> ListCards() {
         std::vector<SkillUIItem*> cards;
-        for (SkillUIItem* card : World::Find("Cards")->GetAllInChildren<SkillUIItem>()) {
+        for (SkillUIItem* card : Found(World::Find("Cards")).GetAllInChildren<SkillUIItem>()) {
             if (card->GetNode().IsActive()) cards.push_back(card);
         }
         return cards;
@@ -53,10 +54,10 @@ protected:
             if (card->SkillID() == skillID) return card->GetNode();
         }
         ADD_FAILURE() << skillID << " is not listed";
-        return *World::Find("Cards");
+        return Found(World::Find("Cards"));
     }
 
-    static Node& Slot(int number) { return *World::Find(fmt::format("Slot{}", number)); }
+    static Node& Slot(int number) { return Found(World::Find(fmt::format("Slot{}", number))); }
 
     static bool IsShownIn(const Node& card, std::string_view path) {
         const Node* node = card.Find(path);
@@ -83,10 +84,10 @@ protected:
 
     /// Brings a card of the list into the middle of the view.
     void ScrollTo(const Node& card) {
-        auto* view = World::Find("Cards")->Get<ScrollView>();
+        auto* view = Found(World::Find("Cards")).Get<ScrollView>();
         if (!view || !card.IsUnder(view->Content().GetNode())) return;
         const Rect content = view->Content().WorldRect(), shown = view->GetRect().WorldRect();
-        const float below = content.Max().y - card.Get<UiRect>()->WorldRect().Center().y;
+        const float below = content.Max().y - Found(card.Get<UiRect>()).WorldRect().Center().y;
         const float travel = std::max(1.0f, content.height - shown.height);
         view->SetNormalizedPosition({0, std::clamp(1 - (below - shown.height / 2) / travel, 0.0f, 1.0f)});
         Frames(2);
@@ -109,7 +110,7 @@ TEST_F(SkillPageTest, DeployingIntoFullSlotsIsRefusedAndWithdrawingClosesTheGap)
     for (const char* skillID : {"Fireball", "IceSpike", "GunBot"}) Own(skillID);
     User().mOnWarSkillIDs = {"Fireball", "IceSpike"};
     OpenPage();
-    EXPECT_EQ(Slot(1).Get<SkillUIItem>()->SkillID(), "Fireball");
+    EXPECT_EQ(Found(Slot(1).Get<SkillUIItem>()).SkillID(), "Fireball");
     Press("Edit");
 
     TapIn(ListCard("GunBot"), "Have/Deploy");
@@ -118,14 +119,14 @@ TEST_F(SkillPageTest, DeployingIntoFullSlotsIsRefusedAndWithdrawingClosesTheGap)
 
     TapIn(Slot(1), "Have/Withdraw");
     EXPECT_EQ(User().mOnWarSkillIDs, std::vector<std::string>{"IceSpike"});
-    EXPECT_EQ(Slot(1).Get<SkillUIItem>()->SkillID(), "IceSpike");
+    EXPECT_EQ(Found(Slot(1).Get<SkillUIItem>()).SkillID(), "IceSpike");
     EXPECT_TRUE(IsShownIn(Slot(1), "Have/Withdraw"));
     EXPECT_TRUE(IsShownIn(Slot(2), "Empty/Open"));
     EXPECT_TRUE(IsShownIn(ListCard("Fireball"), "Have/Deploy"));
 
     TapIn(ListCard("GunBot"), "Have/Deploy");
     EXPECT_EQ(User().mOnWarSkillIDs, (std::vector<std::string>{"IceSpike", "GunBot"}));
-    EXPECT_EQ(Slot(2).Get<SkillUIItem>()->SkillID(), "GunBot");
+    EXPECT_EQ(Found(Slot(2).Get<SkillUIItem>()).SkillID(), "GunBot");
 }
 
 TEST_F(SkillPageTest, AFilterListsOwnedCardsFirstThenByTheChapterThatUnlocksThem) {
@@ -166,7 +167,7 @@ TEST_F(SkillPageTest, ACardShowsItsPiecesAndWhetherItCanBeUpgraded) {
     };
     for (const auto& [level, pieces, gold, isReady, progress] : cases) {
         Own("Fireball", pieces);
-        User().mSkillInfoDic.Find("Fireball")->level = level;
+        Found(User().mSkillInfoDic.Find("Fireball")).level = level;
         User().SetProp(Constant::Gold_ID, gold);
         OpenPage();
         const Node& card = ListCard("Fireball");
@@ -175,7 +176,7 @@ TEST_F(SkillPageTest, ACardShowsItsPiecesAndWhetherItCanBeUpgraded) {
         EXPECT_EQ(IsShownIn(card, "Have/Progress/Piece"), !isReady) << level << " " << gold;
         EXPECT_EQ(TextIn(card, "Have/Card/Owned/Level"), fmt::format("Lv.{}", level));
         if (level == 15) {
-            EXPECT_EQ(card.Find("Have/Progress/Pieces/Fill")->Get<Image>()->FillAmount(), 1);
+            EXPECT_EQ(Found(Found(card.Find("Have/Progress/Pieces/Fill")).Get<Image>()).FillAmount(), 1);
         }
     }
 }
@@ -224,7 +225,7 @@ TEST_F(SkillPageTest, AnUpgradeInTheDetailPaysAndRefreshesTheCard) {
     EXPECT_EQ(TextOf("SkillMsgDialog/Panel/Actions/UpGrade/Cost"), "30");
 
     Press("UpGrade");
-    EXPECT_EQ(User().mSkillInfoDic.Find("Fireball")->level, 2);
+    EXPECT_EQ(Found(User().mSkillInfoDic.Find("Fireball")).level, 2);
     EXPECT_EQ(Held("Fireball"), 3);
     EXPECT_EQ(Held(Constant::Gold_ID), 70);
     EXPECT_TRUE(Shows("Upgrade successful"));
@@ -232,7 +233,7 @@ TEST_F(SkillPageTest, AnUpgradeInTheDetailPaysAndRefreshesTheCard) {
     EXPECT_EQ(TextOf("SkillMsgDialog/Panel/Progress/Pieces"), "3/4");
 
     Press("UpGrade");
-    EXPECT_EQ(User().mSkillInfoDic.Find("Fireball")->level, 2);
+    EXPECT_EQ(Found(User().mSkillInfoDic.Find("Fireball")).level, 2);
     EXPECT_EQ(Held(Constant::Gold_ID), 70);
     Press("Close");
     EXPECT_EQ(TextIn(ListCard("Fireball"), "Have/Progress/Pieces"), "3/4");
@@ -241,7 +242,7 @@ TEST_F(SkillPageTest, AnUpgradeInTheDetailPaysAndRefreshesTheCard) {
 
 TEST_F(SkillPageTest, TheGlobalDamageLabelOpensItsExplanation) {
     Own("Fireball");
-    User().mSkillInfoDic.Find("Fireball")->level = 15;
+    Found(User().mSkillInfoDic.Find("Fireball")).level = 15;
     OpenPage();
     const std::string shown = TextOf("AllAttack/Pct");
     EXPECT_NE(shown, "0%");

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "support/Found.h"
 #include "ui/HubTest.h"
 #include "ui/hub/talent/TreePoint.h"
 
@@ -21,22 +22,22 @@ protected:
         for (const char* id : ids) User().UnlockDrill(id);
     }
 
-    static const TreePoint& Point(const std::string& id) { return *World::Find(id)->Get<TreePoint>(); }
-    static const Node& Row(int index) { return *World::Find("TalentTreeDialog/Tree/Content")->Child(index); }
+    static const TreePoint& Point(const std::string& id) { return Found(Found(World::Find(id)).Get<TreePoint>()); }
+    static const Node& Row(int index) { return *Found(World::Find("TalentTreeDialog/Tree/Content")).Child(index); }
     static bool IsBuilt(int index) { return Row(index).ChildCount() > 0; }
-    static ScrollView& Scroll() { return *World::Find("TalentTreeDialog/Tree")->Get<ScrollView>(); }
+    static ScrollView& Scroll() { return Found(Found(World::Find("TalentTreeDialog/Tree")).Get<ScrollView>()); }
 
     /// Whether the middle of a node lies in the scrolled view.
     static bool IsInView(const std::string& id) {
         const Node* point = World::Find(id);
         return point && point->IsActive() &&
-               Scroll().GetRect().WorldRect().Contains(point->Get<UiRect>()->WorldRect().Center());
+               Scroll().GetRect().WorldRect().Contains(Found(point->Get<UiRect>()).WorldRect().Center());
     }
 
     /// The share of a node's first line that is lit; -1 while the light is off.
     static float LitShare(const std::string& id) {
         const Node* light = World::Find(id + "/Line1/Light");
-        return light && light->IsActive() ? light->Get<Image>()->FillAmount() : -1;
+        return light && light->IsActive() ? Found(light->Get<Image>()).FillAmount() : -1;
     }
 };
 
@@ -123,7 +124,7 @@ TEST_F(TalentTreeTest, BuyingANodeLightsItsLinesAndWakesOnlyTheNodesWhoseNeedsAr
     EXPECT_LT(litSoon, 1);
     RunFor(2.5f);
     EXPECT_EQ(LitShare("Arm"), 1);
-    EXPECT_EQ(World::Find("Arm/Line2/Light")->Get<Image>()->FillAmount(), 1);
+    EXPECT_EQ(Found(Found(World::Find("Arm/Line2/Light")).Get<Image>()).FillAmount(), 1);
     EXPECT_TRUE(Point("Fist").IsReadyToUnlock());
     EXPECT_FALSE(IsShown("Fist/Node/Locked"));
     EXPECT_FALSE(Point("Both").IsReadyToUnlock());
@@ -159,7 +160,7 @@ TEST_F(TalentTreePointDialogTest, TheButtonSellsOnlyAReadyTalentThatThePlayerCan
         EXPECT_EQ(TextOf("Needs"), note) << id;
         EXPECT_FALSE(IsShown("Preview/Node/RedDot")) << id;
         EXPECT_FALSE(IsShown("Preview/NodeCost")) << id << ": the dialog's own row tells the price";
-        const std::string look = World::Find("Action")->Get<Image>()->Sprite().Name();
+        const std::string look = Found(Found(World::Find("Action")).Get<Image>()).Sprite().Name();
         EXPECT_EQ(look, std::string(button) == "Unlock" ? "button_green" : "button_gold") << id << ": green buys";
         EXPECT_TRUE(Shows("Strong Arm")) << id;
 

@@ -1,5 +1,6 @@
 #include "cells/VipItem.h"
 #include "support/DialogTest.h"
+#include "support/Found.h"
 #include "support/MissingKeys.h"
 
 namespace keld {
@@ -22,8 +23,8 @@ TEST_F(VipDialogsTest, AdFreeCardsAreListedBySwitchesAndOwnership) {
         if (bought != VipType::None) User().BuyVip(bought);
         Open(Constant::ShopVipDialog);
         std::vector<std::string> names;
-        for (const VipItem* card : World::Find("Cards")->GetAllInChildren<VipItem>())
-            names.push_back(card->GetNode().Find("Name")->Get<Label>()->Text());
+        for (const VipItem* card : Found(World::Find("Cards")).GetAllInChildren<VipItem>())
+            names.push_back(Found(Found(card->GetNode().Find("Name")).Get<Label>()).Text());
         std::vector<std::string> expected = {"Monthly Card", "Lifetime Card"};
         if (listsLifetime) expected.push_back("Ad-Free Card");
         if (listsWeekly) expected.push_back("Weekly Ad-Free Card");
@@ -48,7 +49,7 @@ TEST_F(VipDialogsTest, APushOfferSellsItsOwnProductAndCountsDownOnlyWhenItEnds) 
     Open(Constant::VipOneDialog, {{"vipID", "Vip_Year_Offer"}, {"isNotifyPushGift", false}});
     EXPECT_EQ(TextOf("Discount"), "<color=#F9FE4D>30%</color> Off");
     EXPECT_TRUE(IsShown("VipOneDialog/Panel/TimeLeft"));
-    User().mGiftPushInfos.Find("Vip_Year_Offer")->limitTime = -60;
+    Found(User().mGiftPushInfos.Find("Vip_Year_Offer")).limitTime = -60;
     RunFor(1.1f);
     EXPECT_FALSE(IsShown("VipOneDialog/Panel/TimeLeft"));
 

@@ -4,8 +4,9 @@
 
 namespace keld {
 
-/// The text key that says what the rewarded ad of a placement gives, for the ad break to show in place of its name.
-/// A placement that is not in the table gets a general text.
-std::string AdPlacementText(const std::string& placement);
+/// The text key that the ad break shows in place of the placement's name. A rewarded break names its reward; a
+/// forced one says that it is a short break, since it gives nothing. A placement without a row is logged as an error
+/// and gets a general text of its kind.
+std::string AdPlacementText(const std::string& placement, bool isRewarded);
 
 }  // namespace keld

@@ -2,7 +2,7 @@
 
 namespace keld {
 
-/// The placement names passed with every purchase and every rewarded ad.
+/// The placement names passed with every purchase and every ad.
 struct DataConstant {
     using Text = const char*;
 
@@ -32,6 +32,9 @@ struct DataConstant {
     static constexpr Text AdPosition_GetEventPointCount = "get_event_point";
     static constexpr Text AdPosition_TrailMultSpeed = "get_trail_mult_speed";
     static constexpr Text AdPosition_Extra_Skill = "get_extra_skill";
+
+    static constexpr Text InterstitialPosition_BattleEnd = "battle_end_dialog";
+    static constexpr Text InterstitialPosition_AfterShop = "three_choose_after";
 };
 
 }  // namespace keld

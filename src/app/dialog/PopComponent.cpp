@@ -13,6 +13,7 @@ REGISTER_CLASS(PopComponent);
 void PopComponent::Describe(Fields& fields) {
     FIELD(rootNode);
     FIELD(cancelBtn);
+    FIELD(closeBtn);
     FIELD(content);
     FIELD(mDialogAction);
     fields.Method("ButtonClick", [this](const Value& action) { ButtonEvent(action.ToString()); });
@@ -22,7 +23,9 @@ void PopComponent::AddPopDialog(const std::string& text, std::function<void()> o
     rootNode->SetActive(true);
     mDialogAction->DialogIn();
     RichTextExtensions::SetTextValue(content, text);
+    // A box that can be declined can also be closed, and so left with Esc.
     cancelBtn->SetActive(cancel != nullptr);
+    closeBtn->SetActive(cancel != nullptr);
     cbOK = std::move(ok);
     cbCancel = std::move(cancel);
     if (!cbOK) std::swap(cbOK, cbCancel);

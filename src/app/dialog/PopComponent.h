@@ -10,7 +10,8 @@ class Label;
 /// The one confirm box. Opening it while it is open replaces its text and callbacks.
 class PopComponent : public SceneSingleton<PopComponent> {
 public:
-    /// The cancel button shows when `cancel` is given. With no `ok`, it is the OK button that runs `cancel`.
+    /// The cancel and the close button show when `cancel` is given; both run it. With no `ok`, it is the OK button that
+    /// runs `cancel`.
     void AddPopDialog(const std::string& text, std::function<void()> ok, std::function<void()> cancel);
     /// "ok" or "cancel".
     void ButtonEvent(const std::string& action);
@@ -19,7 +20,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    Ref<Node> rootNode, cancelBtn;
+    Ref<Node> rootNode, cancelBtn, closeBtn;
     Ref<Label> content;
     Ref<DialogActionComponent> mDialogAction;
     std::function<void()> cbOK, cbCancel;

@@ -10,7 +10,7 @@ namespace {
 
 /// Throws when the body is not the JSON that was asked for.
 Data ReadReply(const std::string& body, bool isPost) {
-    if (isPost) LogInfo("返回数据：{}", body);
+    if (isPost) LogInfo("返回数据：{}", Excerpt(body));
     Data reply = TrimSpace(body).empty() ? Data() : ParseJson(body, "reply");
     if (reply.IsNull()) {
         LogWarn("数据为空");
@@ -52,7 +52,7 @@ Routine NetManager::Exchange(HttpRequest request, Success success, Failure fail)
         error = unreadable.what();
     }
     if (!error.empty()) {
-        LogError("{}\n{}", error, result.body);
+        LogError("{}\n{}", error, Excerpt(result.body));
         if (fail) fail(error);
     } else if (success) {
         success(reply);

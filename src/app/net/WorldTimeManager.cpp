@@ -18,8 +18,10 @@ namespace {
 constexpr float kPollInterval = 1;
 constexpr float kFetchTimeout = 10;
 constexpr int kReplyTimeoutMs = 9000;
-/// A measurement this close to the present correction changes nothing.
+/// A measurement this close to the present correction changes nothing, and two this close agree.
 constexpr int64_t kDeadBandMs = 30000;
+/// A measurement further than this from both the device's clock and the present correction needs a second one.
+constexpr int64_t kDoubtfulMs = kMsPerDay;
 
 std::list<TimeQuery> AskServers() {
     const GameSettings& settings = *GameSettings::Instance();
@@ -83,10 +85,19 @@ void WorldTimeManager::AddGMOffLineTime(int offLine) {
     PlayerPrefsEx::SetObject(Constant::KEY_GM_OFFLINE_TIME, _addGMOffLineTime);
 }
 
-void WorldTimeManager::Adopt(int64_t serverUnixMs) {
+bool WorldTimeManager::Adopt(int64_t serverUnixMs) {
     const int64_t measured = serverUnixMs - TimeHelper::ClientNow();
+    const bool isDoubtful = std::abs(measured) > kDoubtfulMs && std::abs(measured - mOffsetTime) > kDoubtfulMs;
+    const bool isConfirmed = mDoubtedOffset && std::abs(measured - *mDoubtedOffset) <= kDeadBandMs;
+    if (isDoubtful && !isConfirmed) {
+        LogWarn("A time server puts the clock {} ms off; that counts only once a second answer agrees", measured);
+        mDoubtedOffset = measured;
+        return false;
+    }
+    mDoubtedOffset.reset();
     if (std::abs(measured - mOffsetTime) > kDeadBandMs) mOffsetTime = measured;
     mWorldTimeValid = true;
+    return true;
 }
 
 Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
@@ -96,26 +107,23 @@ Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
     }
     // The queries belong to this fetch alone, so a late one can never count for the next.
     std::list<TimeQuery> queries;
-    std::optional<int64_t> answer = TimeHelper::ClientNow();
-    if (mIsNTPEnable) {
-        queries = AskServers();
-        answer.reset();
-    }
+    bool adopted = !mIsNTPEnable && Adopt(TimeHelper::ClientNow());
+    if (mIsNTPEnable) queries = AskServers();
     const double deadline = Time::Now() + kFetchTimeout;
-    while (!answer && !queries.empty() && Time::Now() < deadline) {
+    while (!adopted && !queries.empty() && Time::Now() < deadline) {
         co_await WaitFrame();
-        answer = TakeAnswer(queries);
+        const std::optional<int64_t> answer = TakeAnswer(queries);
+        adopted = answer && Adopt(*answer);
     }
     mIsFetching = false;
 
-    if (answer) {
-        Adopt(*answer);
+    if (adopted) {
         const DateTime now = Utils::TimestampToDateTime(TimestampNow(), GameSettings::Instance()->TIMEZONE_OFFSET_HOUR);
         LogInfo("获取时间成功：{} 误差值：{}", now.ToString(), mOffsetTime);
     } else {
         LogInfo("获取时间失败");
     }
-    if (callback) callback(answer ? TimestampNow() : 0);
+    if (callback) callback(adopted ? TimestampNow() : 0);
 }
 
 Routine WorldTimeManager::UpdateWorldTime() {

@@ -5,7 +5,8 @@
 
 namespace keld {
 
-/// The trusted clock: the device's, corrected by the time servers of the settings, plus the GM tools' shift.
+/// The trusted clock: the device's, corrected by the time servers of the settings, plus the GM tools' shift. An answer
+/// more than a day away from both the device's clock and the present correction is taken only once a second agrees.
 class WorldTimeManager : public SceneSingleton<WorldTimeManager, CustomBehaviour>, public IMessageHandler {
 public:
     /// A game timestamp in milliseconds. While the clock is not safe it goes on with the last correction.
@@ -27,13 +28,16 @@ public:
 
 private:
     void OnStart() override;
-    void Adopt(int64_t serverUnixMs);
+    /// Takes a server's time unless it lies far off and no earlier answer agrees; false when it is not taken.
+    bool Adopt(int64_t serverUnixMs);
 
     bool mWorldTimeValid = false;
     bool mIsNTPEnable = false;
     bool mIsFetching = false;
     /// Trusted time minus device time, in milliseconds.
     int64_t mOffsetTime = 0;
+    /// The correction that a far-off answer asked for, until a second answer agrees or not.
+    std::optional<int64_t> mDoubtedOffset;
     int _addGMOffLineTime = 0;
 };
 

@@ -11,6 +11,11 @@ namespace keld {
 namespace {
 
 constexpr float kCheckInterval = 60;
+/// A month of days: a clock that is set back and forth lands on one of them again.
+constexpr size_t kKeptResetDays = 32;
+
+/// The calendar day of a game timestamp, counted from the first day of the clock.
+int64_t DayOf(int64_t time) { return Utils::GetLocalDaysInterval(time, 0); }
 
 std::optional<int64_t> LastCheckTime() {
     const std::string text = PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE);
@@ -28,6 +33,8 @@ void ReflashDataManager::Init() {
     // Values that end with the day are not worth stopping the game for.
     Guarded(REFLASH_DATA_KEY,
             [this] { datas = PlayerPrefsEx::GetObject<Values>(REFLASH_DATA_KEY).value_or(Values()); });
+    Guarded(REFLASH_DAYS_KEY,
+            [this] { mResetDays = PlayerPrefsEx::GetObject<ResetDays>(REFLASH_DAYS_KEY).value_or(ResetDays()); });
     CkeckReflash();
 }
 
@@ -35,8 +42,20 @@ void ReflashDataManager::CkeckReflash() {
     const WorldTimeManager& clock = *WorldTimeManager::Instance();
     if (!clock.IsWorldTimeSafe()) return;
     const int64_t now = clock.TimestampNow();
-    if (const auto last = LastCheckTime(); last && Utils::GetLocalDaysInterval(now, *last) > 0) ResetData();
-    PlayerPrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
+    const int64_t today = DayOf(now);
+    const std::optional<int64_t> last = LastCheckTime();
+    // A save from before the days were kept began its day afresh at the latest on the day of its last check.
+    if (last && mResetDays.empty()) RememberResetDay(DayOf(*last));
+    const bool isNewDay = last && today > DayOf(*last) && std::ranges::count(mResetDays, today) == 0;
+    if (isNewDay) ResetData();
+    if (isNewDay || !last) RememberResetDay(today);
+    PlayerPrefsEx::SetValues(
+        {{LASH_LOGIN_TIME_KYE, ToData(std::to_string(now))}, {REFLASH_DAYS_KEY, ToData(mResetDays)}});
+}
+
+void ReflashDataManager::RememberResetDay(int64_t day) {
+    mResetDays.push_back(day);
+    if (mResetDays.size() > kKeptResetDays) mResetDays.erase(mResetDays.begin());
 }
 
 void ReflashDataManager::ResetData() {

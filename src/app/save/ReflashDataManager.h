@@ -6,11 +6,14 @@
 namespace keld {
 
 /// Saved values that last for one day. On the first check of a new day it clears them and announces the day on
-/// `COMMON_EVENT_REFLASH_DATA`.
+/// `COMMON_EVENT_REFLASH_DATA`. A new day is one later than the last check's that has not begun afresh before: the
+/// recent days that did are kept, so that a clock set back and forth never renews a day twice.
 class ReflashDataManager : public SceneSingleton<ReflashDataManager, CustomBehaviour> {
 public:
     static constexpr const char* REFLASH_DATA_KEY = "REFLASH_DATA_KEY";
     static constexpr const char* LASH_LOGIN_TIME_KYE = "LASH_LOGIN_TIME_KYE";
+    /// Save key of the recent days on which the values began afresh.
+    static constexpr const char* REFLASH_DAYS_KEY = "REFLASH_DAYS_KEY";
 
     /// Loads the values, and checks the day now and once a minute.
     void Init();
@@ -29,8 +32,14 @@ public:
 
 private:
     using Values = OrderedMap<std::string, std::string>;
+    /// Calendar days counted from the first day of the game clock, oldest first.
+    using ResetDays = std::vector<int64_t>;
+
+    /// Keeps the most recent days only.
+    void RememberResetDay(int64_t day);
 
     Values datas;
+    ResetDays mResetDays;
 };
 
 }  // namespace keld

@@ -1,11 +1,23 @@
 #include "engine/core/Text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace keld {
 namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
+constexpr size_t kExcerptBytes = 300;
+constexpr unsigned char kFirstPrintable = ' ', kDelete = 0x7F;
+/// The controls U+0080 to U+009F are 0xC2 followed by 0x80 to 0x9F.
+constexpr unsigned char kC1Lead = 0xC2, kC1Mask = 0xE0, kContinuationMask = 0xC0, kContinuation = 0x80;
+
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr int kNibbleBits = 4, kNibbleMask = 0xF;
+
+std::string Hex(unsigned char c) { return {kHexDigits[c >> kNibbleBits], kHexDigits[c & kNibbleMask]}; }
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & kContinuationMask) == kContinuation; }
 
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
@@ -17,6 +29,25 @@ std::optional<Number> TryParse(std::string_view text) {
 }
 
 }  // namespace
+
+std::string Excerpt(std::string_view text) {
+    size_t end = std::min(text.size(), kExcerptBytes);
+    while (end > 0 && end < text.size() && IsContinuation(text[end])) --end;
+    std::string shown;
+    for (size_t at = 0; at < end; ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        const bool isC1 =
+            c == kC1Lead && at + 1 < end && (static_cast<unsigned char>(text[at + 1]) & kC1Mask) == kContinuation;
+        if (c < kFirstPrintable || c == kDelete) {
+            shown += "\\x" + Hex(c);
+        } else if (isC1) {
+            shown += "\\u00" + Hex(static_cast<unsigned char>(text[++at]));
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown + (end < text.size() ? "…" : "") + " (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::string_view TrimSpace(std::string_view text) {
     const size_t first = text.find_first_not_of(kSpace);

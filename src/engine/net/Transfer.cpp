@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/core/Text.h"
+
 namespace keld {
 namespace {
 
@@ -15,6 +17,37 @@ constexpr long kMaxRedirects = 8;
 constexpr long kMailTimeoutSeconds = 100;
 constexpr int kFirstErrorStatus = 400;
 constexpr const char* kWebProtocols = "http,https";
+constexpr std::string_view kLocationHeader = "location:";
+constexpr int kRedirectClass = 3;
+constexpr int kStatusesPerClass = 100;
+
+using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+/// A part of a parsed address, in lower case; empty when it has none.
+std::string PartOf(const ParsedUrl& url, CURLUPart part, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url.get(), part, &text, flags) != CURLUE_OK) return "";
+    std::string lower(text);
+    curl_free(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+/// "scheme://host:port" of an address, which may be relative to `base`; empty when it names no server.
+std::string ServerOf(const std::string& address, const char* base = nullptr) {
+    const ParsedUrl url(curl_url(), &curl_url_cleanup);
+    if (base && curl_url_set(url.get(), CURLUPART_URL, base, 0) != CURLUE_OK) return "";
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK) return "";
+    const std::string scheme = PartOf(url, CURLUPART_SCHEME), host = PartOf(url, CURLUPART_HOST),
+                      port = PartOf(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    return scheme.empty() || host.empty() ? "" : fmt::format("{}://{}:{}", scheme, host, port);
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && std::ranges::equal(text.substr(0, start.size()), start, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
 
 /// A line break in a header would start a header of the sender's choosing.
 std::string OneLine(std::string text) {
@@ -78,6 +111,8 @@ struct Transfer::State {
     }
 
     ~State() {
+        // An abandoned exchange gets no time to end politely, which would wait out its time limit on a silent server.
+        if (!done) Set(CURLOPT_TIMEOUT_MS, 1L);
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
@@ -108,11 +143,39 @@ struct Transfer::State {
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
             result.headers.emplace_back(header->name, header->value);
         }
-        if (code != CURLE_OK) {
+        if (!refusal.empty()) {
+            result.error = refusal;
+        } else if (code != CURLE_OK) {
             result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         } else if (status >= kFirstErrorStatus) {
             result.error = fmt::format("The server answered with status {}", status);
         }
+    }
+
+    /// Lets the exchange be sent on only to the server that it was sent to.
+    void StayWith(const std::string& server) {
+        home = server;
+        Set(CURLOPT_HEADERFUNCTION, &WatchRedirect);
+        Set(CURLOPT_HEADERDATA, this);
+    }
+
+    /// Stops at a redirect to another server; such a header answers 0, which ends the exchange.
+    static size_t WatchRedirect(char* data, size_t, size_t size, void* target) {
+        State& state = *static_cast<State*>(target);
+        const std::string_view line(data, size);
+        long status = 0;
+        curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (status / kStatusesPerClass != kRedirectClass || !StartsWithIgnoringCase(line, kLocationHeader)) {
+            return size;
+        }
+        char* current = nullptr;
+        curl_easy_getinfo(state.easy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string location(TrimSpace(line.substr(kLocationHeader.size())));
+        const std::string next = ServerOf(location, current);
+        if (next == state.home) return size;
+        state.refusal = fmt::format("{} sent the request on to another server ({}); it was not followed", state.home,
+                                    next.empty() ? "an unreadable address" : next);
+        return 0;
     }
 
     CURLM* multi = nullptr;
@@ -122,19 +185,26 @@ struct Transfer::State {
     curl_mime* content = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
     bool done = false;
+    /// The only server that may answer; empty for any.
+    std::string home;
+    /// Why the exchange was ended from here; empty when it was not.
+    std::string refusal;
     TransferResult result;
 };
 
 Transfer::Transfer(const HttpRequest& request)
-    : mState(std::make_unique<State>(request.url, request.certificateFile, request.timeoutSeconds)) {
+    : mState(std::make_unique<State>(request.url, request.certificateFile, std::max(request.timeoutSeconds, 1))) {
     State& state = *mState;
     state.Set(CURLOPT_PROTOCOLS_STR, kWebProtocols);
-    state.Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : kWebProtocols);
+    const std::string server = ServerOf(request.url);
+    state.Set(CURLOPT_REDIR_PROTOCOLS_STR, server.starts_with("https:") ? "https" : kWebProtocols);
     state.Set(CURLOPT_FOLLOWLOCATION, 1L);
     state.Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     if (request.method == "HEAD") {
         state.Set(CURLOPT_NOBODY, 1L);
     } else if (request.method != "GET") {
+        // What is sent goes to the server that it was meant for, or nowhere.
+        state.StayWith(server);
         state.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         state.Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
         if (request.method != "POST") {

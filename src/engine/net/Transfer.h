@@ -9,14 +9,16 @@ namespace keld {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-/// One HTTP or HTTPS request. Other kinds of address are refused, also after a redirect.
+/// One HTTP or HTTPS request. Other kinds of address are refused, also after a redirect; after an https address only
+/// https is followed. A request that sends a body (any method but GET and HEAD) follows redirects only to the same
+/// scheme, host and port, and fails on any other.
 struct HttpRequest {
     std::string url;
     std::string method = "GET";
     HttpHeaders headers = {};
     std::string body = {};
-    /// The whole exchange fails when it takes longer; 0 waits for ever.
-    int timeoutSeconds = 0;
+    /// The whole exchange fails when it takes longer than this many seconds, at least one.
+    int timeoutSeconds = 10;
     /// Certificates to trust in place of the system's; empty for the system's.
     std::string certificateFile = {};
 };
@@ -46,7 +48,8 @@ struct TransferResult {
 };
 
 /// A network exchange in flight. It never blocks and has no thread: its owner polls it once a frame, so the answer
-/// arrives on the main thread. Destroying it abandons the exchange. Certificates and host names are always checked.
+/// arrives on the main thread. Destroying it abandons the exchange at once. Certificates and host names are always
+/// checked.
 class Transfer {
 public:
     explicit Transfer(const HttpRequest& request);

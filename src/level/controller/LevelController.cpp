@@ -39,7 +39,7 @@ AllBrickCtr* LevelController::Wall() const {
 }
 
 void LevelController::BattleUpdate(float time) {
-    if (!mIsInitFinish) return;
+    if (!mIsInitFinish || UpdateOpening(time)) return;
     UpdateExtraThreeChoose();
     UpdateState(time);
     BattleProcessUpdate(time);

@@ -68,7 +68,7 @@ public:
     /// The score as the player reads it.
     int ShownScore() const;
     /// Pauses are not counted: one `Resume` ends any number.
-    void Pause();
+    virtual void Pause();
     void Resume();
     float TimeScale() const { return mTimeScale * mBattleTimeRate; }
     /// Switches the speed-up on or off; on, level time runs `fastRate` times as fast.
@@ -235,6 +235,10 @@ public:
 
 protected:
     virtual std::string SceneName() const = 0;
+    /// What a mode sets up for a new scene, just before its pull phase begins.
+    virtual void PrepareScene() {}
+    /// Plays a step of an opening that holds the rest of the frame back; false while none does.
+    virtual bool UpdateOpening(float) { return false; }
     /// Sends the enemies that are due.
     virtual void BattleProcessUpdate(float time);
     /// What follows a won level that is not the last; the level has been counted.

@@ -130,6 +130,7 @@ void LevelController::Init(LevelScene& scene) {
     mChangeCarIndex = 0;
     mTotalTime = mChangeStateTimer = mWaitChangeTimer = 0;
     mIsGameOver = mIsWaveFirstDamage = mIsChangeState = mIsHaveAddScore = false;
+    PrepareScene();
     mBattleState = BattleState::NONE;
     Resume();
     InitBattleProcessData();

@@ -23,7 +23,9 @@ void LevelController::InitBattleProcessData() {
     const Rows<Static_EnemyGroup_t> rows = RowsOfLevel(mCurStaticChapterData, mCurLevelID);
     if (rows.empty()) LogWarn("Level {} of chapter {} has no enemy group", mCurLevelID + 1, mCurChapterID);
     for (const Static_EnemyGroup_t* row : rows) mBattleWaveDataList.emplace_back(*row);
-    const int waveType = rows.empty() ? 0 : rows.back()->WaveType;
+    // The last row tells whether the level is a gas station; a level without rows stays what the one before was.
+    if (rows.empty()) return;
+    const int waveType = rows.back()->WaveType;
     mIsShop = waveType == kShopWave;
     mIsThreeChoose = waveType == kThreeChooseWave;
     mIsNextGoToTheGasStation = mIsShop || mIsThreeChoose;

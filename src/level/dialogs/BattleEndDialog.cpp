@@ -207,7 +207,7 @@ void BattleEndDialog::JumpBtnClick(const std::string& action) {
 void BattleEndDialog::Exit() {
     if (GetDestroy() || !DialogParam::CallBack.IsIn(GetParameter())) return;
     CallAndClose(DialogParam::CallBack);
-    GameFunction::ShowInterstitialAd([](bool) {}, false, "battle_end_dialog");
+    GameFunction::ShowInterstitialAd([](bool) {}, false, DataConstant::InterstitialPosition_BattleEnd);
 }
 
 }  // namespace keld

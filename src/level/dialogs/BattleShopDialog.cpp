@@ -202,7 +202,7 @@ void BattleShopDialog::CloseBtn() {
     Tweens::KillAll(*mScoreBgCanvasGroup);
     mScoreBgCanvasGroup->SetAlpha(0);
     Close();
-    GameFunction::ShowInterstitialAd([](bool) {}, false, "three_choose_after");
+    GameFunction::ShowInterstitialAd([](bool) {}, false, DataConstant::InterstitialPosition_AfterShop);
 }
 
 void BattleShopDialog::GMAddScore() {

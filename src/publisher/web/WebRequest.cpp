@@ -6,8 +6,11 @@
 namespace keld {
 namespace {
 
-struct SharedHeader {
+constexpr int kTimeoutSeconds = 10;
+
+struct SharedSettings {
     std::pair<std::string, std::string> header;
+    int timeoutSeconds = kTimeoutSeconds;
 };
 
 bool IsPlain(std::string_view value) {
@@ -16,7 +19,7 @@ bool IsPlain(std::string_view value) {
 }
 
 HttpRequest Build(const std::string& method, const std::string& url, const std::string& content = {}) {
-    HttpRequest request{url, method, {}, content};
+    HttpRequest request{url, method, {}, content, WebRequest::Timeout()};
     if (method != "GET") request.headers.emplace_back("Content-Type", "application/json");
     if (IsPlain(WebRequest::requestHeader().second)) request.headers.push_back(WebRequest::requestHeader());
     return request;
@@ -45,7 +48,9 @@ Future<TransferResult> SendAsTask(const HttpRequest& request) {
 
 }  // namespace
 
-std::pair<std::string, std::string>& WebRequest::requestHeader() { return Global<SharedHeader>().header; }
+std::pair<std::string, std::string>& WebRequest::requestHeader() { return Global<SharedSettings>().header; }
+
+int& WebRequest::Timeout() { return Global<SharedSettings>().timeoutSeconds; }
 
 void WebRequest::Get(const std::string& url, Callback onSuccess, Callback onError) {
     SendWithHandler(Build("GET", url), std::move(onSuccess), std::move(onError));

@@ -16,6 +16,8 @@ public:
 
     /// A header for every request. It is sent only when its value is made of letters, digits and spaces.
     static std::pair<std::string, std::string>& requestHeader();
+    /// Seconds after which a request fails; 10 unless changed.
+    static int& Timeout();
 
     static void Get(const std::string& url, Callback onSuccess, Callback onError);
     static void Put(const std::string& url, const std::string& content, Callback onSuccess, Callback onError);

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/audio/AudioClip.h"
 #include "support/ClipChecks.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(ShippedSkillData, BulletsCanDoWhatTheyAreFor) {
             EXPECT_TRUE(counts(bullet->mBoomScale, skill.mDefaultBoomScale))
                 << "the skill's scale replaces the blast's";
         }
-        const int damageType = StaticDataInterface::Skill().GetSkillData(id)->DemageType;
+        const int damageType = Found(StaticDataInterface::Skill().GetSkillData(id)).DemageType;
         if (damageType != 0) {
             EXPECT_EQ(static_cast<int>(skill.mAttackType), damageType) << "the card names another type";
         }
@@ -199,7 +200,7 @@ TEST_F(ShippedSkillData, ExtraSkillsHaveTriggersAndEnemiesShootLeft) {
         }
     };
     ExpectUsableByAi(std::string(kNormalAttackSkillId));
-    expectTriggered(StaticDataInterface::Hero().GetHeroData(User().mOnWarHeroID)->DefaultSkillID);
+    expectTriggered(Found(StaticDataInterface::Hero().GetHeroData(User().mOnWarHeroID)).DefaultSkillID);
     for (const Static_Enemy_t* enemy : StaticDataInterface::Enemy().All()) {
         SCOPED_TRACE(enemy->ID);
         expectTriggered(enemy->SkillList);

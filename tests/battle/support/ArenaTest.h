@@ -4,6 +4,7 @@
 #include "battle/support/Arena.h"
 #include "combat/SkillDataObject.h"
 #include "engine/assets/DataAsset.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -56,7 +57,7 @@ public:
         FromData(*asset, ParseXmlData("<Asset " + attributes + "/>", "probe"));
         const auto probe = std::make_shared<ProbeConfig>();
         asset->SkillTemplateConfig = probe;
-        const std::string& model = StaticDataInterface::Skill().GetSkillData(skillId)->SkillModel;
+        const std::string& model = Found(StaticDataInterface::Skill().GetSkillData(skillId)).SkillModel;
         CachedDataAsset(SkillAssetPath(model), typeid(SkillDataObject)) = asset;
         return *probe;
     }

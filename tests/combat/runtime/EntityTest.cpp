@@ -2,6 +2,7 @@
 
 #include "combat/unit/UnitComponents.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace QV::Combat {
 namespace {
@@ -55,10 +56,10 @@ TEST_F(EntityTest, TimersFireOneMoreTimeThanTheirCountAndIdsAreShared) {
 TEST_F(EntityTest, AWaitCompletesInEntityTimeAndAFrozenEntityWaits) {
     const auto entity = Entity::Create<Probe>();
     const keld::Task wait = entity->WaitAsync(2L);
-    entity->GetComponent<UpdateComponent>()->SetEnable(false);
+    keld::Found(entity->GetComponent<UpdateComponent>()).SetEnable(false);
     Step(1, 3);
     EXPECT_FALSE(wait.IsDone());
-    entity->GetComponent<UpdateComponent>()->SetEnable(true);
+    keld::Found(entity->GetComponent<UpdateComponent>()).SetEnable(true);
     Step(1);
     EXPECT_FALSE(wait.IsDone());
     Step(1);

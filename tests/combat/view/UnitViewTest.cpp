@@ -3,6 +3,7 @@
 #include "combat/view/ShowBattleInfo.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/render/MaterialFloats.h"
+#include "support/Found.h"
 
 namespace QV::Combat {
 namespace {
@@ -38,15 +39,15 @@ TEST_F(UnitViewTest, AModelConfigurationSetsTheRadiusAndTheAnimationTimes) {
     view.mUnitData = asset;
     Frames(1);
     EXPECT_EQ(view.GetRaduis(), 1);
-    EXPECT_EQ(node.Get<keld::NavMeshAgent>()->radius, 1);
-    EXPECT_EQ(node.Get<keld::CapsuleCollider>()->radius, 1);
+    EXPECT_EQ(keld::Found(node.Get<keld::NavMeshAgent>()).radius, 1);
+    EXPECT_EQ(keld::Found(node.Get<keld::CapsuleCollider>()).radius, 1);
     EXPECT_EQ(view.GetAnimTotalTime(AnimationType::Attack), 1);
     EXPECT_EQ(view.GetAnimTotalTime(AnimationType::DefaultRelease), 1.5f);
     EXPECT_EQ(view.GetAnimKeyPointLeftTime(AnimationType::Release), 1);
     EXPECT_EQ(view.GetPointSceneObject(keld::ViewPointType::Body), &config.GetNode());
 
     view.OnDelete();
-    EXPECT_FALSE(node.Get<keld::NavMeshAgent>()->IsEnabled());
+    EXPECT_FALSE(keld::Found(node.Get<keld::NavMeshAgent>()).IsEnabled());
 }
 
 TEST_F(UnitViewTest, ANewModelTakesThePlaceOfTheOld) {

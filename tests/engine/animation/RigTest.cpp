@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/Graphic.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -37,7 +38,7 @@ protected:
         WriteAsset("Figure.clips", kLibrary);
         mRig = Template::Parse(kFigure).Instantiate()->Get<Rig>();
     }
-    Node& Part(const char* name) const { return *mRig->GetNode().FindDeep(name); }
+    Node& Part(const char* name) const { return Found(mRig->GetNode().FindDeep(name)); }
 
     Ref<Rig> mRig;
 };
@@ -51,13 +52,13 @@ TEST_F(RigTest, ClipsDepartFromTheRestPoseAndTheEmptyClipReturnsToIt) {
     RunFor(1);
     EXPECT_EQ(Part("Body").LocalScale(), Vec2(-2, 6));
     EXPECT_TRUE(Part("Spark").IsActive());
-    EXPECT_EQ(Part("Spark").Get<Graphic>()->Sprite().Name(), "brick_3");
+    EXPECT_EQ(Found(Part("Spark").Get<Graphic>()).Sprite().Name(), "brick_3");
 
     mRig->Play("", true);
     RunFor(0.2f);
     EXPECT_EQ(Part("Body").LocalScale(), Vec2(-1, 3));
     EXPECT_FALSE(Part("Spark").IsActive());
-    EXPECT_EQ(Part("Spark").Get<Graphic>()->Sprite().Name(), "brick_1");
+    EXPECT_EQ(Found(Part("Spark").Get<Graphic>()).Sprite().Name(), "brick_1");
 }
 
 TEST_F(RigTest, AValueSetByTheGameBecomesTheRestValue) {
@@ -86,12 +87,12 @@ TEST_F(RigTest, TriggersAndFlagsChooseTheState) {
     mRig->SetTrigger("Attack");
     mRig->SetBool("Moving", true);
     EXPECT_EQ(mRig->CurrentClip(), "Dead");
-    EXPECT_FLOAT_EQ(Part("Body").Get<Graphic>()->Alpha(), 0.4f);
+    EXPECT_FLOAT_EQ(Found(Part("Body").Get<Graphic>()).Alpha(), 0.4f);
 
     mRig->GetNode().SetActive(false);
     mRig->GetNode().SetActive(true);
     EXPECT_EQ(mRig->CurrentClip(), "Idle");
-    EXPECT_FLOAT_EQ(Part("Body").Get<Graphic>()->Alpha(), 0.8f);
+    EXPECT_FLOAT_EQ(Found(Part("Body").Get<Graphic>()).Alpha(), 0.8f);
 }
 
 TEST_F(RigTest, CompletionFollowsSpeedLoopsAndTheQueue) {
@@ -120,10 +121,10 @@ TEST_F(RigTest, MayBeDestroyedByItsOwnCallback) {
 TEST_F(RigTest, APartTakenAwayWhileItsClipPlaysIsLeftAloneAndTheRestPlaysOn) {
     mRig->PlayState("Dead");
     RunFor(0.05f);
-    Part("Body").Get<Graphic>()->Remove();
+    Found(Part("Body").Get<Graphic>()).Remove();
     RunFor(0.3f);
     EXPECT_EQ(Part("Body").Get<Graphic>(), nullptr);
-    EXPECT_FLOAT_EQ(Part("Spark").Get<Graphic>()->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(Found(Part("Spark").Get<Graphic>()).Alpha(), 0.5f);
 
     mRig->Play("Jump", false);
     RunFor(0.1f);

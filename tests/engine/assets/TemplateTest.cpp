@@ -2,6 +2,7 @@
 
 #include "engine/scene/Event.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -40,7 +41,7 @@ using Templates = EngineTest;
 TEST_F(Templates, FieldsReferencesAndEventsAreWiredBeforeAnythingWakes) {
     Node* root = Template::Parse(kRoom).Instantiate();
     ASSERT_TRUE(root);
-    SampleRoom& room = *root->Get<SampleRoom>();
+    SampleRoom& room = Found(root->Get<SampleRoom>());
     EXPECT_EQ(room.wattsAtCreate, 60);
     EXPECT_EQ(room.door->Path(), "SampleRoom/Wall/Door");
     EXPECT_FALSE(room.door->IsActive());
@@ -54,16 +55,16 @@ TEST_F(Templates, FieldsReferencesAndEventsAreWiredBeforeAnythingWakes) {
 TEST_F(Templates, ACloneRemapsInnerReferencesAndKeepsOuterOnes) {
     Node& source = *Template::Parse(kRoom).Instantiate();
     Node& outside = Node::Create("Outside");
-    source.Get<SampleRoom>()->door = outside;
-    source.Get<SampleRoom>()->main->watts = 75;
+    Found(source.Get<SampleRoom>()).door = outside;
+    Found(source.Get<SampleRoom>()).main->watts = 75;
 
     Node& copy = Clone(source, &source);
-    const SampleRoom& room = *copy.Get<SampleRoom>();
+    const SampleRoom& room = Found(copy.Get<SampleRoom>());
     EXPECT_EQ(&room.main->GetNode(), copy.Find("Big"));
     EXPECT_EQ(room.wattsAtCreate, 75);
     EXPECT_EQ(room.door, &outside);
     EXPECT_EQ(room.main->onSwitch.argument.ToInt(), 4);
-    EXPECT_FALSE(copy.Find("Wall")->IsActiveSelf());
+    EXPECT_FALSE(Found(copy.Find("Wall")).IsActiveSelf());
 }
 
 TEST_F(Templates, PartsStylesAndIncludesCombine) {
@@ -80,14 +81,14 @@ TEST_F(Templates, PartsStylesAndIncludesCombine) {
         </Include>)")
                      .Instantiate();
     ASSERT_TRUE(root) << TakeErrors();
-    const SampleRoom& room = *root->Get<SampleRoom>();
+    const SampleRoom& room = Found(root->Get<SampleRoom>());
     EXPECT_EQ(room.main->watts, 25);
     EXPECT_EQ(room.main->label, "dim");
     EXPECT_EQ(room.lamps.at(2)->GetNode().Path(), "Study/A/HighBoard/SampleLamp");
     EXPECT_EQ(room.lamps.at(2)->watts, 7);
-    EXPECT_EQ(root->Find("A")->LocalRotation(), 90);
-    EXPECT_EQ(root->Find("A")->ChildCount(), 1);
-    EXPECT_EQ(root->Find("B")->GetInChildren<SampleLamp>()->label, "$5");
+    EXPECT_EQ(Found(root->Find("A")).LocalRotation(), 90);
+    EXPECT_EQ(Found(root->Find("A")).ChildCount(), 1);
+    EXPECT_EQ(Found(Found(root->Find("B")).GetInChildren<SampleLamp>()).label, "$5");
 }
 
 TEST_F(Templates, AMistakeNamesFileAndLineAndLeavesNothingBehind) {

@@ -12,6 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::string_literals;
 
 /// A self-signed certificate for one address, with a file that makes a client trust it.
 struct Certificate {
@@ -168,6 +169,77 @@ TEST_F(TransferTest, MailFailsWithoutGivingAwayThePassword) {
     EXPECT_FALSE(refused.Succeeded());
     EXPECT_THAT(refused.error, Not(HasSubstr("guess")));
     EXPECT_THAT(wrongPassword.underTls, Not(HasSubstr("MAIL FROM")));
+}
+
+TEST_F(TransferTest, ABodyIsSentOnOnlyToTheServerItWasMeantFor) {
+    LoopbackWebServer home, other;
+    std::atomic<int> otherHeard = 0;
+    const auto answer = [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.method + " " + request.body, "text/plain");
+    };
+    other.Get("/here", answer).Post("/here", answer).Put("/here", answer);
+    other.set_pre_routing_handler([&](const httplib::Request&, httplib::Response&) {
+        ++otherHeard;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    home.Get("/here", answer).Post("/here", answer);
+    const auto sendOn = [](const httplib::Request& request, httplib::Response& response) {
+        response.set_redirect(request.get_param_value("to"), std::stoi(request.get_param_value("status")));
+    };
+    home.Get("/go", sendOn).Post("/go", sendOn).Put("/go", sendOn);
+    const std::string homeAddress = home.Start(), otherAddress = other.Start();
+    const std::string homePort = homeAddress.substr(homeAddress.find(':'));
+    const struct {
+        const char* method;
+        int status;
+        std::string to, answer;
+    } cases[] = {{"POST", 307, "http://" + otherAddress + "/here", "refused"},
+                 {"PUT", 308, "http://" + otherAddress + "/here", "refused"},
+                 {"POST", 302, "http://localhost" + homePort + "/here", "refused"},
+                 {"POST", 307, "/here", "POST x"},
+                 {"POST", 307, "HTTP://127.0.0.1" + homePort + "/here", "POST x"},
+                 {"GET", 302, "http://" + otherAddress + "/here", "GET "}};
+    for (const auto& each : cases) {
+        const std::string url =
+            fmt::format("http://{}/go?status={}&to={}", homeAddress, each.status, UrlEncode(each.to));
+        const TransferResult result = Send(HttpRequest{url, each.method, {}, each.method == "GET"s ? "" : "x"});
+        EXPECT_EQ(result.Succeeded() ? result.body : "refused", each.answer) << each.method << " " << each.to;
+        if (!result.Succeeded()) {
+            EXPECT_THAT(result.error, HasSubstr("another server")) << each.to;
+        }
+    }
+    EXPECT_EQ(otherHeard, 1);
+}
+
+TEST_F(TransferTest, AnHttpsAddressInAnyCaseIsFollowedOnlyToHttps) {
+    LoopbackWebServer plain;
+    plain.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("in the clear", "text/plain");
+    });
+    const std::string plainAddress = "http://" + plain.Start() + "/";
+    LoopbackWebServer<httplib::SSLServer> secure(certificate.x509, certificate.key);
+    secure.Get("/", [&](const httplib::Request&, httplib::Response& response) { response.set_redirect(plainAddress); });
+    const std::string secureAddress = secure.Start();
+    for (const char* scheme : {"https", "HTTPS", "hTtPs"}) {
+        const TransferResult result =
+            Send(HttpRequest{.url = scheme + ("://" + secureAddress) + "/", .certificateFile = certificate.file});
+        EXPECT_FALSE(result.Succeeded()) << scheme;
+        EXPECT_EQ(result.status, 302) << scheme;
+    }
+}
+
+TEST_F(TransferTest, AnExchangeWithASilentServerIsAbandonedAtOnce) {
+    const LoopbackSocket silent(SOCK_STREAM, [](int) { usleep(10000); });
+    auto mail = std::make_unique<Transfer>(
+        MailMessage{"127.0.0.1", silent.Port(), "me@game.test", "sesame", "you@game.test", "Hello", "Text"});
+    for (int frame = 0; frame < 20; ++frame) {
+        ASSERT_FALSE(mail->Poll());
+        usleep(5000);
+    }
+    // Before, it waited out the mail's whole time limit of 100 seconds.
+    const auto start = std::chrono::steady_clock::now();
+    mail.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

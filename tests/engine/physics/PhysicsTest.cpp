@@ -3,6 +3,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -37,7 +38,7 @@ protected:
     }
     static Node& Floor() { return Make(R"(name="Floor" class="BoxCollider2D" size="40,1" pos="0,-0.5")"); }
     static RigidBody2D& Crate(const std::string& attributes) {
-        return *Make(R"(name="Crate" class="RigidBody2D BoxCollider2D" )" + attributes).Get<RigidBody2D>();
+        return Found(Make(R"(name="Crate" class="RigidBody2D BoxCollider2D" )" + attributes).Get<RigidBody2D>());
     }
     static void Steps(int count) {
         for (int i = 0; i < count; ++i) World::Tick(Time::kFixedDelta);

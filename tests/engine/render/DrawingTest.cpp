@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -341,7 +342,7 @@ TEST_F(DrawingTest, TheNewestCameraIsMainAndConvertsPoints) {
     Show("<Camera name='Near' pos='10,2,-135' orthographicSize='6'/>");
     EXPECT_EQ(Camera::Main()->WorldToScreenPoint({11, 2}), Vec2(640, 960));
     EXPECT_LT(Distance(Camera::Main()->ViewportToWorldPoint({0, 1}), Vec2(7, 8)), 1e-4f);
-    World::Find("Near")->DestroyNow();
+    Found(World::Find("Near")).DestroyNow();
     EXPECT_EQ(Camera::Main()->WorldToViewportPoint({6, -12}), Vec2(1, 0));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using ParticleEmitterTest = EngineTest;
 
 ParticleEmitter& Make(const std::string& fields) {
-    return *Template::Parse("<Particles " + fields + "/>").Instantiate()->Get<ParticleEmitter>();
+    return Found(Template::Parse("<Particles " + fields + "/>").Instantiate()->Get<ParticleEmitter>());
 }
 
 TEST_F(ParticleEmitterTest, EmitsAtItsRateForItsDurationAndLeavesTheGamesRandomAlone) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/UiTweens.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(UiLayout, OffsetsAndTheReferenceResolutionMakeRoomForANotch) {
     UiRect& rect = Named<UiRect>("A");
     rect.SetOffsets(rect.OffsetMin() + Vec2(0, 20), rect.OffsetMax() - Vec2(0, 100));
     EXPECT_EQ(Place("A"), "0,20,960,1800");
-    canvas.Get<Canvas>()->SetReferenceResolution({960, 3840});
+    Found(canvas.Get<Canvas>()).SetReferenceResolution({960, 3840});
     EXPECT_EQ(rect.Size(), Vec2(1920, 3720));
     EXPECT_EQ(Place("A"), "0,10,960,1860");
 }
@@ -88,7 +89,7 @@ TEST_F(UiLayout, ChangesReachTheOutermostLayoutAndClonesTakePart) {
     Frames(1);
     Node& copy = Clone(NodeNamed("A"), &NodeNamed("Inner"));
     EXPECT_EQ(Place("Last"), "20,1810,10,10");
-    copy.Get<UiRect>()->SetHeight(100);
+    Found(copy.Get<UiRect>()).SetHeight(100);
     EXPECT_EQ(Place("Outer"), "0,1760,50,160");
     NodeNamed("A").SetActive(false);
     copy.Destroy();
@@ -138,7 +139,7 @@ TEST_F(UiLayout, KeysFollowTheLanguageAndLiteralTextsDoNot) {
         "<Label name='Set' text='Go'/>");
     EXPECT_EQ(Named<Label>("Key").Text(), "de:Go");
     Named<Label>("Set").SetText("5 s");
-    const Label& copy = *Clone(NodeNamed("Key"), &canvas).Get<Label>();
+    const Label& copy = Found(Clone(NodeNamed("Key"), &canvas).Get<Label>());
     language = "fr:";
     Label::TranslateAll();
     EXPECT_EQ(Named<Label>("Key").Text(), "fr:Go");

@@ -5,6 +5,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 /// Shows and hides the children of its node for the showcase's buttons.
 class ShowcaseSwitch : public Component {
     void Describe(Fields& fields) override {
-        fields.Method("Show", [this](const Value& name) { GetNode().Find(name.ToString())->SetActive(true); });
-        fields.Method("Hide", [this](const Value& name) { GetNode().Find(name.ToString())->SetActive(false); });
+        fields.Method("Show", [this](const Value& name) { Found(GetNode().Find(name.ToString())).SetActive(true); });
+        fields.Method("Hide", [this](const Value& name) { Found(GetNode().Find(name.ToString())).SetActive(false); });
     }
 };
 REGISTER_CLASS(ShowcaseSwitch);
@@ -51,7 +52,7 @@ public:
     static void ExpectTextsToFit() {
         for (const VisibleNode& visible : VisibleUi()) {
             if (visible.text.empty()) continue;
-            const Label& label = *visible.node->Get<Label>();
+            const Label& label = Found(visible.node->Get<Label>());
             EXPECT_LE(label.Lines().Size().x, label.GetRect().Width()) << visible.text;
             EXPECT_LE(label.Lines().Size().y, label.GetRect().Height()) << visible.text;
         }

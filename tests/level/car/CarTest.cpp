@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody2D.h"
 #include "level/wall/PullTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(CarTest, ATapPullsTheBrickOverTheDropLineForOneChain) {
 }
 
 TEST_F(CarTest, TheForceRampsUpTakesItsBoostsAndGivesUpOnAStuckBrick) {
-    const Static_Car_t& row = *StaticDataInterface::Car().GetCarData(Car().CarID());
+    const Static_Car_t& row = Found(StaticDataInterface::Car().GetCarData(Car().CarID()));
     const float top = Car().GetMaxForce();
     ASSERT_GT(top, Car().GetRealMinForce());
     Car().SetCarForceTemp(0.5f);

@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "level/car/RopeScript.h"
 #include "level/wall/PullTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -44,8 +45,8 @@ TEST_F(RopeTest, HingesItsSegmentsAroundEachBendAndHangsByItsEnd) {
     mRope.HangFirstSegment = true;
     mRope.UpdateRope();
     EXPECT_EQ(Segment(0).Tag() + Segment(1).Tag() + Segment(2).Tag() + Segment(3).Tag(), "bcab");
-    EXPECT_FLOAT_EQ(Segment(1).Get<HingeJoint2D>()->mLowerAngle, -45);
-    EXPECT_FLOAT_EQ(Segment(2).Get<HingeJoint2D>()->mLowerAngle, -90 - 45);
+    EXPECT_FLOAT_EQ(Found(Segment(1).Get<HingeJoint2D>()).mLowerAngle, -45);
+    EXPECT_FLOAT_EQ(Found(Segment(2).Get<HingeJoint2D>()).mLowerAngle, -90 - 45);
     RunFor(1);
     EXPECT_LT(Distance(Segment(3).LocalPosition().XY(), Vec2(-1.5f, -2)), 0.05f);
 }
@@ -56,9 +57,9 @@ TEST_F(RopeScriptTest, APlainRopeGrowsToTheCarsHookPoint) {
     WriteAsset("Knot.xml", "<Node class='RigidBody2D'/>");
     Node& rope =
         *Template::Parse("<Node class='RigidBody2D RopeScript' nodePrefab='Knot.prefab' pos='3,3'/>").Instantiate();
-    rope.Get<RopeScript>()->ExcuteOnce();
+    Found(rope.Get<RopeScript>()).ExcuteOnce();
     Frames(1);
-    const std::vector<Vec2>& points = rope.Get<LineRenderer>()->Points();
+    const std::vector<Vec2>& points = Found(rope.Get<LineRenderer>()).Points();
     ASSERT_EQ(points.size(), 5u);
     EXPECT_EQ(points.back(), Car().mStartTran->XY());
 }

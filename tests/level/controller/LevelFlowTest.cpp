@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "level/LevelTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -12,7 +13,7 @@ class LevelFlowTest : public LevelTest {
 public:
     /// Replaces the rows of the first level's enemy group: ids, counts, levels, delay and interval.
     void SetFirstWaves(std::vector<std::string> rows) {
-        const std::string group = StaticDataInterface::Chapter().GetChapterData(1)->levelEnemyGroupIds.front();
+        const std::string group = Found(StaticDataInterface::Chapter().GetChapterData(1)).levelEnemyGroupIds.front();
         for (std::string& row : rows) row = group + "|" + row;
         SetTable("EnemyGroup", "EnemyID|EnemyIDs|EnemyCounts|EnemyLevels|FrontCD|IntervalCD", rows);
     }
@@ -70,6 +71,22 @@ TEST_F(LevelFlowTest, ALevelWithoutEnemiesOrWallsCanStillBeWon) {
     Begin();
     EXPECT_TRUE(Opens(Constant::BattleShopDialog));
     TakeErrors();
+}
+
+TEST_F(LevelFlowTest, TheLastRowOfALevelTellsTheStationAndALevelWithoutRowsKeepsWhatWasTold) {
+    SetTable("EnemyGroup", "EnemyID|EnemyIDs|EnemyCounts|EnemyLevels|WaveType|FrontCD|IntervalCD",
+             {"fight|e|1|1|1|0|0", "shop|e|1|1|2|0|0", "three|e|1|1|2|0|0", "three|e|1|1|3|0|0"});
+    SetTable("Chapter", "ID|Theme|LevelIds|levelEnemyGroupIds", {"1|1|1;2;3;4;5;6|fight;none;shop;none;three;none"});
+    Level().mCurStaticChapterData = StaticDataInterface::Chapter().GetChapterData(1);
+    std::vector<std::string> kinds;
+    for (int level = 0; level < 6; ++level) {
+        Level().mCurLevelID = level;
+        Level().InitBattleProcessData();
+        kinds.push_back(
+            fmt::format("{}{}{}", Level().mIsNextGoToTheGasStation, Level().mIsShop, Level().mIsThreeChoose));
+    }
+    EXPECT_THAT(kinds, ElementsAre("falsefalsefalse", "falsefalsefalse", "truetruefalse", "truetruefalse",
+                                   "truefalsetrue", "truefalsetrue"));
 }
 
 TEST_F(LevelFlowTest, AChapterWithoutARowIsNotOpened) {
@@ -170,7 +187,7 @@ TEST_F(LevelFlowTest, GivingUpOpensOneEndDialogAndNoRevive) {
     Level().Resume();
     RunFor(3);
     EXPECT_EQ(Dialogs().DialogCount(), 1);
-    EXPECT_EQ(Dialogs().GetDialog(Constant::BattleEndDialog)->GetParameter("levelID").ToInt(), 1);
+    EXPECT_EQ(Found(Dialogs().GetDialog(Constant::BattleEndDialog)).GetParameter("levelID").ToInt(), 1);
 }
 
 TEST_F(LevelFlowTest, AResumedRunHasWhatTheSavedOneHad) {

@@ -2,6 +2,7 @@
 
 #include "app/dialog/BackKey.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiRect.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/BattleEndDialog.h"
 #include "level/dialogs/RewardPreview.h"
@@ -81,6 +82,32 @@ TEST_F(EndDialogTest, TheExtraRewardReplacesTheDoubling) {
     EXPECT_EQ(Listed("Gold"), 50 + 22);
     EXPECT_EQ(Held("Gold") - gold, 50 + 22);
     EXPECT_EQ(mExits, 0);
+}
+
+/// One row of rewards or two, won or lost: the player finds the claim button where it was the last time.
+TEST_F(EndDialogTest, TheClaimButtonStaysInPlaceWhenTheRewardsTakeTwoRows) {
+    const auto claimAt = [this](bool isWin, size_t props) {
+        const std::vector<std::string> kinds{"Gold",          "Physical",      "CarPiece",      "CarGold",
+                                             "EquipStrength", "CardSilverKey", "EquipSilverKey"};
+        std::string ids = kinds[0], types = "1", counts = "10";
+        for (size_t i = 1; i < props; ++i) ids += ";" + kinds[i], types += ";1", counts += ";10";
+        SetTable("ChapterReward",
+                 "ChapterID|FirstPassRewardTypes|FirstPassRewardIDs|FirstPassRewardCounts|LevelOnceRewardTypes|"
+                 "LevelOnceRewardIDs|LevelOnceRewardCounts|LevelOnceRewardCounts2|LevelAdRewardCounts",
+                 {fmt::format("2|1|Diamond|50|{}|{}|{}|{}|1", types, ids, counts, counts)});
+        End(isWin, LevelCount());
+        RunFor(1);
+        const Node* claim = World::Find("Claim");
+        const Vec2 at = claim && claim->IsActive() ? claim->Get<UiRect>()->WorldRect().Center() : Vec2{};
+        Dialogs().DestroyAllDialog();
+        RunFor(1);
+        return at;
+    };
+    const Vec2 wonOneRow = claimAt(true, 2);
+    EXPECT_NE(wonOneRow, Vec2{});
+    EXPECT_EQ(claimAt(true, 7), wonOneRow) << "won, two rows";
+    EXPECT_EQ(claimAt(false, 2), wonOneRow) << "lost, one row, with the shortcuts to grow stronger";
+    EXPECT_EQ(claimAt(false, 7), wonOneRow) << "lost, two rows";
 }
 
 TEST_F(EndDialogTest, ALossWithoutRewardsLeadsToThePlacesToGrowStronger) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/BattleShopDialog.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -30,7 +32,7 @@ public:
     }
 
     static BattleShopDialog& Shop() {
-        return static_cast<BattleShopDialog&>(*Dialogs().GetDialog(Constant::BattleShopDialog));
+        return static_cast<BattleShopDialog&>(Found(Dialogs().GetDialog(Constant::BattleShopDialog)));
     }
     static int Price(int card) { return Shop().Cards().at(card)->Price(); }
 };
@@ -59,7 +61,7 @@ TEST_F(UpgradeDialogsTest, ARedrawCostsMoreEachTimeAndBringsFreshCards) {
     RunFor(1);
     EXPECT_EQ(Level().mAllScore, 500 - paid - 60);
     EXPECT_FALSE(Shop().Cards()[0]->IsTaken());
-    EXPECT_FALSE(Shop().Cards()[0]->GetNode().FindDeep("Taken")->IsActiveSelf());
+    EXPECT_FALSE(Found(Shop().Cards()[0]->GetNode().FindDeep("Taken")).IsActiveSelf());
 }
 
 TEST_F(UpgradeDialogsTest, ARedrawThatFindsNothingNewSaysSoAndCostsNothing) {
@@ -84,7 +86,7 @@ TEST_F(UpgradeDialogsTest, TheShelfShowsEachTakenUpgradeOnceWithItsOwnCount) {
     const auto count = [](int place) -> std::string {
         const Node* slot = Shop().GetNode().FindDeep(fmt::format("Skill{}", place));
         if (!slot || !slot->IsActiveSelf()) return "hidden";
-        return slot->GetInChildren<Label>(false)->Text();
+        return Found(slot->GetInChildren<Label>(false)).Text();
     };
     EXPECT_EQ(count(1), "2");
     EXPECT_EQ(count(2), "1");
@@ -96,7 +98,7 @@ TEST_F(UpgradeDialogsTest, ClosingTheShopTwiceMovesOnOnce) {
     OpenShop(1, 0);
     BattleShopDialog& shop = Shop();
     Tap("Next");
-    shop.GetNode().FindDeep("Next")->Get<Button>()->Click();
+    Found(Found(shop.GetNode().FindDeep("Next")).Get<Button>()).Click();
     EXPECT_EQ(Level().mBrickModIndex, 2);
     EXPECT_EQ(Level().mShopIndex, 1);
 }
@@ -159,6 +161,30 @@ TEST_F(UpgradeDialogsTest, TheAdCardCannotBeClosedAwayOnceItsAdIsWatched) {
 
     Level().OpenShopAdDialog();
     EXPECT_FALSE(Dialogs().IsDialogExist());
+}
+
+/// An ad offer of the level spends an ad ticket when the player holds one; saying no with Esc spends nothing and lets
+/// the level go on, and saying yes spends one ticket.
+TEST_F(UpgradeDialogsTest, TheLevelsAdOffersAreDeclinedWithEscAndAcceptedForOneTicket) {
+    Remote().mRemoteConfigInBattleExtraSkill = {.LimiteTimes = 2, .AppearLimiteTimes = 5};
+    User().SetProp(Constant::AdFreeCoupons, 2);
+    Begin(2);
+    StopTheRecordsClock();
+    const std::string before = RecordText();
+    Level().OpenShopAdDialog();
+    ASSERT_TRUE(Opens(Constant::BattleShopAdDialog));
+    Input::PushKeyPress(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(Dialogs().IsDialogExist());
+    EXPECT_FALSE(Level().mIsPause);
+    EXPECT_EQ(FirstDifference(before, RecordText()), "");
+
+    Level().OpenShopAdDialog();
+    ASSERT_TRUE(Opens(Constant::BattleShopAdDialog));
+    Tap("Card");
+    RunFor(1);
+    EXPECT_EQ(Held(Constant::AdFreeCoupons), 1);
+    EXPECT_TRUE(Ads().rewarded.empty()) << "the ticket stands in for the ad";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/render/TextRenderer.h"
 #include "level/hud/GmTools.h"
 #include "level/scene/SceneTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(HudTest, ShowsTheChainsAndTheShareTornDown) {
 }
 
 TEST_F(HudTest, BattleTimeStandsInAPauseAndRunsFasterWhenSpedUp) {
-    User().BuyVip(static_cast<VipType>(StaticDataInterface::ShopVip().Find("Vip_Year")->Type));
+    User().BuyVip(static_cast<VipType>(Found(StaticDataInterface::ShopVip().Find("Vip_Year")).Type));
     Begin();
     bool hasRun = false;
     Scene().DelayActionInBattle([&] { hasRun = true; }, 1.4f);
@@ -69,9 +70,9 @@ TEST_F(HudTest, NumbersAlternateAndReuseTheirNodes) {
         std::vector<std::string> shown;
         for (const Node* node : Scene().mBattleRootObject->Children()) {
             if (node->Name() != "DamageNumber") continue;
-            const TextRenderer& digits = *node->GetInChildren<TextRenderer>();
-            shown.push_back(node->IsActive() ? fmt::format("{} {}", digits.Text(), node->Get<Rig>()->CurrentClip())
-                                             : "");
+            const TextRenderer& digits = Found(node->GetInChildren<TextRenderer>());
+            shown.push_back(
+                node->IsActive() ? fmt::format("{} {}", digits.Text(), Found(node->Get<Rig>()).CurrentClip()) : "");
         }
         return shown;
     };
@@ -84,7 +85,7 @@ TEST_F(HudTest, NumbersAlternateAndReuseTheirNodes) {
     Scene().ShowHpRecovery(hero, 5);
     EXPECT_EQ(numbers(), (std::vector<std::string>{"+5 ShowHeal", ""}));
     RunFor(0.2f);
-    EXPECT_EQ(World::Find("DamageNumber")->GetInChildren<TextRenderer>()->Alpha(), 1);
+    EXPECT_EQ(Found(Found(World::Find("DamageNumber")).GetInChildren<TextRenderer>()).Alpha(), 1);
 }
 
 TEST_F(HudTest, GmToolsNeedTheirSwitches) {

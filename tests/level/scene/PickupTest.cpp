@@ -2,6 +2,7 @@
 #include "level/scene/FieldComponents.h"
 #include "level/scene/SceneTest.h"
 #include "model/operations/Goods.h"
+#include "support/Found.h"
 #include "support/MissingKeys.h"
 
 namespace keld {
@@ -14,7 +15,7 @@ public:
     static bool HeroSays(std::string_view words) {
         const Node* bubble = World::Find("Hero/Talk");
         return bubble && bubble->IsActive() &&
-               bubble->GetInChildren<TextRenderer>()->Text().find(words) != std::string::npos;
+               Found(bubble->GetInChildren<TextRenderer>()).Text().find(words) != std::string::npos;
     }
     static void PullDownWall() {
         const std::vector<BrickCtr*> bricks = Scene().ActiveWall()->Bricks();
@@ -124,7 +125,7 @@ TEST_F(PickupTest, APropWithABodyRestsUntilItIsSentToTheHero) {
             .Instantiate();
     RunFor(1.5f);
     EXPECT_EQ(HeldInLevel(Constant::HpProp_ID), 0);
-    body->Get<PropSkillCtr>()->SetMove();
+    Found(body->Get<PropSkillCtr>()).SetMove();
     EXPECT_TRUE(RunUntil([&] { return !body; }, 1.5f));
     EXPECT_EQ(HeldInLevel(Constant::HpProp_ID), 1);
 }
@@ -134,7 +135,7 @@ TEST_F(PickupTest, FlyersTakeFreeSlotsOnly) {
     const int slots = CountUnits(Constant::NoPeopelFlyProp_ID);
     EXPECT_LT(slots, 10);
     const UnitPtr second = Level().Units()[2];
-    EXPECT_EQ(second->mPos.XY(), World::Find(fmt::format("Camera/Drone{}", slots))->XY());
+    EXPECT_EQ(second->mPos.XY(), Found(World::Find(fmt::format("Camera/Drone{}", slots))).XY());
     second->End();
     Scene().CreateNoPeopleFly(Constant::NoPeopelFlyProp_ID, true);
     EXPECT_EQ(Level().Units().back()->mPos.XY(), second->mPos.XY());

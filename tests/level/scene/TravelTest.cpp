@@ -1,6 +1,7 @@
 #include "battle/bullet/BattleBulletObjectData.h"
 #include "engine/core/Random.h"
 #include "level/scene/SceneTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(TravelTest, TheHeroCatchesUpAfterAGasStation) {
     const float hero = Hero().mPos.x, wall = WallX();
     WinAndLeaveShop();
     ASSERT_TRUE(Opens(Constant::ThreeChooseDialog));
-    EXPECT_NEAR(World::Find("Petrolstation")->XY().x, CameraX(), 5);
+    EXPECT_NEAR(Found(World::Find("Petrolstation")).XY().x, CameraX(), 5);
     EXPECT_EQ(Scene().ActiveWall(), nullptr);
     ASSERT_TRUE(Tap("Card1"));
     ASSERT_TRUE(Opens(Constant::BattleShopDialog));
@@ -169,15 +170,16 @@ TEST_F(TravelTest, TheStripsLightWalksScrollsAndWalksOn) {
     } cases[] = {{0, 0, 0}, {2, 2, 0}, {4, 2, 2}, {5, 2, 3}, {7, 4, 3}};
     for (const auto& [level, lightOnNode, firstInView] : cases) {
         BeginAt(1, level);
-        const Node& strip = *World::Find("WaveStrip");
-        const float start = strip.Find("Start")->XY().x, light = strip.Find("Light")->XY().x;
-        EXPECT_FLOAT_EQ(strip.Find("Nodes")->Child(firstInView)->XY().x, start) << level;
-        EXPECT_FLOAT_EQ(strip.Find("Nodes")->Child(firstInView + lightOnNode)->XY().x, light) << level;
+        const Node& strip = Found(World::Find("WaveStrip"));
+        const float start = Found(strip.Find("Start")).XY().x, light = Found(strip.Find("Light")).XY().x;
+        EXPECT_FLOAT_EQ(Found(strip.Find("Nodes")).Child(firstInView)->XY().x, start) << level;
+        EXPECT_FLOAT_EQ(Found(strip.Find("Nodes")).Child(firstInView + lightOnNode)->XY().x, light) << level;
     }
     BeginAt(1, 4);
     WinAndLeaveShop();
     RunFor(1);
-    EXPECT_FLOAT_EQ(World::Find("WaveStrip/Nodes")->Child(5)->XY().x, World::Find("WaveStrip/Light")->XY().x);
+    EXPECT_FLOAT_EQ(Found(World::Find("WaveStrip/Nodes")).Child(5)->XY().x,
+                    Found(World::Find("WaveStrip/Light")).XY().x);
 }
 
 TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
@@ -185,7 +187,7 @@ TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
         Begin(chapter->ID);
         const float lastWall = WallX() + 10 * static_cast<float>(chapter->levelEnemyGroupIds.size() - 1);
         EXPECT_GT(Scene().GetBattleRightBoundary(), lastWall + 10);
-        const auto floors = World::Find("UpPanel")->Children();
+        const auto floors = Found(World::Find("UpPanel")).Children();
         EXPECT_TRUE(std::ranges::any_of(floors, [&](Node* node) {
             return node->Name() == "Floor" && std::abs(node->XY().x - lastWall) < 1;
         })) << chapter->ID;

@@ -9,6 +9,7 @@
 #include "level/scene/PropRelease.h"
 #include "level/scene/SceneTest.h"
 #include "level/wall/BrickCtr.h"
+#include "support/Found.h"
 
 namespace keld {
 
@@ -68,7 +69,7 @@ public:
     void Use(const std::string& propID) {
         PickUp(propID, 1);
         FaceCrowd();
-        const Static_BrickProp_t& prop = *StaticDataInterface::BrickProp().GetBrickPropData(propID);
+        const Static_BrickProp_t& prop = Found(StaticDataInterface::BrickProp().GetBrickPropData(propID));
         if (HeldInLevel(propID) > 0 && prop.ReleaseType != static_cast<int>(ReleaseType::GetAutoRelease)) {
             ReleaseProp(Scene(), Hero().Self(), prop);
         }
@@ -176,7 +177,7 @@ public:
     }
     static int IcyBricks() {
         return CountBricks(
-            [](const BrickCtr& brick) { return brick.Sibling<RigidBody2D>()->Material().friction < 0.06f; });
+            [](const BrickCtr& brick) { return Found(brick.Sibling<RigidBody2D>()).Material().friction < 0.06f; });
     }
 
     static int CountObjects(BattleBaseObjectType type) {

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/wall/DropGoodItem.h"
 #include "level/wall/PullTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(WallTest, ADrawingBecomesBricksOfItsSizesTiedToTheirNeighbours) {
                                          [point](BrickCtr* brick) { return Distance(brick->GetNode().XY(), point); });
     };
     const BrickCtr *beam = at({3, 3.25f}), *post = at({2.4f, 2.5f}), *stone = at({3.4f, 2.25f});
-    EXPECT_EQ(beam->Sibling<BoxCollider2D>()->Size(), Vec2(1.6f, 0.5f));
+    EXPECT_EQ(Found(beam->Sibling<BoxCollider2D>()).Size(), Vec2(1.6f, 0.5f));
     EXPECT_EQ(beam->mBulletCount, 2);
     EXPECT_LT(Distance(post->GetNode().XY(), Vec2(2.4f, 2.5f)), 0.02f);
 
@@ -50,8 +51,8 @@ TEST_F(WallTest, TheChapterSetsLookAndMassButTheGroupsMassOnlyRaisesSkillForces)
     SetTable("BrickGroup", "ID|Prefab|Mass", {"Wall_01|Walls/Wall_01|2"});
     BuildGroup("Wall_01");
     BrickCtr& top = *Wall().Bricks().back();
-    auto& body = *top.Sibling<RigidBody2D>();
-    EXPECT_TRUE(top.Sibling<SpriteRenderer>()->Sprite().Name().ends_with("_5"));
+    auto& body = Found(top.Sibling<RigidBody2D>());
+    EXPECT_TRUE(Found(top.Sibling<SpriteRenderer>()).Sprite().Name().ends_with("_5"));
     EXPECT_FLOAT_EQ(body.Material().friction, 0.55f);
     EXPECT_FLOAT_EQ(body.Mass(), 2);
     EXPECT_FLOAT_EQ(Wall().mSmallMass, 1.2f);
@@ -167,7 +168,7 @@ TEST_F(WallTest, AStarBurstsOnBricksOrOnTheGround) {
         R"(<Node class="RigidBody2D BoxCollider2D StarProp" bind="mRigidBody2D mBoxCollider2D" size="0.5"/>)");
     for (float x : {3.0f, 0.0f}) {
         const Ref<Node> node = star.Instantiate(nullptr, [x](Node& made) { made.SetXY({x, 4}); });
-        ASSERT_TRUE(RunUntil([&] { return !node->Get<Collider2D>()->IsEnabled(); }, 1)) << x;
+        ASSERT_TRUE(RunUntil([&] { return !Found(node->Get<Collider2D>()).IsEnabled(); }, 1)) << x;
         RunFor(0.55f);
         EXPECT_FALSE(node) << x;
     }
@@ -189,7 +190,7 @@ TEST_F(WallTest, ANailHoldsTheBrickThatItsJointHoldsNow) {
     EXPECT_EQ(Wall().GetNailCtr(*held), nail);
 
     // Asked again after each change: what it found before must not stand in for what holds now.
-    nail->Sibling<FixedJoint2D>()->Connect(other->Sibling<RigidBody2D>());
+    Found(nail->Sibling<FixedJoint2D>()).Connect(other->Sibling<RigidBody2D>());
     EXPECT_EQ(nail->HeldBrick(), other);
     EXPECT_EQ(Wall().GetNailCtr(*held), nullptr);
     nail->ClearFixedJoint();

@@ -1,5 +1,6 @@
 #include "model/analytics/DataAnalyticsManager.h"
 
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -43,7 +44,7 @@ TEST_F(DataAnalyticsManagerTest, ALevelEndCarriesTheLoadout) {
     SetTable("CarEntry", "CarID", {});
     User().mSkillInfoDic = {{"zip", {"zip", 2, false, true}}, {"zop", {"zop", 1}}};
     User().mOnWarSkillIDs = {"zip", "zap", "zop"};
-    User().OnWarEquip(EquipSlotType::Third, User().GetEquip("sword", "3")->equipUid);
+    User().OnWarEquip(EquipSlotType::Third, Found(User().GetEquip("sword", "3")).equipUid);
     User().GetEquip(std::make_shared<EquipInfo>(EquipInfo{.equipUid = 8, .equipID = "unknown"}));
     User().OnWarEquip(EquipSlotType::Second, 8);
 

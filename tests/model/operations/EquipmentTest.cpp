@@ -1,4 +1,5 @@
 #include "model/SmallGameTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -93,14 +94,14 @@ TEST_F(EquipmentTest, MergesClimbTheLadderAndABreakDownRefundsMaterial) {
     EXPECT_TRUE(Refused("Reset Unavailable"));
     ApiHelper::EquipSyna(main, {OwnPiece("Axe", "1"), ore});
     ApiHelper::EquipSyna(main, {ore, ore});
-    EXPECT_EQ(User().FindEquip(main)->quality, "6");
+    EXPECT_EQ(Found(User().FindEquip(main)).quality, "6");
     EXPECT_EQ(User().mEquipInfoDic.Size(), 2);
     EXPECT_EQ(TaskProgress(TaskType::SyznXEquip), 5);
 
     ApiHelper::ResetEquipSmallStage(main, Reply());
     EXPECT_TRUE(Done("SwordOre:3"));
-    EXPECT_EQ(User().FindEquip(main)->quality, "4");
-    EXPECT_EQ(User().FindEquip(ore)->count, 4);
+    EXPECT_EQ(Found(User().FindEquip(main)).quality, "4");
+    EXPECT_EQ(Found(User().FindEquip(ore)).count, 4);
 
     for (const int64_t broken : {OwnPiece("Ring", "5"), OwnPiece("Sword", "99")}) {
         ApiHelper::ResetEquipSmallStage(broken, Reply());

@@ -200,6 +200,31 @@ TEST_F(ShopTest, AFundPaysEveryDueStepAtOnceAndItsSecondTrackOnlyToBuyers) {
     EXPECT_TRUE(Refused("No rewards available"));
 }
 
+TEST_F(ShopTest, TheBattlePassPaysEachStepOfItsPaidTrackOnceAndApartFromTheFreeOne) {
+    AddRows("ShopGift", "GiftID|GiftKind|Price|BuyCount|ProductionId", {"Pass|9|1|1|store.pass"});
+    SetTable("ShopFunds",
+             "UniqID|ShopID|FundsType|UnlockConditional|FreeRewardTypes|FreeRewardIDs|FreeRewardCounts|"
+             "AdvancedRewardTypes|AdvancedRewardIDs|AdvancedRewardCounts",
+             {"s1|Pass|3|100|1|Gold|1|1|Diamond|10", "s2|Pass|3|100|1|Gold|2|1|Diamond|20"});
+    Give({{Constant::TaskScore, 150}});
+    ApiHelper::BuyFund("Pass", FundsType::Score);
+    AnswerStore(true);
+    ASSERT_TRUE(User().mBuyFundsDic.Contains("Pass"));
+
+    ApiHelper::RecieveAdvanceFund(FundsType::Score, "", Reply());
+    EXPECT_TRUE(Done("Diamond:10"));
+    EXPECT_TRUE(GameFunction::JudgeIsGetFundAdvanceReward(FundsType::Score, "s1"));
+    EXPECT_FALSE(GameFunction::JudgeIsGetFundFreeReward(FundsType::Score, "s1"));
+    ApiHelper::RecieveAdvanceFund(FundsType::Score, "", Reply());
+    EXPECT_TRUE(Refused("No rewards available"));
+    ApiHelper::RecieveFreeFund(FundsType::Score, "", Reply());
+    EXPECT_TRUE(Done("Gold:1"));
+
+    User().SetProp(Constant::TaskScore, 250);
+    ApiHelper::RecieveAdvanceFund(FundsType::Score, "", Reply());
+    EXPECT_TRUE(Done("Diamond:20")) << "the step already paid is not paid again";
+}
+
 TEST_F(ShopTest, ScoreIsBoughtAtTheExchangeRateAndCannotBeSold) {
     SetConfig({{"TaskScoreExchangeRate", "2.5"}});
     Give({{"Diamond", 27}});

@@ -1,5 +1,6 @@
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -20,8 +21,8 @@ protected:
             ApiHelper::UpdateProps(propID, count);
         }
         for (int chapterID = 1; chapterID <= 3; ++chapterID) {
-            ApiHelper::EndBattle(chapterID, StaticDataInterface::Chapter().GetChapterData(chapterID)->LevelIds.back(),
-                                 true, 0);
+            ApiHelper::EndBattle(
+                chapterID, Found(StaticDataInterface::Chapter().GetChapterData(chapterID)).LevelIds.back(), true, 0);
         }
         ApiHelper::OpenOneShopCardBox("3");
         Save();

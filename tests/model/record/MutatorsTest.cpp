@@ -1,4 +1,5 @@
 #include "model/rules/shop/Vip.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -81,7 +82,7 @@ TEST_F(MutatorsTest, EveryKindOfGiftIsCountedAndOnlyALeadingFreeOneAsFree) {
                                    {Fund, "fund"}}) {
         User().BuyShopGift(kind, id);
         ASSERT_TRUE(User().FindShopGift(kind, id)) << id;
-        EXPECT_EQ(User().FindShopGift(kind, id)->buyCount, 1) << id;
+        EXPECT_EQ(Found(User().FindShopGift(kind, id)).buyCount, 1) << id;
         EXPECT_EQ(User().mDailyFreeGetShopGiftCount, 1) << id;
     }
     EXPECT_TRUE(User().mBuyFundsDic.Contains("fund"));

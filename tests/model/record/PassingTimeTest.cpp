@@ -1,5 +1,6 @@
 #include "model/UntrustedClock.h"
 #include "model/rules/common/TimeTexts.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -65,7 +66,7 @@ TEST_F(PassingTimeTest, MidnightReopensTheDailyClaims) {
     EXPECT_TRUE(User().mAdRewardInfoDic.Empty());
     EXPECT_FALSE(User().mThreeDayGiftInfos.Get("running").isSigin);
     EXPECT_TRUE(User().mThreeDayGiftInfos.Get("done").isSigin);
-    EXPECT_EQ(User().FindShopGift(ShopGiftType::DialyGift, dailyGift)->buyCount, 0);
+    EXPECT_EQ(Found(User().FindShopGift(ShopGiftType::DialyGift, dailyGift)).buyCount, 0);
 }
 
 TEST_F(PassingTimeTest, ALongAbsenceIsOneReset) {

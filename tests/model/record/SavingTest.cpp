@@ -6,6 +6,7 @@
 #include "model/operations/Battle.h"
 #include "model/rules/common/TimeTexts.h"
 #include "model/rules/shop/Ads.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -26,7 +27,7 @@ protected:
         DiskWriter::Finish();
         const Data save = ParseJson(DurableFile(Folders::UserData() + "/save.dat").Read().value());
         DataModel stored;
-        FromData(stored, *save.Find(Constant::KEY_USER_SAVE_DATA), {.strict = false});
+        FromData(stored, Found(save.Find(Constant::KEY_USER_SAVE_DATA)), {.strict = false});
         return stored;
     }
 
@@ -106,7 +107,7 @@ TEST_F(SavingTest, ValuesThatOnlyADamagedFileHoldsAreBroughtWithinReach) {
 
 TEST_F(SavingTest, AWonChapterAndAWatchedAdAreOnDiskAtOnce) {
     Save();
-    ApiHelper::EndBattle(1, StaticDataInterface::Chapter().GetChapterData(1)->LevelIds.back(), true, 0);
+    ApiHelper::EndBattle(1, Found(StaticDataInterface::Chapter().GetChapterData(1)).LevelIds.back(), true, 0);
     EXPECT_EQ(OnDisk().mChapterID, 2);
     EXPECT_EQ(OnDisk().mProps.Get("Gold"), Held("Gold"));
 
@@ -117,10 +118,10 @@ TEST_F(SavingTest, AWonChapterAndAWatchedAdAreOnDiskAtOnce) {
 
 TEST_F(SavingTest, ARestartKeepsEveryValueIdAndOrder) {
     const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
-    const int64_t dropped = User().GetEquip(equipID, "1")->equipUid;
-    const int64_t kept = User().GetEquip(equipID, "2")->equipUid;
+    const int64_t dropped = Found(User().GetEquip(equipID, "1")).equipUid;
+    const int64_t kept = Found(User().GetEquip(equipID, "2")).equipUid;
     User().mEquipInfoDic.Remove(dropped);
-    const int64_t newest = User().GetEquip(equipID, "3")->equipUid;
+    const int64_t newest = Found(User().GetEquip(equipID, "3")).equipUid;
     User().OnWarEquip(EquipSlotType::First, kept);
     User().SetProp("Gold", (int64_t{1} << 60) + 1);
 
@@ -186,7 +187,8 @@ TEST_F(SavingTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
 
 TEST_F(SavingTest, ALateGameRecordInTheOlderFormIsCarriedOverOnce) {
     const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
-    for (int i = 0; i < 500; ++i) User().OnWarEquip(EquipSlotType::First, User().GetEquip(equipID, "2")->equipUid);
+    for (int i = 0; i < 500; ++i)
+        User().OnWarEquip(EquipSlotType::First, Found(User().GetEquip(equipID, "2")).equipUid);
     User().SetProp("Gold", (int64_t{1} << 60) + 1);
     User().RecieveChapterLevelBox(1, "box");
     User().RecieveFreeFund(FundsType::Ad, "step");

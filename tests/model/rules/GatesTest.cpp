@@ -1,4 +1,5 @@
 #include "model/SmallGameTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(RedDotsTest, APieceIsBetterWhenAnyFittingSlotIsEmptyOrWeaker) {
     ApiHelper::OnWarEquip(OwnPiece("Ring", "4"));
     OwnPiece("SwordOre", "4");
     EXPECT_FALSE(GameFunction::IsShowEquipUp());
-    User().FindEquip(spare)->quality = "5";
+    Found(User().FindEquip(spare)).quality = "5";
     EXPECT_TRUE(GameFunction::IsShowEquipUp());
 }
 

@@ -5,6 +5,7 @@
 #include "model/rules/progress/TaskJump.h"
 #include "model/rules/shop/Funds.h"
 #include "model/rules/shop/Purchase.h"
+#include "support/Found.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -140,12 +141,12 @@ TEST_F(ShortcutsTest, TheEquipmentTotalsAddUpTheWornPiecesOfTheirKind) {
     User().GetEquip("hook", "1");
     for (const auto& [slot, id] :
          {std::pair{EquipSlotType::First, "sword"}, {EquipSlotType::Fifth, "hook"}, {EquipSlotType::Sixth, "hook"}}) {
-        User().OnWarEquip(slot, User().GetEquip(id, "1")->equipUid);
+        User().OnWarEquip(slot, Found(User().GetEquip(id, "1")).equipUid);
     }
     EXPECT_EQ(GetCarPull(), 24);
     EXPECT_EQ(GetHeroAttack(), 5);
 
-    User().OnWarEquip(EquipSlotType::Sixth, User().GetEquip("odd", "1")->equipUid);
+    User().OnWarEquip(EquipSlotType::Sixth, Found(User().GetEquip("odd", "1")).equipUid);
     EXPECT_EQ(GetCarPull(), 12);
     EXPECT_TRUE(LoggedError("unknown position"));
 }

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "model/SmallGameTest.h"
+#include "support/Found.h"
 
 namespace keld {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(StatsTest, EntriesWakeWithQualityAndSpecialOnesAreUpgraded) {
     const int64_t sword = OwnPiece("Sword", "1");
     ApiHelper::OnWarEquip(sword);
     const auto propsAt = [&](const char* quality) {
-        User().FindEquip(sword)->quality = quality;
+        Found(User().FindEquip(sword)).quality = quality;
         return GameFunction::GetBattleLevelData(1).equipEntryPropIDs;
     };
     EXPECT_EQ(propsAt("1"), Texts{});

@@ -159,7 +159,7 @@ void LocalAdLibrary::Show(Format format) {
                                          hidden.Add("rewardUser", Data::OfBool(watchedOut));
                                          Send(std::move(hidden));
                                      }};
-        const std::string caption = mCaptionOf          ? mCaptionOf(placement)
+        const std::string caption = mCaptionOf          ? mCaptionOf(placement, format == kRewarded)
                                     : placement.empty() ? kCaptionTexts[format]
                                                         : placement;
         if (!AdOverlay::Open(format == kRewarded, caption, listener)) return listener.onClosed(false);

@@ -33,8 +33,8 @@ public:
         return action();
     }
 
-    /// Gives the text key that says what the ad of a placement is for.
-    using CaptionOf = std::function<std::string(const std::string& placement)>;
+    /// Gives the text key that says what the ad of a placement is for, rewarded or forced.
+    using CaptionOf = std::function<std::string(const std::string& placement, bool isRewarded)>;
     /// Without it, the break shows the placement's name, or the kind of ad when it has none.
     void SetCaptionOf(CaptionOf captionOf) { mCaptionOf = std::move(captionOf); }
 

@@ -63,6 +63,7 @@ void LevelBoxItem::ClaimAll() {
     // Browsing meanwhile gives this cell another chapter or hides it, so the claim takes nothing from it.
     const auto claim = [&page, chapterID = mChapterID] {
         ApiHelper::RecieveChapterLevelBox(chapterID, ShowRewardsThen(page, [&page] { page.LevelBoxRefreshState(); }));
+        page.LevelBoxOpened();
     };
     page.StartSchedulerOnce(claim, kOpeningTime);
 }

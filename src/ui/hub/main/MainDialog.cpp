@@ -184,6 +184,7 @@ void MainDialog::StartPullBrick() {
 }
 
 void MainDialog::LevelBoxOpen() {
+    mIsOpeningBox = true;
     for (LevelBoxItem* box : mLevelBoxItems) {
         if (box->GetNode().IsActiveSelf()) box->OpenBox();
     }

@@ -21,8 +21,12 @@ public:
     /// "left", "right", "strat", or the action of a feature's button.
     void ButtonDown(const std::string& name);
 
-    /// Lets every claimable box play its opening.
+    /// Lets every claimable box play its opening; until `LevelBoxOpened`, the page is opening boxes.
     void LevelBoxOpen();
+    /// The boxes are claimed, and their rewards shown or on their way.
+    void LevelBoxOpened() { mIsOpeningBox = false; }
+    /// Whether boxes are opening, whose rewards will come over the page.
+    bool IsOpeningBox() const { return mIsOpeningBox; }
     void LevelBoxRefreshState();
     /// Shows what a box holds, above `position`; a second call for that box closes the preview.
     void LevelBoxShowMsg(const std::string& boxID, Vec2 position);
@@ -81,6 +85,7 @@ private:
 
     /// The chapter on show.
     int mChapterId = 0;
+    bool mIsOpeningBox = false;
 };
 
 }  // namespace keld

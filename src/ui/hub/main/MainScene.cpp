@@ -16,6 +16,7 @@
 #include "model/record/UserModel.h"
 #include "pullbrick/PullBrickManager.h"
 #include "ui/hub/bars/BottomTab.h"
+#include "ui/hub/main/MainDialog.h"
 
 namespace keld {
 namespace {
@@ -30,6 +31,13 @@ constexpr int kFirstChapterToRate = 2;
 bool IsPlayerBusy() { return IsGuideStepRunning() || DialogManager::Instance()->IsDialogExist(); }
 
 void ChooseTab(const char* action) { MessageManager::Instance().EmitMessage(Constant::MSG_CHANGE_DIALOG, action); }
+
+/// A pop-up that waits for a quiet moment waits also while boxes open, whose rewards would come over it.
+void OpenDelayDialogWhenQuiet() {
+    const MainDialog* page = MainDialog::Instance();
+    if (page && page->IsOpeningBox()) return;
+    RunningManager::Instance()->OpenDelayDialog();
+}
 
 void ShowNewSkills() {
     if (!GameFunction::HasScreen(Constant::GetSkillDialog)) return;
@@ -100,10 +108,10 @@ void MainScene::StartPopups() {
     }
     if (UserModel::Instance().mChapterID >= kFirstChapterToRate) RunningManager::Instance()->ShowFiveStarDialog();
     OpenNormalUI();
-    StartSchedulerOnce([] { RunningManager::Instance()->OpenDelayDialog(); }, kFirstPopupDelay);
+    StartSchedulerOnce([] { OpenDelayDialogWhenQuiet(); }, kFirstPopupDelay);
     const auto serveQueues = [this] {
         OpenNormalUI();
-        RunningManager::Instance()->OpenDelayDialog();
+        OpenDelayDialogWhenQuiet();
         OpenAdPackDialog();
     };
     StartScheduler(serveQueues, 1, kForever);

@@ -37,9 +37,16 @@ void GoToTab(const char* tab) {
     MessageManager::Instance().EmitMessage(Constant::MSG_CHANGE_DIALOG, tab);
 }
 
+/// The shop page reads the request when it opens; one that is open already is told to follow it.
+void GoToShop() {
+    if (!RunningManager::Instance()->mIsOpenShopDialog) return GoToTab("shop");
+    CloseHubPopups();
+    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CHANGESHOP_POSITION);
+}
+
 void GoToShopBlock(int tab, ToGetPropItemType block) {
     ShopRequest() = {{"index", tab}, {"toGetPropItemType", block}};
-    GoToTab("shop");
+    GoToShop();
 }
 
 }  // namespace
@@ -88,17 +95,14 @@ void ToGetPropItem::Jump() const {
 void ToGetPropItem::GoToDailyGifts() const {
     ShopRequest() = {{"index", kGiftTab}, {"dayGift", 1}, {"propID", ""}};
     if (mPropID == Constant::EquipStrength_ID) CloseIfOpen(Constant::EqInfoDialog);
-    GoToTab("shop");
+    GoToShop();
 }
 
 void ToGetPropItem::GoToShelf() const {
-    const bool isDiamond = mPropID == Constant::Diamond_ID;
-    if (isDiamond) ShopRequest().Set("index", kGiftTab);
+    if (mPropID == Constant::Diamond_ID) ShopRequest().Set("index", kGiftTab);
     if (mPropID == Constant::Gold_ID || mPropID == Constant::Car_ID) ShopRequest().Set("index", kStoreTab);
     ShopRequest().Set("propID", mPropID);
-    if (!RunningManager::Instance()->mIsOpenShopDialog) return GoToTab("shop");
-    if (isDiamond) MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CHANGESHOP_POSITION);
-    CloseHubPopups();
+    GoToShop();
 }
 
 }  // namespace keld

@@ -191,15 +191,15 @@ void FundsItem::BuyScoreBtnClick() {
         "Use <color=#EF3838><number1></color> diamond to purchase <color=#EF3838><number2></color> points?");
     const std::string question =
         ReplaceAll(ReplaceAll(text, "<number1>", std::to_string(cost)), "<number2>", std::to_string(need));
-    DialogManager::Instance()->AddPopDialog(question, WhileAlive(this, [this, need] {
-                                                ApiHelper::BuyFundScore(need, WhileAlive(this, [this](int code) {
-                                                                            if (code != ResultCode::kDone) return;
-                                                                            GameFunction::ShowTip("successful");
-                                                                            if (mClickCallBack)
-                                                                                mClickCallBack(mFundUniqID, mDataIndex,
-                                                                                               false);
-                                                                        }));
-                                            }));
+    const auto buy = WhileAlive(this, [this, need] {
+        ApiHelper::BuyFundScore(need, WhileAlive(this, [this](int code) {
+                                    if (code != ResultCode::kDone) return;
+                                    GameFunction::ShowTip("successful");
+                                    if (mClickCallBack) mClickCallBack(mFundUniqID, mDataIndex, false);
+                                }));
+    });
+    // Declining spends nothing; the cancel callback is what gives the box its Cancel, its close button and Esc.
+    DialogManager::Instance()->AddPopDialog(question, buy, [] {});
 }
 
 void FundsItem::SetNoData() {

@@ -11,6 +11,11 @@
 #include "ui/shop/gifttab/GiftRows.h"
 
 namespace keld {
+namespace {
+
+constexpr int kUnlimited = -1;
+
+}  // namespace
 
 REGISTER_CLASS(GiftLineItem);
 
@@ -36,8 +41,8 @@ void GiftLineItem::Refresh() {
     SetShown(&GetNode(), !isLocked);
     if (isLocked) return;
 
-    // A gift without a limit (-1, or 0 as the daily goods have it) counts nothing and never sells out.
-    const bool isLimited = gift->BuyCount > 0;
+    // A gift without a limit counts nothing and never sells out; one of a limit 0 is sold out from the start.
+    const bool isLimited = gift->BuyCount != kUnlimited;
     const int bought = BoughtCount(*gift);
     const std::string name = StringExtensions::GetTranslation(gift->Name);
     if (mGiftNameTxt)

@@ -24,11 +24,42 @@ constexpr int kGiftTab = 1;
 /// The buy rules of boxes; other rules belong to goods and offers.
 constexpr int kBoxRuleType = 1;
 constexpr const char* kGiftPage = "Dialog/ShopDialog/ValueGiftPanel.prefab";
-/// The blocks of the gift page that a deep link may name, by node name.
-constexpr const char* kDiamondPacks = "DiamondPacks";
-constexpr const char* kDailyGifts = "DailyGifts";
 
-using Block = ValueStorePanel::Block;
+/// A place of the page that a deep link names: its tab, and its block on that tab's page, by node name.
+struct Place {
+    int tab;
+    const char* block;
+};
+
+constexpr Place kGoods{kStoreTab, "GoodsForSale"};
+constexpr Place kDailyOffers{kStoreTab, "DailyOffers"};
+constexpr Place kSkillBoxes{kStoreTab, "SkillBoxes"};
+constexpr Place kGearBoxes{kStoreTab, "GearBoxes"};
+constexpr Place kChapterGifts{kGiftTab, "ChapterGifts"};
+constexpr Place kDailyGifts{kGiftTab, "DailyGifts"};
+constexpr Place kDiamondPacks{kGiftTab, "DiamondPacks"};
+
+/// The place that a deep link names, the last of: where the short prop is sold, the daily gifts, a block. None when
+/// it names none.
+std::optional<Place> PlaceOf(const Bag& deepLink) {
+    std::optional<Place> place;
+    const std::string propID = ShopParam::PropID.Get(deepLink);
+    if (propID == Constant::Gold_ID || propID == Constant::Car_ID) place = kGoods;
+    if (propID == Constant::Diamond_ID) place = kDiamondPacks;
+    if (deepLink.Contains(ShopParam::DayGift)) place = kDailyGifts;
+    if (const auto block = ShopParam::ToGetPropItem.Find(deepLink)) {
+        switch (*block) {
+            case ToGetPropItemType::DailyOffers: return kDailyOffers;
+            case ToGetPropItemType::ChapterGift: return kChapterGifts;
+            case ToGetPropItemType::ShopSkillBox: return kSkillBoxes;
+            case ToGetPropItemType::ShopEquipBox: return kGearBoxes;
+            default: break;
+        }
+    }
+    return place;
+}
+
+Bag& DeepLink() { return RunningManager::Instance()->mOpenShopDialogParam; }
 
 /// Whether a box lights the store's red dot: it opens free, the player holds its key, or an ad is ready.
 bool IsBoxReady(const GoodRuleInfo& counters, const std::string& hiddenBrickChest) {
@@ -64,16 +95,12 @@ class ShopDialog : public BaseDialog, public IMessageHandler {
                                   CommonEventType::COMMON_EVENT_REFLASH_DATA}) {
             MessageManager::Instance().AddListener(route, this);
         }
-        Bag& deepLink = RunningManager::Instance()->mOpenShopDialogParam;
-        if (!deepLink.Empty()) {
-            const int index = ShopParam::Index.Get(deepLink, kStoreTab);
-            mIndex = index == kGiftTab && mValueGiftPanel ? kGiftTab : kStoreTab;
-            Refresh();
-            FollowDeepLink(deepLink);
-            deepLink.Clear();
-        } else {
-            Refresh();
-        }
+        const std::optional<Place> place = PlaceOf(DeepLink());
+        // The place that the link names decides the tab, so that it shows; "index" serves a link that names none.
+        if (!DeepLink().Empty()) mIndex = TabOf(place ? place->tab : ShopParam::Index.Get(DeepLink(), kStoreTab));
+        Refresh();
+        if (place && TabOf(place->tab) == place->tab) PageOf(place->tab).ScrollToBlock(place->block);
+        DeepLink().Clear();
         DataAnalyticsManager::ShopShow("basic_shop");
         RefreshRed();
     }
@@ -87,10 +114,11 @@ class ShopDialog : public BaseDialog, public IMessageHandler {
     void MessageCallbackHandler(const std::string& route, const Value&) override {
         if (route == Constant::MSG_UPDATE_PROPS) return RefreshRed();
         if (route == Constant::MSG_NOTIFY_CHANGESHOP_POSITION) {
-            // Without the gift page there are no diamond packs to show, and nothing to tell.
-            if (!mValueGiftPanel) return;
-            ToggleBtnClick("valueGift");
-            return ScrollGiftTo(kDiamondPacks);
+            // The message alone names the diamond packs; with a link it follows the link, as an opening page does.
+            const std::optional<Place> place = DeepLink().Empty() ? kDiamondPacks : PlaceOf(DeepLink());
+            DeepLink().Clear();
+            if (place) GoTo(*place);
+            return;
         }
         // A new day renews the daily goods, their discounts and the box counters that the cells show.
         if (route == CommonEventType::COMMON_EVENT_REFLASH_DATA) {
@@ -107,34 +135,18 @@ class ShopDialog : public BaseDialog, public IMessageHandler {
         if (Node* page = Instantiate(kGiftPage, mValueGiftRoot)) mValueGiftPanel = page->Get<ShopSubPage>();
     }
 
-    void FollowDeepLink(const Bag& deepLink) {
-        const std::string propID = ShopParam::PropID.Get(deepLink);
-        if (propID == Constant::Gold_ID || propID == Constant::Car_ID) {
-            mValueStorePanel->SetPosY(mValueStorePanel->PosYOfBlock(Block::Goods));
-        } else if (propID == Constant::Diamond_ID) {
-            ScrollGiftTo(kDiamondPacks);
-        }
-        if (deepLink.Contains(ShopParam::DayGift)) ScrollGiftTo(kDailyGifts);
-        if (const auto block = ShopParam::ToGetPropItem.Find(deepLink)) {
-            switch (*block) {
-                case ToGetPropItemType::DailyOffers: return ScrollStoreTo(Block::DailyOffers);
-                case ToGetPropItemType::ChapterGift: return ScrollGiftToTop();
-                case ToGetPropItemType::ShopSkillBox: return ScrollStoreTo(Block::Boxes);
-                case ToGetPropItemType::ShopEquipBox: return ScrollStoreTo(Block::EquipBoxes);
-                default: return;
-            }
-        }
+    /// The gift tab falls back to the store while the gift page does not exist.
+    int TabOf(int tab) const { return tab == kGiftTab && mValueGiftPanel ? kGiftTab : kStoreTab; }
+
+    ShopSubPage& PageOf(int tab) const {
+        return tab == kGiftTab ? *mValueGiftPanel : static_cast<ShopSubPage&>(*mValueStorePanel);
     }
 
-    void ScrollStoreTo(Block block) { mValueStorePanel->SetPosY(mValueStorePanel->PosYOfBlock(block)); }
-
-    void ScrollGiftTo(const char* blockName) {
-        if (mValueGiftPanel)
-            mValueGiftPanel->SetPosY(mValueGiftPanel->PosYOf(mValueGiftPanel->GetNode().FindDeep(blockName)));
-    }
-
-    void ScrollGiftToTop() {
-        if (mValueGiftPanel) mValueGiftPanel->SetPosY(0);
+    /// Shows the place's tab, rebuilt only if another was shown, with the place at the top.
+    void GoTo(Place place) {
+        if (TabOf(place.tab) != place.tab) return;
+        ToggleBtnClick(place.tab == kGiftTab ? "valueGift" : "valueStore");
+        PageOf(place.tab).ScrollToBlock(place.block);
     }
 
     void ToggleBtnClick(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiRect.h"
 
 namespace keld {
@@ -18,14 +19,30 @@ void ShopSubPage::SetPosY(float posY) {
 }
 
 float ShopSubPage::PosYOf(const Node* block) const {
-    const UiRect* place = block ? block->Get<UiRect>() : nullptr;
+    const UiRect* place = block && block->IsActive() ? block->Get<UiRect>() : nullptr;
     if (!mContentRect || !place) return 0;
     UiRect::RebuildLayouts();
-    const float offset = mContentRect->WorldRect().Max().y - place->WorldRect().Max().y;
-    // The content goes no further than its end: a block near the end stays below the top.
-    const UiRect* view = mContentRect->GetNode().Parent() ? mContentRect->GetNode().Parent()->Get<UiRect>() : nullptr;
-    const float furthest = view ? std::max(0.0f, mContentRect->Height() - view->Height()) : offset;
-    return std::clamp(offset, 0.0f, furthest);
+    return std::max(0.0f, mContentRect->WorldRect().Max().y - place->WorldRect().Max().y);
+}
+
+void ShopSubPage::ScrollToBlock(std::string_view name) {
+    const float posY = PosYOf(GetNode().FindDeep(name));
+    MakeRoomBelow(posY);
+    SetPosY(posY);
+}
+
+void ShopSubPage::MakeRoomBelow(float posY) {
+    Layout* layout = mContentRect ? mContentRect->GetNode().Get<Layout>() : nullptr;
+    const Node* viewNode = mContentRect ? mContentRect->GetNode().Parent() : nullptr;
+    const UiRect* view = viewNode ? viewNode->Get<UiRect>() : nullptr;
+    if (!layout || !view) return;
+    if (!mEndPadding) mEndPadding = layout->mPadding.bottom;
+    UiRect::RebuildLayouts();
+    const float room = layout->mPadding.bottom - *mEndPadding;
+    const float missing = posY + view->Height() - (mContentRect->Height() - room);
+    layout->mPadding.bottom = *mEndPadding + std::max(0.0f, missing);
+    mContentRect->Invalidate();
+    UiRect::RebuildLayouts();
 }
 
 }  // namespace keld

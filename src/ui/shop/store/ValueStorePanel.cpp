@@ -33,8 +33,7 @@ void ValueStorePanel::Describe(Fields& fields) {
     ShopSubPage::Describe(fields);
     FIELD(mValueShopTypeItems), FIELD(mNewValueShopTypeItem), FIELD(mNewEquipValueShopTypeItem);
     FIELD(mDayShopItems), FIELD(mDayRefreshBtnImg), FIELD(mDayRefreshBtnSprites), FIELD(mDayRefreshDownTimeTxt);
-    FIELD(mShopItems), FIELD(mSEquipPoolObj), FIELD(mBoxesBlock), FIELD(mEquipBoxesBlock), FIELD(mDailyOffersBlock),
-        FIELD(mGoodsBlock);
+    FIELD(mShopItems), FIELD(mSEquipPoolObj), FIELD(mEquipBoxesBlock);
     fields.Method("RefreshBtn", [this](const Value&) { RefreshBtn(); });
 }
 
@@ -114,16 +113,6 @@ void ValueStorePanel::OnUpdate() {
     if (mDownTimer < 1) return;
     mDownTimer = 0;
     if (mDayRefreshDownTimeTxt) ShowDayEndCountdown(*mDayRefreshDownTimeTxt);
-}
-
-float ValueStorePanel::PosYOfBlock(Block block) const {
-    switch (block) {
-        case Block::Boxes: return PosYOf(mBoxesBlock);
-        case Block::EquipBoxes: return PosYOf(mEquipBoxesBlock);
-        case Block::DailyOffers: return PosYOf(mDailyOffersBlock);
-        case Block::Goods: return PosYOf(mGoodsBlock);
-    }
-    return 0;
 }
 
 }  // namespace keld

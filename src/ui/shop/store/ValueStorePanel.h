@@ -16,13 +16,9 @@ class ValueShopTypeItem;
 /// and the goods sold for diamonds.
 class ValueStorePanel : public ShopSubPage {
 public:
-    /// The places of the store that a deep link may name.
-    enum class Block { Boxes, EquipBoxes, DailyOffers, Goods };
-
     void Init() override;
     /// The daily shop's refresh button.
     void RefreshBtn();
-    float PosYOfBlock(Block block) const;
 
     void Describe(Fields& fields) override;
 
@@ -41,7 +37,7 @@ private:
     std::vector<Picture> mDayRefreshBtnSprites;
     Ref<Label> mDayRefreshDownTimeTxt;
     std::vector<Ref<ShopItem>> mShopItems;
-    Ref<Node> mSEquipPoolObj, mBoxesBlock, mEquipBoxesBlock, mDailyOffersBlock, mGoodsBlock;
+    Ref<Node> mSEquipPoolObj, mEquipBoxesBlock;
     float mDownTimer = 1;
 };
 
