@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Folders.h"
+#include "engine/core/MainThread.h"
+#include "engine/platform/DiskWriter.h"
+#include "engine/platform/DurableFile.h"
 #include "model/record/DataModel.h"
 
 namespace keld {
@@ -36,6 +40,31 @@ void SaveRecord(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(WriteJson(ToData(record)).size());
 }
 BENCHMARK(SaveRecord)->Name("Save/Record")->Unit(benchmark::kMillisecond);
+
+/// What a save of that record costs the frame that makes it: the text, then a durable write of it in the frame
+/// (`handed:0`) or handed to the disk writer (`handed:1`). The write is waited for outside the timing. The folder is
+/// a temporary one of `$TMPDIR`, which should lie on a real disk.
+void SaveInAFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    const DurableFile file{folder.Path() + "/save.dat"};
+    DataModel record = LateGameRecord();
+    const bool isHanded = state.range(0) != 0;
+    for (auto _ : state) {
+        ++record.mChapterID;
+        std::string text = WriteJson(ToData(record));
+        if (isHanded) {
+            DiskWriter::Write(file, std::move(text));
+        } else {
+            file.Write(text);
+        }
+        state.PauseTiming();
+        DiskWriter::Finish();
+        MainThread::DropPosted();
+        state.ResumeTiming();
+    }
+    DiskWriter::End();
+}
+BENCHMARK(SaveInAFrame)->Name("Save/Frame")->ArgName("handed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace keld

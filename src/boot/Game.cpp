@@ -1,5 +1,7 @@
 #include "boot/Game.h"
 
+#include <csignal>
+
 #include "app/save/PlayerPrefsEx.h"
 #include "battle/execution/RegisterExecutions.h"
 #include "boot/StartScene.h"
@@ -19,6 +21,8 @@ Game::Game(const GameOptions& options) {
 }
 
 void Game::OpenSave(const GameOptions& options) {
+    // A file grown past the size limit then fails to be written, as on a full disk, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!options.dataFolder.empty()) Folders::SetUserData(options.dataFolder);
     PlayerPrefsEx::Open();
 }

@@ -48,11 +48,16 @@ int main(int argc, char** argv) {
     keld::GameOptions options{.seed = std::random_device()()};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--data-dir" && i + 1 < argc) {
+        if (argument == "--data-dir" && i + 1 < argc && *argv[i + 1] != '\0') {
             options.dataFolder = argv[++i];
         } else if (argument == "--help" || argument == "-h") {
             std::fputs(kHelp, stdout);
             return 0;
+        } else if (argument == "--data-dir" && i + 1 < argc) {
+            // An empty name would quietly stand for the usual folder, and the player's own save.
+            std::fprintf(stderr, "keldrimstow: the folder after --data-dir has no name\n\n");
+            std::fputs(kHelp, stderr);
+            return kUsageError;
         } else {
             const bool lacksFolder = argument == "--data-dir";
             std::fprintf(stderr, "keldrimstow: %s %s\n\n", lacksFolder ? "a folder must follow" : "unknown option",

@@ -120,6 +120,8 @@ void Kestrum::UnregisterPurchaseDelegate(IPurchaseDelegateWithInfo& receiver) {
 
 void Kestrum::Purchase(const Bundle& bundle) { GetStore().Purchase(bundle); }
 
+void Kestrum::ConfirmPurchase(const ProductReceivedInfo& sale) { GetStore().Acknowledge(sale); }
+
 void Kestrum::RestorePurchases(std::function<void(RestorePurchasesResult)> callback) {
     GetStore().Restore(std::move(callback));
 }

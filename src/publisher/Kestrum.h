@@ -65,6 +65,8 @@ public:
     static void UnregisterPurchaseDelegate(IPurchaseDelegateWithInfo& receiver);
     /// The result comes through the receivers.
     static void Purchase(const Bundle& bundle);
+    /// Acknowledges a delivered sale that its receiver left unacknowledged, once it has kept what was bought.
+    static void ConfirmPurchase(const ProductReceivedInfo& sale);
     static void RestorePurchases(std::function<void(RestorePurchasesResult)> callback);
     static std::string GetLocalizedProductPrice(const std::string& productId);
 

@@ -9,6 +9,7 @@
 #include "app/util/FileHelper.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
 #include "support/AppTest.h"
@@ -32,6 +33,12 @@ struct Player {
 
 Player Sample() {
     return {" A<&>砖\n", 7, AD_SHOW_TYPE::Real, {3, 1}, {{-9007199254740993, "hat"}, {2, "boots"}}, std::nullopt};
+}
+
+/// Waits for the disk writer: whether a change that was handed to it is now on disk.
+bool Kept(bool isHanded) {
+    DiskWriter::Finish();
+    return isHanded && !PlayerPrefsEx::Problem();
 }
 
 template <class T>
@@ -99,10 +106,10 @@ TEST_F(SaveTest, ValuesSurviveARestart) {
 TEST_F(SaveTest, AValueWhoseWriteFailedGoesOutWithTheNext) {
     const std::string obstacle = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
     std::filesystem::create_directory(obstacle);
-    EXPECT_FALSE(PlayerPrefsEx::SetInt("first", 1));
+    EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("first", 1)));
     EXPECT_TRUE(LoggedError("save.dat"));
     std::filesystem::remove(obstacle);
-    EXPECT_TRUE(PlayerPrefsEx::SetInt("second", 2));
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("second", 2)));
     RestartApp();
     EXPECT_EQ(PlayerPrefsEx::GetInt("first"), 1);
 }
@@ -121,6 +128,7 @@ TEST_F(SaveTest, ASaveThatIsNoObjectOrALinkToNowhereIsSetAsideAndTheVersionBefor
     const std::string save = Folders::UserData() + "/save.dat";
     PlayerPrefsEx::SetInt("gold", 1);
     PlayerPrefsEx::SetInt("gold", 2);
+    DiskWriter::Finish();
     DurableFile(save + ".previous").Write(R"({"gold":1})");
     const std::pair<std::function<void()>, bool> damages[] = {
         {[&] { DurableFile(save).Write("[1]"); }, false},
@@ -142,19 +150,21 @@ TEST_F(SaveTest, AFailedWriteIsNamedUntilAWriteSucceeds) {
     using enum SaveProblem::Kind;
     const std::string temporary = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
     std::filesystem::create_symlink("/dev/full", temporary);
-    EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 1));
+    EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
     EXPECT_EQ(PlayerPrefsEx::Problem(), (SaveProblem{DiskFull, Folders::UserData()}));
     std::filesystem::remove(temporary);
     {
         const WithoutFileOverride asPlayer;
+        // The writing thread that comes next has the test's rights lowered too.
+        DiskWriter::End();
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
-        EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 2));
+        EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
     }
     EXPECT_EQ(PlayerPrefsEx::Problem()->kind, ReadOnly);
     EXPECT_TRUE(LoggedError("save.dat"));
 
-    EXPECT_TRUE(PlayerPrefsEx::SetInt("silver", 3));
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("silver", 3)));
     EXPECT_EQ(PlayerPrefsEx::Problem(), std::nullopt);
     RestartApp();
     EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 2);
@@ -165,10 +175,12 @@ TEST_F(SaveTest, AGameOnAReadOnlyFolderStartsAndSaysThatItCannotSave) {
     std::filesystem::remove(Folders::UserData() + "/.lock");
     {
         const WithoutFileOverride asPlayer;
+        // The writing thread that comes next has the test's rights lowered too.
+        DiskWriter::End();
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
-        EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 2));
+        EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
     }
     EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
@@ -176,10 +188,10 @@ TEST_F(SaveTest, AGameOnAReadOnlyFolderStartsAndSaysThatItCannotSave) {
 }
 
 TEST_F(SaveTest, NothingIsWrittenOnceAnotherGameHasTakenTheFolder) {
-    PlayerPrefsEx::SetInt("gold", 1);
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
     std::filesystem::remove_all(Folders::UserData());
     const FolderLock other(Folders::UserData());
-    EXPECT_FALSE(PlayerPrefsEx::SetInt("gold", 2));
+    EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
     EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::Taken);
     EXPECT_TRUE(LoggedError("another game"));
     EXPECT_FALSE(std::filesystem::exists(Folders::UserData() + "/save.dat"));
@@ -261,8 +273,8 @@ TEST_F(SaveWarningTest, TellsThePlayerWhileTheSaveCannotBeWritten) {
     const std::string temporary = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
     std::filesystem::create_symlink("/dev/full", temporary);
     PlayerPrefsEx::SetInt("gold", 1);
-    EXPECT_TRUE(LoggedError("save.dat"));
     Frames(1);
+    EXPECT_TRUE(LoggedError("save.dat"));
     EXPECT_TRUE(Shows(sentence));
     EXPECT_TRUE(Shows(Folders::UserData()));
     std::filesystem::remove(temporary);

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "boot/sdk/PublisherSetup.h"
+#include "engine/platform/DiskWriter.h"
 #include "publisher/Kestrum.h"
 #include "publisher/analytics/AnalyticsManager.h"
 #include "publisher/store/LocalStore.h"
@@ -98,15 +99,34 @@ TEST_F(SdkBinding, ASaleThatCannotBeAcknowledgedIsGrantedOnceHoweverOftenItComes
     Script(std::nullopt);
     Buy("Gems");
     Save();
+    // The sale is in the ledger; only its acknowledgement cannot be written.
+    DiskWriter::Finish();
     std::filesystem::create_symlink("/dev/full",
                                     Folders::UserData() + "/purchases.json.new-" + std::to_string(getpid()));
     for (int start = 0; start < 3; ++start) {
         RestartGame();
         Connect();
-        Frames(2);
+        // The sale is acknowledged in the frame after its goods are on disk.
+        Frames(3);
         EXPECT_TRUE(LoggedError("purchases.json"));
         EXPECT_EQ(Held("Diamond"), before + 70);
     }
+}
+
+TEST_F(SdkBinding, ASaleThatTheLedgerCannotKeepIsRefusedWithItsReasonAndGrantsNothing) {
+    const int64_t before = Held("Diamond");
+    std::filesystem::create_directories(Folders::UserData() + "/purchases.json");
+    RestartGame();
+    Connect();
+    EXPECT_TRUE(LoggedError("purchases.json"));
+    Script(std::nullopt);
+    Buy("Gems");
+    Frames(3);
+    EXPECT_EQ(answers, "Gems-");
+    EXPECT_EQ(LastTip(), kSaleNotRecorded);
+    EXPECT_TRUE(LoggedError("could not be recorded"));
+    EXPECT_EQ(Held("Diamond"), before);
+    EXPECT_TRUE(Kestrum::GetStore().Purchased().empty());
 }
 
 TEST_F(SdkBinding, AGrantIsAcknowledgedOnlyOnceItIsSaved) {

@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "PublisherTest.h"
+#include "engine/platform/DiskWriter.h"
 #include "publisher/Kestrum.h"
 #include "publisher/store/LocalStore.h"
+#include "support/WithoutFileOverride.h"
 
 namespace keld {
 namespace {
@@ -23,8 +27,9 @@ struct LocalStoreTest : PublisherTest, IPurchaseDelegateWithInfo {
         return takes;
     }
     void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
-                           const std::string&) override {
+                           const std::string& said) override {
         heard += fmt::format("{} failed {};", info.ProductId, static_cast<int>(reason));
+        description = said;
     }
     void OnInitializeSuccess() override { heard += "open;"; }
     void OnInitializeFailure(InitializationFailureReason) override { heard += "shut;"; }
@@ -34,6 +39,7 @@ struct LocalStoreTest : PublisherTest, IPurchaseDelegateWithInfo {
     }
 
     std::string heard;
+    std::string description;
     /// Whether the game takes what it hears of.
     bool takes = true;
 };
@@ -86,6 +92,32 @@ TEST_F(LocalStoreTest, APurchaseCutShortIsDeliveredOnceWhenTheGameIsReadyAgain) 
         EXPECT_EQ(Heard(), "");
         Kestrum::OnGameInteractable();
         EXPECT_EQ(Heard(), expected);
+    }
+}
+
+TEST_F(LocalStoreTest, ASaleThatTheLedgerCannotKeepIsRefusedAndNothingIsSold) {
+    const std::string ledger = Folders::UserData() + "/purchases.json";
+    const std::function<void()> spoilers[] = {
+        [&] { std::filesystem::create_directories(ledger); },
+        [&] { std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555)); },
+    };
+    for (const auto& spoil : spoilers) {
+        const WithoutFileOverride asPlayer;
+        // The writing thread that comes next has the test's rights lowered too.
+        DiskWriter::End();
+        spoil();
+        Restart();
+        Connect();
+        Kestrum::OnGameInteractable();
+        Heard();
+        Kestrum::Purchase(Bundle("gems"));
+        Tap("Buy");
+        EXPECT_EQ(Heard(), "gems failed 0;");
+        EXPECT_EQ(description, kSaleNotRecorded);
+        EXPECT_TRUE(LoggedError("could not be recorded"));
+        EXPECT_TRUE(UserPurchasedProducts::All().empty());
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+        std::filesystem::remove_all(ledger);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/sdk/AdManager.h"
 #include "app/sdk/SDKManager.h"
 #include "app/widgets/ShowRewardComponent.h"
+#include "engine/platform/DiskWriter.h"
 
 namespace keld {
 
@@ -62,8 +63,10 @@ struct ScriptedAnswer {
         waiting = std::move(callback);
         if (answer) Answer(*answer);
     }
+    /// Then waits for the disk, so that what the answer granted and the caller's answer are there when it returns.
     void Answer(bool result) {
         if (const auto callback = std::exchange(waiting, nullptr)) callback(result);
+        DiskWriter::Finish();
     }
 
     std::optional<bool> answer = true;

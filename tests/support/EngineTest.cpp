@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DiskWriter.h"
 
 namespace keld {
 
@@ -49,7 +50,11 @@ void EngineTest::PrepareWorld() {
 }
 
 void EngineTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) World::Tick(kFrame);
+    for (int i = 0; i < count; ++i) {
+        // A frame's writes are on disk by the next one, as on a quick disk, so that tests run the same every time.
+        DiskWriter::Finish();
+        World::Tick(kFrame);
+    }
 }
 
 void EngineTest::RunFor(float seconds) { Frames(RoundToInt(seconds / kFrame)); }

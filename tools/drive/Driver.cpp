@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/scene/World.h"
 #include "publisher/yolt/native/LocalAdLibrary.h"
 
@@ -96,6 +97,8 @@ void Driver::StartGame() {
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         LocalAdLibrary::Instance().Pump();
+        // A frame's writes are on disk by the next one, as on a quick disk, so that a script plays the same on any.
+        DiskWriter::Finish();
         mTick ? mTick() : World::Tick(kFrame);
         CheckLog();
         if (World::IsQuitRequested()) throw DriveError("the game has ended by itself");

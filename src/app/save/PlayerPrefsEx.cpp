@@ -8,6 +8,7 @@
 #include "engine/core/Folders.h"
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
 
@@ -58,17 +59,25 @@ struct SaveStore {
         }
     }
 
+    /// Hands the entries to the disk writer unless the file holds them or is about to.
     bool Flush() {
         std::string text = WriteJson(entries);
-        if (text != written) {
-            const std::string& folder = Folders::UserData();
-            if (!lock.Holds()) return Fail({SaveProblem::Kind::Taken, folder}, "another game has taken the folder");
-            if (const std::error_code error = file.TryWrite(text))
-                return Fail(SaveProblem::Of(error, folder), error.message());
-            written = std::move(text);
-        }
-        problem.reset();
+        if (text == written) return true;
+        const std::string& folder = Folders::UserData();
+        if (!lock.Holds()) return Fail({SaveProblem::Kind::Taken, folder}, "another game has taken the folder");
+        written = text;
+        DiskWriter::Write(file, std::move(text), [](std::error_code error) { Global<SaveStore>().Answer(error); });
         return true;
+    }
+
+    /// A failed write leaves the file as it was, which is then known no more: the next change writes it again.
+    void Answer(std::error_code error) {
+        if (!error) {
+            problem.reset();
+            return;
+        }
+        written.reset();
+        Fail(SaveProblem::Of(error, Folders::UserData()), error.message());
     }
 
     bool Fail(SaveProblem found, std::string_view reason) {
@@ -80,8 +89,8 @@ struct SaveStore {
     FolderLock lock{Folders::UserData()};
     DurableFile file{Folders::UserData() + "/save.dat"};
     Data entries = Data::Map();
-    /// What the file holds.
-    std::string written;
+    /// What the file holds once the writes handed on are made; nothing after one failed.
+    std::optional<std::string> written;
     std::optional<SaveProblem> problem;
     PlayerPrefsEx::Restore restored = PlayerPrefsEx::Restore::Unneeded;
 };
@@ -128,8 +137,10 @@ bool PlayerPrefsEx::DeleteKey(std::string_view key) {
 
 void PlayerPrefsEx::DeleteAll() {
     SaveStore& store = Global<SaveStore>();
+    // A write still on its way would bring the file back.
+    DiskWriter::Finish();
     store.entries = Data::Map();
-    store.written.clear();
+    store.written.reset();
     store.file.Delete();
     Guarded("preferences", [] { fs::remove(PreferencesFile()); });
 }
@@ -138,6 +149,12 @@ const std::optional<SaveProblem>& PlayerPrefsEx::Problem() { return Global<SaveS
 
 PlayerPrefsEx::Restore PlayerPrefsEx::Restored() { return Global<SaveStore>().restored; }
 
+void PlayerPrefsEx::WhenWritten(std::function<void(bool)> then) {
+    DiskWriter::AfterPending([then = std::move(then)] {
+        if (then) then(!Problem());
+    });
+}
+
 bool PlayerPrefsEx::Read(std::string_view key, const Reader& read) {
     const Data* stored = Global<SaveStore>().entries.Find(key);
     if (stored) read(*stored);
@@ -145,6 +162,8 @@ bool PlayerPrefsEx::Read(std::string_view key, const Reader& read) {
 }
 
 bool PlayerPrefsEx::ReadPrevious(std::string_view key, const Reader& read) {
+    // Each write on its way makes the version before another one.
+    DiskWriter::Finish();
     const DurableFile& file = Global<SaveStore>().file;
     Data entries;
     if (!file.ReadPrevious([&](std::string_view content) { return ReadEntries(content, file.Path(), entries); })) {

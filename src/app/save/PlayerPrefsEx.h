@@ -17,9 +17,10 @@ namespace keld {
 /// save is opened, and the version before is used; so no write can make it the version before, over the last one that
 /// could be read.
 ///
-/// Every change is on disk when its call returns true. After a failed write, which is logged and kept as the
-/// `Problem`, the value is kept in memory and goes out with the next write. A write that would change nothing on disk
-/// is left out, so that the previous version of the file stays a version of its own.
+/// Every change is handed to the disk writer when its call returns true, and is on disk when `WhenWritten` answers
+/// true; the frame never waits for the disk. After a failed write, which is logged and kept as the `Problem`, the
+/// value is kept in memory and goes out with the next write. A write that would change nothing on disk is left out,
+/// so that the previous version of the file stays a version of its own.
 class PlayerPrefsEx {
 public:
     /// Reads the save and locks the data folder; the first use of any key does so too. Throws, with a message for the
@@ -67,6 +68,8 @@ public:
 
     /// Why the last write failed; nothing while the save is on disk.
     static const std::optional<SaveProblem>& Problem();
+    /// Has `then` run on the main thread once every change made so far is on disk (true) or could not be written.
+    static void WhenWritten(std::function<void(bool onDisk)> then);
 
     /// What took the place of a newest version that was damaged when the save was opened: the version before with its
     /// player record, or a version without one.

@@ -18,7 +18,9 @@ constexpr const char* kProblemTexts[] = {
 SaveProblem SaveProblem::Of(std::error_code error, std::string folder) {
     using enum std::errc;
     Kind kind = Kind::Unwritable;
-    if (error == no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) {
+    // A file that the size limit of the process stops is one more way of running out of room.
+    if (error == no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category()) ||
+        error == file_too_large) {
         kind = Kind::DiskFull;
     }
     if (error == read_only_file_system || error == permission_denied || error == operation_not_permitted) {

@@ -5,7 +5,6 @@
 #include "app/dialog/DialogManager.h"
 #include "config/ShopTables.h"
 #include "model/operations/Shop.h"
-#include "model/record/UserModel.h"
 #include "model/rules/shop/Purchase.h"
 #include "publisher/Kestrum.h"
 
@@ -28,20 +27,12 @@ constexpr const char* kFailureTips[] = {
 
 void ShowFailure(OstrelPurchaseFailureReason reason, const std::string& description) {
     const auto index = static_cast<size_t>(reason);
-    const std::string tip = index < std::size(kFailureTips) ? kFailureTips[index] : "Failed: " + description;
+    const bool isUnrecorded = description == kSaleNotRecorded;
+    const std::string tip = isUnrecorded                      ? description
+                            : index < std::size(kFailureTips) ? kFailureTips[index]
+                                                              : "Failed: " + description;
     LogInfo("{}", tip);
     DialogManager::Instance()->AddTipDialog(tip);
-}
-
-/// Grants a purchase that nobody waits for, because the game was closed after it was paid.
-bool GrantUnclaimed(const std::string& productId) {
-    const auto* gift = StaticDataInterface::ShopGift().GetShopGiftDataByProductionId(productId);
-    if (gift) {
-        GameFunction::CompletePurchase(gift->GiftID);
-    } else {
-        LogError("no gift is sold as the product \"{}\"", productId);
-    }
-    return gift;
 }
 
 }  // namespace
@@ -92,15 +83,11 @@ void IAPInterfaceOstrel::OnPurchaseFailure(OstrelPurchaseFailureReason reason, c
 }
 
 bool IAPInterfaceOstrel::Grant(const ProductReceivedInfo& info) {
-    UserModel& user = UserModel::Instance();
-    // A sale is delivered again when the game ended before it was acknowledged, perhaps after its goods were saved.
-    const bool isKnown = !info.TransactionId.empty();
-    if (isKnown && user.IsTransactionGranted(info.TransactionId)) return true;
-    if (!Answer(info.ProductId, true) && !GrantUnclaimed(info.ProductId)) return false;
-    if (isKnown) user.AddGrantedTransaction(info.TransactionId);
-    // The store never delivers an acknowledged sale again: it is acknowledged only once its goods are on disk.
-    user.SaveData();
-    return !user.mDataIsChanged;
+    GameFunction::ReceiveStoreSale(
+        info.ProductId, info.TransactionId, [&] { return Answer(info.ProductId, true); },
+        [info] { Kestrum::ConfirmPurchase(info); });
+    // Acknowledged by the model once the goods are on disk.
+    return false;
 }
 
 bool IAPInterfaceOstrel::Answer(const std::string& productId, bool isPaid) {

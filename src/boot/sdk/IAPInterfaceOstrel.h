@@ -26,7 +26,7 @@ public:
     void OnInitializeFailure(InitializationFailureReason) override {}
 
 private:
-    /// Grants a fresh sale once, however often it is delivered; true when its goods are granted and saved.
+    /// Hands a fresh sale to the model, which acknowledges it once its goods are on disk; false, as it is not yet.
     bool Grant(const ProductReceivedInfo& info);
     /// Ends the purchase in progress if it is of this product; false when it is not.
     bool Answer(const std::string& productId, bool isPaid);

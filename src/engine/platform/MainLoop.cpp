@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/RasteriserThreads.h"
 #include "engine/platform/Window.h"
@@ -59,6 +60,8 @@ int RunMainLoop(Window& window) {
         }
     }
     World::Quit();
+    // What the last frames and the quitting handed to the disk is on it before the game ends.
+    DiskWriter::End();
     return World::ExitStatus();
 }
 

@@ -89,8 +89,6 @@ void EndBattle(int chapterID, int levelID, bool isWin, float multReward, const G
     if (isWin) GameFunction::ExecTaskEvent(TaskType::PassXChapter);
     if (!run) return Refuse(callBack);
     Done(callBack, run->rewards.Grant(run->isFirstPass, RunningManager::Instance()->mChapterEndPosType));
-    // A won chapter is too much to lose to a crash in the minute before the save timer.
-    UserModel::Instance().SaveData();
 }
 
 void RecieveMultBattleReward(int chapterID, int levelID, bool, float multReward, const GoodsCallback& callBack) {

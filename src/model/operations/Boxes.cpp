@@ -83,7 +83,8 @@ void OpenShopCardBox(const std::string& boxID, const GoodsCallback& callBack) {
     for (const GoodsInfo& line : lines.AsWritten()) {
         Append(contents, UpdateProps(line.ID, line.count, ShowRewardEffectType::Fly, PropPosType::other));
     }
-    Done(callBack, GetCaluteGoodInfos(contents));
+    // A step of a greater grant, which keeps the change once it is whole.
+    if (callBack) callBack(ResultCode::kDone, GetCaluteGoodInfos(contents));
 }
 
 void RecieveAutoChooseSEquip(const std::string& equipID, const GoodsCallback& callBack) {

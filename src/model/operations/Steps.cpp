@@ -7,6 +7,8 @@
 #include "config/EquipTables.h"
 #include "config/GeneralTables.h"
 #include "config/ShopTables.h"
+#include "engine/platform/DiskWriter.h"
+#include "model/record/UserModel.h"
 #include "model/rules/rewards/Draws.h"
 #include "model/rules/rewards/Rewards.h"
 #include "model/rules/shop/Purchase.h"
@@ -33,6 +35,11 @@ bool IsGrantable(const GoodsInfo& reward) {
         case PropType::RandomSSSEquipInSuit: return GameFunction::IsSuitOnOffer();
         default: return true;
     }
+}
+
+void KeepChange() {
+    UserModel::Instance().SaveData();
+    DiskWriter::Finish();
 }
 
 void Append(GoodsList& goods, const GoodsList& more) { goods.insert(goods.end(), more.begin(), more.end()); }

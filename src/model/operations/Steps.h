@@ -22,9 +22,17 @@ void Answer(const Callback<Payload...>& callBack, int code) {
     if (callBack) callBack(code, std::remove_cvref_t<Payload>()...);
 }
 
-inline void Done(const ResultCallback& callBack) { Answer(callBack, ResultCode::kDone); }
+/// Has the record's change on disk: what the player was given or paid is never shown before it is kept, so that
+/// ending the game cannot take it back. The disk writer does the writing; the answer waits for it.
+void KeepChange();
+
+inline void Done(const ResultCallback& callBack) {
+    KeepChange();
+    Answer(callBack, ResultCode::kDone);
+}
 
 inline void Done(const GoodsCallback& callBack, const GoodsList& goods) {
+    KeepChange();
     if (callBack) callBack(ResultCode::kDone, goods);
 }
 

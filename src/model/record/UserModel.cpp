@@ -140,7 +140,20 @@ void UserModel::SaveData() {
     if (!isPastFirstGuide && !GameSettings::Instance()->GAME_GUIDE_OFF) return;
     if (!PlayerPrefsEx::SetObject<DataModel>(Constant::KEY_USER_SAVE_DATA, *this)) return;
     mDataIsChanged = false;
+    // A write that fails is tried again at the next save.
+    PlayerPrefsEx::WhenWritten([](bool isOnDisk) {
+        if (!isOnDisk) Instance().mDataIsChanged = true;
+    });
     LogDebug("用户信息保存成功");
+}
+
+void UserModel::SaveData(std::function<void(bool isOnDisk)> then) {
+    SaveData();
+    // Unchanged now: the record as it stands is on disk or on its way there.
+    const bool isHanded = !mDataIsChanged;
+    PlayerPrefsEx::WhenWritten([then = std::move(then), isHanded](bool isOnDisk) {
+        if (then) then(isOnDisk && isHanded);
+    });
 }
 
 void UserModel::MessageCallbackHandler(const std::string& route, const Value&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     void CheckSafeData();
     /// Writes the record if it has changed and the first tutorial group is finished (or the tutorial is off).
     void SaveData();
+    /// As `SaveData`, then has `then` run on the main thread once the write is on disk or has failed: true when the
+    /// record as it stood at the call is on disk. At once when nothing is left to write.
+    void SaveData(std::function<void(bool isOnDisk)> then);
     void MessageCallbackHandler(const std::string& route, const Value& message) override;
 
     // Look-ups that change nothing.

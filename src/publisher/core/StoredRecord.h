@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Logging.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 
 namespace keld {
@@ -26,11 +27,24 @@ public:
 
     const T& Get() const { return mValue; }
 
-    /// Applies the change and writes the record; false when it could not be written.
+    /// Applies the change and has the disk writer write the record; `answer` hears, on the main thread, whether it is
+    /// on disk. A record that was found unreadable is never written, and answers false at once.
     template <class Change>
-    bool Update(Change change) {
+    void Update(Change change, std::function<void(bool isWritten)> answer = {}) {
         change(mValue);
-        return mWritable && mFile.Write(WriteJson(ToData(mValue)));
+        if (!mWritable) {
+            if (answer) answer(false);
+            return;
+        }
+        DiskWriter::Write(mFile, WriteJson(ToData(mValue)), [answer = std::move(answer)](std::error_code error) {
+            if (answer) answer(!error);
+        });
+    }
+
+    /// Changes the record in memory alone, to take back a change whose write failed.
+    template <class Change>
+    void Forget(Change change) {
+        change(mValue);
     }
 
 private:

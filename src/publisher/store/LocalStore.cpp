@@ -58,23 +58,49 @@ void LocalStore::Ask(const ProductReceivedInfo& product) {
     });
 }
 
-// The sale is in the ledger before anybody hears of it, so that a game which ends in between gets it at its next start.
+// The sale is on disk in the ledger before anybody hears of it, so that a game which ends in between gets it at its
+// next start. A sale that cannot be recorded is refused, and nothing is charged.
 void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
-    const size_t sale = mLedger.Get().size();
-    if (!outcome) {
-        // The time and the place in the ledger tell this sale apart, also from those of a ledger that was lost.
-        const std::string transactionId = fmt::format("{}-{}", WallClock::UnixMs(), sale);
-        mLedger.Update([&](Ledger& ledger) { ledger.push_back({product.ProductId, false, transactionId}); });
+    if (outcome) {
+        return Later([=, this] {
+            mIsPending = false;
+            TellFailure(product, *outcome);
+        });
     }
-    Later([=, this] {
-        mIsPending = false;
-        outcome ? TellFailure(product, *outcome) : Deliver(sale);
+    const size_t sale = mLedger.Get().size();
+    // The time and the place in the ledger tell this sale apart, also from those of a ledger that was lost.
+    const std::string transactionId = fmt::format("{}-{}", WallClock::UnixMs(), sale);
+    mLedger.Update(
+        [&](Ledger& ledger) {
+            ledger.push_back({product.ProductId, false, transactionId});
+        },
+        [=, this, alive = std::weak_ptr(mAlive)](bool isWritten) {
+            if (alive.expired()) return;
+            if (!isWritten) Unrecord(transactionId);
+            Later([=, this] {
+                mIsPending = false;
+                isWritten ? Deliver(sale) : TellFailure(product, Reason::PurchasingUnavailable, kSaleNotRecorded);
+            });
+        });
+}
+
+void LocalStore::Unrecord(const std::string& transactionId) {
+    LogError("The sale {} could not be recorded and is refused", transactionId);
+    mLedger.Forget([&](Ledger& ledger) {
+        std::erase_if(ledger, [&](const Sale& sold) { return sold.transactionId == transactionId; });
     });
 }
 
 void LocalStore::Deliver(size_t sale) {
-    if (TellComplete(SoldAt(sale), false)) {
-        mLedger.Update([&](Ledger& ledger) { ledger[sale].acknowledged = true; });
+    if (TellComplete(SoldAt(sale), false)) Acknowledge(SoldAt(sale));
+}
+
+void LocalStore::Acknowledge(const ProductReceivedInfo& sale) {
+    for (size_t place = 0; place < mLedger.Get().size(); ++place) {
+        const Sale& sold = mLedger.Get()[place];
+        if (sold.acknowledged || SoldAt(place).TransactionId != sale.TransactionId) continue;
+        mLedger.Update([&](Ledger& ledger) { ledger[place].acknowledged = true; });
+        return;
     }
 }
 
@@ -109,8 +135,10 @@ bool LocalStore::TellComplete(const ProductReceivedInfo& product, bool isRestore
     return acknowledged;
 }
 
-void LocalStore::TellFailure(const ProductReceivedInfo& product, Reason reason) const {
-    for (auto* receiver : std::vector(receivers)) receiver->OnPurchaseFailure(reason, product, product.ProductId);
+void LocalStore::TellFailure(const ProductReceivedInfo& product, Reason reason, const std::string& description) const {
+    for (auto* receiver : std::vector(receivers)) {
+        receiver->OnPurchaseFailure(reason, product, description.empty() ? product.ProductId : description);
+    }
 }
 
 void LocalStore::Later(std::function<void()> action) const {

@@ -22,6 +22,7 @@ public:
     IAPStatus Status() const override;
     std::string PriceText(const std::string& productId) const override;
     void Purchase(const Bundle& bundle) override;
+    void Acknowledge(const ProductReceivedInfo& sale) override;
     void Restore(std::function<void(RestorePurchasesResult)> callback) override;
     std::vector<ProductReceivedInfo> Purchased() const override;
 
@@ -44,10 +45,14 @@ private:
     void Ask(const ProductReceivedInfo& product);
     void Settle(const ProductReceivedInfo& product, Outcome outcome);
     void Deliver(size_t sale);
+    /// Takes out of the ledger a sale that could not be written into it.
+    void Unrecord(const std::string& transactionId);
     /// The product of a sale in the ledger, with the sale's transaction id.
     ProductReceivedInfo SoldAt(size_t sale) const;
     bool TellComplete(const ProductReceivedInfo& product, bool isRestore) const;
-    void TellFailure(const ProductReceivedInfo& product, OstrelPurchaseFailureReason reason) const;
+    /// The description is the product's id unless one is given.
+    void TellFailure(const ProductReceivedInfo& product, OstrelPurchaseFailureReason reason,
+                     const std::string& description = {}) const;
     /// Runs the action in the next frame, unless this store has been replaced by then.
     void Later(std::function<void()> action) const;
 

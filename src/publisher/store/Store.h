@@ -42,6 +42,11 @@ enum class OstrelPurchaseFailureReason {
     Unknown
 };
 
+/// The description of a refusal of `PurchasingUnavailable` for a sale that the store could not record; nothing was
+/// charged.
+inline constexpr const char* kSaleNotRecorded =
+    "The purchase could not be recorded, so nothing was charged. Try again later.";
+
 /// Why the store could not be started.
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
 
@@ -85,8 +90,8 @@ struct Bundle {
 /// Hears the result of every purchase and restore.
 class IPurchaseDelegateWithInfo {
 public:
-    /// True acknowledges the purchase; until then the store delivers it again, with the same transaction id, at every
-    /// start.
+    /// True acknowledges the purchase, as `Store::Acknowledge` does later; until then the store delivers it again, with
+    /// the same transaction id, at every start.
     virtual bool OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) = 0;
     virtual void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
                                    const std::string& description) = 0;
@@ -110,6 +115,8 @@ public:
     virtual std::string PriceText(const std::string& productId) const = 0;
     /// Answers exactly once, through the receivers.
     virtual void Purchase(const Bundle& bundle) = 0;
+    /// The sale of that transaction is not delivered again.
+    virtual void Acknowledge(const ProductReceivedInfo& sale) = 0;
     virtual void Restore(std::function<void(RestorePurchasesResult)> callback) = 0;
     /// Everything that was ever bought, oldest first.
     virtual std::vector<ProductReceivedInfo> Purchased() const = 0;

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/FolderLock.h"
 #include "support/EngineTest.h"
 
@@ -49,6 +51,70 @@ TEST_F(DurableFileTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewContent) {
         ASSERT_TRUE(found == Version(version) || found == Version(version + 1)) << "round " << round;
     }
     EXPECT_FALSE(std::filesystem::exists(file.Path() + ".damaged-1"));
+}
+
+TEST_F(DurableFileTest, AProcessKilledWhileItsWriterThreadWritesLeavesTheOldOrTheNewContent) {
+    int version = 0;
+    ASSERT_TRUE(file.Write(Version(version)));
+    for (int round = 0; round < 40; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            // The main thread hands on version after version and hears of each one on disk, as a game would.
+            for (int number = version + 1;; ++number) {
+                DiskWriter::Write(file, Version(number), [&, number](std::error_code error) {
+                    if (error || write(ends[1], &number, sizeof number) <= 0) _exit(1);
+                });
+                MainThread::RunPosted();
+                if (number % 4 == 0) DiskWriter::Finish();
+            }
+        }
+        close(ends[1]);
+        ASSERT_GT(read(ends[0], &version, sizeof version), 0);
+        usleep(GameRandom().Int(0, 4000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        while (read(ends[0], &version, sizeof version) > 0) {
+        }
+        close(ends[0]);
+
+        // What was told to be on disk is there, or a later version that was in flight.
+        const std::optional<std::string> found = file.Read();
+        ASSERT_TRUE(found);
+        int number = version;
+        while (number < version + 1000 && *found != Version(number)) ++number;
+        ASSERT_EQ(*found, Version(number))
+            << "round " << round << ": neither version " << version << " nor a later one";
+        version = number;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.Path() + ".damaged-1"));
+}
+
+TEST_F(DurableFileTest, TheWriterThreadKeepsTheOrderAndAnswersOnTheMainThread) {
+    const DurableFile other{Folders::UserData() + "/other.dat"};
+    std::vector<std::string> heard;
+    const auto note = [&](std::string what) {
+        return [&, what](std::error_code error) {
+            EXPECT_FALSE(error);
+            heard.push_back(what);
+        };
+    };
+    for (int number = 1; number <= 20; ++number) {
+        DiskWriter::Write(file, Version(number), note("kept " + std::to_string(number)));
+        if (number % 5 == 0) DiskWriter::Write(other, "x", note("other"));
+    }
+    DiskWriter::AfterPending([&] { heard.push_back("all"); });
+    EXPECT_TRUE(heard.empty()) << "an answer came before the main thread asked for it";
+    DiskWriter::Finish();
+    ASSERT_EQ(heard.size(), 25u);
+    EXPECT_EQ(heard[4], "kept 5");
+    EXPECT_EQ(heard[5], "other");
+    EXPECT_EQ(heard[22], "kept 20");
+    EXPECT_EQ(heard.back(), "all");
+    EXPECT_EQ(file.Read(), Version(20));
+    EXPECT_EQ(file.ReadPrevious(), Version(19));
 }
 
 TEST_F(DurableFileTest, ADamagedFileIsSetAsideAndTheLastGoodOneIsUsed) {

@@ -1,6 +1,7 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "app/save/SerializeHelper.h"
 #include "app/util/FileHelper.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "model/operations/Battle.h"
 #include "model/rules/common/TimeTexts.h"
@@ -21,8 +22,9 @@ protected:
         RestartGame();
     }
 
-    /// The record as the file on disk holds it now, as if the game were killed.
+    /// The record as the file on disk holds it once the writes on their way are made, as if the game were killed.
     static DataModel OnDisk() {
+        DiskWriter::Finish();
         const Data save = ParseJson(DurableFile(Folders::UserData() + "/save.dat").Read().value());
         DataModel stored;
         FromData(stored, Found(save.Find(Constant::KEY_USER_SAVE_DATA)), {.strict = false});
@@ -39,7 +41,11 @@ protected:
     }
 
     static DurableFile SaveFile() { return DurableFile(Folders::UserData() + "/save.dat"); }
-    static Data SaveOnDisk() { return ParseJson(SaveFile().Read().value()); }
+    /// The save file as it stands once the writes on their way are made.
+    static Data SaveOnDisk() {
+        DiskWriter::Finish();
+        return ParseJson(SaveFile().Read().value());
+    }
     /// The player record in the file set aside as damaged with this number.
     static std::string RecordSetAside(int number) {
         const std::string file = FileHelper::ReadAll(fmt::format("{}.damaged-{}", SaveFile().Path(), number));
@@ -59,6 +65,7 @@ protected:
         } else {
             record.Find(field)->Set(key, edited);
         }
+        DiskWriter::Finish();
         ASSERT_TRUE(SaveFile().Write(ReplaceAll(WriteJson(save), R"("EDITED")", json)));
         RestartGame(60);
     }

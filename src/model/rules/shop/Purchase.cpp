@@ -2,6 +2,7 @@
 
 #include "app/dialog/DialogManager.h"
 #include "app/sdk/SDKManager.h"
+#include "config/ShopTables.h"
 #include "engine/core/Logging.h"
 #include "model/operations/Shop.h"
 #include "model/record/UserModel.h"
@@ -15,8 +16,15 @@ void ShowPurchase(const std::string& shopID, PurchaseCallback callBack) {
     LogDebug("start purchase");
     SDKManager::Instance()->Purchase(shopID, [shopID, callBack = std::move(callBack)](bool isPaid) {
         if (DialogManager* dialogs = DialogManager::Instance()) dialogs->RemoveLoadingCricle();
-        const GoodsList goods = isPaid ? CompletePurchase(shopID) : GoodsList();
-        if (callBack) callBack(isPaid, goods);
+        if (!isPaid) {
+            if (callBack) callBack(false, {});
+            return;
+        }
+        const GoodsList goods = CompletePurchase(shopID);
+        // What was bought is shown once it is kept.
+        UserModel::Instance().SaveData([callBack, goods](bool) {
+            if (callBack) callBack(true, goods);
+        });
     });
 }
 
@@ -24,6 +32,22 @@ GoodsList CompletePurchase(const std::string& shopID) {
     GoodsList goods = GetCaluteGoodInfos(ApiHelper::ReceiveShopGoodsReward(shopID));
     UserModel::Instance().SetIsBuyShop();
     return goods;
+}
+
+void ReceiveStoreSale(const std::string& productId, const std::string& transactionId,
+                      const std::function<bool()>& answerBuyer, std::function<void()> acknowledge) {
+    UserModel& user = UserModel::Instance();
+    const bool isKnown = !transactionId.empty();
+    if (isKnown && user.IsTransactionGranted(transactionId)) return acknowledge();
+    const auto* gift = StaticDataInterface::ShopGift().GetShopGiftDataByProductionId(productId);
+    if (!gift) return LogError("no gift is sold as the product \"{}\"", productId);
+    // Recorded before the grant, so that the one write that keeps the goods keeps the sale's id too.
+    if (isKnown) user.AddGrantedTransaction(transactionId);
+    if (!answerBuyer()) CompletePurchase(gift->GiftID);
+    // The store never delivers an acknowledged sale again: it is acknowledged only once its goods are on disk.
+    user.SaveData([acknowledge = std::move(acknowledge)](bool isOnDisk) {
+        if (isOnDisk) acknowledge();
+    });
 }
 
 }  // namespace keld::GameFunction
