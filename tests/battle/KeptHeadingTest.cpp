@@ -14,13 +14,12 @@
 namespace keld {
 namespace {
 
-uint64_t Bits(Vec2 v) {
-    return uint64_t{std::bit_cast<uint32_t>(v.x)} << 32 | std::bit_cast<uint32_t>(v.y);
-}
+uint64_t Bits(Vec2 v) { return uint64_t{std::bit_cast<uint32_t>(v.x)} << 32 | std::bit_cast<uint32_t>(v.y); }
 
 TEST(KeptHeadingTest, GivesWhatTheAngleGivesAsAnglesComeAndGo) {
-    const std::vector<float> angles = {0,   -0.f, -0.f, 0, 90, 90, 90.00001f, 37.5f, 37.5f, -180, 180, 720,
-                                       std::numeric_limits<float>::quiet_NaN(), 45, 0};
+    const std::vector<float> angles = {
+        0,  -0.f, -0.f, 0, 90, 90, 90.00001f, 37.5f, 37.5f, -180, 180, 720, std::numeric_limits<float>::quiet_NaN(),
+        45, 0};
     KeptHeading heading;
     for (float angle : angles) {
         SCOPED_TRACE(angle);
