@@ -11,9 +11,11 @@
 #include "Veteran.h"
 #include "config/ChapterTables.h"
 #include "drive/Driver.h"
+#include "engine/core/NoCopy.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "level/controller/LevelController.h"
@@ -56,8 +58,12 @@ private:
 /// in a window of the virtual screen's size: on the clock, and in the processor time of this thread, whose longest
 /// frame `max_cpu_ms` tells a slow frame from one that was preempted. The drawing is timed until its last pixel is
 /// there.
-class FrameMeter {
+class FrameMeter : NoCopy {
 public:
+    // New characters are spread over frames as in the game's window.
+    FrameMeter() { GlyphAtlas::Instance().SetFrameBudget(GlyphAtlas::kPixelsPerFrame); }
+    ~FrameMeter() { GlyphAtlas::Instance().SetFrameBudget(0); }
+
     void Tick() {
         const bool isLevelRunning = mKeeper.KeepChapterGoing();
         const double cpuStart = ThreadMilliseconds();

@@ -18,9 +18,11 @@
 #include "drive/Runs.h"
 #include "drive/Sight.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/NoCopy.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -36,14 +38,16 @@ constexpr double kKilo = 1024;
 
 /// The window and the sound output, as a player has them, without a loudspeaker, and without a display unless the
 /// window is to be opened on the desktop.
-class Desktop {
+class Desktop : NoCopy {
 public:
     explicit Desktop(int64_t height)
         : Desktop(Window::OpenOffscreen(static_cast<int>(height / 2), static_cast<int>(height))) {}
     explicit Desktop(std::unique_ptr<Window> window) : mWindow(std::move(window)) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         mAudio.emplace();
+        GlyphAtlas::Instance().SetFrameBudget(GlyphAtlas::kPixelsPerFrame);
     }
+    ~Desktop() { GlyphAtlas::Instance().SetFrameBudget(0); }
 
     /// The height of the picture in pixels.
     float Height() const { return mWindow->PixelsPerUnit() * Screen::kHeight; }

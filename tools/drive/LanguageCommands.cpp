@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "engine/ui/InkOverlaps.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/ShownRects.h"
 #include "publisher/localization/Localization.h"
@@ -14,16 +15,21 @@ DRIVE_COMMAND(Language, "language CODE", "set-up: speaks the language of this co
 }
 
 DRIVE_COMMAND(Labels, "labels",
-              "fails when a visible text does not fit its box, is cut off, is too small or lacks a font") {
+              "fails when a visible text does not fit its box, is cut off, is too small, lacks a font or runs into "
+              "another") {
     std::string faults;
-    for (const ShownRect& shown : ShownRects(CanvasChoice::All)) {
+    const std::vector<ShownRect> all = ShownRects(CanvasChoice::All);
+    for (const ShownRect& shown : all) {
+        if (!IsReadable(shown)) continue;
         const Label* label = shown.rect->GetNode().Get<Label>();
-        const bool reads = label && label->IsRunning() && !label->Text().empty() && label->GetColor().a > 0;
-        if (!reads || !shown.IsSeen()) continue;
         const std::string fault = TextFitFault(*label, shown);
         if (!fault.empty()) faults += fmt::format("\n  {} \"{}\": {}", label->GetNode().Path(), label->Text(), fault);
     }
-    if (!faults.empty()) throw DriveError("texts that do not fit:" + faults);
+    if (!faults.empty()) faults = "texts that do not fit:" + faults;
+    if (const std::string overlaps = InkOverlaps(all); !overlaps.empty()) {
+        faults += (faults.empty() ? "" : "\n") + std::string("texts that run into each other:") + overlaps;
+    }
+    if (!faults.empty()) throw DriveError(faults);
 }
 
 }  // namespace keld

@@ -13,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
@@ -33,6 +34,7 @@ int RunMainLoop(Window& window) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { gWasSignalled = true; });
 
     DrawList list;
+    GlyphAtlas::Instance().SetFrameBudget(GlyphAtlas::kPixelsPerFrame);
     FramePacing pacing;
     RasteriserThreads drawing;
     Clock::time_point previous = Clock::now();

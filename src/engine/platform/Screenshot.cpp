@@ -9,6 +9,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 
 namespace keld {
@@ -44,7 +45,12 @@ void WritePng(Bitmap bitmap, const std::string& path) {
 Bitmap CaptureFrame(float scale) {
     Window& window = WindowAt(scale);
     DrawList list;
+    GlyphAtlas& glyphs = GlyphAtlas::Instance();
+    // A picture shows every character at its own size.
+    const int budget = glyphs.FrameBudget();
+    glyphs.SetFrameBudget(0);
     BuildFrame(list, window.PixelsPerUnit());
+    glyphs.SetFrameBudget(budget);
     window.Draw(list, Camera::MainBackground());
     return window.ReadPixels();
 }

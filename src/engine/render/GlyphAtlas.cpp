@@ -15,6 +15,8 @@ constexpr int kSizes[] = {10, 12, 14, 16, 18, 20, 23, 26, 30, 35, 40, 48, 56, 68
 /// Outlines are kept in steps of a quarter pixel.
 constexpr float kOutlineSteps = 4;
 constexpr float kWidestOutline = 60;
+/// What rendering a character costs beside its pixels, in pixels: a small one takes about as long as a large one.
+constexpr int kCostOfACharacter = 1'500;
 
 int CoverageAt(const GlyphImage& image, int x, int y) {
     return x < 0 || y < 0 || x >= image.width || y >= image.height ? 0 : image.coverage[y * image.width + x];
@@ -25,12 +27,25 @@ bool IsInterior(const GlyphImage& image, int x, int y) {
                      CoverageAt(image, x, y - 1), CoverageAt(image, x, y + 1)}) == 255;
 }
 
+/// Raises each pixel of a row to the pen's value there with the ink's coverage added, up to full. The hot loop of a
+/// large outline: the release build's cost model vectorises no loop of unknown length, so it is asked to here.
+[[gnu::optimize("vect-cost-model=dynamic")]] void PressRow(uint8_t* __restrict pixels, const int16_t* __restrict pen,
+                                                           int length, int16_t coverage) {
+    for (int i = 0; i < length; ++i) {
+        const auto pressed = static_cast<uint8_t>(std::clamp<int16_t>(static_cast<int16_t>(pen[i] + coverage), 0, 255));
+        pixels[i] = std::max(pixels[i], pressed);
+    }
+}
+
 /// Rolls a round pen along the edge of the ink. A pixel's coverage tells how far in it the true edge lies.
 GlyphImage Widened(const GlyphImage& image, float radius) {
     const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
-    std::vector<int> pen;
+    // Within the widest outline the pen's values, and with a pixel's coverage added, fit in 16 bits.
+    std::vector<int16_t> pen;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) pen.push_back(static_cast<int>(255 * (radius - std::hypot(x, y))));
+        for (int x = -reach; x <= reach; ++x) {
+            pen.push_back(static_cast<int16_t>(255 * (radius - std::hypot(x, y))));
+        }
     }
 
     GlyphImage wide{image.width + 2 * reach, image.height + 2 * reach, image.left - reach, image.top + reach, {}};
@@ -45,10 +60,7 @@ GlyphImage Widened(const GlyphImage& image, float radius) {
                 continue;
             }
             for (int row = 0; row < side; ++row) {
-                for (int column = 0; column < side; ++column) {
-                    uint8_t& pixel = corner[row * wide.width + column];
-                    pixel = std::clamp<int>(pen[row * side + column] + coverage, pixel, 255);
-                }
+                PressRow(&corner[row * wide.width], &pen[row * side], side, static_cast<int16_t>(coverage));
             }
         }
     }
@@ -74,22 +86,61 @@ GlyphAtlas& GlyphAtlas::Instance() {
 
 int GlyphAtlas::SizeFor(float pixels) { return *std::lower_bound(std::begin(kSizes), std::end(kSizes) - 1, pixels); }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
+uint64_t GlyphAtlas::KeyOf(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
     const uint64_t steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
-    const int rows = RoundToInt(std::clamp(drop, 0.f, kWidestOutline));
-    const uint64_t key = uint64_t{face} << 56 | uint64_t{character} << 32 | pixelSize << 16 | steps << 8 | rows;
-    const auto [entry, isNew] = mEntries.try_emplace(key);
-    if (isNew) {
-        GlyphImage image = Fonts::Instance().Render(face, character, pixelSize);
-        if (image.width == 0) return entry->second;
-        if (steps > 0) image = Widened(image, steps / kOutlineSteps);
-        SmearDown(image, rows);
-        entry->second = Add(image);
+    const uint64_t rows = RoundToInt(std::clamp(drop, 0.f, kWidestOutline));
+    return uint64_t{face} << 56 | uint64_t{character} << 32 | uint64_t(pixelSize) << 16 | steps << 8 | rows;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Find(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
+    const uint64_t key = KeyOf(face, character, pixelSize, outline, drop);
+    if (const auto found = mEntries.find(key); found != mEntries.end()) return found->second;
+    if (mFrameBudget > 0 && mSpent >= mFrameBudget) {
+        if (std::optional<Entry> stand = AtAnotherSize(face, character, pixelSize, outline, drop)) return *stand;
     }
-    return entry->second;
+    return mEntries[key] = Make(face, character, pixelSize, outline, drop);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Make(uint8_t face, char32_t character, int pixelSize, float outline, float drop) {
+    // A text's outline and its letters ask for the same ink one after the other.
+    const uint64_t inkKey = KeyOf(face, character, pixelSize, 0, 0);
+    auto ink = mInks.find(inkKey);
+    if (ink == mInks.end()) ink = mInks.emplace(inkKey, Fonts::Instance().Render(face, character, pixelSize)).first;
+    GlyphImage image = ink->second;
+    if (image.width == 0) return {};
+    const int steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
+    if (steps > 0) image = Widened(image, steps / kOutlineSteps);
+    SmearDown(image, RoundToInt(std::clamp(drop, 0.f, kWidestOutline)));
+    mSpent += kCostOfACharacter + image.width * image.height;
+    return Add(image);
+}
+
+std::optional<GlyphAtlas::Entry> GlyphAtlas::AtAnotherSize(uint8_t face, char32_t character, int pixelSize,
+                                                           float outline, float drop) const {
+    const auto at = [&](int size) -> std::optional<Entry> {
+        const float scale = static_cast<float>(size) / pixelSize;
+        const auto found = mEntries.find(KeyOf(face, character, size, outline * scale, drop * scale));
+        if (found == mEntries.end() || !found->second.page) return std::nullopt;
+        Entry entry = found->second;
+        entry.rect = {entry.rect.x / scale, entry.rect.y / scale, entry.rect.width / scale, entry.rect.height / scale};
+        return entry;
+    };
+    const int* const next = std::upper_bound(std::begin(kSizes), std::end(kSizes), pixelSize);
+    const int* const own = std::lower_bound(std::begin(kSizes), std::end(kSizes), pixelSize);
+    for (const int *larger = next, *smaller = own; larger != std::end(kSizes) || smaller != std::begin(kSizes);) {
+        if (larger != std::end(kSizes)) {
+            if (std::optional<Entry> entry = at(*larger++)) return entry;
+        }
+        if (smaller != std::begin(kSizes)) {
+            if (std::optional<Entry> entry = at(*--smaller)) return entry;
+        }
+    }
+    return std::nullopt;
 }
 
 void GlyphAtlas::Trim() {
+    mSpent = 0;
+    mInks.clear();
     if (mPagesInUse <= kMostPages) return;
     mEntries.clear();
     mPagesInUse = 0;

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/LineBreaks.h"
 #include "engine/render/RichText.h"
 
 namespace keld {
@@ -19,19 +20,6 @@ constexpr float kCapitalHeight = 0.68f;
 constexpr float kShrinkStep = 0.96f;
 /// So that a text fits a box of its own preferred size despite rounding.
 constexpr float kTolerance = 0.01f;
-
-bool IsChineseOrJapanese(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
-
-/// Chinese and Japanese break between any characters, except beside punctuation that clings to its neighbour. A
-/// compound breaks after its hyphen, but a sign before a figure stays with it.
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U"，。、！？：；）」』】》ー…％,.!?:;)%";
-    constexpr std::u32string_view kNeverLast = U"（「『【《(";
-    if (before == ' ') return true;
-    if (before == '-' && after >= 'A') return true;
-    return (IsChineseOrJapanese(before) || IsChineseOrJapanese(after)) &&
-           kNeverFirst.find(after) == std::u32string_view::npos && kNeverLast.find(before) == std::u32string_view::npos;
-}
 
 /// A text measured at size 1 and broken into lines.
 class Paragraph {
@@ -54,12 +42,14 @@ public:
             mGlyphs[i].position.x = isKerned ? fonts.Kerning(mGlyphs[i - 1].character, character, typeface) : 0;
             mGlyphs[i].advance = mGlyphs[i].position.x + fonts.Advance(character, typeface);
         }
+        mChances = BreakChances(mGlyphs, typeface == Typeface::Japanese);
     }
 
     void Break(float maxWidth) {
         mLines.clear();
         mSplitsAWord = false;
-        size_t begin = 0, lastChance = 0;
+        // Where the line could last have ended between words, and where inside a word.
+        size_t begin = 0, betweenWords = 0, insideAWord = 0;
         float width = 0;
         for (size_t i = 0; i < mGlyphs.size(); ++i) {
             const Glyph& glyph = mGlyphs[i];
@@ -70,10 +60,11 @@ public:
                 continue;
             }
             if (i > begin && glyph.character != ' ') {
-                if (MayBreakBetween(mGlyphs[i - 1].character, glyph.character)) lastChance = i;
+                if (mChances[i] == BreakChance::BetweenWords) betweenWords = i;
+                if (mChances[i] != BreakChance::Never) insideAWord = i;
                 if (width + glyph.advance > maxWidth) {
-                    mSplitsAWord |= lastChance <= begin;
-                    const size_t next = lastChance > begin ? lastChance : i;
+                    mSplitsAWord |= betweenWords <= begin;
+                    const size_t next = betweenWords > begin ? betweenWords : insideAWord > begin ? insideAWord : i;
                     AddLine(begin, WithoutTrailingSpaces(begin, next));
                     begin = next;
                     width = WidthOf(begin, i);
@@ -109,6 +100,8 @@ private:
     }
 
     std::vector<Glyph> mGlyphs;
+    /// Whether a line may end before each glyph.
+    std::vector<BreakChance> mChances;
     std::vector<Line> mLines;
     float mLineStep;
     bool mSplitsAWord = false;

@@ -66,4 +66,9 @@ std::string TextFitFault(const Label& label, const ShownRect& shown) {
     return missing.empty() ? "" : "no font has" + missing;
 }
 
+bool IsReadable(const ShownRect& shown) {
+    const Label* label = shown.rect->GetNode().Get<Label>();
+    return label && label->IsRunning() && !label->Text().empty() && label->GetColor().a > 0 && shown.IsSeen();
+}
+
 }  // namespace keld

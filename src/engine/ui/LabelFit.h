@@ -16,4 +16,7 @@ inline constexpr float kSmallestReadableSize = 28;
 /// one is not taken for cut off.
 std::string TextFitFault(const Label& label, const ShownRect& shown);
 
+/// Whether the rectangle is a label whose text can be seen: running, not empty, not transparent, not hidden.
+bool IsReadable(const ShownRect& shown);
+
 }  // namespace keld

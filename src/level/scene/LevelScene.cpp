@@ -92,6 +92,7 @@ void LevelScene::InitBattle() {
     CreateChapterCar();
     if (level.mBattlePlayerObjectData) RestoreRun();
     OpenFirstStop();
+    ReadAhead();
     if (const UnitPtr hero = level.mBattlePlayerObjectData) {
         GrantEquipment();
         hero->mEventComponent.TriggerEvent(EventTriggerBaseType::GameStart);

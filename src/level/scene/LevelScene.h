@@ -230,6 +230,10 @@ private:
     void SkillOnPointUp();
     void SkillDealFinished();
     Routine DealSpacilBrick();
+    /// The templates of the chapter's walls, of the gas station and of the dialogs that a level may open.
+    std::vector<std::string> AheadTemplates() const;
+    /// Reads, over the level's first frames, the templates that its walls, stations and dialogs will need.
+    Routine ReadAhead();
 
     void UpdatePlayerMsgPaint(float dt);
     /// The chain counter and the wall's percentage.

@@ -5,7 +5,9 @@
 #include "engine/core/Global.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/LineBreaks.h"
 #include "engine/scene/Node.h"
+#include "publisher/localization/Glossary.h"
 #include "publisher/localization/LocalizationData.h"
 
 namespace keld {
@@ -60,6 +62,12 @@ class Disposer : public Component {
     }
 };
 
+/// Draws the language's characters in its fonts and keeps its names of things whole across lines.
+void LayOutTextsIn(const std::string& code) {
+    Fonts::SetCurrent(LocalizationTypeface(code));
+    SetNamesKeptWhole(GlossaryNames(code));
+}
+
 struct Module {
     LocalizationSet set;
     std::string detected = kEnglish;
@@ -75,7 +83,7 @@ struct Module {
         Mount();
         const std::string wanted = LocalizationLanguageCode(Device::Language());
         if (set.languages.Contains(wanted)) detected = wanted;
-        Fonts::SetCurrent(LocalizationTypeface(detected));
+        LayOutTextsIn(detected);
         Node& disposer = Node::Create("LocalizationDisposer");
         disposer.KeepAcrossScenes();
         disposer.Add<Disposer>();
@@ -153,7 +161,7 @@ void Localization::SetLanguage(std::string code) {
 }
 
 void Localization::TranslateAll() {
-    Fonts::SetCurrent(LocalizationTypeface(LanguageCode()));
+    LayOutTextsIn(LanguageCode());
     if (TheModule().translateLabels) TheModule().translateLabels();
     languageChanged().Raise();
 }

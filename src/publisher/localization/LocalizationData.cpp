@@ -17,7 +17,7 @@ constexpr const char* kTable = "LocData.asset";
 /// One file a language beside the table, so that each language is written apart from the others.
 constexpr const char* kLanguageFolder = "Languages";
 constexpr std::string_view kLanguageSuffix = ".json";
-/// A glossary lies beside the texts of its language, but is for translators only.
+/// A glossary lies beside the texts of its language; it is no file of texts, and is read on its own.
 constexpr std::string_view kGlossarySuffix = ".glossary.json";
 
 constexpr size_t kNoRow = SIZE_MAX;

@@ -57,6 +57,25 @@ TEST_F(TextLayoutTest, ShrinksRatherThanOverflowOrSplitAWord) {
     EXPECT_EQ(TextLayout(sentence, format, TextLayout::PreferredSize(sentence, format, 300)).FontSize(), 60);
 }
 
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenWordsAndShrinksBeforeItBreaksOne) {
+    Fonts::SetCurrent(Typeface::Japanese);
+    const TextFormat format{.size = 40, .minSize = 20};
+    const float width = TextLayout::PreferredSize("1回の連射で狙", format).x;
+    EXPECT_EQ(Lines(TextLayout("1回の連射で狙う敵+1", format, {width, 500})), U"1回の連射で|狙う敵+1");
+
+    const char* box = "ゴールドスキルボックス";
+    const TextLayout shrunk(box, format, {TextLayout::PreferredSize("ゴールドスキル", format).x, 500});
+    EXPECT_EQ(Lines(shrunk), U"ゴールドスキルボックス");
+    EXPECT_LT(shrunk.FontSize(), 40);
+    EXPECT_FALSE(shrunk.SplitsAWord());
+
+    // Only where even the smallest size is too wide, and never before a small kana.
+    const TextLayout split(box, {.size = 40, .minSize = 38},
+                           {TextLayout::PreferredSize("ゴールドスキルボ", format).x, 500});
+    EXPECT_EQ(Lines(split), U"ゴールドスキル|ボックス");
+    EXPECT_TRUE(split.SplitsAWord());
+}
+
 TEST_F(TextLayoutTest, AlignsKernsAndRunsRightToLeft) {
     const TextLayout layout(
         "ab", {.horizontal = HorizontalAlign::Right, .vertical = VerticalAlign::Top, .rightToLeft = true}, {400, 400});

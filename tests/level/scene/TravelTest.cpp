@@ -1,5 +1,8 @@
+#include "app/core/ConstantDialogs.h"
+#include "app/resource/ResourceManager.h"
 #include "battle/bullet/BattleBulletObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
+#include "config/LevelTables.h"
 #include "engine/core/Random.h"
 #include "level/scene/SceneTest.h"
 #include "support/Found.h"
@@ -212,6 +215,21 @@ TEST_F(TravelTest, EveryChapterHasItsSceneryAndFloorToTheEnd) {
             return node->Name() == "Floor" && std::abs(node->XY().x - lastWall) < 1;
         })) << chapter->ID;
     }
+}
+
+// What the way to the next wall and the end of a level need is read before that moment, not in its frame.
+TEST_F(TravelTest, TheChaptersWallsTheStationAndTheLevelsDialogsAreReadAhead) {
+    const Static_Chapter_t& chapter =
+        Found(StaticDataInterface::Chapter().GetChapterData(StaticDataInterface::Chapter().GetLastChapterID()));
+    Begin(chapter.ID);
+    RunFor(1);
+    std::vector<std::string> paths{BattleTemplatePath("Petrolstation"), Constant::BattleShopDialog,
+                                   Constant::BattleEndDialog, Constant::InBattleRebirdDialog};
+    for (const std::string& groupID : chapter.BuildGroupIDs) {
+        paths.push_back(
+            BattleTemplatePath(Found(StaticDataInterface::BrickGroup().GetBrickGroupData(groupID)).TemplateName));
+    }
+    for (const std::string& path : paths) EXPECT_TRUE(ResourceManager::LoadResourceFromCache<Template>(path)) << path;
 }
 
 TEST_F(TravelTest, RandomTapsAlwaysCarryTheChapterOn) {

@@ -6,6 +6,7 @@
 #include "model/rules/shop/Funds.h"
 #include "model/rules/shop/Purchase.h"
 #include "support/Found.h"
+#include "support/MissingKeys.h"
 #include "support/ModelTest.h"
 
 namespace keld {
@@ -78,6 +79,23 @@ TEST_F(TimeTextsTest, CountdownsChangeFormAtTheirThresholds) {
          {std::pair{999, "--:--:--"}, {86400999, "24:00:00"}, {86401000, "1d00:01"}, {190800000, "2d05h"}}) {
         EXPECT_EQ(ShowDayIntervalTimeSpan(TimestampNow() + msLeft - 3 * kDay * 1000, 3), text);
     }
+}
+
+TEST_F(TimeTextsTest, CountdownsNameTheirUnitsInThePlayersLanguage) {
+    const MissingKeys speaksTheTable;
+    const int64_t dayAndASecond = TimestampNow() + 86401000 - 3 * kDay * 1000;
+    for (const auto& [code, days, dayAndRest] : {std::tuple{"ENGLISH", "2d23h", "1d00:01"},
+                                                 {"RUSSIAN", "2д 23ч", "1д 00:01"},
+                                                 {"JAPANESE", "2日23時間", "1日00:01"}}) {
+        Localization::SetLanguage(code);
+        EXPECT_EQ(ShowRuleTimeSpan(2 * kDay + 23 * kHour), days) << code;
+        EXPECT_EQ(ShowDayIntervalTimeSpan(dayAndASecond, 3), dayAndRest) << code;
+    }
+    for (const std::string& code : Localization::LanguageCodes()) {
+        Localization::SetLanguage(code);
+        EXPECT_EQ(ShowRuleTimeSpan(2 * kDay + 23 * kHour) == "2d23h", code == "ENGLISH") << code;
+    }
+    EXPECT_EQ(speaksTheTable.Lines(), "");
 }
 
 TEST_F(TimeTextsTest, TheWeekEndsOnSundayNight) {

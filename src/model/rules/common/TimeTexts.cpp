@@ -4,8 +4,10 @@
 
 #include "app/core/GameSettings.h"
 #include "app/net/WorldTimeManager.h"
+#include "app/text/Translation.h"
 #include "app/util/DateTime.h"
 #include "app/util/Utils.h"
+#include "engine/core/Text.h"
 
 namespace keld::GameFunction {
 
@@ -26,8 +28,21 @@ int64_t LastSecondOf(DateTime day) {
 /// The Sunday on or after `date`.
 DateTime GetSundayDate(DateTime date) { return date.AddDays((7 - date.DayOfWeek()) % 7); }
 
+/// A countdown of days and more, with its units in the player's language: "2d05h" or "1d00:01".
+std::string DaysAnd(const char* key, int64_t days, std::string_view placeholder, const std::string& rest) {
+    return ReplaceAll(ReplaceAll(StringExtensions::GetTranslation(key), "<days>", std::to_string(days)), placeholder,
+                      rest);
+}
+
+std::string DaysAndHours(int64_t days, const std::string& hours) {
+    return DaysAnd("<days>d<hours>h", days, "<hours>", hours);
+}
+
+/// The days, then the hours of the rest in two digits, or its minutes and seconds when it is under an hour.
 std::string DaysAndRest(int64_t ms, int64_t restSeconds) {
-    return fmt::format("{}d{}", ms / kMsPerDay, Utils::GetTimeHMSByRule(restSeconds));
+    if (restSeconds >= kSecondsPerHour)
+        return DaysAndHours(ms / kMsPerDay, fmt::format("{:02}", restSeconds / kSecondsPerHour));
+    return DaysAnd("<days>d<time>", ms / kMsPerDay, "<time>", Utils::GetTimeMS(restSeconds));
 }
 
 }  // namespace
@@ -46,7 +61,7 @@ int64_t GetDayEndTimeSpan(int64_t start, int64_t dayCount) { return start + dayC
 
 std::string ShowRuleTimeSpan(int64_t seconds) {
     if (seconds >= kSecondsPerDay + kSecondsPerHour) {
-        return fmt::format("{0}d{1}h", seconds / kSecondsPerDay, seconds % kSecondsPerDay / kSecondsPerHour);
+        return DaysAndHours(seconds / kSecondsPerDay, std::to_string(seconds % kSecondsPerDay / kSecondsPerHour));
     }
     return seconds >= kSecondsPerHour ? Utils::GetTimeHMS(seconds) : Utils::GetTimeMS(seconds);
 }

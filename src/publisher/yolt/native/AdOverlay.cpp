@@ -1,5 +1,6 @@
 #include "publisher/yolt/native/AdOverlay.h"
 
+#include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,12 @@
 namespace keld {
 
 REGISTER_CLASS(AdOverlay);
+
+namespace {
+
+constexpr std::string_view kTemplate = "Publisher/AdOverlay.prefab";
+
+}  // namespace
 
 void AdOverlay::Describe(Fields& fields) {
     fields("mPlacement", mPlacement)("mCountdown", mCountdown)("mWarning", mWarning)("mEarned", mEarned);
@@ -19,7 +26,7 @@ void AdOverlay::Describe(Fields& fields) {
 }
 
 AdOverlay* AdOverlay::Open(bool isRewarded, const std::string& purpose, Listener listener) {
-    AdOverlay* overlay = OpenOverlay<AdOverlay>("Publisher/AdOverlay.prefab");
+    AdOverlay* overlay = OpenOverlay<AdOverlay>(kTemplate);
     if (!overlay) return nullptr;
     overlay->mListener = std::move(listener);
     overlay->mIsRewarded = isRewarded;
@@ -28,6 +35,8 @@ AdOverlay* AdOverlay::Open(bool isRewarded, const std::string& purpose, Listener
     World::SuspendExcept(overlay->GetNode());
     return overlay;
 }
+
+void AdOverlay::ReadAhead() { Template::Load(kTemplate); }
 
 void AdOverlay::OnUpdate() {
     mLeft -= Time::UnscaledDelta();

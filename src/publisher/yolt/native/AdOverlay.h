@@ -24,6 +24,8 @@ public:
     /// `purpose` is the text key that says what watching the ad gives. Null, with an error in the log, when the
     /// overlay cannot be shown.
     static AdOverlay* Open(bool isRewarded, const std::string& purpose, Listener listener);
+    /// Reads the overlay's template once an ad is loaded, so that the frame that shows it need not.
+    static void ReadAhead();
     void Describe(Fields& fields) override;
 
 private:

@@ -130,6 +130,7 @@ void LocalAdLibrary::Load(Format format) {
         const bool fails = !mIsInitialized || mFailingLoads > 0;
         if (!fails && !slot.isReady) slot = {true, fmt::format("local-{}", ++mLastAd)};
         if (!fails) {
+            MainThreadExecutor::Execute([] { AdOverlay::ReadAhead(); });
             event = AdEvent(format, "Loaded", slot.adId);
         } else {
             if (mIsInitialized) --mFailingLoads;

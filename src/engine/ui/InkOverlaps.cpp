@@ -1,0 +1,117 @@
+#include "engine/ui/InkOverlaps.h"
+
+#include <map>
+
+#include "engine/core/Global.h"
+#include "engine/core/Text.h"
+#include "engine/render/Fonts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LabelFit.h"
+
+namespace keld {
+namespace {
+
+/// The size that the ink of a character is measured at, as a fraction of which it is kept.
+constexpr int kProbePixels = 64;
+/// Letters that only touch, through rounding, do not run into each other.
+constexpr float kTouching = 1;
+
+/// The ink of each character, as a fraction of the font size from the pen on the baseline, y up.
+struct InkCache {
+    std::map<std::pair<uint8_t, char32_t>, Rect> inks;
+
+    const Rect& Of(uint8_t face, char32_t character) {
+        const auto [found, isNew] = inks.try_emplace({face, character});
+        if (isNew) {
+            const GlyphImage image = Fonts::Instance().Render(face, character, kProbePixels);
+            constexpr float kUnit = 1.f / kProbePixels;
+            found->second = {image.left * kUnit, (image.top - image.height) * kUnit, image.width * kUnit,
+                             image.height * kUnit};
+        }
+        return found->second;
+    }
+};
+
+/// The ink of a shown label: a rectangle on the screen for each letter, cut to what its clip lets through.
+struct Inked {
+    const Label* label;
+    const Canvas* canvas;
+    /// Its place in drawing order.
+    size_t order;
+    std::vector<Rect> letters;
+    Rect bounds{};
+};
+
+Inked InkOf(const ShownRect& shown, size_t order) {
+    const Label& label = *shown.rect->GetNode().Get<Label>();
+    Inked inked{&label, label.GetNode().GetInParents<Canvas>(), order, {}, {}};
+    const TextLayout& lines = label.Lines();
+    const Affine toScreen = shown.worldToScreen * label.GetNode().WorldMatrix();
+    const Vec2 origin = label.GetRect().LocalRect().Min();
+    for (const TextLayout::Glyph& glyph : lines.Glyphs()) {
+        if (glyph.character <= ' ') continue;
+        const Rect ink = Global<InkCache>().Of(glyph.face, glyph.character);
+        const Vec2 pen = origin + glyph.position;
+        const float size = lines.FontSize();
+        const Rect local{pen.x + ink.x * size, pen.y + ink.y * size, ink.width * size, ink.height * size};
+        const Rect seen = toScreen.Apply(local).Intersection(shown.clip);
+        if (seen.width <= 0 || seen.height <= 0) continue;
+        inked.bounds = inked.letters.empty() ? seen : inked.bounds.Union(seen);
+        inked.letters.push_back(seen);
+    }
+    return inked;
+}
+
+bool RunInto(const Rect& a, const Rect& b) {
+    const Rect shared = a.Intersection(b);
+    return shared.width > kTouching && shared.height > kTouching;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+/// Whether a picture drawn after the first text and before the second hides the first where they meet, as a dialog
+/// does that opens over another.
+bool LieOnOneLayer(const std::vector<ShownRect>& shown, const Inked& under, const Inked& over, const Rect& shared) {
+    if (under.canvas != over.canvas) return false;
+    for (size_t i = under.order + 1; i < over.order; ++i) {
+        const Image* picture = shown[i].rect->GetNode().Get<Image>();
+        const bool hides = picture && picture->IsRunning() && picture->GetColor().a > 0 && shown[i].IsSeen();
+        if (hides && Covers(shown[i].ScreenRect().Intersection(shown[i].clip), shared)) return false;
+    }
+    return true;
+}
+
+bool RunInto(const std::vector<ShownRect>& shown, const Inked& under, const Inked& over) {
+    if (!RunInto(under.bounds, over.bounds)) return false;
+    for (const Rect& letter : under.letters) {
+        for (const Rect& other : over.letters) {
+            if (RunInto(letter, other) && LieOnOneLayer(shown, under, over, letter.Intersection(other))) return true;
+        }
+    }
+    return false;
+}
+
+std::string Named(const Label& label) { return fmt::format("{} \"{}\"", label.GetNode().Path(), label.Text()); }
+
+}  // namespace
+
+std::string InkOverlaps(const std::vector<ShownRect>& shown) {
+    std::vector<Inked> inked;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (IsReadable(shown[i])) inked.push_back(InkOf(shown[i], i));
+    }
+    std::string overlaps;
+    for (size_t i = 0; i < inked.size(); ++i) {
+        for (size_t j = i + 1; j < inked.size(); ++j) {
+            if (!RunInto(shown, inked[i], inked[j])) continue;
+            overlaps += fmt::format("\n  {} runs into {}", Named(*inked[i].label), Named(*inked[j].label));
+        }
+    }
+    return overlaps;
+}
+
+}  // namespace keld
