@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "battle/bullet/KeptHeading.h"
 #include "battle/bullet/SkillConfig_Common.h"
 #include "battle/object/BattleBaseObjectData.h"
 #include "battle/unit/BattleHurtData.h"
@@ -93,6 +94,8 @@ private:
     bool mIsHaveAttackEnemy = false;
     /// A homing bullet has not finished its turn.
     bool mNeedChange = true;
+    /// The direction of its last straight flight.
+    KeptHeading mHeading;
     /// The velocity gained by acceleration.
     Vec2 mCurAcceleration;
 

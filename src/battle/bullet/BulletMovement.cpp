@@ -103,7 +103,7 @@ void BattleBulletObjectData::FlyStraight(float dt) {
 }
 
 void BattleBulletObjectData::Fly(float direction, float dt) {
-    Vec2 velocity = Vec2::FromAngle(direction) * mMoveSpeed;
+    Vec2 velocity = mHeading.Of(direction) * mMoveSpeed;
     if (Record().mIsHaveAcceleration) {
         mCurAcceleration += Vec2(Record().mAccelerationX, Record().mAccelerationY) * dt;
         velocity += mCurAcceleration;
