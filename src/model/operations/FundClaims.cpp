@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/core/ConstantGoods.h"
+#include "app/core/DataConstant.h"
 #include "config/GeneralTables.h"
 #include "config/ShopTables.h"
 #include "engine/core/Math.h"
@@ -41,6 +42,17 @@ Place PlaceOf(FundsType type, Track track) {
     }
 }
 
+/// Where the fund of a kind is bought.
+const char* PurchasePositionOf(FundsType type) {
+    switch (type) {
+        case FundsType::Talent: return DataConstant::PurchasePosition_TalentPass;
+        case FundsType::Chapter: return DataConstant::PurchasePosition_ChapterPass;
+        case FundsType::Score: return DataConstant::PurchasePosition_BattlePass;
+        case FundsType::Ad: return DataConstant::PurchasePosition_AdPass;
+        default: return DataConstant::PurchasePosition_Shop;
+    }
+}
+
 RewardColumns RewardsOf(const Static_ShopFunds_t& step, Track track) {
     if (track == Track::Free) return {step.FreeRewardTypes, step.FreeRewardIDs, step.FreeRewardCounts};
     return {step.AdvancedRewardTypes, step.AdvancedRewardIDs, step.AdvancedRewardCounts};
@@ -76,11 +88,11 @@ void ClaimDueSteps(FundsType type, Track track, const GoodsCallback& callBack) {
 
 }  // namespace
 
-void BuyFund(const std::string& shopFundID, FundsType, const GoodsCallback& callBack) {
+void BuyFund(const std::string& shopFundID, FundsType fundsType, const GoodsCallback& callBack) {
     if (UserModel::Instance().mBuyFundsDic.Contains(shopFundID)) return Refuse(callBack, "Sold Out");
-    if (!StaticDataInterface::ShopGift().GetShopGiftData(shopFundID))
-        return RefuseBadRow(callBack, "ShopGift", shopFundID);
-    Purchase(shopFundID, callBack);
+    const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(shopFundID);
+    if (!gift) return RefuseBadRow(callBack, "ShopGift", shopFundID);
+    Purchase(*gift, PurchasePositionOf(fundsType), callBack);
 }
 
 void RecieveFreeFund(FundsType fundsType, const std::string&, const GoodsCallback& callBack) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/core/ConstantRoutes.h"
+#include "app/core/DataConstant.h"
 #include "app/util/Utils.h"
 #include "config/EventTables.h"
 #include "config/GeneralTables.h"
@@ -65,7 +66,7 @@ void BuyShopVip(VipType vipType, int status, const GoodsCallback& callBack) {
     const auto* product =
         status == 0 ? gifts.GetShopGiftData(card->VipID) : gifts.GetShopGiftDataByRealGiftID(card->VipID);
     if (!product) return RefuseBadRow(callBack, "ShopGift", card->VipID);
-    Purchase(product->GiftID, callBack);
+    Purchase(*product, DataConstant::PurchasePosition_Shop, callBack);
 }
 
 void RecieveShopVipDayReward(VipType vipType, const GoodsCallback& callBack) {

@@ -147,7 +147,7 @@ void BuyShopGood(const std::string& shopID, const GoodsCallback& callBack) {
     Done(callBack, granted);
 }
 
-void BuyShopGift(const std::string& shopGiftID, const std::string&, const GoodsCallback& callBack) {
+void BuyShopGift(const std::string& shopGiftID, const std::string& purchasePosition, const GoodsCallback& callBack) {
     const UserModel& user = UserModel::Instance();
     const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(shopGiftID);
     if (!gift || !CanBeDelivered(*gift)) return RefuseBadRow(callBack, "ShopGift", shopGiftID);
@@ -161,7 +161,7 @@ void BuyShopGift(const std::string& shopGiftID, const std::string&, const GoodsC
         return Refuse(callBack, "no buy count");
     if (IsFreeDailyGift(*gift) && user.mDailyFreeGetShopGiftCount > 0) return Refuse(callBack, "Sold Out");
 
-    if (gift->Price != 0) return Purchase(gift->GiftID, callBack);
+    if (gift->Price != 0) return Purchase(*gift, purchasePosition, callBack);
     Done(callBack, ReceiveShopGoodsReward(shopGiftID));
 }
 

@@ -46,10 +46,11 @@ void Append(GoodsList& goods, const GoodsList& more) { goods.insert(goods.end(),
 
 void Emit(const char* route) { MessageManager::Instance().EmitMessage(route); }
 
-void Purchase(const std::string& giftID, const GoodsCallback& callBack) {
-    GameFunction::ShowPurchase(giftID, [callBack](bool success, const GoodsList& goods) {
-        if (callBack) callBack(success ? ResultCode::kDone : ResultCode::kRefused, goods);
-    });
+void Purchase(const Static_ShopGift_t& gift, const std::string& position, const GoodsCallback& callBack) {
+    GameFunction::ShowPurchase(gift.GiftID, gift.ProductionId, position,
+                               [callBack](bool success, const GoodsList& goods) {
+                                   if (callBack) callBack(success ? ResultCode::kDone : ResultCode::kRefused, goods);
+                               });
 }
 
 bool RewardColumns::IsComplete() const { return ids.size() >= types.size() && counts.size() >= types.size(); }

@@ -9,6 +9,10 @@
 #include "model/operations/Goods.h"
 #include "model/rules/rewards/Popups.h"
 
+namespace keld {
+struct Static_ShopGift_t;
+}
+
 namespace keld::ApiHelper {
 
 // The steps that the operations have in common. Not for use outside this folder.
@@ -70,8 +74,8 @@ GoodsList Grant(const GoodsList& rewards, PropPosType position, const std::strin
 bool IsGrantable(const GoodsInfo& reward);
 void Append(GoodsList& goods, const GoodsList& more);
 void Emit(const char* route);
-/// Buys from the store and answers when it has.
-void Purchase(const std::string& giftID, const GoodsCallback& callBack);
+/// Buys the gift of this row from the store, for the screen that `position` names, and answers when it has.
+void Purchase(const Static_ShopGift_t& gift, const std::string& position, const GoodsCallback& callBack);
 
 /// The three parallel lists in which a table row names its rewards.
 struct RewardColumns {

@@ -57,7 +57,7 @@ TEST_F(ShopRulesTest, APurchaseGrantsOnlyWhenTheStoreSaysSo) {
     Sdk().store.answer.reset();
     for (bool isPaid : {false, true}) {
         std::optional<size_t> entries;
-        ShowPurchase("pack", [&](bool success, const GoodsList& goods) {
+        ShowPurchase("pack", "product.pack", "shop_normal", [&](bool success, const GoodsList& goods) {
             EXPECT_EQ(success, isPaid);
             entries = goods.size();
         });

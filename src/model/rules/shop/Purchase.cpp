@@ -10,10 +10,11 @@
 
 namespace keld::GameFunction {
 
-void ShowPurchase(const std::string& shopID, PurchaseCallback callBack) {
+void ShowPurchase(const std::string& shopID, const std::string& productionId, const std::string& purchasePosition,
+                  PurchaseCallback callBack) {
     constexpr float kSpinnerDelay = 0.5f;
     DialogManager::Instance()->AddLoadingCricle(kSpinnerDelay);
-    LogDebug("start purchase");
+    LogDebug("start purchase of {} ({}) at {}", shopID, productionId, purchasePosition);
     SDKManager::Instance()->Purchase(shopID, [shopID, callBack = std::move(callBack)](bool isPaid) {
         if (DialogManager* dialogs = DialogManager::Instance()) dialogs->RemoveLoadingCricle();
         if (!isPaid) {

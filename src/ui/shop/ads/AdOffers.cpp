@@ -70,7 +70,8 @@ void InorgeAdItem::ButtonClick() {
     const bool isFirstPack = !AdOffers::HasBoughtTicketPack();
     // The grant does not wait for this cell; only what it shows does.
     GameFunction::ShowPurchase(
-        mGiftID, WhileAlive(this, [this, isFirstPack](bool success, const GoodsList& goods) {
+        mGiftID, mPurductionID, DataConstant::PurchasePosition_AdFreeCoupons,
+        WhileAlive(this, [this, isFirstPack](bool success, const GoodsList& goods) {
             if (!success) return;
             mRewardInfos = goods;
             if (AdOffers::RemoveType() == AdOffers::kRemovedByTicketPack && isFirstPack) {
