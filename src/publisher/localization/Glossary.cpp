@@ -8,14 +8,12 @@
 #include "engine/core/Folders.h"
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
+#include "publisher/localization/LanguageFolder.h"
 
 namespace keld {
 namespace {
 
-/// Beside the table's own file.
-constexpr const char* kTable = "LocData.asset";
-constexpr const char* kLanguageFolder = "Languages";
-constexpr std::string_view kGlossarySuffix = ".glossary.json";
+using LanguageFolder::kGlossarySuffix, LanguageFolder::kLanguageFolder, LanguageFolder::kTable;
 /// The language whose glossary names its terms by their keys, with a note on each as the value.
 constexpr std::string_view kFirstLanguage = "ENGLISH";
 

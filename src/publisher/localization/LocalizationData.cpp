@@ -9,16 +9,13 @@
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
 #include "publisher/localization/LanguageFile.h"
+#include "publisher/localization/LanguageFolder.h"
 
 namespace keld {
 namespace {
 
-constexpr const char* kTable = "LocData.asset";
-/// One file a language beside the table, so that each language is written apart from the others.
-constexpr const char* kLanguageFolder = "Languages";
-constexpr std::string_view kLanguageSuffix = ".json";
-/// A glossary lies beside the texts of its language; it is no file of texts, and is read on its own.
-constexpr std::string_view kGlossarySuffix = ".glossary.json";
+using LanguageFolder::kGlossarySuffix, LanguageFolder::kLanguageFolder, LanguageFolder::kLanguageSuffix,
+    LanguageFolder::kTable;
 
 constexpr size_t kNoRow = SIZE_MAX;
 
