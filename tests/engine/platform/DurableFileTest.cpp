@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
@@ -26,18 +27,17 @@ protected:
         _exit(1);
     }
 
-    const DurableFile file{Folders::UserData() + "/kept.dat"};
-};
-
-TEST_F(DurableFileTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewContent) {
-    int version = 0;
-    ASSERT_TRUE(file.Write(Version(version)));
-    for (int round = 0; round < 60; ++round) {
+    /// Runs `writeForever` (from `version`, telling each version on disk down a pipe) in a process of its own, kills
+    /// it at a random moment once it has told of one, and leaves in `version` the last version it told of.
+    void KillWhileWriting(int& version, const std::function<void(int from, int pipe)>& writeForever) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) WriteForever(version, ends[1]);
+        if (writer == 0) {
+            writeForever(version, ends[1]);
+            _exit(1);
+        }
         close(ends[1]);
         ASSERT_GT(read(ends[0], &version, sizeof version), 0);
         usleep(GameRandom().Int(0, 4000));
@@ -46,6 +46,16 @@ TEST_F(DurableFileTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewContent) {
         while (read(ends[0], &version, sizeof version) > 0) {
         }
         close(ends[0]);
+    }
+
+    const DurableFile file{Folders::UserData() + "/kept.dat"};
+};
+
+TEST_F(DurableFileTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewContent) {
+    int version = 0;
+    ASSERT_TRUE(file.Write(Version(version)));
+    for (int round = 0; round < 60; ++round) {
+        ASSERT_NO_FATAL_FAILURE(KillWhileWriting(version, [this](int from, int pipe) { WriteForever(from, pipe); }));
 
         const auto found = file.Read();
         ASSERT_TRUE(found == Version(version) || found == Version(version + 1)) << "round " << round;
@@ -57,28 +67,16 @@ TEST_F(DurableFileTest, AProcessKilledWhileItsWriterThreadWritesLeavesTheOldOrTh
     int version = 0;
     ASSERT_TRUE(file.Write(Version(version)));
     for (int round = 0; round < 40; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) {
-            // The main thread hands on version after version and hears of each one on disk, as a game would.
-            for (int number = version + 1;; ++number) {
-                DiskWriter::Write(file, Version(number), [&, number](std::error_code error) {
-                    if (error || write(ends[1], &number, sizeof number) <= 0) _exit(1);
+        // The main thread hands on version after version and hears of each one on disk, as a game would.
+        ASSERT_NO_FATAL_FAILURE(KillWhileWriting(version, [this](int from, int pipe) {
+            for (int number = from + 1;; ++number) {
+                DiskWriter::Write(file, Version(number), [pipe, number](std::error_code error) {
+                    if (error || write(pipe, &number, sizeof number) <= 0) _exit(1);
                 });
                 MainThread::RunPosted();
                 if (number % 4 == 0) DiskWriter::Finish();
             }
-        }
-        close(ends[1]);
-        ASSERT_GT(read(ends[0], &version, sizeof version), 0);
-        usleep(GameRandom().Int(0, 4000));
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-        while (read(ends[0], &version, sizeof version) > 0) {
-        }
-        close(ends[0]);
+        }));
 
         // What was told to be on disk is there, or a later version that was in flight.
         const std::optional<std::string> found = file.Read();
