@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <numeric>
 #include <sstream>
@@ -36,6 +37,12 @@ double ThreadMilliseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * kMillisecondsPerSecond +
            static_cast<double>(now.tv_nsec) * kMillisecondsPerNanosecond;
+}
+
+/// The processor time above which a frame is named, from `KELD_SLOW_FRAME_MS`; 0 names none.
+double SlowFrameMilliseconds() {
+    const char* text = std::getenv("KELD_SLOW_FRAME_MS");
+    return text ? std::atof(text) : 0;
 }
 
 /// A set of times or other measures of frames, for its mean, its middle and its tail.
@@ -79,6 +86,9 @@ public:
         mDrawList.Add(Milliseconds(listed - updated).count());
         mFrame.Add(Milliseconds(listed - start).count());
         mMostCpuMilliseconds = std::max(mMostCpuMilliseconds, cpuSpent);
+        if (mSlowFrameMilliseconds > 0 && cpuSpent > mSlowFrameMilliseconds)
+            fmt::print(stderr, "slow frame {}: {:.2f} ms of processor time, {:.2f} ms on the clock\n", mFrames,
+                       cpuSpent, Milliseconds(listed - start).count());
         mMostDrawCalls = std::max(mMostDrawCalls, mList.DrawCalls());
         if (++mFrames % kFramesPerRaster != 0) return;
         mWhole.Add(Milliseconds(listed - start).count() + Rasterise());
@@ -120,6 +130,8 @@ private:
     int mFrames = 0;
     double mMostCpuMilliseconds = 0;
     int mMostDrawCalls = 0;
+    /// Frames that take more processor time than this are named on the error stream, to be found in a profile.
+    double mSlowFrameMilliseconds = SlowFrameMilliseconds();
 };
 
 /// The bot plays the last chapter from its first wall to its rewards. The counters are means, medians and 99th
