@@ -140,7 +140,7 @@ void BattleEndDialog::ClaimRewards() {
 
 void BattleEndDialog::ShowRewards(bool isRevealed) {
     mItemParent->Show(mGoodInfos, isRevealed);
-    const int rows = (mItemParent->GetNode().ChildCount() + kCellsPerRow - 1) / kCellsPerRow;
+    const int rows = (mItemParent->CellCount() + kCellsPerRow - 1) / kCellsPerRow;
     Grid& grid = *mItemParent->Sibling<Grid>();
     grid.mPadding.top = rows > 1 ? kTopInset : kSingleRowTopInset;
     grid.GetRect().Invalidate();

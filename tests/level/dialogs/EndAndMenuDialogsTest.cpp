@@ -4,6 +4,7 @@
 #include "app/dialog/BackKey.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/BattleEndDialog.h"
@@ -134,6 +135,27 @@ TEST_F(EndDialogTest, TheClaimButtonStaysInPlaceWhenTheRewardsTakeTwoRows) {
     EXPECT_EQ(claimAt(true, 7), wonOneRow) << "won, two rows";
     EXPECT_EQ(claimAt(false, 2), wonOneRow) << "lost, one row, with the shortcuts to grow stronger";
     EXPECT_EQ(claimAt(false, 7), wonOneRow) << "lost, two rows";
+}
+
+TEST_F(EndDialogTest, EachRewardHasItsCellInTurnOnceTheDialogIsOpen) {
+    SetTable("ChapterReward",
+             "ChapterID|LevelOnceRewardTypes|LevelOnceRewardIDs|LevelOnceRewardCounts|LevelOnceRewardCounts2",
+             {"2|1;1;1;1;1;1;1|Gold;Physical;CarPiece;CarGold;EquipStrength;CardSilverKey;EquipSilverKey|"
+              "11;12;13;14;15;16;17|11;12;13;14;15;16;17"});
+    End(true, 1);
+    std::vector<std::string> listed, shown;
+    for (const GoodsInfo& reward :
+         static_cast<BattleEndDialog*>(Dialogs().GetDialog(Constant::BattleEndDialog))->Rewards()) {
+        listed.push_back(std::to_string(reward.count));
+    }
+    const Node* cells = World::Find("Cells");
+    ASSERT_TRUE(cells);
+    for (int i = 0; i < cells->ChildCount(); ++i) {
+        const Node* count = cells->Child(i)->Find("Prop/Count");
+        shown.push_back(count ? count->Get<Label>()->Text() : "");
+    }
+    EXPECT_EQ(listed.size(), 7);
+    EXPECT_EQ(shown, listed);
 }
 
 TEST_F(EndDialogTest, ALossWithoutRewardsLeadsToThePlacesToGrowStronger) {
