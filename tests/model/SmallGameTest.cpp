@@ -1,5 +1,7 @@
 #include "model/SmallGameTest.h"
 
+#include "engine/platform/DiskWriter.h"
+
 #include <fmt/format.h>
 
 #include "model/analytics/DataAnalyticsManager.h"
@@ -164,6 +166,8 @@ std::string SmallGameTest::AnswerStore(bool isPaid) {
 }
 
 testing::AssertionResult SmallGameTest::Done(const std::string& goods) {
+    // What was done is answered once it is on disk.
+    DiskWriter::Finish();
     if (mCode == ResultCode::kDone && Text(mGoods) == goods) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "answered " << testing::PrintToString(mCode) << " with '" << Text(mGoods)
                                        << "', showed '" << TakeShown() << "'";

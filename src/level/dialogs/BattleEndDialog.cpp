@@ -122,7 +122,11 @@ void BattleEndDialog::ClaimRewards() {
     // From here on the run is paid out: quitting must not bring it back.
     ApiHelper::UpdateBattleSaveInfo(std::nullopt);
     ApiHelper::EndBattle(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
-                         [this](int, const GoodsList& granted) { mGoodInfos = granted; });
+                         WhileAlive(this, [this](int, const GoodsList& granted) { ShowClaimed(granted); }));
+}
+
+void BattleEndDialog::ShowClaimed(const GoodsList& granted) {
+    mGoodInfos = granted;
     const bool hasRewards = !mGoodInfos.empty();
     mNoRewardRemainObj->SetActive(!hasRewards);
     mCloseBtnObj->SetActive(!hasRewards);
@@ -147,7 +151,7 @@ void BattleEndDialog::MultRewardBtn() {
     WatchAd(DataConstant::AdPosition_GameOver_MultReward, [this] {
         if (!TakeAdExtra()) return;
         ApiHelper::RecieveMultBattleReward(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
-                                           [this](int, const GoodsList& granted) { AddRewards(granted); });
+                                           WhileAlive(this, [this](int, const GoodsList& granted) { AddRewards(granted); }));
     });
 }
 

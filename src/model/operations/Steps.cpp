@@ -1,8 +1,11 @@
 #include "model/operations/Steps.h"
 
+#include "model/operations/Keeping.h"
+
 #include <algorithm>
 
 #include "app/core/MessageManager.h"
+#include "app/dialog/DialogManager.h"
 #include "config/CarTables.h"
 #include "config/EquipTables.h"
 #include "config/GeneralTables.h"
@@ -37,9 +40,49 @@ bool IsGrantable(const GoodsInfo& reward) {
     }
 }
 
-void KeepChange() {
+namespace {
+
+/// How long the wait for the disk lasts before the spinner shows; until then it only holds taps back.
+constexpr float kSpinnerDelay = 0.5f;
+
+/// How many `KeepTogether` run now.
+int gTogether = 0;
+/// Answers that wait for the disk. Taps are held back while there are any.
+int gWaiting = 0;
+
+void HoldTaps() {
+    DialogManager* dialogs = DialogManager::Instance();
+    if (gWaiting++ == 0 && dialogs) dialogs->AddLoadingCricle(kSpinnerDelay);
+}
+
+void ReleaseTaps() {
+    DialogManager* dialogs = DialogManager::Instance();
+    if (--gWaiting == 0 && dialogs) dialogs->RemoveLoadingCricle();
+}
+
+}  // namespace
+
+void KeepChange(std::function<void()> answer) {
+    if (gTogether > 0) {
+        if (answer) answer();
+        return;
+    }
     UserModel::Instance().SaveData();
-    DiskWriter::Finish();
+    if (!answer) return;
+    if (!DiskWriter::IsBusy()) return answer();
+    HoldTaps();
+    // Released first, so that an answer which starts another operation holds the taps again.
+    DiskWriter::AfterPending([answer = std::move(answer)] {
+        ReleaseTaps();
+        answer();
+    });
+}
+
+void KeepTogether(const std::function<void()>& operations, std::function<void()> then) {
+    ++gTogether;
+    Guarded("operations kept together", operations);
+    --gTogether;
+    KeepChange(std::move(then));
 }
 
 void Append(GoodsList& goods, const GoodsList& more) { goods.insert(goods.end(), more.begin(), more.end()); }

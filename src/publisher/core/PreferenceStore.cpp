@@ -2,6 +2,7 @@
 
 #include "engine/core/Folders.h"
 #include "engine/core/Logging.h"
+#include "engine/platform/DiskWriter.h"
 
 namespace keld {
 
@@ -39,7 +40,8 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::Put(std::string_view key, Data value) {
     std::lock_guard lock(mMutex);
     mValues.Set(key, std::move(value));
-    if (mWritable) mFile.Write(WriteJson(mValues, true));
+    // Handed on under the lock, so that the writer gets the versions in the order in which they were made.
+    if (mWritable) DiskWriter::Write(mFile, WriteJson(mValues, true));
 }
 
 }  // namespace keld
