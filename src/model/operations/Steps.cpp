@@ -10,6 +10,7 @@
 #include "config/EquipTables.h"
 #include "config/GeneralTables.h"
 #include "config/ShopTables.h"
+#include "engine/core/Global.h"
 #include "engine/platform/DiskWriter.h"
 #include "model/record/UserModel.h"
 #include "model/rules/rewards/Draws.h"
@@ -45,25 +46,28 @@ namespace {
 /// How long the wait for the disk lasts before the spinner shows; until then it only holds taps back.
 constexpr float kSpinnerDelay = 0.5f;
 
-/// How many `KeepTogether` run now.
-int gTogether = 0;
-/// Answers that wait for the disk. Taps are held back while there are any.
-int gWaiting = 0;
+/// What the operations' keeping knows between calls.
+struct Keeping {
+    /// How many `KeepTogether` run now.
+    int together = 0;
+    /// Answers that wait for the disk. Taps are held back while there are any.
+    int waiting = 0;
+};
 
 void HoldTaps() {
     DialogManager* dialogs = DialogManager::Instance();
-    if (gWaiting++ == 0 && dialogs) dialogs->AddLoadingCricle(kSpinnerDelay);
+    if (Global<Keeping>().waiting++ == 0 && dialogs) dialogs->AddLoadingCricle(kSpinnerDelay);
 }
 
 void ReleaseTaps() {
     DialogManager* dialogs = DialogManager::Instance();
-    if (--gWaiting == 0 && dialogs) dialogs->RemoveLoadingCricle();
+    if (--Global<Keeping>().waiting == 0 && dialogs) dialogs->RemoveLoadingCricle();
 }
 
 }  // namespace
 
 void KeepChange(std::function<void()> answer) {
-    if (gTogether > 0) {
+    if (Global<Keeping>().together > 0) {
         if (answer) answer();
         return;
     }
@@ -79,9 +83,9 @@ void KeepChange(std::function<void()> answer) {
 }
 
 void KeepTogether(const std::function<void()>& operations, std::function<void()> then) {
-    ++gTogether;
+    ++Global<Keeping>().together;
     Guarded("operations kept together", operations);
-    --gTogether;
+    --Global<Keeping>().together;
     KeepChange(std::move(then));
 }
 
