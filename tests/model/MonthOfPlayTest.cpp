@@ -1,8 +1,8 @@
 #include <set>
 
-#include "engine/platform/DiskWriter.h"
 #include "app/util/Utils.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DiskWriter.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/UntrustedClock.h"

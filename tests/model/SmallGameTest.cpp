@@ -1,9 +1,8 @@
 #include "model/SmallGameTest.h"
 
-#include "engine/platform/DiskWriter.h"
-
 #include <fmt/format.h>
 
+#include "engine/platform/DiskWriter.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "support/Found.h"
 

@@ -21,7 +21,8 @@ TEST_F(PreferenceStoreTest, ChangesGoToTheDiskWriterAndTheLastOfEveryThreadIsWha
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&store, thread] {
-                for (int change = 1; change <= kChanges; ++change) store.SetInt("count." + std::to_string(thread), change);
+                for (int change = 1; change <= kChanges; ++change)
+                    store.SetInt("count." + std::to_string(thread), change);
             });
         }
     }

@@ -150,8 +150,9 @@ void BattleEndDialog::MultRewardBtn() {
     if (AdExtrasTaken() >= DoubledRewardsPerDay()) return GameFunction::ShowTip("no ad count");
     WatchAd(DataConstant::AdPosition_GameOver_MultReward, [this] {
         if (!TakeAdExtra()) return;
-        ApiHelper::RecieveMultBattleReward(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
-                                           WhileAlive(this, [this](int, const GoodsList& granted) { AddRewards(granted); }));
+        ApiHelper::RecieveMultBattleReward(
+            mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
+            WhileAlive(this, [this](int, const GoodsList& granted) { AddRewards(granted); }));
     });
 }
 

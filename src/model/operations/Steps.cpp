@@ -1,7 +1,5 @@
 #include "model/operations/Steps.h"
 
-#include "model/operations/Keeping.h"
-
 #include <algorithm>
 
 #include "app/core/MessageManager.h"
@@ -12,6 +10,7 @@
 #include "config/ShopTables.h"
 #include "engine/core/Global.h"
 #include "engine/platform/DiskWriter.h"
+#include "model/operations/Keeping.h"
 #include "model/record/UserModel.h"
 #include "model/rules/rewards/Draws.h"
 #include "model/rules/rewards/Rewards.h"

@@ -7,6 +7,8 @@
 namespace keld {
 
 PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName) {
+    // The disk writer is made on the main thread, as the store is, before another thread hands it a change.
+    DiskWriter::IsBusy();
     mWritable = Guarded(kFileName, [&] {
         const auto text = mFile.Read();
         if (!text) return;

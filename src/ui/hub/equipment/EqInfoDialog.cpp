@@ -254,8 +254,7 @@ private:
 
     void EnhanceAll() {
         auto hasEnhanced = std::make_shared<bool>(false);
-        ApiHelper::KeepTogether([&] { *hasEnhanced = EnhanceWhilePossible(); },
-                                WhileAlive(this, [this, hasEnhanced] {
+        ApiHelper::KeepTogether([&] { *hasEnhanced = EnhanceWhilePossible(); }, WhileAlive(this, [this, hasEnhanced] {
                                     if (!*hasEnhanced) return;
                                     PlayWave();
                                     GameFunction::ShowTip("Enhance All Successful!");

@@ -188,21 +188,21 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
         if (action == "Close") return CloseTelling();
         if (action == "OnWar") {
             ApiHelper::OnWarCar(mCurChooseCarID, WhileAlive(this, [this](int result) {
-                if (result == ResultCode::kDone) OnWarDone();
-            }));
+                                    if (result == ResultCode::kDone) OnWarDone();
+                                }));
         } else if (action == "Unlock") {
             ApiHelper::UnlockCar(mCurChooseCarID, WhileAlive(this, [this](int result) {
-                if (result != ResultCode::kDone) return;
-                GameFunction::ShowTip("Unlocked successful");
-                RefreshAfterChange();
-            }));
+                                     if (result != ResultCode::kDone) return;
+                                     GameFunction::ShowTip("Unlocked successful");
+                                     RefreshAfterChange();
+                                 }));
         } else if (action == "UpLv") {
             ApiHelper::UpLvCar(mCurChooseCarID, WhileAlive(this, [this](int result) {
-                if (result != ResultCode::kDone) return;
-                PlayUpgradeEffect();
-                GameFunction::ShowTip("Upgrade successful");
-                RefreshAfterChange();
-            }));
+                                   if (result != ResultCode::kDone) return;
+                                   PlayUpgradeEffect();
+                                   GameFunction::ShowTip("Upgrade successful");
+                                   RefreshAfterChange();
+                               }));
         }
     }
 

@@ -162,10 +162,11 @@ class HangeUpDialog : public BaseDialog {
             auto heard = std::make_shared<std::pair<int, GoodsList>>(ResultCode::kRefused, GoodsList());
             ApiHelper::KeepTogether(
                 [&] {
-                    ApiHelper::RececiveOnHookReward(1, fullCap, GoodRuleType::Ad, [&](int code, const GoodsList& goods) {
-                        if (code == ResultCode::kDone) UserModel::Instance().HookAd(1);
-                        *heard = {code, goods};
-                    });
+                    ApiHelper::RececiveOnHookReward(1, fullCap, GoodRuleType::Ad,
+                                                    [&](int code, const GoodsList& goods) {
+                                                        if (code == ResultCode::kDone) UserModel::Instance().HookAd(1);
+                                                        *heard = {code, goods};
+                                                    });
                 },
                 [answer, heard] { answer(heard->first, heard->second); });
         });

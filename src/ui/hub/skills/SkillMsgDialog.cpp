@@ -136,14 +136,15 @@ class SkillMsgDialog : public BaseDialog {
 
     void Upgrade() {
         ApiHelper::UpSkillLv(mSkillID, WhileAlive(this, [this](int code) {
-            if (code != ResultCode::kDone) return;
-            const auto upgraded = GetParameter("upCallBack").To<std::function<void(std::string)>>();
-            if (upgraded) upgraded(mSkillID);
-            MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_BUILD_UP);
-            GameFunction::ShowTip("Upgrade successful");
-            RefreshUpLvMsg();
-            PlayUpgradeEffect();
-        }));
+                                 if (code != ResultCode::kDone) return;
+                                 const auto upgraded =
+                                     GetParameter("upCallBack").To<std::function<void(std::string)>>();
+                                 if (upgraded) upgraded(mSkillID);
+                                 MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_BUILD_UP);
+                                 GameFunction::ShowTip("Upgrade successful");
+                                 RefreshUpLvMsg();
+                                 PlayUpgradeEffect();
+                             }));
     }
 
     void PlayUpgradeEffect() {
@@ -164,10 +165,10 @@ class SkillMsgDialog : public BaseDialog {
         PlayClickSound();
         if (!GameSettings::Instance()->GM_TOOL_ENBALE) return;
         ApiHelper::ResetSkillLv(mSkillID, WhileAlive(this, [this](int code) {
-            if (code != ResultCode::kDone) return;
-            RefreshUpLvMsg();
-            GameFunction::ShowTip("GM ResetLV");
-        }));
+                                    if (code != ResultCode::kDone) return;
+                                    RefreshUpLvMsg();
+                                    GameFunction::ShowTip("GM ResetLV");
+                                }));
     }
 
     Ref<Label> mNameTxt, mLvTxt, mFillAmountTxt, mDesTxt, mCostGoldTxt, mUpRemainTxt, mSkillAddPctTxt;

@@ -82,12 +82,12 @@ class TalentTreePointDialog : public BaseDialog {
 
     void Unlock() {
         ApiHelper::UnlockDrillTree(mId, WhileAlive(this, [this](int code) {
-            if (code != 0) return;
-            MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
-            mPoint->UnlockOrLock();
-            SetShown(mGold, false);
-            CloseMe();
-        }));
+                                       if (code != 0) return;
+                                       MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
+                                       mPoint->UnlockOrLock();
+                                       SetShown(mGold, false);
+                                       CloseMe();
+                                   }));
     }
 
     /// Every way out tells the tree to look at this talent again.
