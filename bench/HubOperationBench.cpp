@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sstream>
 
+#include "HubStart.h"
 #include "drive/Driver.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/DiskWriter.h"
@@ -20,12 +21,7 @@ constexpr int kPieces = 500;
 void HubOperation(benchmark::State& state) {
     std::ostringstream out;
     Driver driver({}, out);
-    try {
-        driver.Run("skip tutorial");
-        driver.Run("until scene MainScene");
-    } catch (const DriveError& error) {
-        return state.SkipWithError(error.what());
-    }
+    if (!EnterHub(driver, state)) return;
     UserModel& user = UserModel::Instance();
     EquipRef piece;
     for (int i = 0; i < kPieces; ++i) piece = user.GetEquip("Wrench", "1");
