@@ -119,10 +119,16 @@ void BattleEndDialog::ShowShortcuts() {
 }
 
 void BattleEndDialog::ClaimRewards() {
-    // From here on the run is paid out: quitting must not bring it back.
-    ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+    // From here on the run is paid out: quitting must not bring it back. The run goes in the same write as its
+    // rewards, so that a kill between two writes can neither lose the rewards nor pay the run twice.
+    UserModel::Instance().UpdateBattleSaveInfo(std::nullopt);
+    // A refusal answers at once, and the run it leaves unpaid is kept as over on its own; what was paid answers once
+    // it is on disk, perhaps after this dialog has gone.
     ApiHelper::EndBattle(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
-                         WhileAlive(this, [this](int, const GoodsList& granted) { ShowClaimed(granted); }));
+                         [id = Id(), this](int code, const GoodsList& granted) {
+                             if (code != ResultCode::kDone) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+                             if (id.IsAlive()) ShowClaimed(granted);
+                         });
 }
 
 void BattleEndDialog::ShowClaimed(const GoodsList& granted) {
@@ -138,7 +144,7 @@ void BattleEndDialog::ShowClaimed(const GoodsList& granted) {
 
 void BattleEndDialog::ShowRewards(bool isRevealed) {
     mItemParent->Show(mGoodInfos, isRevealed);
-    const int rows = (mItemParent->GetNode().ChildCount() + kCellsPerRow - 1) / kCellsPerRow;
+    const int rows = (mItemParent->CellCount() + kCellsPerRow - 1) / kCellsPerRow;
     Grid& grid = *mItemParent->Sibling<Grid>();
     grid.mPadding.top = rows > 1 ? kTopInset : kSingleRowTopInset;
     grid.GetRect().Invalidate();
