@@ -56,7 +56,10 @@ public:
     }
     template <class T>
     static bool SetObject(std::string_view key, const T& value) {
-        return Write({{std::string(key), ToData(value)}});
+        // Moved in, as a list of pairs in braces would copy the whole tree of the value once more.
+        std::vector<std::pair<std::string, Data>> values;
+        values.emplace_back(std::string(key), ToData(value));
+        return Write(std::move(values));
     }
     /// Stores several values in one write, so that no crash can leave some of them stored and the others not.
     static bool SetValues(std::vector<std::pair<std::string, Data>> values) { return Write(std::move(values)); }

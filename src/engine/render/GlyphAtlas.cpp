@@ -17,6 +17,9 @@ constexpr float kOutlineSteps = 4;
 constexpr float kWidestOutline = 60;
 /// What rendering a character costs beside its pixels, in pixels: a small one takes about as long as a large one.
 constexpr int kCostOfACharacter = 1'500;
+/// The pixels of pen that an outline presses in the time that a character takes for one of its pixels: a press is about
+/// 9 instructions, a character's pixel, with its share of what the character costs beside its pixels, about 80.
+constexpr int64_t kPressesPerPixel = 9;
 
 int CoverageAt(const GlyphImage& image, int x, int y) {
     return x < 0 || y < 0 || x >= image.width || y >= image.height ? 0 : image.coverage[y * image.width + x];
@@ -37,8 +40,9 @@ bool IsInterior(const GlyphImage& image, int x, int y) {
     }
 }
 
-/// Rolls a round pen along the edge of the ink. A pixel's coverage tells how far in it the true edge lies.
-GlyphImage Widened(const GlyphImage& image, float radius) {
+/// Rolls a round pen along the edge of the ink. A pixel's coverage tells how far in it the true edge lies. `presses`
+/// grows by the pixels of pen pressed, the work of a large outline.
+GlyphImage Widened(const GlyphImage& image, float radius, int64_t& presses) {
     const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
     // Within the widest outline the pen's values, and with a pixel's coverage added, fit in 16 bits.
     std::vector<int16_t> pen;
@@ -62,6 +66,7 @@ GlyphImage Widened(const GlyphImage& image, float radius) {
             for (int row = 0; row < side; ++row) {
                 PressRow(&corner[row * wide.width], &pen[row * side], side, static_cast<int16_t>(coverage));
             }
+            presses += side * side;
         }
     }
     return wide;
@@ -109,9 +114,10 @@ GlyphAtlas::Entry GlyphAtlas::Make(uint8_t face, char32_t character, int pixelSi
     GlyphImage image = ink->second;
     if (image.width == 0) return {};
     const int steps = RoundToInt(std::clamp(outline, 0.f, kWidestOutline) * kOutlineSteps);
-    if (steps > 0) image = Widened(image, steps / kOutlineSteps);
+    int64_t presses = 0;
+    if (steps > 0) image = Widened(image, steps / kOutlineSteps, presses);
     SmearDown(image, RoundToInt(std::clamp(drop, 0.f, kWidestOutline)));
-    mSpent += kCostOfACharacter + image.width * image.height;
+    mSpent += kCostOfACharacter + image.width * image.height + static_cast<int>(presses / kPressesPerPixel);
     return Add(image);
 }
 

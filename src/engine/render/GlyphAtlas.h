@@ -16,8 +16,8 @@ namespace keld {
 /// that it passes in the frame that first shows it.
 class GlyphAtlas {
 public:
-    /// The pixels of new characters that a frame of the running game makes, with what each costs beside its pixels:
-    /// about half a millisecond of work.
+    /// The pixels of new characters that a frame of the running game makes, with what each costs beside its pixels and
+    /// the work of pressing its outline: about half a millisecond of work.
     static constexpr int kPixelsPerFrame = 20'000;
 
     struct Entry {

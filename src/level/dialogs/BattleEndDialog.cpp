@@ -119,10 +119,16 @@ void BattleEndDialog::ShowShortcuts() {
 }
 
 void BattleEndDialog::ClaimRewards() {
-    // From here on the run is paid out: quitting must not bring it back.
-    ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+    // From here on the run is paid out: quitting must not bring it back. The run goes in the same write as its
+    // rewards, so that a kill between two writes can neither lose the rewards nor pay the run twice.
+    UserModel::Instance().UpdateBattleSaveInfo(std::nullopt);
+    bool isPaid = false;
     ApiHelper::EndBattle(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
-                         [this](int, const GoodsList& granted) { mGoodInfos = granted; });
+                         [this, &isPaid](int code, const GoodsList& granted) {
+                             isPaid = code == ResultCode::kDone;
+                             mGoodInfos = granted;
+                         });
+    if (!isPaid) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
     const bool hasRewards = !mGoodInfos.empty();
     mNoRewardRemainObj->SetActive(!hasRewards);
     mCloseBtnObj->SetActive(!hasRewards);
@@ -134,7 +140,7 @@ void BattleEndDialog::ClaimRewards() {
 
 void BattleEndDialog::ShowRewards(bool isRevealed) {
     mItemParent->Show(mGoodInfos, isRevealed);
-    const int rows = (mItemParent->GetNode().ChildCount() + kCellsPerRow - 1) / kCellsPerRow;
+    const int rows = (mItemParent->CellCount() + kCellsPerRow - 1) / kCellsPerRow;
     Grid& grid = *mItemParent->Sibling<Grid>();
     grid.mPadding.top = rows > 1 ? kTopInset : kSingleRowTopInset;
     grid.GetRect().Invalidate();

@@ -44,7 +44,9 @@ void IncompleteUnlockingSkill(int unlockType) {
     for (const auto* skill : StaticDataInterface::Skill().GetSkillList(GameFunction::kCardSkillType)) {
         const bool isDue = byChapter ? skill->UnlockChapterID < user.mChapterID : user.PropCount(skill->SkillID) > 0;
         if (!isDue || user.mSkillInfoDic.Contains(skill->SkillID)) continue;
-        IncompleteUnlockingSkill(skill->SkillID);
+        // Kept with the operation that unlocks it, in one write: a save of each would leave a version between them,
+        // and every one of them waits for the disk.
+        user.IncompleteUnlockingSkill(skill->SkillID);
         if (!byChapter) continue;
         user.CompleteUnlockingSkill(skill->SkillID);
         RunningManager::Instance()->OpenDialogType = OpenDialogType::NewSkill;

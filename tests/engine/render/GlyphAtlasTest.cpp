@@ -7,7 +7,7 @@ namespace keld {
 namespace {
 
 /// Characters and sizes that no other test draws, so that the shared atlas has none of them yet.
-constexpr char32_t kFirst = U'§', kSecond = U'¶', kThird = U'¤';
+constexpr char32_t kFirst = U'§', kSecond = U'¶', kThird = U'¤', kFourth = U'¿', kFifth = U'µ';
 constexpr int kSmall = 100, kLarge = 128;
 constexpr float kOutline = 0.1f;
 
@@ -48,6 +48,15 @@ TEST_F(GlyphAtlasTest, ACharacterOfNoOtherSizeIsMadeWhateverTheBudget) {
     const GlyphAtlas::Entry made = Find(kThird, kSmall);
     ASSERT_TRUE(made.page);
     EXPECT_EQ(Find(kThird, kSmall).uv, made.uv);
+}
+
+TEST_F(GlyphAtlasTest, AnOutlineSpendsTheBudgetByTheWorkOfItsPen) {
+    // Its pixels alone would leave the game's budget room for another character.
+    Atlas().SetFrameBudget(GlyphAtlas::kPixelsPerFrame);
+    const GlyphAtlas::Entry small = Find(kFifth, kSmall);
+    Atlas().Trim();
+    Find(kFourth, kSmall);
+    EXPECT_EQ(Find(kFifth, kLarge).uv, small.uv);
 }
 
 TEST_F(GlyphAtlasTest, WithoutABudgetAFrameMakesEveryCharacterAtItsOwnSize) {

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "app/core/ConstantKeys.h"
 #include "app/dialog/BackKey.h"
+#include "app/save/PlayerPrefsEx.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "level/LevelTest.h"
 #include "level/dialogs/BattleEndDialog.h"
 #include "level/dialogs/RewardPreview.h"
 #include "level/dialogs/SpeedTrial.h"
+#include "model/operations/Battle.h"
 
 namespace keld {
 namespace {
@@ -25,6 +29,10 @@ public:
     /// Opens the dialog over the second chapter, with a callback that only counts.
     void End(bool isWin, int levelCount) {
         BeginAt(2, 1);
+        OpenEnd(isWin, levelCount);
+    }
+    /// Opens the dialog over the level that is running.
+    void OpenEnd(bool isWin, int levelCount) {
         Dialogs().CreateDialog(Constant::BattleEndDialog, {{"chapterID", 2},
                                                            {"levelID", levelCount},
                                                            {"win", isWin},
@@ -60,6 +68,25 @@ TEST_F(EndDialogTest, OpeningPaysAndForgetsTheRunAndDoublingShowsWhatWasReallyGr
     EXPECT_FALSE(Tap("Double"));
     ASSERT_TRUE(Tap("Close"));
     EXPECT_EQ(mExits, 1);
+}
+
+TEST_F(EndDialogTest, TheRunIsForgottenInTheWriteThatPaysIt) {
+    Settings().GAME_GUIDE_OFF = true;
+    BeginAt(2, 1);
+    ApiHelper::UpdateBattleSaveInfo(User().mBattleSaveInfo);
+    const int64_t gold = Held("Gold");
+    OpenEnd(true, LevelCount());
+    const auto record = [](const std::optional<DataModel>& version) {
+        EXPECT_TRUE(version);
+        return version.value_or(DataModel());
+    };
+    // A kill before the write finds the run still to be resumed and unpaid, not forgotten without its rewards.
+    const DataModel before = record(PlayerPrefsEx::GetPreviousObject<DataModel>(Constant::KEY_USER_SAVE_DATA));
+    EXPECT_TRUE(before.mBattleSaveInfo);
+    EXPECT_EQ(before.mProps.Get("Gold"), gold);
+    const DataModel after = record(PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA));
+    EXPECT_FALSE(after.mBattleSaveInfo);
+    EXPECT_EQ(after.mProps.Get("Gold"), gold + 10 * LevelCount());
 }
 
 TEST_F(EndDialogTest, TheDaysDoublingsRunOut) {
@@ -108,6 +135,27 @@ TEST_F(EndDialogTest, TheClaimButtonStaysInPlaceWhenTheRewardsTakeTwoRows) {
     EXPECT_EQ(claimAt(true, 7), wonOneRow) << "won, two rows";
     EXPECT_EQ(claimAt(false, 2), wonOneRow) << "lost, one row, with the shortcuts to grow stronger";
     EXPECT_EQ(claimAt(false, 7), wonOneRow) << "lost, two rows";
+}
+
+TEST_F(EndDialogTest, EachRewardHasItsCellInTurnOnceTheDialogIsOpen) {
+    SetTable("ChapterReward",
+             "ChapterID|LevelOnceRewardTypes|LevelOnceRewardIDs|LevelOnceRewardCounts|LevelOnceRewardCounts2",
+             {"2|1;1;1;1;1;1;1|Gold;Physical;CarPiece;CarGold;EquipStrength;CardSilverKey;EquipSilverKey|"
+              "11;12;13;14;15;16;17|11;12;13;14;15;16;17"});
+    End(true, 1);
+    std::vector<std::string> listed, shown;
+    for (const GoodsInfo& reward :
+         static_cast<BattleEndDialog*>(Dialogs().GetDialog(Constant::BattleEndDialog))->Rewards()) {
+        listed.push_back(std::to_string(reward.count));
+    }
+    const Node* cells = World::Find("Cells");
+    ASSERT_TRUE(cells);
+    for (int i = 0; i < cells->ChildCount(); ++i) {
+        const Node* count = cells->Child(i)->Find("Prop/Count");
+        shown.push_back(count ? count->Get<Label>()->Text() : "");
+    }
+    EXPECT_EQ(listed.size(), 7);
+    EXPECT_EQ(shown, listed);
 }
 
 TEST_F(EndDialogTest, ALossWithoutRewardsLeadsToThePlacesToGrowStronger) {

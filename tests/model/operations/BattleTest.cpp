@@ -1,3 +1,5 @@
+#include "app/core/ConstantKeys.h"
+#include "app/save/PlayerPrefsEx.h"
 #include "model/SmallGameTest.h"
 
 namespace keld {
@@ -45,6 +47,22 @@ TEST_F(BattleOperationsTest, ClearingTheLastLevelAdvancesAndPaysTheFirstPassOnly
     EXPECT_TRUE(Done("Gold:34 Diamond:2"));
     EXPECT_EQ(User().mChapterID, 2);
     EXPECT_EQ(User().mChapterLevelID, 0);
+}
+
+TEST_F(BattleOperationsTest, ClearingAChapterIsKeptInOneWrite) {
+    Settings().GAME_GUIDE_OFF = true;
+    ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+    ApiHelper::EndBattle(1, 3, true, 0, Reply());
+    ASSERT_TRUE(Done("Gold:134 Diamond:7"));
+    // A kill before that write leaves the chapter as it was, unpassed and unpaid, not passed without its rewards.
+    const std::optional<DataModel> before = PlayerPrefsEx::GetPreviousObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->mChapterID, 1);
+    EXPECT_FALSE(before->mSkillInfoDic.Contains("Fire"));
+    const std::optional<DataModel> after = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->mChapterID, 2);
+    EXPECT_TRUE(after->mSkillInfoDic.Contains("Fire"));
 }
 
 TEST_F(BattleOperationsTest, ALostRunKeepsItsBestLevelAndPaysTheLevelsCleared) {
