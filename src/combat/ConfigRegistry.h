@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Global.h"
 
 namespace keld {
@@ -28,7 +29,7 @@ public:
         if (Find(typeid(ConfigClass))) return;
         const auto later = std::ranges::upper_bound(mEntries, order, {}, &Descriptor::Order);
         mEntries.insert(later, {std::move(caption), order, &typeid(ConfigClass), &Make<Config, ConfigClass>,
-                                &Make<Execution, ExecutionClass>});
+                                &MakeExecution<ExecutionClass>});
     }
 
     /// A new execution for the record; null when it has no entry or its execution is no `Expected`.
@@ -78,6 +79,11 @@ private:
     template <class Base, class Class>
     static std::shared_ptr<Base> Make() {
         return std::make_shared<Class>();
+    }
+    /// From a pool of the class's size: a crowd makes and ends an execution for each throw, hundreds a frame.
+    template <class Class>
+    static std::shared_ptr<Execution> MakeExecution() {
+        return MakePooled<Class>();
     }
 
     const Descriptor* Find(const std::type_info& configClass) const {

@@ -6,6 +6,7 @@
 #include "battle/unit/EventComponent.h"
 #include "battle/view/BattleBaseObjectUnit.h"
 #include "engine/animation/Rig.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Logging.h"
 
 namespace keld {
@@ -315,7 +316,8 @@ namespace {
 /// The kinds that both creation paths build alike; null for the others.
 std::shared_ptr<BattleEffectObjectData> MakeCommonKind(EffectUnitType type) {
     switch (type) {
-        case EffectUnitType::COMMON: return std::make_shared<BattleEffectObjectData>();
+        // A crowd's hits make and end these by the hundred.
+        case EffectUnitType::COMMON: return MakePooled<BattleEffectObjectData>();
         case EffectUnitType::BOX: return std::make_shared<BattleEffectBoxData>();
         case EffectUnitType::ITEM: return std::make_shared<BattleEffectItemData>();
         case EffectUnitType::SPIRIT: return std::make_shared<BattleEffectFoodData>();

@@ -8,6 +8,7 @@
 #include "battle/object/BattleEffectObject.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/SkillTables.h"
+#include "engine/core/BlockPool.h"
 #include "engine/scene/Routine.h"
 #include "model/record/UserModel.h"
 
@@ -94,7 +95,8 @@ void BattleStage::CreateEffectUnit(const std::string& name, Vec3 pos, float angl
 
 std::shared_ptr<BattleEffectObjectUnit> BattleStage::CreateEffectUnit(const Template& look, float angle, float scale) {
     if (mObjectPool.Lent(look) >= kMostEffectsOfALook) return nullptr;
-    const auto view = std::make_shared<BattleEffectObjectUnit>();
+    // From a pool of its own, as its data half: a crowd's hits make and end them by the hundred.
+    const auto view = MakePooled<BattleEffectObjectUnit>();
     return view->InitByEffectObj(look, angle, scale, true) ? view : nullptr;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/animation/Pose.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "engine/core/Logging.h"
 
@@ -9,6 +12,8 @@ namespace {
 
 using enum TrackProperty;
 
+/// The lists' block starts on a cache line.
+constexpr size_t kLine = 64;
 /// What a replacing channel holds while no track drives it.
 constexpr float kAtRest = -1;
 
@@ -72,13 +77,13 @@ void CollectMatches(const Node& parent, std::string_view pattern, std::vector<No
 void Pose::Begin(Node& root, const AnimationClip* clip) {
     auto binding = std::ranges::find(mBindings, clip, &Binding::clip);
     if (binding == mBindings.end()) {
-        const auto first = static_cast<uint32_t>(mLinks.size());
+        const auto first = static_cast<uint32_t>(mLists.Links().size());
         for (size_t i = 0; clip && i < clip->tracks.size(); ++i) Bind(root, clip->tracks[i]);
-        binding = mBindings.insert(mBindings.end(), {clip, first, static_cast<uint32_t>(mLinks.size())});
+        binding = mBindings.insert(mBindings.end(), {clip, first, static_cast<uint32_t>(mLists.Links().size())});
     }
     mFirstLink = binding->firstLink;
     mEndLink = binding->endLink;
-    for (Channel& channel : mChannels) {
+    for (Channel& channel : mLists.Channels()) {
         // A wheel that has gone round blends on by the short way.
         channel.from = channel.property == Rotation ? DeltaAngle(0, channel.shown) : channel.shown;
     }
@@ -92,26 +97,26 @@ void Pose::Bind(Node& root, const AnimationTrack& track) {
     for (Node* node : nodes) {
         if (IsColour(track.property)) {
             for (Graphic* graphic : node->GetAllInChildren<Graphic>()) {
-                mLinks.push_back({&track, ChannelOf(graphic->GetNode(), graphic, track.property)});
+                mLists.AddLink({&track, ChannelOf(graphic->GetNode(), graphic, track.property)});
             }
         } else if (track.property != Frame) {
-            mLinks.push_back({&track, ChannelOf(*node, nullptr, track.property)});
+            mLists.AddLink({&track, ChannelOf(*node, nullptr, track.property)});
         } else if (Graphic* graphic = node->Get<Graphic>()) {
-            mLinks.push_back({&track, ChannelOf(*node, graphic, Frame), AddPictures(track, graphic->Sprite())});
+            mLists.AddLink({&track, ChannelOf(*node, graphic, Frame), AddPictures(track, graphic->Sprite())});
         }
     }
 }
 
 uint32_t Pose::ChannelOf(Node& node, Graphic* graphic, TrackProperty property) {
     Object* const target = OfGraphic(property) ? static_cast<Object*>(graphic) : &node;
-    for (uint32_t i = 0; i < mChannels.size(); ++i) {
-        const Channel& channel = mChannels[i];
+    const std::span<Channel> channels = mLists.Channels();
+    for (uint32_t i = 0; i < channels.size(); ++i) {
+        const Channel& channel = channels[i];
         if (channel.property == property && channel.target.Get() == target) return i;
     }
     const float rest = ReadValue(node, graphic, property);
-    mChannels.push_back(
+    return mLists.AddChannel(
         {.target = target, .rest = rest, .shown = Neutral(property), .written = rest, .property = property});
-    return static_cast<uint32_t>(mChannels.size() - 1);
 }
 
 uint32_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
@@ -126,19 +131,46 @@ uint32_t Pose::AddPictures(const AnimationTrack& track, Picture rest) {
 }
 
 void Pose::Show(float progress, float blend) {
-    for (Channel& channel : mChannels) channel.wanted = Neutral(channel.property);
+    for (Channel& channel : mLists.Channels()) channel.wanted = Neutral(channel.property);
     for (uint32_t i = mFirstLink; i < mEndLink; ++i) {
-        const Link& link = mLinks[i];
-        Channel& channel = mChannels[link.channel];
+        const Link& link = mLists.Links()[i];
+        Channel& channel = mLists.Channels()[link.channel];
         channel.wanted = Combine(channel.property, channel.wanted, link.track->Sample(progress) + link.firstPicture);
     }
-    // By index: showing a node wakes its components, and they may start another clip.
-    for (size_t i = 0; i < mChannels.size(); ++i) {
-        Channel& channel = mChannels[i];
+    // By index, and the block asked for anew each time: showing a node wakes its components, and they may start
+    // another clip, which may bind more channels.
+    for (size_t i = 0; i < mLists.Channels().size(); ++i) {
+        Channel& channel = mLists.Channels()[i];
         const bool blends = blend < 1 && !Replaces(channel.property);
         const float value = blends ? Lerp(channel.from, channel.wanted, blend) : channel.wanted;
         if (value != channel.shown) Write(channel, value);
     }
+}
+
+void Pose::Lists::Free::operator()(std::byte* block) const { ::operator delete (block, std::align_val_t{kLine}); }
+
+uint32_t Pose::Lists::AddChannel(const Channel& channel) {
+    if (mChannelCount == mChannelRoom) Regrow(std::max(1u, mChannelRoom * 2), mLinkRoom);
+    new (ChannelsStart() + mChannelCount) Channel(channel);
+    return mChannelCount++;
+}
+
+void Pose::Lists::AddLink(const Link& link) {
+    if (mLinkCount == mLinkRoom) Regrow(mChannelRoom, std::max(1u, mLinkRoom * 2));
+    new (LinksStart() + mLinkCount++) Link(link);
+}
+
+void Pose::Lists::Regrow(uint32_t channelRoom, uint32_t linkRoom) {
+    static_assert(std::is_trivially_copyable_v<Channel> && std::is_trivially_copyable_v<Link>);
+    static_assert(sizeof(Channel) % alignof(Link) == 0 && alignof(Channel) <= kLine);
+    const size_t size = channelRoom * sizeof(Channel) + linkRoom * sizeof(Link);
+    std::unique_ptr<std::byte, Free> block(static_cast<std::byte*>(::operator new (size, std::align_val_t{kLine})));
+    if (mChannelCount > 0) std::memcpy(block.get(), ChannelsStart(), mChannelCount * sizeof(Channel));
+    if (mLinkCount > 0)
+        std::memcpy(block.get() + channelRoom * sizeof(Channel), LinksStart(), mLinkCount * sizeof(Link));
+    mBlock = std::move(block);
+    mChannelRoom = channelRoom;
+    mLinkRoom = linkRoom;
 }
 
 void Pose::Write(Channel& channel, float value) {

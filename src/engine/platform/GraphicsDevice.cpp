@@ -122,6 +122,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window, bool vsync)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(mRenderer, &info);
     mIsOpenGl = std::string_view(info.name) == "opengl";
+    if (mIsOpenGl) ReleaseShaderCompiler();
     mNeedsStraightAlpha = SDL_SetRenderDrawBlendMode(mRenderer, mBlend) != 0;
     if (mNeedsStraightAlpha) SDL_SetRenderDrawBlendMode(mRenderer, mBlend = SDL_BLENDMODE_BLEND);
 }
@@ -392,6 +393,14 @@ void GraphicsDevice::StoreInWindowOrder(SDL_Texture* texture, int width, int hei
     if (!setImage || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     setImage(GL_TEXTURE_2D, 0, kInWindowOrder, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
     SDL_GL_UnbindTexture(texture);
+}
+
+// The renderer compiles all its shader programs as it is made and none later. What the driver keeps for compiling
+// more, 6.5 MB of heap with a software rasteriser, is then only held; it would be made again if ever needed.
+void GraphicsDevice::ReleaseShaderCompiler() {
+    const auto release =
+        reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
+    if (release && SDL_GL_ExtensionSupported("GL_ARB_ES2_compatibility")) release();
 }
 
 // The renderer has no mipmaps of its own, and without them outlines break up in small windows. The art build has made

@@ -80,6 +80,8 @@ private:
     void UploadRows(SDL_Texture* texture, const Texture& source, int top, int bottom);
     /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
+    /// Lets the driver free what it holds for compiling shaders, once the renderer has compiled its own.
+    void ReleaseShaderCompiler();
     /// Has the driver keep a new page's pixels in the order in which they are given, which is the window's.
     void StoreInWindowOrder(SDL_Texture* texture, int width, int height);
     /// Gives a halved page its next smaller size, before the page itself is uploaded; false when that file is missing

@@ -70,6 +70,42 @@ TEST_F(RigTest, AValueSetByTheGameBecomesTheRestValue) {
     EXPECT_EQ(Part("Body").LocalPosition().y, 20);
 }
 
+TEST_F(RigTest, ClipsBoundLaterLeaveTheEarlierOnesDrivingTheirParts) {
+    // The second clip binds more parts than the first, so what the rig keeps for its clips grows between them.
+    const Ref<Rig> rig = Template::Parse(R"(<Rig>
+  <clips>
+    clip One 1 blend 0
+      A x 0 10 Linear
+    clip Three 1 blend 0
+      B x 0 20 Linear
+      C x 0 30 Linear
+      A y 0 40 Linear
+  </clips>
+  <Node name="A"/>
+  <Node name="B"/>
+  <Node name="C"/>
+</Rig>)")
+                             .Instantiate()
+                             ->Get<Rig>();
+    const auto at = [&rig](const char* name) { return Found(rig->GetNode().FindDeep(name)).LocalPosition(); };
+    const struct {
+        const char* clip;
+        Vec2 a, b, c;
+    } steps[] = {
+        {"One", {5, 0}, {0, 0}, {0, 0}},
+        {"Three", {0, 20}, {10, 0}, {15, 0}},
+        {"One", {5, 0}, {0, 0}, {0, 0}},
+    };
+    for (const auto& step : steps) {
+        rig->Play(step.clip, false);
+        RunFor(0.5f);
+        EXPECT_NEAR(at("A").x, step.a.x, 0.2f) << step.clip;
+        EXPECT_NEAR(at("A").y, step.a.y, 0.2f) << step.clip;
+        EXPECT_NEAR(at("B").x, step.b.x, 0.2f) << step.clip;
+        EXPECT_NEAR(at("C").x, step.c.x, 0.2f) << step.clip;
+    }
+}
+
 TEST_F(RigTest, TriggersAndFlagsChooseTheState) {
     mRig->SetTrigger("Attack");
     mRig->SetBool("Moving", true);
