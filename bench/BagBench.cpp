@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "HubStart.h"
 #include "app/core/ConstantDialogs.h"
 #include "drive/Driver.h"
 #include "engine/assets/Template.h"
@@ -30,12 +31,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 void OpenBag(benchmark::State& state) {
     std::ostringstream out;
     Driver driver({}, out);
-    try {
-        driver.Run("skip tutorial");
-        driver.Run("until scene MainScene");
-    } catch (const DriveError& error) {
-        return state.SkipWithError(error.what());
-    }
+    if (!EnterHub(driver, state)) return;
     for (int i = 0; i < kPieces; ++i)
         UserModel::Instance().GetEquip(kKinds[i % std::size(kKinds)], kQualities[i / 7 % std::size(kQualities)]);
     Node* pages = World::Find("Pages");

@@ -11,6 +11,7 @@
 #include "model/operations/FundClaims.h"
 #include "model/operations/Goods.h"
 #include "model/operations/GuideProgress.h"
+#include "model/operations/Keeping.h"
 #include "model/operations/LevelBoxes.h"
 #include "model/operations/Manor.h"
 #include "model/operations/Offers.h"

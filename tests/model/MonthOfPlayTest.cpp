@@ -2,6 +2,7 @@
 
 #include "app/util/Utils.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DiskWriter.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/UntrustedClock.h"
@@ -155,6 +156,8 @@ private:
         mGiftInHand = nullptr;
         Sdk().reports.clear();
         move.act();
+        // What was done is answered once it is on disk.
+        DiskWriter::Finish();
         const bool isPaidInMoney = Sdk().store.waiting && SettlePurchase();
         Audit(isPaidInMoney);
         if (mCode == ResultCode::kDone) mSucceeded.insert(move.name);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/DiskWriter.h"
 #include "model/analytics/DataAnalyticsManager.h"
 #include "support/Found.h"
 
@@ -164,6 +165,8 @@ std::string SmallGameTest::AnswerStore(bool isPaid) {
 }
 
 testing::AssertionResult SmallGameTest::Done(const std::string& goods) {
+    // What was done is answered once it is on disk.
+    DiskWriter::Finish();
     if (mCode == ResultCode::kDone && Text(mGoods) == goods) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "answered " << testing::PrintToString(mCode) << " with '" << Text(mGoods)
                                        << "', showed '" << TakeShown() << "'";

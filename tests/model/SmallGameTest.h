@@ -33,6 +33,7 @@ protected:
             if constexpr ((std::is_same_v<Payload, GoodsList> || ...)) mGoods = (payload, ...);
         };
     }
+    /// The operation answered done, with `goods`, once the disk writer had answered.
     testing::AssertionResult Done(const std::string& goods = "");
     /// The operation answered `code`, showed just `shown` and left the record as it was.
     testing::AssertionResult Refused(const std::string& shown = "", int code = ResultCode::kRefused);

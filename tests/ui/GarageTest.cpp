@@ -177,6 +177,20 @@ TEST_F(GarageTest, AnUpgradePaysPartsAndPlaysItsEffect) {
     EXPECT_FALSE(IsShown("UpgradeEffect"));
 }
 
+TEST_F(GarageTest, AnUpgradeAnsweredAfterTheGarageHasClosedLeavesTheGarageAlone) {
+    // The record is saved, so the answer waits for the disk.
+    Settings().GAME_GUIDE_OFF = true;
+    User().SetProp("CarPiece", 25);
+    OpenGarage();
+    ASSERT_TRUE(Tap("UpLv"));
+    // Gone at once, as when its scene is left, while the upgrade is on its way to the disk.
+    Found(World::Find("CarListDialog")).DestroyNow();
+    RunFor(kSettle);
+    EXPECT_EQ(Found(User().mCarInfoDic.Find("1001")).level, 2);
+    EXPECT_EQ(Held("CarPiece"), 15);
+    EXPECT_FALSE(Shows("Upgrade successful")) << "the answer went to the closed garage";
+}
+
 TEST_F(GarageTest, ACellPutsItsCarOnWarAndTheDialogButtonAlsoCloses) {
     Own("1002", 1);
     std::string told;

@@ -107,6 +107,26 @@ TEST_F(ManorTest, ARaisePaysGoldAndTheLineShowsWhatItNowAdds) {
     EXPECT_EQ(Line(1, "About/Value"), "3") << "pull force";
 }
 
+TEST_F(ManorTest, ATapWhileARaiseWaitsForTheDiskIsHeldBackAndPaysNothing) {
+    User().SetProp(Constant::Gold_ID, 500);
+    OpenManor();
+    const Node* button = World::Find("Line3/Content/Right/Cost/Upgrade");
+    const auto point = button ? PointToTap(*button) : std::nullopt;
+    ASSERT_TRUE(point);
+    // A double tap within one frame: the second comes before the first raise can have been written.
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::PushPointerDown(*point);
+        Input::PushPointerUp(*point);
+    }
+    RunFor(kSettle);
+    EXPECT_EQ(Held(Constant::Gold_ID), 450);
+    EXPECT_EQ(User().mManorStrengthInfoDic.Get(ManorStrengthType::Hp).level, 1);
+    EXPECT_EQ(Line(3, "Level"), "Lv.1/5");
+    EXPECT_FALSE(IsShown("Spinner/Busy")) << "the taps are free again once the raise is answered";
+    Raise(3);
+    EXPECT_EQ(User().mManorStrengthInfoDic.Get(ManorStrengthType::Hp).level, 2);
+}
+
 TEST_F(ManorTest, ALineAtItsCapSaysMaxAndATapCostsNothing) {
     SetLevels(5, 2, 0);
     User().SetProp(Constant::Gold_ID, 500);

@@ -1,5 +1,6 @@
 #include "engine/platform/DiskWriter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -55,8 +56,8 @@ public:
         {
             std::lock_guard lock(mMutex);
             mJobs.push_back(std::move(job));
+            if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
         }
-        if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
         mWork.notify_one();
     }
 
@@ -106,8 +107,9 @@ private:
     std::deque<Job> mJobs;
     std::deque<Finished> mFinished;
     bool mIsEnding = false;
-    /// Asked for and not yet answered; the main thread's alone, as is the next.
-    int mUnanswered = 0;
+    /// Asked for and not yet answered. A write may be asked for on any thread.
+    std::atomic<int> mUnanswered = 0;
+    /// The main thread's alone.
     bool mIsDelivering = false;
     std::thread mThread;
 };

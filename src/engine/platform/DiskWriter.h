@@ -18,7 +18,8 @@ namespace DiskWriter {
 /// No error when the content is on disk.
 using Answer = std::function<void(std::error_code)>;
 
-/// Has the content written to the file; `answer` hears how it went.
+/// Has the content written to the file; `answer` hears how it went. Safe on any thread; the answer comes on the main
+/// thread all the same.
 void Write(const DurableFile& file, std::string content, Answer answer = {});
 /// Has `then` run, on the main thread, once every write asked for so far has been answered; at once when none is
 /// waiting.

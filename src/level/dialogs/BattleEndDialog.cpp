@@ -122,13 +122,17 @@ void BattleEndDialog::ClaimRewards() {
     // From here on the run is paid out: quitting must not bring it back. The run goes in the same write as its
     // rewards, so that a kill between two writes can neither lose the rewards nor pay the run twice.
     UserModel::Instance().UpdateBattleSaveInfo(std::nullopt);
-    bool isPaid = false;
+    // A refusal answers at once, and the run it leaves unpaid is kept as over on its own; what was paid answers once
+    // it is on disk, perhaps after this dialog has gone.
     ApiHelper::EndBattle(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
-                         [this, &isPaid](int code, const GoodsList& granted) {
-                             isPaid = code == ResultCode::kDone;
-                             mGoodInfos = granted;
+                         [id = Id(), this](int code, const GoodsList& granted) {
+                             if (code != ResultCode::kDone) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+                             if (id.IsAlive()) ShowClaimed(granted);
                          });
-    if (!isPaid) ApiHelper::UpdateBattleSaveInfo(std::nullopt);
+}
+
+void BattleEndDialog::ShowClaimed(const GoodsList& granted) {
+    mGoodInfos = granted;
     const bool hasRewards = !mGoodInfos.empty();
     mNoRewardRemainObj->SetActive(!hasRewards);
     mCloseBtnObj->SetActive(!hasRewards);
@@ -152,8 +156,9 @@ void BattleEndDialog::MultRewardBtn() {
     if (AdExtrasTaken() >= DoubledRewardsPerDay()) return GameFunction::ShowTip("no ad count");
     WatchAd(DataConstant::AdPosition_GameOver_MultReward, [this] {
         if (!TakeAdExtra()) return;
-        ApiHelper::RecieveMultBattleReward(mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
-                                           [this](int, const GoodsList& granted) { AddRewards(granted); });
+        ApiHelper::RecieveMultBattleReward(
+            mChapterID, mLevelID, mIsWin, Parameter(DialogParam::MultReward),
+            WhileAlive(this, [this](int, const GoodsList& granted) { AddRewards(granted); }));
     });
 }
 

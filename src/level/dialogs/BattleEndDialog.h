@@ -25,6 +25,8 @@ private:
     void ShowResult();
     void ShowShortcuts();
     void ClaimRewards();
+    /// Shows what the run paid out, once it is on disk, with the buttons that go with it.
+    void ShowClaimed(const GoodsList& granted);
     /// Lays the grid out for its cells, and scrolls to the last of them.
     void ShowRewards(bool isRevealed);
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/core/MessageManager.h"
+#include "app/dialog/DialogManager.h"
 #include "config/CarTables.h"
 #include "config/EquipTables.h"
 #include "config/GeneralTables.h"
 #include "config/ShopTables.h"
+#include "engine/core/Global.h"
 #include "engine/platform/DiskWriter.h"
+#include "model/operations/Keeping.h"
 #include "model/record/UserModel.h"
 #include "model/rules/rewards/Draws.h"
 #include "model/rules/rewards/Rewards.h"
@@ -37,9 +40,52 @@ bool IsGrantable(const GoodsInfo& reward) {
     }
 }
 
-void KeepChange() {
+namespace {
+
+/// How long the wait for the disk lasts before the spinner shows; until then it only holds taps back.
+constexpr float kSpinnerDelay = 0.5f;
+
+/// What the operations' keeping knows between calls.
+struct Keeping {
+    /// How many `KeepTogether` run now.
+    int together = 0;
+    /// Answers that wait for the disk. Taps are held back while there are any.
+    int waiting = 0;
+};
+
+void HoldTaps() {
+    DialogManager* dialogs = DialogManager::Instance();
+    if (Global<Keeping>().waiting++ == 0 && dialogs) dialogs->AddLoadingCricle(kSpinnerDelay);
+}
+
+void ReleaseTaps() {
+    DialogManager* dialogs = DialogManager::Instance();
+    if (--Global<Keeping>().waiting == 0 && dialogs) dialogs->RemoveLoadingCricle();
+}
+
+}  // namespace
+
+void KeepChange(std::function<void()> answer) {
+    if (Global<Keeping>().together > 0) {
+        if (answer) answer();
+        return;
+    }
     UserModel::Instance().SaveData();
-    DiskWriter::Finish();
+    if (!answer) return;
+    if (!DiskWriter::IsBusy()) return answer();
+    HoldTaps();
+    // Released first, so that an answer which starts another operation holds the taps again.
+    DiskWriter::AfterPending([answer = std::move(answer)] {
+        ReleaseTaps();
+        answer();
+    });
+}
+
+void KeepTogether(const std::function<void()>& operations, std::function<void()> then) {
+    ++Global<Keeping>().together;
+    Guarded("operations kept together", operations);
+    --Global<Keeping>().together;
+    KeepChange(std::move(then));
 }
 
 void Append(GoodsList& goods, const GoodsList& more) { goods.insert(goods.end(), more.begin(), more.end()); }

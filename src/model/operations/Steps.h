@@ -26,18 +26,19 @@ void Answer(const Callback<Payload...>& callBack, int code) {
     if (callBack) callBack(code, std::remove_cvref_t<Payload>()...);
 }
 
-/// Has the record's change on disk: what the player was given or paid is never shown before it is kept, so that
-/// ending the game cannot take it back. The disk writer does the writing; the answer waits for it.
-void KeepChange();
+/// Has the record's change kept, then runs `answer` on the main thread once it is on disk: what the player was given
+/// or paid is never shown before it is kept, so that ending the game cannot take it back, and no frame waits for the
+/// disk. Taps are held back until then, so that nobody acts twice on a screen that has not yet heard its answer. A
+/// write that fails is shown by the save's warning and tried again at the next save; the answer still comes, as the
+/// change stands in the game. Inside `KeepTogether`, `answer` runs at once and the whole is kept at its end.
+void KeepChange(std::function<void()> answer);
 
 inline void Done(const ResultCallback& callBack) {
-    KeepChange();
-    Answer(callBack, ResultCode::kDone);
+    KeepChange(callBack ? std::function<void()>([callBack] { callBack(ResultCode::kDone); }) : nullptr);
 }
 
 inline void Done(const GoodsCallback& callBack, const GoodsList& goods) {
-    KeepChange();
-    if (callBack) callBack(ResultCode::kDone, goods);
+    KeepChange(callBack ? std::function<void()>([callBack, goods] { callBack(ResultCode::kDone, goods); }) : nullptr);
 }
 
 /// Refuses, with a tip when one is given.

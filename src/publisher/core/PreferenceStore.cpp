@@ -2,10 +2,13 @@
 
 #include "engine/core/Folders.h"
 #include "engine/core/Logging.h"
+#include "engine/platform/DiskWriter.h"
 
 namespace keld {
 
 PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName) {
+    // The disk writer is made on the main thread, as the store is, before another thread hands it a change.
+    DiskWriter::IsBusy();
     mWritable = Guarded(kFileName, [&] {
         const auto text = mFile.Read();
         if (!text) return;
@@ -39,7 +42,8 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 void PreferenceStore::Put(std::string_view key, Data value) {
     std::lock_guard lock(mMutex);
     mValues.Set(key, std::move(value));
-    if (mWritable) mFile.Write(WriteJson(mValues, true));
+    // Handed on under the lock, so that the writer gets the versions in the order in which they were made.
+    if (mWritable) DiskWriter::Write(mFile, WriteJson(mValues, true));
 }
 
 }  // namespace keld

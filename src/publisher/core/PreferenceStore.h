@@ -11,7 +11,8 @@
 namespace keld {
 
 /// The platform's own store of integers and texts by key, which the ad network's plugin uses, in a file of its own
-/// beside the game's save. Any thread may use it; each change is on disk when the call returns.
+/// beside the game's save. Any thread may use it. Each change is handed to the disk writer, which writes the versions
+/// in turn off the main thread; quitting waits for them.
 class PreferenceStore : public Singleton<PreferenceStore> {
 public:
     static constexpr const char* kFileName = "ad-network.json";

@@ -4,6 +4,8 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "model/operations/Battle.h"
+#include "model/operations/Keeping.h"
+#include "model/operations/Manor.h"
 #include "model/rules/common/TimeTexts.h"
 #include "model/rules/shop/Ads.h"
 #include "support/Found.h"
@@ -182,6 +184,52 @@ TEST_F(SavingTest, AWonChapterAndAWatchedAdAreOnDiskAtOnce) {
     GameFunction::ShowRewardAd("spot");
     Ads().viewer.Answer(true);
     EXPECT_EQ(OnDisk().mWatchAdCount, 1);
+}
+
+TEST_F(SavingTest, AnOperationAnswersOnceItsChangeIsOnDiskAndTheFrameDoesNotWaitForIt) {
+    Save();
+    Frames(1);
+    const int lastLevel = Found(StaticDataInterface::Chapter().GetChapterData(1)).LevelIds.back();
+    std::optional<int> chapterOnDisk;
+    ApiHelper::EndBattle(1, lastLevel, true, 0, [&](int code, const GoodsList&) {
+        EXPECT_EQ(code, ResultCode::kDone);
+        // Read as a kill would leave it, without waiting for anything.
+        const Data save = ParseJson(SaveFile().Read().value());
+        DataModel stored;
+        FromData(stored, Found(save.Find(Constant::KEY_USER_SAVE_DATA)), {.strict = false});
+        chapterOnDisk = stored.mChapterID;
+    });
+    EXPECT_EQ(chapterOnDisk, std::nullopt) << "answered inside the call, before the write";
+    Frames(1);
+    EXPECT_EQ(chapterOnDisk, 2);
+}
+
+TEST_F(SavingTest, OperationsKeptTogetherAnswerAtOnceAndAreShownOnceTheWholeIsOnDisk) {
+    Save();
+    Frames(1);
+    User().UpdateProps("Gold", 1000);
+    const int64_t before = Held("Gold");
+    int answered = 0;
+    std::optional<int64_t> goldOnDisk;
+    ApiHelper::KeepTogether(
+        [&] {
+            for (int raise = 0; raise < 2; ++raise) {
+                ApiHelper::ManorStrengthUp(ManorStrengthType::Hp, [&](int code) {
+                    if (code == ResultCode::kDone) ++answered;
+                });
+            }
+            EXPECT_EQ(answered, 2) << "each operation inside answers at once";
+        },
+        [&] {
+            const Data save = ParseJson(SaveFile().Read().value());
+            DataModel stored;
+            FromData(stored, Found(save.Find(Constant::KEY_USER_SAVE_DATA)), {.strict = false});
+            goldOnDisk = stored.mProps.Get("Gold");
+        });
+    EXPECT_EQ(goldOnDisk, std::nullopt);
+    Frames(1);
+    EXPECT_LT(Held("Gold"), before);
+    EXPECT_EQ(goldOnDisk, Held("Gold")) << "both raises are on disk when the whole is shown";
 }
 
 TEST_F(SavingTest, ARestartKeepsEveryValueIdAndOrder) {

@@ -9,6 +9,13 @@
 #include "model/rules/rewards/Rewards.h"
 
 namespace keld::GameFunction {
+namespace {
+
+void RemoveSpinner() {
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->RemoveLoadingCricle();
+}
+
+}  // namespace
 
 void ShowPurchase(const std::string& shopID, const std::string& productionId, const std::string& purchasePosition,
                   PurchaseCallback callBack) {
@@ -16,14 +23,15 @@ void ShowPurchase(const std::string& shopID, const std::string& productionId, co
     DialogManager::Instance()->AddLoadingCricle(kSpinnerDelay);
     LogDebug("start purchase of {} ({}) at {}", shopID, productionId, purchasePosition);
     SDKManager::Instance()->Purchase(shopID, [shopID, callBack = std::move(callBack)](bool isPaid) {
-        if (DialogManager* dialogs = DialogManager::Instance()) dialogs->RemoveLoadingCricle();
         if (!isPaid) {
+            RemoveSpinner();
             if (callBack) callBack(false, {});
             return;
         }
         const GoodsList goods = CompletePurchase(shopID);
-        // What was bought is shown once it is kept.
+        // What was bought is shown once it is kept; until then taps wait, as they waited for the store.
         UserModel::Instance().SaveData([callBack, goods](bool) {
+            RemoveSpinner();
             if (callBack) callBack(true, goods);
         });
     });

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "app/core/ConstantDialogs.h"
 #include "app/core/ConstantGoods.h"
 #include "app/core/ConstantRoutes.h"
@@ -251,6 +253,17 @@ private:
     }
 
     void EnhanceAll() {
+        auto hasEnhanced = std::make_shared<bool>(false);
+        ApiHelper::KeepTogether([&] { *hasEnhanced = EnhanceWhilePossible(); }, WhileAlive(this, [this, hasEnhanced] {
+                                    if (!*hasEnhanced) return;
+                                    PlayWave();
+                                    GameFunction::ShowTip("Enhance All Successful!");
+                                    AfterLevelChange(true);
+                                }));
+    }
+
+    /// Raises the slot's level while it can, each raise going on from the one before; whether it rose at all.
+    bool EnhanceWhilePossible() {
         bool hasEnhanced = false;
         for (bool isFirst = true;; isFirst = false) {
             const EquipSlotInfo* slot = GameFunction::GetOnWarEquip(Slot());
@@ -273,11 +286,8 @@ private:
             ApiHelper::EquipSlotUpLv(Slot(), [&isDone](int code) { isDone = code == ResultCode::kDone; });
             if (!isDone) break;
             hasEnhanced = true;
-            PlayWave();
         }
-        if (!hasEnhanced) return;
-        GameFunction::ShowTip("Enhance All Successful!");
-        AfterLevelChange(true);
+        return hasEnhanced;
     }
 
     static void ShowShortage() {

@@ -65,10 +65,8 @@ std::pair<int64_t, std::vector<int64_t>> TakeTriple(Group& group, const std::vec
     return {main, triple};
 }
 
-}  // namespace
-
-std::vector<int64_t> AutoSynth(KindLists& lists, int filter, const std::vector<int64_t>& onWarUids) {
-    std::vector<int64_t> merged;
+/// Merges every triple in turn; each merge goes on from the one before, so each must answer at once.
+void MergeAll(KindLists& lists, int filter, const std::vector<int64_t>& onWarUids, std::vector<int64_t>& merged) {
     for (int kind = 1; kind <= static_cast<int>(lists.size()); ++kind) {
         if (filter != 0 && filter != kind) continue;
         std::vector<int64_t>& list = lists[static_cast<size_t>(kind - 1)];
@@ -89,6 +87,13 @@ std::vector<int64_t> AutoSynth(KindLists& lists, int filter, const std::vector<i
             }
         }
     }
+}
+
+}  // namespace
+
+std::vector<int64_t> AutoSynth(KindLists& lists, int filter, const std::vector<int64_t>& onWarUids) {
+    std::vector<int64_t> merged;
+    ApiHelper::KeepTogether([&] { MergeAll(lists, filter, onWarUids, merged); }, {});
     return merged;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -429,22 +430,26 @@ private:
         std::vector<int64_t> consumed;
         for (const auto& [slot, uid] : mSelectConsumeUids) consumed.push_back(uid);
         const int64_t main = mSelectUid;
-        int answer = -1;
-        ApiHelper::EquipSyna(main, consumed, [&answer](int code) { answer = code; });
-        if (answer != ResultCode::kDone) return GameFunction::ShowTip("Merge Failed!");
-        ResetChoice();
-        GameFunction::ShowTip("Merge Successful!");
-        AfterMerge({main});
+        ApiHelper::EquipSyna(main, consumed, WhileAlive(this, [this, main](int code) {
+                                 if (code != ResultCode::kDone) return GameFunction::ShowTip("Merge Failed!");
+                                 ResetChoice();
+                                 GameFunction::ShowTip("Merge Successful!");
+                                 AfterMerge({main});
+                             }));
     }
 
     void AutoSynth() {
         // A manual choice would name pieces that the auto-merge uses up.
         Cancel();
         EquipMerge::KindLists lists = mKindLists;
-        const std::vector<int64_t> merged = EquipMerge::AutoSynth(lists, std::max(mLastFilterCon, 0), mOnWarUids);
-        if (merged.empty()) return GameFunction::ShowTip("Cannot Merge!");
-        GameFunction::ShowTip("Merge Successful!");
-        AfterMerge(merged);
+        auto merged = std::make_shared<std::vector<int64_t>>();
+        ApiHelper::KeepTogether(
+            [&] { *merged = EquipMerge::AutoSynth(lists, std::max(mLastFilterCon, 0), mOnWarUids); },
+            WhileAlive(this, [this, merged] {
+                if (merged->empty()) return GameFunction::ShowTip("Cannot Merge!");
+                GameFunction::ShowTip("Merge Successful!");
+                AfterMerge(*merged);
+            }));
     }
 
     void AfterMerge(const std::vector<int64_t>& merged) {

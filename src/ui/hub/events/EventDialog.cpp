@@ -121,7 +121,7 @@ class EventDialog : public BaseDialog {
     void Take(const EventChoice& choice) {
         if (!mEventData || mIsChosen || GetDestroy()) return;
         mIsChosen = true;
-        TakeEventChoice(choice, [this] { Close(); });
+        TakeEventChoice(choice, WhileAlive(this, [this] { Close(); }));
     }
 
     EventChoice Choice(int option) const {

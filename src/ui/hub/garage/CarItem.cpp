@@ -97,10 +97,10 @@ void CarItem::ButtonClick() {
 
 void CarItem::OnWarBtnClick() {
     PlayClickSound();
-    ApiHelper::OnWarCar(mCarId, [carID = mCarId, callBack = mClickCallBack](int result) {
+    ApiHelper::OnWarCar(mCarId, [id = Id(), carID = mCarId, callBack = mClickCallBack](int result) {
         if (result != ResultCode::kDone) return;
         GameFunction::ShowTip("On War Sucessful");
-        if (callBack) callBack(carID);
+        if (callBack && id.IsAlive()) callBack(carID);
         MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CHANGE_CAR);
     });
 }

@@ -187,22 +187,22 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
         PlayClickSound();
         if (action == "Close") return CloseTelling();
         if (action == "OnWar") {
-            ApiHelper::OnWarCar(mCurChooseCarID, [this](int result) {
-                if (result == ResultCode::kDone) OnWarDone();
-            });
+            ApiHelper::OnWarCar(mCurChooseCarID, WhileAlive(this, [this](int result) {
+                                    if (result == ResultCode::kDone) OnWarDone();
+                                }));
         } else if (action == "Unlock") {
-            ApiHelper::UnlockCar(mCurChooseCarID, [this](int result) {
-                if (result != ResultCode::kDone) return;
-                GameFunction::ShowTip("Unlocked successful");
-                RefreshAfterChange();
-            });
+            ApiHelper::UnlockCar(mCurChooseCarID, WhileAlive(this, [this](int result) {
+                                     if (result != ResultCode::kDone) return;
+                                     GameFunction::ShowTip("Unlocked successful");
+                                     RefreshAfterChange();
+                                 }));
         } else if (action == "UpLv") {
-            ApiHelper::UpLvCar(mCurChooseCarID, [this](int result) {
-                if (result != ResultCode::kDone) return;
-                PlayUpgradeEffect();
-                GameFunction::ShowTip("Upgrade successful");
-                RefreshAfterChange();
-            });
+            ApiHelper::UpLvCar(mCurChooseCarID, WhileAlive(this, [this](int result) {
+                                   if (result != ResultCode::kDone) return;
+                                   PlayUpgradeEffect();
+                                   GameFunction::ShowTip("Upgrade successful");
+                                   RefreshAfterChange();
+                               }));
         }
     }
 

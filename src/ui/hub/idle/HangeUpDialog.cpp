@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <memory>
+#include <utility>
+
 #include "app/core/ConstantGoods.h"
 #include "app/core/DataConstant.h"
 #include "app/dialog/BaseDialog.h"
@@ -155,10 +158,17 @@ class HangeUpDialog : public BaseDialog {
         });
         // The grant holds nothing of this dialog, which may have closed by the end of the ad.
         GameFunction::ShowRewardAd(DataConstant::AdPosition_HangeUp_QuickReward, [fullCap, answer] {
-            ApiHelper::RececiveOnHookReward(1, fullCap, GoodRuleType::Ad, [answer](int code, const GoodsList& goods) {
-                if (code == ResultCode::kDone) UserModel::Instance().HookAd(1);
-                answer(code, goods);
-            });
+            // The patrol's count is kept with its reward before the reward is shown.
+            auto heard = std::make_shared<std::pair<int, GoodsList>>(ResultCode::kRefused, GoodsList());
+            ApiHelper::KeepTogether(
+                [&] {
+                    ApiHelper::RececiveOnHookReward(1, fullCap, GoodRuleType::Ad,
+                                                    [&](int code, const GoodsList& goods) {
+                                                        if (code == ResultCode::kDone) UserModel::Instance().HookAd(1);
+                                                        *heard = {code, goods};
+                                                    });
+                },
+                [answer, heard] { answer(heard->first, heard->second); });
         });
     }
 

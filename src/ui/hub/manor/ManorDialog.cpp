@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "app/core/ConstantRoutes.h"
 #include "app/core/MessageManager.h"
@@ -10,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
+#include "model/operations/Keeping.h"
 #include "model/operations/Manor.h"
 #include "model/rules/rewards/Popups.h"
 #include "ui/hub/manor/ManorBar.h"
@@ -103,19 +106,29 @@ class ManorDialog : public BaseDialog {
             slider->Refresh(false);
             if (!slider->IsFinished()) mIsNeedChangeNextSlider = false;
         }
-        bool isRewardShown = false;
-        ApiHelper::ManorStrengthAllLvPropReward([this, &isRewardShown](int code, const GoodsList& rewards) {
-            if (code != ResultCode::kDone) return;
-            isRewardShown = true;
-            GameFunction::OpenRewardDialog(rewards, WhileAlive(this, [this] { EntryNext(); }));
-        });
-        ApiHelper::ManorStageUp([this, isRewardShown](int code) {
-            if (code != ResultCode::kDone) return;
-            UpdateLines();
-            PlayManorStrengthItemAnim();
-            MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_BUILD_UP);
-            if (!isRewardShown) EntryNext();
-        });
+        // The line reward and the next stage are one change, shown once it is kept.
+        struct Outcome {
+            std::optional<GoodsList> rewards;
+            bool isStageUp = false;
+        };
+        auto outcome = std::make_shared<Outcome>();
+        ApiHelper::KeepTogether(
+            [&] {
+                ApiHelper::ManorStrengthAllLvPropReward([&](int code, const GoodsList& rewards) {
+                    if (code == ResultCode::kDone) outcome->rewards = rewards;
+                });
+                ApiHelper::ManorStageUp([&](int code) { outcome->isStageUp = code == ResultCode::kDone; });
+            },
+            WhileAlive(this, [this, outcome] {
+                if (outcome->rewards) {
+                    GameFunction::OpenRewardDialog(*outcome->rewards, WhileAlive(this, [this] { EntryNext(); }));
+                }
+                if (!outcome->isStageUp) return;
+                UpdateLines();
+                PlayManorStrengthItemAnim();
+                MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_BUILD_UP);
+                if (!outcome->rewards) EntryNext();
+            }));
     }
 
     void UpdateLines() {

@@ -135,15 +135,16 @@ class SkillMsgDialog : public BaseDialog {
     }
 
     void Upgrade() {
-        ApiHelper::UpSkillLv(mSkillID, [this](int code) {
-            if (code != ResultCode::kDone) return;
-            const auto upgraded = GetParameter("upCallBack").To<std::function<void(std::string)>>();
-            if (upgraded) upgraded(mSkillID);
-            MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_BUILD_UP);
-            GameFunction::ShowTip("Upgrade successful");
-            RefreshUpLvMsg();
-            PlayUpgradeEffect();
-        });
+        ApiHelper::UpSkillLv(mSkillID, WhileAlive(this, [this](int code) {
+                                 if (code != ResultCode::kDone) return;
+                                 const auto upgraded =
+                                     GetParameter("upCallBack").To<std::function<void(std::string)>>();
+                                 if (upgraded) upgraded(mSkillID);
+                                 MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_BUILD_UP);
+                                 GameFunction::ShowTip("Upgrade successful");
+                                 RefreshUpLvMsg();
+                                 PlayUpgradeEffect();
+                             }));
     }
 
     void PlayUpgradeEffect() {
@@ -163,11 +164,11 @@ class SkillMsgDialog : public BaseDialog {
     void GMResetClick() {
         PlayClickSound();
         if (!GameSettings::Instance()->GM_TOOL_ENBALE) return;
-        ApiHelper::ResetSkillLv(mSkillID, [this](int code) {
-            if (code != ResultCode::kDone) return;
-            RefreshUpLvMsg();
-            GameFunction::ShowTip("GM ResetLV");
-        });
+        ApiHelper::ResetSkillLv(mSkillID, WhileAlive(this, [this](int code) {
+                                    if (code != ResultCode::kDone) return;
+                                    RefreshUpLvMsg();
+                                    GameFunction::ShowTip("GM ResetLV");
+                                }));
     }
 
     Ref<Label> mNameTxt, mLvTxt, mFillAmountTxt, mDesTxt, mCostGoldTxt, mUpRemainTxt, mSkillAddPctTxt;

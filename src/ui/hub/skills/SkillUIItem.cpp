@@ -199,8 +199,8 @@ void SkillUIItem::UpCallback(const std::string&) { RefeshUnlockMsg(); }
 void SkillUIItem::OnWarBtnClick() {
     PlayClickSound();
     // The page's refresh initialises this cell again, which replaces the callback while it runs: call a copy.
-    ApiHelper::OnWarSkillID(mSkillID, [refresh = mClickWarCallBack](int code) {
-        if (code == ResultCode::kDone && refresh) refresh();
+    ApiHelper::OnWarSkillID(mSkillID, [id = Id(), refresh = mClickWarCallBack](int code) {
+        if (code == ResultCode::kDone && refresh && id.IsAlive()) refresh();
     });
 }
 

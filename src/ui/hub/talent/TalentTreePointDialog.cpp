@@ -81,13 +81,13 @@ class TalentTreePointDialog : public BaseDialog {
     }
 
     void Unlock() {
-        ApiHelper::UnlockDrillTree(mId, [this](int code) {
-            if (code != 0) return;
-            MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
-            mPoint->UnlockOrLock();
-            SetShown(mGold, false);
-            CloseMe();
-        });
+        ApiHelper::UnlockDrillTree(mId, WhileAlive(this, [this](int code) {
+                                       if (code != 0) return;
+                                       MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
+                                       mPoint->UnlockOrLock();
+                                       SetShown(mGold, false);
+                                       CloseMe();
+                                   }));
     }
 
     /// Every way out tells the tree to look at this talent again.

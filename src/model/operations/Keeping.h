@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace keld::ApiHelper {
+
+/// Runs several operations as one change, kept once it is whole: inside, each operation answers at once, so that a
+/// loop can go on from what the last one did, and nothing of it may be shown yet. `then` runs on the main thread once
+/// the whole is on disk, and is where the screen shows what was done.
+void KeepTogether(const std::function<void()>& operations, std::function<void()> then);
+
+}  // namespace keld::ApiHelper
