@@ -1,11 +1,25 @@
 #include "engine/physics/ContactQueue.h"
 
+#include <typeinfo>
+
 #include "engine/core/Logging.h"
 
 namespace keld {
 namespace {
 
 bool IsTriggered(b2Contact& contact) { return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor(); }
+
+/// The component as a listener, or null. Whether a class listens is kept for each class seen, as a wall's first step
+/// asks it of every component of hundreds of bricks, and a cast that fails walks the whole class tree.
+ContactListener* AsListener(Component& component) {
+    static std::vector<std::pair<const std::type_info*, bool>> listens;
+    const std::type_info& type = typeid(component);
+    auto known = std::ranges::find_if(listens, [&](const auto& entry) { return *entry.first == type; });
+    if (known == listens.end()) {
+        known = listens.emplace(listens.end(), &type, dynamic_cast<ContactListener*>(&component) != nullptr);
+    }
+    return known->second ? dynamic_cast<ContactListener*>(&component) : nullptr;
+}
 
 }  // namespace
 
@@ -56,7 +70,7 @@ bool ContactQueue::Tell(Node& node, const Report& report) {
     bool hearsStay = false;
     for (size_t i = 0; node.IsAlive() && i < node.Components().size(); ++i) {
         Component& component = *node.Components()[i];
-        auto* listener = dynamic_cast<ContactListener*>(&component);
+        auto* listener = AsListener(component);
         if (!listener) continue;
         if (component.IsRunning() && report.own && report.own->IsRunning() && report.other &&
             report.other->IsRunning()) {

@@ -19,7 +19,7 @@ void UpdateLists::StartNew() {
     for (size_t i = 0; i < mNew.size(); ++i) {
         Component* component = mNew[i];
         if (!component || !component->mRunning || component->mStarted) continue;
-        if (World::IsSuspended(component)) {
+        if (World::IsSuspended(*component)) {
             heldBack.emplace_back(component);
         } else {
             component->mStarted = true;
@@ -36,7 +36,7 @@ void UpdateLists::Run(Component::Pass pass, void (Component::*hook)()) {
     for (size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i];
         if (!component) continue;
-        if (component->mRunning && component->mStarted && !World::IsSuspended(component)) Call(*component, hook);
+        if (component->mRunning && component->mStarted && !World::IsSuspended(*component)) Call(*component, hook);
         // Written only when it changes, so that a crowd's components are read each frame but not dirtied.
         if (component->mRunning && !component->mSkips[pass]) {
             list[kept++] = list[i];

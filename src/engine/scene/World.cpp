@@ -143,6 +143,11 @@ bool World::IsSuspended(const Object* object) {
     return !node || !node->IsUnder(*overlay);
 }
 
+bool World::IsSuspended(const Component& component) {
+    const Node* overlay = State().overlay;
+    return overlay && !component.GetNode().IsUnder(*overlay);
+}
+
 void World::SetFocus(bool focused) {
     if (std::exchange(State().focused, focused) == focused) return;
     for (Component* component : Top().ComponentsInChildren(false)) {

@@ -39,6 +39,8 @@ public:
     static bool IsSuspended();
     /// Whether a suspension holds this node or component back. Input, tweens and clips ask.
     static bool IsSuspended(const Object* object);
+    /// The same for a component, which the update lists ask of each one they run, without finding out what it is.
+    static bool IsSuspended(const Component& component);
 
     /// Tells the components of active nodes; nothing when the focus is as it was.
     static void SetFocus(bool focused);

@@ -90,6 +90,8 @@ public:
     std::string GetBrickGroupID();
     /// The wall built last.
     std::string GetCurBrickGroupID() const;
+    /// The wall that `GetBrickGroupID` gives next, without counting it. Empty for a chapter without walls.
+    std::string PeekBrickGroupID() const;
     /// A gas station takes the place of a wall, so the next wall stands one place further on.
     void SkipWallPlace() { ++mBrickModPosIndex; }
     /// True only for the first wall filled since the run opened.

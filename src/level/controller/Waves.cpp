@@ -53,6 +53,11 @@ std::string LevelController::GetBrickGroupID() {
 
 std::string LevelController::GetCurBrickGroupID() const { return BrickGroupAt(mBrickModIndex - 1); }
 
+std::string LevelController::PeekBrickGroupID() const {
+    const bool hasWalls = mCurStaticChapterData && !mCurStaticChapterData->BuildGroupIDs.empty();
+    return hasWalls ? BrickGroupAt(mBrickModIndex) : std::string();
+}
+
 std::string LevelController::BrickGroupAt(int index) const {
     if (!mCurStaticChapterData || mCurStaticChapterData->BuildGroupIDs.empty()) {
         LogWarn("Chapter {} has no walls", mCurChapterID);

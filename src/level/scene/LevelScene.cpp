@@ -93,6 +93,7 @@ void LevelScene::InitBattle() {
     if (level.mBattlePlayerObjectData) RestoreRun();
     OpenFirstStop();
     ReadAhead();
+    BuildWallsAhead();
     if (const UnitPtr hero = level.mBattlePlayerObjectData) {
         GrantEquipment();
         hero->mEventComponent.TriggerEvent(EventTriggerBaseType::GameStart);

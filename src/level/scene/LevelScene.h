@@ -234,6 +234,11 @@ private:
     std::vector<std::string> AheadTemplates() const;
     /// Reads, over the level's first frames, the templates that its walls, stations and dialogs will need.
     Routine ReadAhead();
+    /// Makes the chapter's next wall asleep, a block a frame, over the frames of the level that is playing, once the
+    /// wall before it has woken.
+    Routine BuildWallsAhead();
+    /// The wall made ahead from this template, woken at `place` as a wall built now would be; null when there is none.
+    AllBrickCtr* TakeWallAhead(const std::string& templateName, Vec3 place);
 
     void UpdatePlayerMsgPaint(float dt);
     /// The chain counter and the wall's percentage.
@@ -243,6 +248,9 @@ private:
     void ContinueGameCallBack();
 
     std::vector<Ref<AllBrickCtr>> mAllBrickCtrs;
+    /// The next wall, asleep while it is being made ahead, and the template that it is made from.
+    Ref<AllBrickCtr> mWallAhead;
+    std::string mWallAheadTemplate;
     Ref<CarCtr> mCarCtr;
     std::vector<Ref<DropGoodItem>> mDropGoodItems;
     SlotMap mNoPeopleBattleBaseObjectDataDic;

@@ -113,8 +113,9 @@ void LevelScene::CreateBrickUnit(const std::string& brickGroupID) {
     const Static_BrickGroup_t* row = StaticDataInterface::BrickGroup().GetBrickGroupData(brickGroupID);
     if (!row) return LogError("The BrickGroup table has no row {}", brickGroupID);
     const float distance = mEnmeyWallInterval * static_cast<float>(Controller().mBrickModPosIndex - 1);
-    auto* wall =
-        Build<AllBrickCtr>(row->TemplateName, mBattleRootObject, mBrickStartTran->Position() + Vec3(distance, 0, 0));
+    const Vec3 place = mBrickStartTran->Position() + Vec3(distance, 0, 0);
+    AllBrickCtr* wall = TakeWallAhead(row->TemplateName, place);
+    if (!wall) wall = Build<AllBrickCtr>(row->TemplateName, mBattleRootObject, place);
     if (!wall) return;
     wall->RefreshBrick(brickGroupID);
     wall->RandomSpecialBrick(brickGroupID);

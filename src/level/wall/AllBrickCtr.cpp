@@ -39,7 +39,7 @@ void AllBrickCtr::Describe(Fields& fields) {
 }
 
 void AllBrickCtr::OnCreate() {
-    if (const auto* layout = Sibling<WallLayout>()) {
+    if (auto* layout = Sibling<WallLayout>()) {
         if (Node* guideBrick = layout->Build()) mGuid10102Obj = guideBrick;
         // The tutorial finds it by this name.
         if (mGuid10102Obj) mGuid10102Obj->SetName("TutorialBrick");

@@ -153,12 +153,15 @@ void BrickCtr::HideSpriteRender() { mSpriteRender->SetColor(Color::White().WithA
 void BrickCtr::OnCollisionEnter(Collider2D& other) {
     if (mWall && mLastSpeed > kDustySpeed) mWall->RaiseDust(other.ClosestPoint(GetNode().XY()));
     if (other.GetNode().Tag() != kTag) return;
-    if (!mIsJointed && std::ranges::find(mCollisionStay2DObjs, other.AttachedBody(), &Ref<RigidBody2D>::Get) ==
-                           mCollisionStay2DObjs.end()) {
-        mCollisionStay2DObjs.emplace_back(other.AttachedBody());
+    if (RigidBody2D* body = mIsJointed ? nullptr : other.AttachedBody();
+        !mIsJointed &&
+        std::ranges::find(mCollisionStay2DObjs, body, &Ref<RigidBody2D>::Get) == mCollisionStay2DObjs.end()) {
+        mCollisionStay2DObjs.emplace_back(body);
     }
+    // A wall's first step brings hundreds of these, so the key is not made anew for each.
+    static const std::string kShakeSpeed = "ShakeCheckMinMagnitude";
     if (UserModel::Instance().mIsOpenZhenDong &&
-        mLastSpeed > StaticDataInterface::Configs().GetFloatDataById("ShakeCheckMinMagnitude")) {
+        mLastSpeed > StaticDataInterface::Configs().GetFloatDataById(kShakeSpeed)) {
         PlatformHelper::PlayEmphasis(RunningManager::Instance()->mZhendongCount, 0);
     }
 }

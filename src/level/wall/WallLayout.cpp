@@ -83,34 +83,50 @@ WallLayout::Block WallLayout::ReadBlock(std::string_view text, int column, int r
     return block;
 }
 
-Node* WallLayout::Build() const {
+Node* WallLayout::Build() {
     Node* guideBrick = nullptr;
+    size_t index = 0;
     for (const Block& block : mBlocks | std::views::reverse) {
-        Node* brick = BuildBlock(block);
-        if (block.sign->guide) guideBrick = brick;
+        Made made = index < mMadeAhead.size() ? mMadeAhead[index] : BuildBlock(block, false);
+        if (index++ < mMadeAhead.size()) {
+            // As a new block wakes: its brick, then its nail.
+            if (made.brick) made.brick->SetActive(true);
+            if (made.nail) made.nail->SetActive(true);
+        }
+        if (block.sign->guide) guideBrick = made.brick;
     }
+    mMadeAhead.clear();
     return guideBrick;
 }
 
-Node* WallLayout::BuildBlock(const Block& block) const {
+bool WallLayout::BuildAhead() {
+    if (GetNode().IsActive() || mMadeAhead.size() >= mBlocks.size()) return false;
+    mMadeAhead.push_back(BuildBlock(mBlocks[mBlocks.size() - 1 - mMadeAhead.size()], true));
+    return mMadeAhead.size() < mBlocks.size();
+}
+
+WallLayout::Made WallLayout::BuildBlock(const Block& block, bool asleep) const {
     const Sign& sign = *block.sign;
     const Vec2 size = Vec2(block.width, block.height) * kCell;
     const Vec2 center =
         Vec2(block.column - mColumns / 2.0f, mRows - block.row - block.height) * kCell + size / 2 + Vec2(0, mBase);
     const int look = RandomStream(block.row * mColumns + block.column).Int(0, static_cast<int>(sign.bricks.size()));
 
-    Node* brick = sign.bricks[look].Instantiate(&GetNode(), [&](Node& node) {
+    Made made;
+    made.brick = sign.bricks[look].Instantiate(&GetNode(), [&](Node& node) {
         node.SetLocalXY(center);
         Resize(node, size);
         if (!sign.prop.empty()) node.GetOrAdd<BrickCtr>().mTargetPropID = sign.prop;
+        if (asleep) node.SetActive(false);
     });
-    if (brick && sign.nail) {
-        sign.nail.Instantiate(&GetNode(), [&](Node& nail) {
+    if (made.brick && sign.nail) {
+        made.nail = sign.nail.Instantiate(&GetNode(), [&](Node& nail) {
             nail.SetLocalXY(center);
-            nail.GetOrAdd<FixedJoint2D>().Connect(brick->Get<RigidBody2D>());
+            nail.GetOrAdd<FixedJoint2D>().Connect(made.brick->Get<RigidBody2D>());
+            if (asleep) nail.SetActive(false);
         });
     }
-    return brick;
+    return made;
 }
 
 }  // namespace keld

@@ -232,6 +232,28 @@ TEST_F(TravelTest, TheChaptersWallsTheStationAndTheLevelsDialogsAreReadAhead) {
     for (const std::string& path : paths) EXPECT_TRUE(ResourceManager::LoadResourceFromCache<Template>(path)) << path;
 }
 
+// The next wall is made asleep while the level plays, and leaving the shop wakes that wall where a new one would stand.
+TEST_F(TravelTest, TheNextWallIsMadeDuringTheLevelAndWokenWhenTheShopIsLeft) {
+    Begin();
+    const float wall = WallX();
+    RunFor(4);
+    const auto asleep = [] {
+        std::vector<AllBrickCtr*> walls = Scene().mBattleRootObject->GetAllInChildren<AllBrickCtr>();
+        std::erase_if(walls, [](const AllBrickCtr* one) { return one->GetNode().IsActiveSelf(); });
+        return walls;
+    };
+    ASSERT_EQ(asleep().size(), 1u);
+    const Ref<AllBrickCtr> next = asleep().front();
+    EXPECT_FALSE(next->GetNode().GetAllInChildren<BrickCtr>().empty());
+
+    WinAndLeaveShop();
+    EXPECT_EQ(Scene().ActiveWall(), next.Get());
+    EXPECT_FLOAT_EQ(WallX(), wall + 10);
+    EXPECT_EQ(Scene().mBattleRootObject->Children().back(), &next->GetNode()) << "last, as a wall built now";
+    RunFor(4);
+    EXPECT_EQ(asleep().size(), 2u) << "the first wall, hidden, and the one after the next";
+}
+
 TEST_F(TravelTest, RandomTapsAlwaysCarryTheChapterOn) {
     constexpr float kBelowPauseButton = 1650;
     static constexpr int kLevels = 2;

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/wall/DropGoodItem.h"
 #include "level/wall/PullTest.h"
+#include "level/wall/WallLayout.h"
 #include "support/Found.h"
 
 namespace keld {
@@ -35,6 +36,48 @@ TEST_F(WallTest, ADrawingBecomesBricksOfItsSizesTiedToTheirNeighbours) {
     EXPECT_FLOAT_EQ(joints[0]->mBreakForce + joints[1]->mBreakForce,
                     (chapter.HorizontalForce1 + chapter.VertialForce1) * 1.5f);
     EXPECT_EQ(beam->Sibling<DistanceJoint2D>(), nullptr);
+}
+
+// Made ahead a block at a time, asleep, and woken, a wall has the bricks, places and nails of one built at once.
+TEST_F(WallTest, AWallMadeAheadWakesIntoTheWallBuiltAtOnce) {
+    const Template look = Template::Parse(R"(<Include path="Common/Battle/Prefab/Walls/Wall.prefab"><drawing>
+        :[**][..]
+        :[][##][]</drawing></Include>)",
+                                          "Ahead.xml");
+    Node& built = Found(look.Instantiate());
+    Node& ahead = Found(look.Instantiate(nullptr, [](Node& root) { root.SetActive(false); }));
+    auto& layout = Found(ahead.Get<WallLayout>());
+    for (int block = 0; block < 3; ++block) EXPECT_TRUE(layout.BuildAhead());
+    for (const BrickCtr* brick : ahead.GetAllInChildren<BrickCtr>()) {
+        EXPECT_FALSE(brick->GetNode().IsActive());
+        EXPECT_TRUE(Found(brick->Sibling<RigidBody2D>()).IsSleeping()) << "no body before it wakes";
+    }
+    ahead.SetXY({50, 0});
+    ahead.SetActive(true);
+    EXPECT_FALSE(layout.BuildAhead()) << "an awake wall is finished";
+
+    ASSERT_EQ(ahead.ChildCount(), built.ChildCount());
+    const auto place = [](const Node& parent, const RigidBody2D* body) {
+        return body ? std::ranges::find(parent.Children(), &body->GetNode()) - parent.Children().begin() : -1;
+    };
+    int nails = 0;
+    for (int i = 0; i < built.ChildCount(); ++i) {
+        const Node &one = Found(built.Child(i)), &other = Found(ahead.Child(i));
+        EXPECT_EQ(other.Name(), one.Name()) << i;
+        EXPECT_EQ(other.LocalPosition(), one.LocalPosition()) << i;
+        EXPECT_EQ(other.IsActive(), one.IsActive()) << i;
+        if (const auto* nail = one.Get<FixedJoint2D>()) {
+            ++nails;
+            EXPECT_EQ(place(ahead, Found(other.Get<FixedJoint2D>()).ConnectedBody()),
+                      place(built, nail->ConnectedBody()));
+        }
+    }
+    EXPECT_EQ(nails, 1);
+    EXPECT_EQ(Found(ahead.Get<AllBrickCtr>()).Bricks().size(), Found(built.Get<AllBrickCtr>()).Bricks().size());
+    Frames(1);
+    for (const BrickCtr* brick : ahead.GetAllInChildren<BrickCtr>()) {
+        EXPECT_TRUE(brick->mIsNail || !Found(brick->Sibling<RigidBody2D>()).IsSleeping());
+    }
 }
 
 TEST_F(WallTest, ABrokenDrawingIsReportedWithItsLine) {
