@@ -1,5 +1,7 @@
 #include "engine/assets/AssetFiles.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/scene/Event.h"
+#include "model/operations/Daily.h"
 #include "support/Found.h"
 #include "ui/HubTest.h"
 
@@ -158,7 +160,26 @@ TEST_F(MainSceneTest, TheCurrencyBarFollowsTheRecord) {
     EXPECT_EQ(TextOf("CurrencyBar/Gold"), "12.3K");
     Settings().GM_TOOL_ENBALE = true;
     CallUpwards(Found(World::Find("CurrencyBar")), "GMButtonClick", "gold");
+    Frames(1);
     EXPECT_EQ(TextOf("CurrencyBar/Gold"), "13.3K");
+}
+
+TEST_F(MainSceneTest, TheCurrencyBarShowsAGrantOnlyOnceItIsOnDisk) {
+    User().SetProp("Gold", 0);
+    EnterHub();
+    ASSERT_EQ(TextOf("CurrencyBar/Gold"), "0");
+    std::optional<std::string> shownAtAnswer;
+    ApiHelper::SignIn([&](int code, const GoodsList&) {
+        EXPECT_EQ(code, ResultCode::kDone);
+        shownAtAnswer = TextOf("CurrencyBar/Gold");
+    });
+    EXPECT_EQ(Held("Gold"), 500);
+    EXPECT_EQ(TextOf("CurrencyBar/Gold"), "0") << "shown before the write";
+    EXPECT_EQ(shownAtAnswer, std::nullopt);
+
+    DiskWriter::Finish();
+    EXPECT_EQ(shownAtAnswer, "500") << "the bar is up to date when the answer comes";
+    EXPECT_EQ(TextOf("CurrencyBar/Gold"), "500");
 }
 
 }  // namespace

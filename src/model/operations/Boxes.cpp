@@ -89,13 +89,10 @@ void OpenShopCardBox(const std::string& boxID, const GoodsCallback& callBack) {
 
 void RecieveAutoChooseSEquip(const std::string& equipID, const GoodsCallback& callBack) {
     const GoodsList piece = GameFunction::IsEquipMaterial(equipID) ? GoodsList() : GrantSPiece(equipID);
-    if (piece.empty()) {
-        Answer(callBack, ResultCode::kNotGranted);
-    } else {
-        UserModel::Instance().ClearAutoEquipShopBox();
-        Done(callBack, piece);
-    }
     Emit(Constant::MSG_NOTIFY_OPEN_SHOP_BOX);
+    if (piece.empty()) return Answer(callBack, ResultCode::kNotGranted);
+    UserModel::Instance().ClearAutoEquipShopBox();
+    Done(callBack, piece);
 }
 
 }  // namespace keld::ApiHelper

@@ -9,4 +9,8 @@ namespace keld::ApiHelper {
 /// the whole is on disk, and is where the screen shows what was done.
 void KeepTogether(const std::function<void()>& operations, std::function<void()> then);
 
+/// Emits a refresh message once the change that it announces is on disk: with the answer of the operation that keeps
+/// the change, or, when the caller keeps nothing itself, once the writes asked for by the next frame are made.
+void Emit(const char* route);
+
 }  // namespace keld::ApiHelper

@@ -9,6 +9,7 @@
 #include "config/GeneralTables.h"
 #include "config/ShopTables.h"
 #include "engine/core/Global.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/DiskWriter.h"
 #include "model/operations/Keeping.h"
 #include "model/record/UserModel.h"
@@ -51,7 +52,23 @@ struct Keeping {
     int together = 0;
     /// Answers that wait for the disk. Taps are held back while there are any.
     int waiting = 0;
+    /// Refresh messages whose change is not yet on disk, in the order in which they were emitted.
+    std::vector<std::string> unsent;
+    /// Whether the next frame sends what no keeping has taken by then.
+    bool isSendPosted = false;
 };
+
+void Send(const std::vector<std::string>& routes) {
+    for (const std::string& route : routes) MessageManager::Instance().EmitMessage(route);
+}
+
+/// What operations that did not keep their change emitted goes once the writes asked for until the next frame, their
+/// own saves among them, are on disk. Between frames no operation is halfway, so all that is held by then is theirs.
+void SendUnkeptOnceWritten() {
+    Keeping& keeping = Global<Keeping>();
+    keeping.isSendPosted = false;
+    DiskWriter::AfterPending([routes = std::exchange(keeping.unsent, {})] { Send(routes); });
+}
 
 void HoldTaps() {
     DialogManager* dialogs = DialogManager::Instance();
@@ -66,18 +83,26 @@ void ReleaseTaps() {
 }  // namespace
 
 void KeepChange(std::function<void()> answer) {
-    if (Global<Keeping>().together > 0) {
+    Keeping& keeping = Global<Keeping>();
+    if (keeping.together > 0) {
         if (answer) answer();
         return;
     }
     UserModel::Instance().SaveData();
-    if (!answer) return;
-    if (!DiskWriter::IsBusy()) return answer();
+    const bool isAnswered = answer != nullptr;
+    if (!isAnswered && keeping.unsent.empty()) return;
+    // The screens hear of the change before the answer shows it.
+    auto announce = [routes = std::exchange(keeping.unsent, {}), answer = std::move(answer)] {
+        Send(routes);
+        if (answer) answer();
+    };
+    if (!DiskWriter::IsBusy()) return announce();
+    if (!isAnswered) return DiskWriter::AfterPending(std::move(announce));
     HoldTaps();
     // Released first, so that an answer which starts another operation holds the taps again.
-    DiskWriter::AfterPending([answer = std::move(answer)] {
+    DiskWriter::AfterPending([announce = std::move(announce)] {
         ReleaseTaps();
-        answer();
+        announce();
     });
 }
 
@@ -90,7 +115,11 @@ void KeepTogether(const std::function<void()>& operations, std::function<void()>
 
 void Append(GoodsList& goods, const GoodsList& more) { goods.insert(goods.end(), more.begin(), more.end()); }
 
-void Emit(const char* route) { MessageManager::Instance().EmitMessage(route); }
+void Emit(const char* route) {
+    Keeping& keeping = Global<Keeping>();
+    keeping.unsent.emplace_back(route);
+    if (!std::exchange(keeping.isSendPosted, true)) MainThread::Post(SendUnkeptOnceWritten);
+}
 
 void Purchase(const Static_ShopGift_t& gift, const std::string& position, const GoodsCallback& callBack) {
     GameFunction::ShowPurchase(gift.GiftID, gift.ProductionId, position,

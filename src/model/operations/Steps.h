@@ -7,6 +7,7 @@
 
 #include "engine/core/Logging.h"
 #include "model/operations/Goods.h"
+#include "model/operations/Keeping.h"
 #include "model/rules/rewards/Popups.h"
 
 namespace keld {
@@ -30,7 +31,8 @@ void Answer(const Callback<Payload...>& callBack, int code) {
 /// or paid is never shown before it is kept, so that ending the game cannot take it back, and no frame waits for the
 /// disk. Taps are held back until then, so that nobody acts twice on a screen that has not yet heard its answer. A
 /// write that fails is shown by the save's warning and tried again at the next save; the answer still comes, as the
-/// change stands in the game. Inside `KeepTogether`, `answer` runs at once and the whole is kept at its end.
+/// change stands in the game. The refresh messages emitted so far go out just before `answer`, so that no screen shows
+/// the change before it is kept either. Inside `KeepTogether`, `answer` runs at once and the whole is kept at its end.
 void KeepChange(std::function<void()> answer);
 
 inline void Done(const ResultCallback& callBack) {
@@ -74,7 +76,6 @@ GoodsList Grant(const GoodsList& rewards, PropPosType position, const std::strin
 /// Whether the tables hold what granting the entry needs. Asked before the player pays for it.
 bool IsGrantable(const GoodsInfo& reward);
 void Append(GoodsList& goods, const GoodsList& more);
-void Emit(const char* route);
 /// Buys the gift of this row from the store, for the screen that `position` names, and answers when it has.
 void Purchase(const Static_ShopGift_t& gift, const std::string& position, const GoodsCallback& callBack);
 

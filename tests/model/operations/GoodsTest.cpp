@@ -30,6 +30,10 @@ TEST_F(GoodsTest, GainsAndPaymentsAreAnnouncedAndReported) {
     ApiHelper::UpdateProps("Gold", 0);
     EXPECT_TRUE(ApiHelper::UpdateProps("Unheard", 5).empty());
     EXPECT_EQ(Held("Gold"), 20);
+    EXPECT_EQ(Emitted(Constant::MSG_UPDATE_PROPS), 0) << "nothing keeps the changes: they are heard the next frame";
+    Frames(1);
+    EXPECT_EQ(Emitted(Constant::MSG_UPDATE_PROPS), 3);
+    Frames(1);
     EXPECT_EQ(Emitted(Constant::MSG_UPDATE_PROPS), 3);
     EXPECT_EQ(Flown().size(), 1u) << "only a gain flies to its counter";
     EXPECT_EQ(TakeReported(), "+30 sign_reward, -10 goods/sub");
@@ -92,6 +96,7 @@ TEST_F(GoodsTest, CarPropsBecomeTheCarOrOneLevelOfIt) {
     Receive("GiftCarKey", 3);
     EXPECT_EQ(User().mCarInfoDic.Get("GiftCar").level, 2);
     EXPECT_EQ(Held("GiftCarKey"), 0);
+    Frames(1);
     EXPECT_EQ(Emitted(Constant::MSG_NOTIFY_CHANGE_CAR), 2);
 }
 

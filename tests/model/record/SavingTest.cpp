@@ -232,6 +232,32 @@ TEST_F(SavingTest, OperationsKeptTogetherAnswerAtOnceAndAreShownOnceTheWholeIsOn
     EXPECT_EQ(goldOnDisk, Held("Gold")) << "both raises are on disk when the whole is shown";
 }
 
+TEST_F(SavingTest, RefreshMessagesGoOutOnceTheirChangeIsOnDiskJustBeforeTheAnswerAndOnlyOnce) {
+    Save();
+    Frames(1);
+    User().UpdateProps("Gold", 100000);
+    const MessageProbe probe({Constant::MSG_UPDATE_PROPS});
+    auto heard = [&] { return probe.Count(Constant::MSG_UPDATE_PROPS); };
+    std::optional<int> heardAtAnswer;
+    std::optional<int> heardWhenShown;
+    ApiHelper::ManorStrengthUp(ManorStrengthType::Hp, [&](int code) {
+        EXPECT_EQ(code, ResultCode::kDone);
+        heardAtAnswer = heard();
+    });
+    ApiHelper::KeepTogether(
+        [&] {
+            for (int raise = 0; raise < 2; ++raise) ApiHelper::ManorStrengthUp(ManorStrengthType::Hp, {});
+        },
+        [&] { heardWhenShown = heard(); });
+    EXPECT_EQ(heard(), 0) << "the screens heard of the payments before they were on disk";
+
+    Frames(1);
+    EXPECT_EQ(heardAtAnswer, 1);
+    EXPECT_EQ(heardWhenShown, 3) << "what was kept together is heard before it is shown";
+    Frames(2);
+    EXPECT_EQ(heard(), 3) << "each payment is heard once";
+}
+
 TEST_F(SavingTest, ARestartKeepsEveryValueIdAndOrder) {
     const std::string equipID = StaticDataInterface::Equip().All().front()->Id;
     const int64_t dropped = Found(User().GetEquip(equipID, "1")).equipUid;

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/core/ConstantRoutes.h"
-#include "app/core/MessageManager.h"
 #include "app/util/Utils.h"
 #include "config/EventTables.h"
 #include "engine/core/Logging.h"
+#include "model/operations/Keeping.h"
 #include "model/record/UserModel.h"
 
 namespace keld::GameFunction {
@@ -27,7 +27,7 @@ void CheckChapterTasks() {
 }  // namespace
 
 void ExecTaskEvent(TaskType type, int64_t times, const std::string& condition) {
-    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_EXEC_TASK);
+    ApiHelper::Emit(Constant::MSG_NOTIFY_EXEC_TASK);
     Guarded(fmt::format("执行任务报错：{0}", static_cast<int>(type)), [&] {
         if (type == TaskType::PassXChapter) {
             CheckChapterTasks();
@@ -35,7 +35,7 @@ void ExecTaskEvent(TaskType type, int64_t times, const std::string& condition) {
             UserModel::Instance().UpdateTaskInfo(type, condition, times);
         }
     });
-    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_SEVENETASK_RECIEVE);
+    ApiHelper::Emit(Constant::MSG_NOTIFY_SEVENETASK_RECIEVE);
 }
 
 }  // namespace keld::GameFunction
