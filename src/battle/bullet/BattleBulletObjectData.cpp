@@ -28,6 +28,7 @@ void BattleBulletObjectData::Configure(BulletConfigPtr config, CommonSkillPtr ow
                                        const Bag& parameters) {
     mCommonBulletConfig = std::move(config);
     mSkillConfig_Common = std::move(owner);
+    mSkillEffect = nullptr;
     mBattleHurtData = std::move(hurt);
     mAttacker = mBattleHurtData ? mBattleHurtData->mAttacker.get() : nullptr;
     const CommonBulletConfig& record = Record();
@@ -102,8 +103,13 @@ void BattleBulletObjectData::OnRemoved() {
     if (mTargetEnemy) mTargetEnemy->mLineChooseState = false;
 }
 
+// The caches hold what they handed out until their stamp moves, so the pointer kept lasts as long as the stamp.
 float BattleBulletObjectData::SkillValue(AttributeType type) const {
-    return GameFunction::GetSkillEffectValue(mSkillConfig_Common->Name, type);
+    if (!mSkillEffect || mSkillEffectStamp != SkillEffectCache::Stamp()) {
+        mSkillEffect = GameFunction::GetSkillEffect(mSkillConfig_Common->Name).get();
+        mSkillEffectStamp = SkillEffectCache::Stamp();
+    }
+    return mSkillEffect->Get(type);
 }
 
 float BattleBulletObjectData::GetBulletShapeAddition() const {

@@ -7,6 +7,7 @@
 #include "battle/bullet/SkillConfig_Common.h"
 #include "battle/object/BattleBaseObjectData.h"
 #include "battle/unit/BattleHurtData.h"
+#include "model/ActiveRun.h"
 
 namespace keld {
 
@@ -80,6 +81,10 @@ private:
     /// The attacker of `mBattleHurtData`, which it keeps alive: kept here too, as every frame asks for it and the
     /// template lies elsewhere in memory.
     BattleUnitObjectData* mAttacker = nullptr;
+    /// The skill's bonuses, which every frame reads several of, and the stamp of the caches when they were asked
+    /// for: they hold while it stands, so a bullet asks again only after a change instead of at every read.
+    mutable const AttributeMap* mSkillEffect = nullptr;
+    mutable std::uint64_t mSkillEffectStamp = 0;
     /// What the card's level adds to the size.
     float mDamageScope = 0;
     /// Seconds since it appeared, and those of them that count towards a limited life.

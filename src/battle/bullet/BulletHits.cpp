@@ -30,7 +30,7 @@ void GiveBackHitBag(std::shared_ptr<Bag> bag) {
 /// Puts the skill's name in unless the bag already holds that text: a crowd's hits mostly come from one skill, and
 /// each new copy of its name would be allocated.
 void PutSkillId(Bag& bag, const std::string& skillId) {
-    const Value* held = bag.Find(Param::SkillID.Name());
+    const Value* held = bag.Find(Param::SkillID.Hashed());
     const std::string* text = held ? held->As<std::string>() : nullptr;
     if (!text || *text != skillId) Param::SkillID.Put(bag, skillId);
 }

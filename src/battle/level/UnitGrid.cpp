@@ -51,6 +51,7 @@ void UnitGrid::Build(std::span<const BodyBox> boxes) {
     if (low.x > high.x) low = high = {};
     mOrigin = low;
     mCellSize = std::max({kCellSize, (high.x - low.x) / kMostCellsASide, (high.y - low.y) / kMostCellsASide});
+    mCellsAUnit = 1 / mCellSize;
     mColumns = std::min(static_cast<int>((high.x - low.x) / mCellSize) + 1, kMostCellsASide + 1);
     mRows = std::min(static_cast<int>((high.y - low.y) / mCellSize) + 1, kMostCellsASide + 1);
 
@@ -102,13 +103,15 @@ std::span<const uint32_t> UnitGrid::CellAt(int x, int y) const {
     return std::span(mIndices).subspan(mStarts[cell], mStarts[cell + 1] - mStarts[cell]);
 }
 
+// Multiplying by the inverse rounds differently from dividing, but the same way for every box and query, and a
+// larger coordinate never falls into an earlier cell: boxes that meet still share a cell. Truncating in place of
+// rounding down moves only points before the first cell, which the clamp puts there anyway; sorted coordinates are
+// small enough for an int.
 int UnitGrid::Column(float x) const {
-    return std::clamp(static_cast<int>(std::floor((x - mOrigin.x) / mCellSize)), 0, mColumns - 1);
+    return std::clamp(static_cast<int>((x - mOrigin.x) * mCellsAUnit), 0, mColumns - 1);
 }
 
-int UnitGrid::Row(float y) const {
-    return std::clamp(static_cast<int>(std::floor((y - mOrigin.y) / mCellSize)), 0, mRows - 1);
-}
+int UnitGrid::Row(float y) const { return std::clamp(static_cast<int>((y - mOrigin.y) * mCellsAUnit), 0, mRows - 1); }
 
 // The cells of the lowest and the highest corner, clamped to the grid: a box beyond its edge falls into the edge
 // cells, and so does any query that meets it.

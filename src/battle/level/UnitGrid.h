@@ -75,6 +75,8 @@ private:
     bool mBuilt = false;
     Vec2 mOrigin;
     float mCellSize = 1;
+    /// Its inverse, by which a coordinate is multiplied to find its cell.
+    float mCellsAUnit = 1;
     int mColumns = 0, mRows = 0;
     /// The units of each cell, in index order: those of cell c run from `mStarts[c]` to `mStarts[c + 1]`.
     std::vector<uint32_t> mStarts;

@@ -10,7 +10,7 @@ float Heading(Vec3 from, Vec3 to) { return GameFunction::GetAngleByPoint(from, t
 
 namespace {
 
-ObjectPtr ObjectNamed(const Bag& bag, std::string_view key) {
+ObjectPtr ObjectNamed(const Bag& bag, Bag::HashedKey key) {
     const Value* value = bag.Find(key);
     if (!value) return nullptr;
     if (const UnitPtr* unit = value->As<UnitPtr>()) return *unit;
@@ -20,12 +20,12 @@ ObjectPtr ObjectNamed(const Bag& bag, std::string_view key) {
 }  // namespace
 
 // Units and other objects stand in for each other here, as a unit is an object.
-ObjectPtr ObjectIn(const Bag& bag, const BagKey<ObjectPtr>& key) { return ObjectNamed(bag, key.Name()); }
+ObjectPtr ObjectIn(const Bag& bag, const BagKey<ObjectPtr>& key) { return ObjectNamed(bag, key.Hashed()); }
 
-UnitPtr UnitIn(const Bag& bag, const BagKey<UnitPtr>& key) { return AsUnit(ObjectNamed(bag, key.Name())); }
+UnitPtr UnitIn(const Bag& bag, const BagKey<UnitPtr>& key) { return AsUnit(ObjectNamed(bag, key.Hashed())); }
 
 const std::string* TextIn(const Bag& bag, const BagKey<std::string>& key) {
-    const Value* value = bag.Find(key.Name());
+    const Value* value = bag.Find(key.Hashed());
     if (!value || value->IsAbsent()) return nullptr;
     if (value->GetKind() == Value::Kind::Text) return value->As<std::string>();
     ReportMistypedEntry(key.Name());

@@ -20,28 +20,31 @@ void ReportMistypedEntry(std::string_view key);
 ///     Bag aim{kMoveDir(90.0f)};
 ///     float heading = kMoveDir.Get(aim);
 ///
-/// Numbers read as each other, and so do 2D and 3D points, as everywhere in a bag.
+/// Numbers read as each other, and so do 2D and 3D points, as everywhere in a bag. The name's hash is worked out
+/// when the program is built, so that a bag's hot paths (a hit's bags are filled and read for every hit) hash nothing.
 template <class T>
 class BagKey {
 public:
-    constexpr explicit BagKey(const char* name) : mName(name) {}
+    constexpr explicit BagKey(const char* name) : mKey(name) {}
 
-    std::string_view Name() const { return mName; }
+    std::string_view Name() const { return mKey.key; }
+    /// The name with its hash, to look it up in a bag without hashing it.
+    Bag::HashedKey Hashed() const { return mKey; }
 
     /// An entry for a bag's list of entries.
-    Bag::Entry operator()(T value) const { return {std::string(mName), Value(std::move(value))}; }
-    void Put(Bag& bag, T value) const { bag.Set(mName, Value(std::move(value))); }
+    Bag::Entry operator()(T value) const { return {std::string(mKey.key), Value(std::move(value))}; }
+    void Put(Bag& bag, T value) const { bag.Set(mKey, Value(std::move(value))); }
     /// Puts the value in unless the bag has one.
-    void AddTo(Bag& bag, T value) const { bag.Add(mName, Value(std::move(value))); }
-    bool IsIn(const Bag& bag) const { return bag.Contains(mName); }
-    void RemoveFrom(Bag& bag) const { bag.Remove(mName); }
+    void AddTo(Bag& bag, T value) const { bag.Add(mKey, Value(std::move(value))); }
+    bool IsIn(const Bag& bag) const { return bag.Contains(mKey); }
+    void RemoveFrom(Bag& bag) const { bag.Remove(mKey); }
 
     /// The value, or nothing when the bag lacks it or it has another type.
     std::optional<T> Find(const Bag& bag) const {
-        const Value* value = bag.Find(mName);
+        const Value* value = bag.Find(mKey);
         if (!value || value->IsAbsent()) return std::nullopt;
         std::optional<T> read = Read(*value);
-        if (!read) ReportMistypedEntry(mName);
+        if (!read) ReportMistypedEntry(mKey.key);
         return read;
     }
     /// The value, or `fallback` when the bag lacks it or it has another type.
@@ -70,7 +73,7 @@ private:
         return std::nullopt;
     }
 
-    const char* mName;
+    Bag::HashedKey mKey;
 };
 
 }  // namespace keld

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -20,6 +21,26 @@ class OrderedMap {
 public:
     using Entry = std::pair<const K, V>;
     using Key = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, K>;
+
+    /// A key with its hash worked out ahead, for keys known when the program is built.
+    struct HashedKey {
+        Key key;
+        size_t hash;
+
+        constexpr explicit HashedKey(Key name) : key(name), hash(HashOf(name)) {}
+    };
+
+    /// The hash by which a key is filed; the same on every run, and for text worked out at compile time if asked.
+    static constexpr size_t HashOf(Key key) {
+        if constexpr (std::is_same_v<Key, std::string_view>) {
+            // FNV-1a over the bytes: short keys, the bags' names, take a few instructions each.
+            uint64_t hash = kFnvBasis;
+            for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+            return static_cast<size_t>(hash);
+        } else {
+            return std::hash<Key>()(key);
+        }
+    }
 
     /// A position in the map.
     template <class Map, class Item>
@@ -43,7 +64,7 @@ public:
     }
     OrderedMap(const OrderedMap& other) {
         ReserveEmpty(static_cast<size_t>(other.Size()));
-        for (const Entry& entry : other) Insert(entry.first, entry.second);
+        for (const Entry& entry : other) Insert(HashedKey(entry.first), entry.second);
     }
     OrderedMap(OrderedMap&&) noexcept = default;
     OrderedMap& operator=(OrderedMap&&) noexcept = default;
@@ -51,11 +72,14 @@ public:
 
     int Size() const { return static_cast<int>(mSlots.size() - mFreeSlots.size()); }
     bool Empty() const { return Size() == 0; }
-    bool Contains(Key key) const { return SlotOf(key) != kNone; }
+    bool Contains(Key key) const { return Contains(HashedKey(key)); }
+    bool Contains(HashedKey key) const { return SlotOf(key) != kNone; }
 
     /// The value of `key`, or null.
-    V* Find(Key key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
-    const V* Find(Key key) const {
+    V* Find(Key key) { return Find(HashedKey(key)); }
+    const V* Find(Key key) const { return Find(HashedKey(key)); }
+    V* Find(HashedKey key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
+    const V* Find(HashedKey key) const {
         const size_t slot = SlotOf(key);
         return slot == kNone ? nullptr : &mSlots[slot].entry->second;
     }
@@ -66,25 +90,29 @@ public:
     }
     /// The value of `key`, inserted as a default when absent. To read, use `Get` or `Find`.
     V& operator[](Key key) {
-        V* value = Find(key);
-        return value ? *value : Insert(key, V());
+        const HashedKey hashed(key);
+        V* value = Find(hashed);
+        return value ? *value : Insert(hashed, V());
     }
     /// Inserts or overwrites.
-    V& Set(Key key, V value) {
+    V& Set(Key key, V value) { return Set(HashedKey(key), std::move(value)); }
+    V& Set(HashedKey key, V value) {
         V* old = Find(key);
         return old ? *old = std::move(value) : Insert(key, std::move(value));
     }
     /// Inserts; false, and no change, when the key is taken.
-    bool Add(Key key, V value) {
+    bool Add(Key key, V value) { return Add(HashedKey(key), std::move(value)); }
+    bool Add(HashedKey key, V value) {
         if (Contains(key)) return false;
         Insert(key, std::move(value));
         return true;
     }
 
-    bool Remove(Key key) {
+    bool Remove(Key key) { return Remove(HashedKey(key)); }
+    bool Remove(HashedKey key) {
         const size_t slot = SlotOf(key);
         if (slot == kNone) return false;
-        size_t* link = &mBuckets[BucketOf(key)];
+        size_t* link = &mBuckets[BucketOf(key.hash)];
         while (*link != slot) link = &mSlots[*link].next;
         *link = mSlots[slot].next;
         mFreeSlots.push_back(slot);
@@ -119,6 +147,8 @@ public:
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr uint64_t kFnvBasis = 0xcbf29ce484222325;
+    static constexpr uint64_t kFnvPrime = 0x100000001b3;
     static constexpr size_t kFirstBuckets = 7;
 
     struct Slot {
@@ -126,11 +156,11 @@ private:
         size_t next = kNone;
     };
 
-    size_t BucketOf(Key key) const { return std::hash<Key>()(key) % mBuckets.size(); }
+    size_t BucketOf(size_t hash) const { return hash % mBuckets.size(); }
 
-    size_t SlotOf(Key key) const {
-        size_t slot = mBuckets.empty() ? kNone : mBuckets[BucketOf(key)];
-        while (slot != kNone && !(mSlots[slot].entry->first == key)) slot = mSlots[slot].next;
+    size_t SlotOf(HashedKey key) const {
+        size_t slot = mBuckets.empty() ? kNone : mBuckets[BucketOf(key.hash)];
+        while (slot != kNone && !(mSlots[slot].entry->first == key.key)) slot = mSlots[slot].next;
         return slot;
     }
 
@@ -139,7 +169,9 @@ private:
         return slot < mSlots.size() ? slot : kNone;
     }
 
-    void Link(size_t slot) { mSlots[slot].next = std::exchange(mBuckets[BucketOf(mSlots[slot].entry->first)], slot); }
+    void Link(size_t slot) {
+        mSlots[slot].next = std::exchange(mBuckets[BucketOf(HashOf(mSlots[slot].entry->first))], slot);
+    }
 
     /// Room for `count` entries in a map that has none, so that filling it grows nothing on the way.
     void ReserveEmpty(size_t count) {
@@ -162,11 +194,11 @@ private:
         return mSlots.size() - 1;
     }
 
-    V& Insert(Key key, V value) {
-        std::unique_ptr<Entry> entry(new Entry(K(key), std::move(value)));
+    V& Insert(HashedKey key, V value) {
+        std::unique_ptr<Entry> entry(new Entry(K(key.key), std::move(value)));
         const size_t slot = TakeSlot();
         mSlots[slot].entry = std::move(entry);
-        Link(slot);
+        mSlots[slot].next = std::exchange(mBuckets[BucketOf(key.hash)], slot);
         return mSlots[slot].entry->second;
     }
 

@@ -74,6 +74,16 @@ TEST_F(BulletHits, UpgradesAddPierceReachAndPace) {
     EXPECT_EQ(Losses(), (std::vector<float>{40, 40, 0}));
 }
 
+// A bullet keeps its skill's bonuses between frames; an upgrade picked while it flies must still reach it.
+TEST_F(BulletHits, AnUpgradePickedInFlightCountsForTheBulletsInTheAir) {
+    Fire("mStartSpeed='4'");
+    Step();
+    ASSERT_EQ(Losses(), (std::vector<float>{0, 0, 0}));
+    Upgrade(AttributeType::BulletThroughNumAdditionBase, 1);
+    Step(8);
+    EXPECT_EQ(Losses(), (std::vector<float>{10, 10, 0}));
+}
+
 TEST_F(BulletHits, EveryHitRollsItsOwnCriticalAndOnHitEffectsSeeTheTemplate) {
     Set(hero, AttributeType::CritDamageAddition, 3);
     Define(

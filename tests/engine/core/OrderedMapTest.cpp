@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace keld {
 namespace {
 
@@ -36,6 +38,29 @@ TEST(OrderedMap, ValuesStayPutAndWalksSurviveGrowthAndRemoval) {
         if (at->first % 2) map.Remove(at->first);
     }
     for (int key = 0; key <= 500; ++key) ASSERT_EQ(map.Contains(key), key % 2 == 0) << key;
+}
+
+// Keys hashed ahead and keys hashed at the lookup must land in the same buckets, also after the map has grown.
+TEST(OrderedMap, KeysHashedAheadFindWhatPlainKeysPut) {
+    using Map = OrderedMap<std::string, int>;
+    static constexpr Map::HashedKey kAhead("ahead");
+    Map map;
+    map.Set(kAhead, -1);
+    for (int i = 0; i < 300; ++i) map.Set("key" + std::to_string(i), i);
+    ASSERT_NE(map.Find("ahead"), nullptr);
+    EXPECT_EQ(*map.Find("ahead"), -1);
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        const Map::HashedKey hashed(key);
+        ASSERT_NE(map.Find(hashed), nullptr) << key;
+        ASSERT_EQ(*map.Find(hashed), i) << key;
+        if (i % 3 == 0) {
+            EXPECT_TRUE(map.Remove(hashed)) << key;
+        }
+    }
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(map.Contains("key" + std::to_string(i)), i % 3 != 0) << i;
+    EXPECT_FALSE(map.Add(kAhead, 0));
+    EXPECT_EQ(map.Keys().front(), "ahead");
 }
 
 }  // namespace
