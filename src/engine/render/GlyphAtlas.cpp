@@ -284,7 +284,7 @@ void GlyphAtlas::OpenPage(Shelf& shelf) {
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphImage& image, Shelf& shelf) {
     // A clear pixel all round belongs to the quad, so that filtering can fade the edge out.
     const int width = image.width + 2, height = image.height + 2;
-    if (width > kPageSide / 2 || height > shelf.pageHeight / 2) return {};
+    if (width > kPageSide / 2 || height > std::min(kPageSide / 2, shelf.pageHeight)) return {};
     if (shelf.penX + width > kPageSide) {
         shelf.rowTop += shelf.rowHeight;
         shelf.penX = shelf.rowHeight = 0;

@@ -26,7 +26,9 @@ public:
 
     /// The side of a page of characters.
     static constexpr int kPageSide = 1024;
-    /// The pixels of characters kept at hand, at most: a page half as high as the others.
+    /// The characters kept at hand lie on pages of their own, this high, as few as they take; at most
+    /// `kPixelsAtHand` of them, as much as half a page of the others.
+    static constexpr int kAtHandPageHeight = 128;
     static constexpr int kPixelsAtHand = kPageSide * kPageSide / 2;
 
     /// A character in a font (`Fonts::FaceOf`).
@@ -123,9 +125,9 @@ private:
     /// The characters drawn, made at their own sizes; it starts afresh once more than a few pages are in use.
     Shelf mShelf{kPageSide, SIZE_MAX};
     std::unordered_map<uint64_t, Entry> mEntries;
-    /// The characters kept at hand, on a page of their own, so that the others lie on their pages as they would
+    /// The characters kept at hand, on pages of their own, so that the others lie on their pages as they would
     /// without them. They only stand in, and stay when the others start afresh.
-    Shelf mAtHandShelf{kPixelsAtHand / kPageSide, 1};
+    Shelf mAtHandShelf{kAtHandPageHeight, kPixelsAtHand / kPageSide / kAtHandPageHeight};
     std::unordered_map<uint64_t, Entry> mAtHandEntries;
     /// The characters rendered in this frame, before they are widened.
     std::unordered_map<uint64_t, GlyphImage> mInks;

@@ -176,8 +176,7 @@ TEST_F(GlyphAtlasTest, CharactersKeptAtHandFitTheirPageAndStayWhenTheRestStartAf
     Find(U'½', kLarge);
     const GlyphAtlas::Entry stand = Atlas().Find(Fonts::Instance().FaceOf(U'§', Typeface::Latin), U'§', kLarge, 0, 0);
     ASSERT_TRUE(stand.page);
-    EXPECT_EQ(stand.page->height, GlyphAtlas::kPixelsAtHand / GlyphAtlas::kPageSide)
-        << "drawn from the page kept at hand";
+    EXPECT_EQ(stand.page->height, GlyphAtlas::kAtHandPageHeight) << "drawn from the page kept at hand";
 }
 
 TEST_F(GlyphAtlasTest, WithoutABudgetAFrameMakesEveryCharacterAtItsOwnSize) {
