@@ -79,12 +79,15 @@ std::vector<std::string_view> TextsOf(const LocalizationSet& set, const std::str
 }
 
 /// Draws the language's characters in its fonts, keeps its names of things whole across lines, and has its
-/// characters made ahead, so that the frame that first shows a text need not make them all.
-void LayOutTextsIn(const LocalizationSet& set, const std::string& code) {
+/// characters made ahead, so that the frame that first shows a text need not make them all. `keptAtHand` names the
+/// language whose characters are kept already, which need not be gathered again.
+void LayOutTextsIn(const LocalizationSet& set, const std::string& code, std::string& keptAtHand) {
     const Typeface typeface = LocalizationTypeface(code);
     Fonts::SetCurrent(typeface);
     SetNamesKeptWhole(GlossaryNames(code));
-    GlyphAtlas::Instance().KeepAtHand(TextsOf(set, code), typeface, kUsualTextSize);
+    if (std::exchange(keptAtHand, code) != code) {
+        GlyphAtlas::Instance().KeepAtHand(TextsOf(set, code), typeface, kUsualTextSize);
+    }
 }
 
 struct Module {
@@ -96,13 +99,15 @@ struct Module {
     Signal<> languageChanged;
     /// What was missing, so that each gap is logged once and not at every look-up.
     std::unordered_set<std::string> reported;
+    /// The language whose characters the glyph atlas keeps at hand.
+    std::string keptAtHand;
 
     Module() {
         LocalizationIO::sheetChanged().Subscribe([this] { Mount(); });
         Mount();
         const std::string wanted = LocalizationLanguageCode(Device::Language());
         if (set.languages.Contains(wanted)) detected = wanted;
-        LayOutTextsIn(set, detected);
+        LayOutTextsIn(set, detected, keptAtHand);
         Node& disposer = Node::Create("LocalizationDisposer");
         disposer.KeepAcrossScenes();
         disposer.Add<Disposer>();
@@ -121,6 +126,7 @@ struct Module {
     void Mount() {
         const LocalizationSheet* sheet = LocalizationIO::Sheet();
         set = sheet ? Arrange(*sheet) : LocalizationSet();
+        keptAtHand.clear();
         if (!sheet) LogError("No valid Localization dataset could be load.");
     }
 };
@@ -180,7 +186,7 @@ void Localization::SetLanguage(std::string code) {
 }
 
 void Localization::TranslateAll() {
-    LayOutTextsIn(TheModule().set, LanguageCode());
+    LayOutTextsIn(TheModule().set, LanguageCode(), TheModule().keptAtHand);
     if (TheModule().translateLabels) TheModule().translateLabels();
     languageChanged().Raise();
 }
