@@ -113,9 +113,9 @@ size_t AllocationsOf(const std::function<void()>& work) {
 }
 
 // A crowd's hero throws hundreds of bullets a frame. While a bullet of the same throw is in the air and a node of its
-// look is back in the pool, a throw allocates only its execution's bag of parameters and the plan of its volley: not
-// the parameters that its bullet shares with those in the air, the bullet's halves, its damage or its list of hits.
-TEST_F(ThrowAllocations, AThrowAllocatesOnlyItsParametersAndItsPlan) {
+// look is back in the pool, a throw allocates only the plan of its volley: not its execution's parameters, those that
+// its bullet shares with the bullets in the air, the bullet's halves, its damage or its list of units hit.
+TEST_F(ThrowAllocations, AThrowAllocatesOnlyThePlanOfItsVolley) {
     Define("SkillConfig_Common", "mBehindShakeTime='0' mAfterShakeTime='0' mDefaultBulletRes=LOOK",
            "<mBullets><Item mStartSpeed='0' mDurationTime='-1'/></mBullets>");
     const SkillPtr skill = hero->CreateBattleSkillData(kSkill);
@@ -136,7 +136,7 @@ TEST_F(ThrowAllocations, AThrowAllocatesOnlyItsParametersAndItsPlan) {
     const size_t first = throwAndLand(), second = throwAndLand();
     ASSERT_EQ(Bullets().size(), 1u);
     EXPECT_GT(first, second) << "the first that lands makes its node";
-    EXPECT_EQ(second, 2u);
+    EXPECT_EQ(second, 1u);
 }
 
 }  // namespace
