@@ -146,6 +146,8 @@ TEST_F(GlyphAtlasTest, CharactersKeptAtHandAreMadeFromTheFramesBudgetsAndStandIn
     const int other = kLarge;
     const GlyphAtlas::Entry stand =
         Atlas().Find(face, U'¿', other, TextPaint::kUsualOutline * other, TextPaint::kUsualShadow * other);
+    ASSERT_TRUE(atHand.page);
+    EXPECT_EQ(atHand.page->height, GlyphAtlas::kAtHandPageHeight) << "drawn from the pages kept at hand";
     EXPECT_EQ(stand.uv, atHand.uv);
 }
 
