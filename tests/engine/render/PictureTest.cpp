@@ -111,29 +111,74 @@ std::string Square(int side) {
     return fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}'/></svg>", side);
 }
 
-// A fight that shows one family of a big atlas of enemies loads that family's page, not all of them.
+// A fight that shows one family of a big atlas of enemies loads that family's page, not all of them. Each picture is
+// small enough to share a page; together they fill more than half of one.
 TEST(ArtBuild, PacksAnAtlasOfMoreThanHalfAPageByItsSubfolders) {
     const ArtFolder folder;
-    for (const char* file : {"Imp/Body", "Imp/Arm", "Imp/Foot", "Imp/Wing", "Golem/Body", "Golem/Arm", "Golem/Foot"}) {
-        folder.Write(fmt::format("Common/Crowd/{}.svg", file), Square(600));
+    constexpr int kPartsOfEach = 30;
+    for (const char* family : {"Imp", "Golem"}) {
+        for (int i = 0; i < kPartsOfEach; ++i)
+            folder.Write(fmt::format("Common/Crowd/{}/Part{}.svg", family, i), Square(180));
     }
     ASSERT_EQ(folder.Build(), "");
     const BuiltPages page(folder);
     ASSERT_TRUE(page.IsRead());
-    ASSERT_NE(page("Common/Crowd/Imp/Body"), nullptr);
-    EXPECT_EQ(page("Common/Crowd/Imp/Body"), page("Common/Crowd/Imp/Wing"));
-    EXPECT_EQ(page("Common/Crowd/Golem/Body"), page("Common/Crowd/Golem/Foot"));
-    EXPECT_NE(page("Common/Crowd/Imp/Body"), page("Common/Crowd/Golem/Body"));
+    ASSERT_NE(page("Common/Crowd/Imp/Part0"), nullptr);
+    EXPECT_EQ(page("Common/Crowd/Imp/Part0"), page("Common/Crowd/Imp/Part29"));
+    EXPECT_EQ(page("Common/Crowd/Golem/Part0"), page("Common/Crowd/Golem/Part29"));
+    EXPECT_NE(page("Common/Crowd/Imp/Part0"), page("Common/Crowd/Golem/Part0"));
 }
 
-// On shelves as wide as a page, five tall cards and an emblem left two thirds of their page empty.
+// A screen that shows one big picture of an atlas loads its page alone, not the atlas's other big ones; a picture
+// just smaller than that shares its page with the small ones. A big picture's page is a shared one all the same, kept
+// at smaller sizes for a small window.
+TEST(ArtBuild, PacksEachBigPictureOnAPageOfItsOwn) {
+    const ArtFolder folder;
+    const auto write = [&](const char* name, int width, int height) {
+        folder.Write(fmt::format("Common/Effects/{}.svg", name),
+                     fmt::format("<svg viewBox='0 0 {0} {1}'><rect width='{0}' height='{1}'/></svg>", width, height));
+    };
+    write("Ring", 128, 256);
+    write("Blast", 300, 300);
+    write("Under", 127, 256);
+    write("Spark", 40, 40);
+    ASSERT_EQ(folder.Build(), "");
+    const BuiltPages page(folder);
+    ASSERT_NE(page("Common/Effects/Ring"), nullptr);
+    const std::array pages{page("Common/Effects/Ring"), page("Common/Effects/Blast"), page("Common/Effects/Spark")};
+    EXPECT_EQ(std::set(pages.begin(), pages.end()).size(), 3u);
+    EXPECT_EQ(page("Common/Effects/Under"), page("Common/Effects/Spark"));
+    EXPECT_TRUE(page("Common/Effects/Blast")->hasMipmaps);
+}
+
+// A screen shows one car: the parts of each numbered variant ("car1_body", "car1_wheel") lie on pages of their own,
+// apart from the pictures that all variants share. A number after the underscore names no variant.
+TEST(ArtBuild, PacksTheNumberedVariantsPartsApart) {
+    const ArtFolder folder;
+    for (const char* name : {"car1_body", "car1_wheel", "car2_body", "car2_wheel", "shadow", "tag_1", "tag_2"}) {
+        folder.Write(fmt::format("Common/Rides/{}.svg", name), Square(40));
+    }
+    ASSERT_EQ(folder.Build(), "");
+    const BuiltPages page(folder);
+    const auto at = [&](const char* name) { return page(std::string("Common/Rides/") + name); };
+    ASSERT_NE(at("car1_body"), nullptr);
+    EXPECT_EQ(at("car1_body"), at("car1_wheel"));
+    EXPECT_EQ(at("car2_body"), at("car2_wheel"));
+    EXPECT_EQ(at("shadow"), at("tag_1"));
+    EXPECT_EQ(at("shadow"), at("tag_2"));
+    const std::array parts{at("car1_body"), at("car2_body"), at("shadow")};
+    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 3u);
+}
+
+// On shelves as wide as a page, tall cards and an emblem left most of their last shelf empty.
 TEST(ArtBuild, PacksAGroupOnAPageThatItFillsMostly) {
     const ArtFolder folder;
-    for (int i = 0; i < 5; ++i) {
+    constexpr int kCards = 20;
+    for (int i = 0; i < kCards; ++i) {
         folder.Write(fmt::format("Dialog/Cards/card{}.svg", i),
-                     "<svg viewBox='0 0 300 600'><rect width='300' height='600'/></svg>");
+                     "<svg viewBox='0 0 100 300'><rect width='100' height='300'/></svg>");
     }
-    folder.Write("Dialog/Cards/emblem.svg", "<svg viewBox='0 0 400 280'><rect width='400' height='280'/></svg>");
+    folder.Write("Dialog/Cards/emblem.svg", "<svg viewBox='0 0 130 90'><rect width='130' height='90'/></svg>");
     ASSERT_EQ(folder.Build(), "");
     const BuiltPages page(folder);
     const Texture* cards = page("Dialog/Cards/card0");
@@ -142,7 +187,7 @@ TEST(ArtBuild, PacksAGroupOnAPageThatItFillsMostly) {
     const auto padded = [](int width, int height) {
         return (width + 8) * (height + 8) + (width / 2 + 8) * (height / 2 + 8);
     };
-    const int pictures = 5 * padded(300, 600) + padded(400, 280);
+    const int pictures = kCards * padded(100, 300) + padded(130, 90);
     EXPECT_LE(cards->width * cards->height, pictures * 14 / 10) << cards->width << " x " << cards->height;
 }
 
