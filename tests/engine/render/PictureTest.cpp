@@ -191,27 +191,34 @@ TEST(ArtBuild, PacksAGroupOnAPageThatItFillsMostly) {
     EXPECT_LE(cards->width * cards->height, pictures * 14 / 10) << cards->width << " x " << cards->height;
 }
 
-// A level shows the props that the brick props table names, its rewards the items that the items table names, and the
-// hub the rest: each part lies on pages of its own, so that a level loads neither of the others.
+// A level shows the props that the brick props table names, a chapter's end the items that chapters pay (named by the
+// chapters' reward tables, their pictures by the items table), the hub the other items and the rest: each part lies on
+// pages of its own, so that a level loads none of the others and a chapter's end not the hub's items.
 TEST(ArtBuild, PacksThePropsPicturesByTheTableThatNamesThem) {
     const ArtFolder folder;
     folder.Write("CSV/BrickProp.csv",
                  "Brick props.\nId|SmallIcon|BigIcon\nid|small|big\n\nfire|prop_fire|brick_fire\n");
     folder.Write("CSV/Prop.csv",
                  "Items.\nId|Name|SmallIcon|BigIcon\nid|name|small|big\ngold|Gold|item_gold|item_gold\n"
-                 "fire|Fire|prop_fire|prop_fire\n");
+                 "gem|Gem|item_gem|item_gem\nkey|Key|item_key|item_key\nfire|Fire|prop_fire|prop_fire\n");
+    folder.Write("CSV/ChapterReward.csv",
+                 "Chapters.\nChapterID|FirstPassRewardIDs|HookGold\nid|ids|rate\n1|gold;fire|2\n");
+    folder.Write("CSV/ChapterLevelBox.csv", "Boxes.\nID|LevelRewardIDs\nid|ids\nBox_1|key\n");
     folder.Write("Common/ImageRes/PropIcons/Icons.svg", R"(<svg viewBox="0 0 40 40">
         <picture name="prop_fire"><rect width="40" height="40"/></picture>
         <picture name="brick_fire"><rect width="40" height="30"/></picture>
         <picture name="item_gold"><rect width="30" height="40"/></picture>
+        <picture name="item_key"><rect width="30" height="30"/></picture>
+        <picture name="item_gem"><rect width="30" height="20"/></picture>
         <picture name="stat_luck"><rect width="20" height="40"/></picture></svg>)");
     ASSERT_EQ(folder.Build(), "");
     const BuiltPages page(folder);
     const auto at = [&](const char* name) { return page(std::string("Common/ImageRes/PropIcons/") + name); };
     ASSERT_NE(at("prop_fire"), nullptr);
     EXPECT_EQ(at("prop_fire"), at("brick_fire"));
-    const std::array parts{at("prop_fire"), at("item_gold"), at("stat_luck")};
-    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 3u);
+    EXPECT_EQ(at("item_gold"), at("item_key"));
+    const std::array parts{at("prop_fire"), at("item_gold"), at("item_gem"), at("stat_luck")};
+    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 4u);
 }
 
 TEST(ArtBuild, RefusesAPropsTableWithoutAColumnOfPictures) {
