@@ -68,6 +68,7 @@ public:
         static_assert(!std::is_arithmetic_v<T> && !std::is_enum_v<T>, "read numbers with ToInt, ToFloat or ToEnum");
         return std::any_cast<T>(&mObject);
     }
+    /// The same, to be changed where it lies.
     template <class T>
     T* As() {
         return const_cast<T*>(std::as_const(*this).As<T>());
