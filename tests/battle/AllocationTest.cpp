@@ -5,7 +5,7 @@
 
 #include "battle/bullet/BattleBulletObjectUnit.h"
 #include "battle/object/BattleKeys.h"
-#include "battle/support/ArenaTest.h"
+#include "battle/support/SkillTest.h"
 
 namespace {
 
@@ -92,9 +92,8 @@ TEST_F(AllocationTest, ABulletFliesThroughACrowdAndHitsWithoutAllocating) {
     const UnitPtr hero = AddIdleHero();
     const auto hurt = std::make_shared<BattleHurtData>(BattleHurtData{hero, 10});
     // A hit of the hero's skill rolls its damage again, in his name.
-    Param::HitCreater.Put(hurt->param, hero);
-    Param::SkillID.Put(hurt->param, skill->Name);
-    Param::DamageRate.Put(hurt->param, 1);
+    hurt->param = SharedParams(
+        std::make_shared<const Bag>(Bag{Param::HitCreater(hero), Param::SkillID(skill->Name), Param::DamageRate(1)}));
     const ViewPtr view = arena.AddBattleUnit(BattleBulletObjectUnit::Create(hurt, record, skill, 0));
 
     // Most are out of reach; of those within it, three have been hit already and one cannot be. Three, so that the
@@ -111,6 +110,41 @@ TEST_F(AllocationTest, ABulletFliesThroughACrowdAndHitsWithoutAllocating) {
     immune->mIsInvincible = false;
     EXPECT_EQ(AllocationsOf(fly), 0u);
     EXPECT_EQ(arena.damageNumbers.size(), 4u);
+}
+
+class ThrowAllocations : public SkillTest {};
+
+size_t AllocationsOf(const std::function<void()>& work) {
+    const size_t before = gAllocations;
+    work();
+    return gAllocations - before;
+}
+
+// A crowd's hero throws hundreds of bullets a frame. While a bullet of the same throw is in the air and a node of its
+// look is back in the pool, a throw allocates only the plan of its volley: not its execution's parameters, those that
+// its bullet shares with the bullets in the air, the bullet's halves, its damage or its list of units hit.
+TEST_F(ThrowAllocations, AThrowAllocatesOnlyThePlanOfItsVolley) {
+    Define("SkillConfig_Common", "mBehindShakeTime='0' mAfterShakeTime='0' mDefaultBulletRes=LOOK",
+           "<mBullets><Item mStartSpeed='0' mDurationTime='-1'/></mBullets>");
+    const SkillPtr skill = hero->CreateBattleSkillData(kSkill);
+    // Up to the bullet's start, before the throw ends.
+    const auto throwOnce = [&] {
+        const size_t objects = controller.Objects().size();
+        hero->StartAttack(skill, false, {});
+        const ExecutionPtr& execution = hero->mCurActionList.back();
+        while (controller.Objects().size() == objects && !execution->IsFinish()) execution->BattleUpdate(0);
+    };
+    const auto throwAndLand = [&] {
+        const size_t allocations = AllocationsOf(throwOnce);
+        Bullets().back()->End();
+        Step();
+        return allocations;
+    };
+    throwOnce();
+    const size_t first = throwAndLand(), second = throwAndLand();
+    ASSERT_EQ(Bullets().size(), 1u);
+    EXPECT_GT(first, second) << "the first that lands makes its node";
+    EXPECT_EQ(second, 1u);
 }
 
 }  // namespace
