@@ -4,7 +4,9 @@
 #include "battle/view/BattleBaseObjectUnit.h"
 #include "config/LevelTables.h"
 #include "engine/core/Random.h"
+#include "engine/physics/RigidBody2D.h"
 #include "level/scene/SceneTest.h"
+#include "level/wall/BrickCtr.h"
 #include "support/Found.h"
 
 namespace keld {
@@ -247,7 +249,17 @@ TEST_F(TravelTest, TheNextWallIsMadeDuringTheLevelAndWokenWhenTheShopIsLeft) {
     EXPECT_FALSE(next->GetNode().GetAllInChildren<BrickCtr>().empty());
 
     WinAndLeaveShop();
+    // The click's frame has no wall to step: the old one is off and the next one wakes in the frame after it.
+    EXPECT_EQ(Scene().ActiveWall(), nullptr);
+    const auto hasBodies = [&] {
+        return std::ranges::any_of(next->GetNode().GetAllInChildren<BrickCtr>(), [](const BrickCtr* brick) {
+            return !Found(brick->Sibling<RigidBody2D>()).IsSleeping();
+        });
+    };
+    EXPECT_FALSE(hasBodies());
+    Frames(1);
     EXPECT_EQ(Scene().ActiveWall(), next.Get());
+    EXPECT_TRUE(hasBodies());
     EXPECT_FLOAT_EQ(WallX(), wall + 10);
     EXPECT_EQ(Scene().mBattleRootObject->Children().back(), &next->GetNode()) << "last, as a wall built now";
     RunFor(4);
