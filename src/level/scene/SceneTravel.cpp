@@ -10,7 +10,6 @@
 #include "battle/unit/BattleUnitObjectData.h"
 #include "battle/view/BattleBaseObjectUnit.h"
 #include "config/LevelTables.h"
-#include "engine/core/MainThread.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Label.h"
@@ -81,12 +80,13 @@ void LevelScene::SetMoveDownPanel() {
     PrepareStation(mEnmeyWallInterval);
 }
 
-// The old wall goes at once, so that none of its bricks falls into the pit on the way. The next one wakes at the start
-// of the next frame: its first physics step is the dearest of its life, and it then falls outside the frame of the
-// click that ends the level, which also closes the shop, saves the run and may open an ad break.
+// The old wall goes at once, so that none of its bricks falls into the pit on the way. The next one wakes in the
+// scene's update, after this frame's physics step, or once an ad break that the click opened is over: a wall's first
+// step is the dearest of its life, and it then falls in the next frame that steps the world instead of in the frame of
+// the click that ends the level, which also closes the shop, saves the run and may open an ad break.
 void LevelScene::PrepareWall() {
     if (AllBrickCtr* old = CurAllBrickCtr()) old->GetNode().SetActive(false);
-    MainThread::Post(WhileAlive(this, [this, groupID = Controller().GetBrickGroupID()] { CreateBrickUnit(groupID); }));
+    mWallToWake = Controller().GetBrickGroupID();
     if (mCarCtr) mCarCtr->LimitStatic();
     if (const UnitPtr hero = Controller().mBattlePlayerObjectData) {
         hero->mIsEnableUpdatePos = false;
