@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ public:
     template <class ConfigClass, class ExecutionClass>
     void Register(std::string caption, int order = kDefaultOrder) {
         if (Find(typeid(ConfigClass))) return;
+        mLastClass = nullptr;
         const auto later = std::ranges::upper_bound(mEntries, order, {}, &Descriptor::Order);
         mEntries.insert(later, {std::move(caption), order, &typeid(ConfigClass), &Make<Config, ConfigClass>,
                                 &MakeExecution<ExecutionClass>});
@@ -36,7 +38,18 @@ public:
     template <class Expected>
     std::shared_ptr<Expected> CreateExecution(const Config* config) const {
         const Descriptor* entry = config ? Find(typeid(*config)) : nullptr;
-        return entry ? std::dynamic_pointer_cast<Expected>(entry->ExcutionType()) : nullptr;
+        if (!entry) return nullptr;
+        std::shared_ptr<Execution> made = entry->ExcutionType();
+        // An entry always makes the same class, so where its `Expected` lies in it is found once and kept.
+        typename Descriptor::Cast& cast = entry->cast;
+        if (cast.expected != &typeid(Expected)) {
+            const auto* found = dynamic_cast<Expected*>(made.get());
+            cast = {&typeid(Expected), found != nullptr,
+                    found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(made.get()) : 0};
+        }
+        if (!cast.is) return nullptr;
+        auto* expected = reinterpret_cast<Expected*>(reinterpret_cast<char*>(made.get()) + cast.offset);
+        return std::shared_ptr<Expected>(std::move(made), expected);
     }
 
     /// The order of the record's own class, or none when it has no entry.
@@ -69,11 +82,19 @@ private:
     static constexpr int kDefaultOrder = 2;
 
     struct Descriptor {
+        /// Whether the execution is an `expected`, and how far into it that lies; `expected` is null until asked.
+        struct Cast {
+            const std::type_info* expected = nullptr;
+            bool is = false;
+            std::ptrdiff_t offset = 0;
+        };
+
         std::string Type;
         int Order;
         const std::type_info* configClass;
         std::shared_ptr<Config> (*makeConfig)();
         std::shared_ptr<Execution> (*ExcutionType)();
+        mutable Cast cast = {};
     };
 
     template <class Base, class Class>
@@ -87,13 +108,26 @@ private:
     }
 
     const Descriptor* Find(const std::type_info& configClass) const {
+        // The entry found last, known by the address of its class's description, which a lookup of the same class
+        // gives again: a crowd asks for one class hundreds of times a frame, and names compare by text.
+        if (mLastClass == &configClass) return mLastFound;
+        const Descriptor* found = nullptr;
         for (const Descriptor& entry : mEntries) {
-            if (*entry.configClass == configClass) return &entry;
+            if (*entry.configClass == configClass) {
+                found = &entry;
+                break;
+            }
         }
-        return nullptr;
+        if (found) {
+            mLastClass = &configClass;
+            mLastFound = found;
+        }
+        return found;
     }
 
     std::vector<Descriptor> mEntries;
+    mutable const std::type_info* mLastClass = nullptr;
+    mutable const Descriptor* mLastFound = nullptr;
 };
 
 }  // namespace keld

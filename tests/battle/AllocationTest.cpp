@@ -4,7 +4,7 @@
 #include <new>
 
 #include "battle/bullet/BattleBulletObjectUnit.h"
-#include "battle/support/ArenaTest.h"
+#include "battle/support/SkillTest.h"
 
 namespace {
 
@@ -102,6 +102,41 @@ TEST_F(AllocationTest, ABulletFliesThroughACrowdForFreeUntilItHits) {
     immune->mIsInvincible = false;
     fly();
     EXPECT_EQ(immune->GetCurHp(), 990);
+}
+
+class ThrowAllocations : public SkillTest {};
+
+size_t AllocationsOf(const std::function<void()>& work) {
+    const size_t before = gAllocations;
+    work();
+    return gAllocations - before;
+}
+
+// A crowd's hero throws hundreds of bullets a frame. While a bullet of the same throw is in the air and a node of its
+// look is back in the pool, a throw allocates only the plan of its volley: not its execution's parameters, those that
+// its bullet shares with the bullets in the air, the bullet's halves, its damage or its list of units hit.
+TEST_F(ThrowAllocations, AThrowAllocatesOnlyThePlanOfItsVolley) {
+    Define("SkillConfig_Common", "mBehindShakeTime='0' mAfterShakeTime='0' mDefaultBulletRes=LOOK",
+           "<mBullets><Item mStartSpeed='0' mDurationTime='-1'/></mBullets>");
+    const SkillPtr skill = hero->CreateBattleSkillData(kSkill);
+    // Up to the bullet's start, before the throw ends.
+    const auto throwOnce = [&] {
+        const size_t objects = controller.Objects().size();
+        hero->StartAttack(skill, false, {});
+        const ExecutionPtr& execution = hero->mCurActionList.back();
+        while (controller.Objects().size() == objects && !execution->IsFinish()) execution->BattleUpdate(0);
+    };
+    const auto throwAndLand = [&] {
+        const size_t allocations = AllocationsOf(throwOnce);
+        Bullets().back()->End();
+        Step();
+        return allocations;
+    };
+    throwOnce();
+    const size_t first = throwAndLand(), second = throwAndLand();
+    ASSERT_EQ(Bullets().size(), 1u);
+    EXPECT_GT(first, second) << "the first that lands makes its node";
+    EXPECT_EQ(second, 1u);
 }
 
 }  // namespace

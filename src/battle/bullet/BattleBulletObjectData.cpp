@@ -3,6 +3,7 @@
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleKeys.h"
 #include "battle/unit/BattleUnitObjectData.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Logging.h"
 #include "model/rules/stats/RunValues.h"
 #include "model/rules/stats/SkillValues.h"
@@ -21,7 +22,7 @@ void BattleBulletObjectData::Init() {
     BattleBaseObjectData::Init();
     mBaseType = BattleBaseObjectType::BULLET;
     mIsHaveAttackEnemy = false;
-    mAlreadyAttackUnit = std::make_shared<UnitList>();
+    mAlreadyAttackUnit = MakePooled<UnitList>();
 }
 
 void BattleBulletObjectData::Configure(BulletConfigPtr config, CommonSkillPtr owner, HurtPtr hurt, float direction,

@@ -8,10 +8,12 @@
 namespace keld {
 namespace {
 
-Template LookOf(const CommonBulletConfig& record, const SkillConfig_Common& skill) {
+/// Where the record or skill keeps it, so that a bullet's start copies no path.
+const Template& LookOf(const CommonBulletConfig& record, const SkillConfig_Common& skill) {
+    static const Template kNoLook;
     if (!record.mIsSpecialBulletRes) return record.mBulletRes ? record.mBulletRes : skill.mDefaultBulletRes;
     const std::vector<Template>& looks = record.mSpecialBulletResList;
-    if (looks.empty()) return {};
+    if (looks.empty()) return kNoLook;
     const int index =
         TruncToInt(GameFunction::GetSkillEffectValue(skill.Name, AttributeType::BulletSpecailResChangeBase));
     return looks[Clamp(index, 0, static_cast<int>(looks.size()) - 1)];
@@ -35,7 +37,7 @@ std::shared_ptr<BattleBulletObjectUnit> BattleBulletObjectUnit::Create(HurtPtr h
 
 bool BattleBulletObjectUnit::InitByConfig(const BulletConfigPtr& record, const CommonSkillPtr& skill, float direction,
                                           const Bag& parameters) {
-    const Template look = LookOf(*record, *skill);
+    const Template& look = LookOf(*record, *skill);
     if (!look) LogWarn("A bullet of \"{}\" has no look", skill->Name);
     Node* node = TakeNode(look, true);
     if (!node) return false;

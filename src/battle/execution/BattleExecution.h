@@ -3,6 +3,7 @@
 #include "battle/object/BattleKeys.h"
 #include "battle/object/BattleTypes.h"
 #include "combat/ConfigRegistry.h"
+#include "engine/core/BlockPool.h"
 
 namespace keld {
 
@@ -37,8 +38,8 @@ public:
     bool mIsFinish = false;
     /// The caster; a car skill has none.
     std::weak_ptr<BattleUnitObjectData> mCreater;
-    /// Never null. The skills that one event fires share theirs.
-    std::shared_ptr<Bag> parameters = std::make_shared<Bag>();
+    /// Never null. The skills that one event fires share theirs. From a pool, as a crowd makes one for each throw.
+    std::shared_ptr<Bag> parameters = MakePooled<Bag>();
     std::function<void()> mFinishExecutionCallback;
 };
 

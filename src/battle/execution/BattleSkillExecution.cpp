@@ -4,10 +4,11 @@
 #include "battle/bullet/Volley.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/object/BattleEffectObject.h"
-#include "battle/object/SpareBag.h"
+#include "battle/unit/BattleSkillData.h"
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/ChapterTables.h"
 #include "config/SkillTables.h"
+#include "engine/core/BlockPool.h"
 #include "engine/core/Logging.h"
 #include "model/rules/stats/RunValues.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 /// Puts the effect at a bullet's start in front of everything else on the field.
 constexpr float kStartEffectDepth = -30;
-
-/// Names the bag in which a bullet's damage template is rolled.
-struct TemplateRoll {};
 
 float LevelBonus() {
     const BattleController* controller = ActiveController();
@@ -120,24 +118,46 @@ void BattleSkillExecution::FireBullet(BattleUnitObjectData& caster, const Bullet
     }
 }
 
-HurtPtr BattleSkillExecution::RollTemplate(BattleUnitObjectData& caster) const {
+HurtPtr BattleSkillExecution::RollTemplate(BattleUnitObjectData& caster) {
     const SkillConfig_Common& skill = Config();
-    // The roll reads the bag and lets it go, so one bag serves every bullet fired.
-    SpareBag<TemplateRoll> roll;
-    Param::SkillID.Put(*roll, skill.Name);
-    Param::Attack.Put(*roll, skill.mAttackType);
-    if (skill.mAttackType == AttackType::Light && skill.mIsLeiJi) {
-        Param::SpecialDeamgePct.Put(*roll,
+    BulletRolls unkept;
+    BulletRolls& rolls = mBattleSkillData ? mBattleSkillData->mBulletRolls : unkept;
+    const bool lightning = skill.mAttackType == AttackType::Light && skill.mIsLeiJi;
+    if (rolls.roll.Empty() || rolls.skill != skill.Name || rolls.attack != skill.mAttackType ||
+        rolls.lightning != lightning) {
+        rolls.roll = Bag();
+        rolls.carried.reset();
+        rolls.skill = skill.Name;
+        rolls.attack = skill.mAttackType;
+        rolls.lightning = lightning;
+        Param::SkillID.Put(rolls.roll, skill.Name);
+        Param::Attack.Put(rolls.roll, skill.mAttackType);
+    }
+    if (lightning) {
+        Param::SpecialDeamgePct.Put(rolls.roll,
                                     SystemEffect(AttackType::Light, AttributeType::LightningDamageLightningStrikePct));
     }
     const float rate = GetDamageRate(caster);
-    const auto hurt = std::make_shared<BattleHurtData>(caster.GetBattleHurtData(rate, *roll));
-    // Put one by one, as a list of entries would copy each value on its way into the bag.
-    Param::SkillID.Put(hurt->param, skill.Name);
-    Param::Attack.Put(hurt->param, skill.mAttackType);
-    Param::DamageRate.Put(hurt->param, rate);
-    Param::HitCreater.Put(hurt->param, caster.Self());
+    const auto hurt = MakePooled<BattleHurtData>(caster.GetBattleHurtData(rate, rolls.roll));
+    hurt->param = SharedParams(CarriedParams(rolls, caster, rate));
     return hurt;
+}
+
+std::shared_ptr<const Bag> BattleSkillExecution::CarriedParams(BulletRolls& rolls, BattleUnitObjectData& caster,
+                                                               float rate) const {
+    // The bag holds its caster, so while it can be locked the caster lives and the address names it alone.
+    std::shared_ptr<const Bag> carried = rolls.carried.lock();
+    if (carried && rolls.caster == &caster && rolls.rate == rate) return carried;
+    const SkillConfig_Common& skill = Config();
+    auto made = std::make_shared<Bag>();
+    Param::SkillID.Put(*made, skill.Name);
+    Param::Attack.Put(*made, skill.mAttackType);
+    Param::DamageRate.Put(*made, rate);
+    Param::HitCreater.Put(*made, caster.Self());
+    rolls.carried = made;
+    rolls.caster = &caster;
+    rolls.rate = rate;
+    return made;
 }
 
 UnitPtr BattleSkillExecution::ChooseTarget(const BattleUnitObjectData& caster, const CommonBulletConfig& record,

@@ -52,8 +52,17 @@ size_t ObjectPool::NextFree(const Shelf& shelf, size_t from) {
     return before < from ? before : count;
 }
 
+ObjectPool::Shelf& ObjectPool::ShelfOf(const Template& look) {
+    // Shelves are never removed, and a map's values never move, so the one found last stays where it is.
+    if (!mLastShelf || mLastPath != look.Path()) {
+        mLastShelf = &mEntries[look.Path()];
+        mLastPath = look.Path();
+    }
+    return *mLastShelf;
+}
+
 PoolEntry ObjectPool::Take(const Template& look, Node* parent) {
-    Shelf& shelf = mEntries[look.Path()];
+    Shelf& shelf = ShelfOf(look);
     const size_t count = shelf.entries.size();
     for (size_t i = NextFree(shelf, shelf.next); i < count; i = NextFree(shelf, shelf.next)) {
         // A free entry whose node has been destroyed stays on the shelf unused until the sweep.

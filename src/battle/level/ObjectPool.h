@@ -64,11 +64,16 @@ private:
         size_t dead = 0;
     };
 
+    /// The shelf of the template's path, made empty when there is none.
+    Shelf& ShelfOf(const Template& look);
     /// The first entry marked free at or after `from`, going round; the entry count when there is none.
     static size_t NextFree(const Shelf& shelf, size_t from);
     static void Renumber(Shelf& shelf);
 
     OrderedMap<std::string, Shelf> mEntries;
+    /// The path of the shelf lent from last, which the next bullet of a volley or crowd most often asks for again.
+    std::string mLastPath;
+    Shelf* mLastShelf = nullptr;
     float mObjectPoolCheckTime = 0;
 };
 

@@ -4,6 +4,24 @@
 
 namespace keld {
 
+/// Parameters that many hits carry alike, such as every bullet rolled from one skill by one caster: made once, shared,
+/// and never changed afterwards. Reads as an empty bag when it holds none.
+class SharedParams {
+public:
+    SharedParams() = default;
+    explicit SharedParams(std::shared_ptr<const Bag> bag) : mBag(std::move(bag)) {}
+
+    operator const Bag&() const { return mBag ? *mBag : Empty(); }
+
+private:
+    static const Bag& Empty() {
+        static const Bag kEmpty;
+        return kEmpty;
+    }
+
+    std::shared_ptr<const Bag> mBag;
+};
+
 /// One hit on its way from the attacker's roll to the target.
 struct BattleHurtData {
     /// Null for damage over time.
@@ -13,7 +31,7 @@ struct BattleHurtData {
     AttackType mAttackType = AttackType::NONE;
     bool mPrintDamage = true;
     /// What a bullet needs to roll the hit again: "skillID", "AttackType", "damageRate" and "creater".
-    Bag param;
+    SharedParams param;
 
     /// Takes over everything but the print flag.
     void Clone(const BattleHurtData& source) {
@@ -21,8 +39,7 @@ struct BattleHurtData {
         *this = source;
         mPrintDamage = printDamage;
     }
-    /// The same without `param`, for a hit that is dealt at once and never rolled again: copying the bag would cost
-    /// a crowd's every hit several allocations.
+    /// The same without `param`, for a hit that is dealt at once and never rolled again.
     void CloneWithoutParam(const BattleHurtData& source) {
         mAttacker = source.mAttacker;
         mDamage = source.mDamage;

@@ -11,6 +11,20 @@ struct Static_Skill_t;
 /// The hero's normal attack.
 inline constexpr std::string_view kNormalAttackSkillId = "P111";
 
+/// What the bullets of a skill's last roll carry, and the bag that the roll read. The carried bag is kept only while a
+/// bullet holds it, so that a crowd of bullets in the air shares one instead of each building its own.
+struct BulletRolls {
+    std::weak_ptr<const Bag> carried;
+    /// The caster and damage rate that `carried` names.
+    const BattleUnitObjectData* caster = nullptr;
+    float rate = 0;
+    /// The skill and attack that both bags name, and whether `roll` holds the lightning bonus.
+    std::string skill;
+    AttackType attack = AttackType::NONE;
+    bool lightning = false;
+    Bag roll;
+};
+
 /// One skill of one unit: its level, cooldown and trigger, backed by the skill's data asset.
 class BattleSkillData : public std::enable_shared_from_this<BattleSkillData> {
 public:
@@ -75,6 +89,7 @@ public:
     bool mIsNeedCount = false;
     float mCountValue = 0;
     float mNeedMoveDis = 0;
+    BulletRolls mBulletRolls;
 
 private:
     void CopyAsset(const SkillDataObject& asset);

@@ -170,6 +170,8 @@ public:
     void UpdateAlwaysSkill();
     /// The skill's execution with this unit as its caster, not yet running; null when it has none.
     ExecutionPtr Cast(BattleSkillData& skill, std::shared_ptr<Bag> parameters);
+    /// The same with parameters of its own, moved into the execution's bag.
+    ExecutionPtr Cast(BattleSkillData& skill, Bag parameters);
     void CountSkillUse(const std::string& name) const;
 
     // Buffs and pushes (UnitBuffs.cpp).

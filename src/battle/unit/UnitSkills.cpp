@@ -85,13 +85,24 @@ std::string BattleUnitObjectData::GetSkillPropID() {
 }
 
 ExecutionPtr BattleUnitObjectData::Cast(BattleSkillData& skill, std::shared_ptr<Bag> parameters) {
-    const ExecutionPtr execution = skill.CreateExecution();
+    const ExecutionPtr execution = Cast(skill, Bag());
     if (!execution) {
         InvokeIn(*parameters, Param::FinishedCallBack);
         return nullptr;
     }
-    execution->mCreater = Self();
     execution->parameters = std::move(parameters);
+    return execution;
+}
+
+ExecutionPtr BattleUnitObjectData::Cast(BattleSkillData& skill, Bag parameters) {
+    const ExecutionPtr execution = skill.CreateExecution();
+    if (!execution) {
+        InvokeIn(parameters, Param::FinishedCallBack);
+        return nullptr;
+    }
+    execution->mCreater = Self();
+    // Into the bag that a new execution comes with, which nothing else holds yet.
+    *execution->parameters = std::move(parameters);
     return execution;
 }
 
@@ -102,7 +113,7 @@ ExecutionPtr BattleUnitObjectData::Use(const SkillPtr& skill, Bag parameters) {
         return nullptr;
     }
     skill->CoolDown();
-    return Cast(*skill, std::make_shared<Bag>(std::move(parameters)));
+    return Cast(*skill, std::move(parameters));
 }
 
 void BattleUnitObjectData::CountSkillUse(const std::string& name) const {

@@ -145,6 +145,38 @@ TEST_F(UnitSkills, TheDamageRateGrowsWithTheLevelAndTheEquipment) {
     EXPECT_EQ(rate(), 6) << "past the table its last row counts";
 }
 
+// A hit is rolled again from the rate and the caster of its bullet's throw, even while bullets of the same skill
+// thrown before it, at another rate or by another caster, are still in the air.
+TEST_F(UnitSkills, AHitRollsFromTheRateAndCasterOfItsOwnThrow) {
+    AddRows("Skill", "SkillID|SkillModel|SkillRatio|IsChapterPct", {"Growing|Trial|2|1"});
+    SetTable("ChapterSkill", "WaveID|SkillPct", {"1|0.5", "2|1"});
+    Define("SkillConfig_Common",
+           "mBehindShakeTime='0' mAfterShakeTime='0' mDefaultBulletRes=LOOK mIsStartWithCreater='true'",
+           "<mBullets><Item mStartSpeed='0'/></mBullets>");
+    // One skill thrown again and again, as a unit's skill is; an enemy on the hero deals its attack times the rate.
+    const SkillPtr skill = hero->CreateBattleSkillData("Growing");
+    const UnitPtr enemy = Dummy({});
+    Set(enemy, Stat::Attack, 100);
+    Set(hero, Stat::MaxHp, 10000);
+    Set(hero, Stat::Hp, 10000);
+    const auto throwBy = [&](const UnitPtr& caster) {
+        caster->StartAttack(skill, false, {});
+        const ExecutionPtr execution = caster->mCurActionList.back();
+        while (!execution->IsFinish()) execution->BattleUpdate(0);
+    };
+
+    throwBy(enemy);
+    controller.mCurLevelID = 1;
+    throwBy(enemy);
+    Step();
+    EXPECT_EQ(Lost(hero), 250 + 300) << "the second throw's rate";
+
+    throwBy(hero);
+    throwBy(enemy);
+    Step();
+    EXPECT_EQ(Lost(hero), 550 + 300) << "the enemy's throw after the hero's";
+}
+
 TEST_F(UnitSkills, AnAreaBlowHitsEachFoeThatComesInReachOnce) {
     const UnitPtr brute = Dummy({3, 0});
     Set(brute, Stat::Attack, 20);
