@@ -9,6 +9,7 @@
 #include "model/operations/Daily.h"
 #include "model/operations/Equipment.h"
 #include "model/operations/FundClaims.h"
+#include "model/operations/GmGrants.h"
 #include "model/operations/Goods.h"
 #include "model/operations/GuideProgress.h"
 #include "model/operations/Keeping.h"

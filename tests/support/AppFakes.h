@@ -50,8 +50,12 @@ struct RecordedRewards : ShowRewardComponent {
         ShowRewardEffectType type;
     };
 
-    void ShowRewardEffect(const std::string& propID, int64_t count, ShowRewardEffectType type, Vec3) override {
-        flights.push_back({propID, count, type});
+    /// Draws nothing from the game's random source, so that what a test draws does not hang on the effects it asks for.
+    RewardEffect PlanRewardEffect(const std::string& propID, int64_t count, ShowRewardEffectType type) override {
+        return {.propID = propID, .count = count, .type = type};
+    }
+    void ShowRewardEffect(const RewardEffect& effect) override {
+        flights.push_back({effect.propID, effect.count, effect.type});
     }
 
     std::vector<Flight> flights;

@@ -23,9 +23,7 @@ namespace {
 }  // namespace
 
 EngineTest::EngineTest()
-    : mListener([this](Severity severity, std::string_view text) {
-          if (severity == Severity::Error) mErrors.emplace_back(text);
-      }) {
+    : mListener([this](Severity, std::string_view text) { mErrors.emplace_back(text); }, Severity::Error) {
     if (!std::getenv("KELD_TEST_LOG")) MuteLog();
     WallClock::UseVirtual(kStartUnixMs);
     Restart();

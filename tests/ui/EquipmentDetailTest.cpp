@@ -46,6 +46,18 @@ TEST_F(EquipmentDetailTest, ABagPieceCanOnlyBeWornAndWearingItReplacesTheWeakerO
     EXPECT_TRUE(IsShown("Slot3/Frame/Level"));
 }
 
+TEST_F(EquipmentDetailTest, WearingAndTakingOffAreToldOnlyOnceTheChangeIsOnDisk) {
+    const int64_t wrench = Own("Wrench", "2");
+    for (const auto& [slotType, tip] : {std::pair{0, "Equip Successful!"}, std::pair{1, "Unequip Successful!"}}) {
+        OpenDetail(wrench, slotType);
+        ASSERT_TRUE(Tap("Equip")) << tip;
+        EXPECT_FALSE(Shows(tip)) << tip << " before the change was on disk";
+        RunFor(kSettle);
+        EXPECT_TRUE(Shows(tip)) << tip;
+        EXPECT_EQ(Slot(1).equipUid == wrench, slotType == 0) << tip;
+    }
+}
+
 TEST_F(EquipmentDetailTest, EnhancingAllStopsAtTheStagesLimitAndStagingUpLiftsIt) {
     const int64_t wrench = Own("Wrench", "2");
     Wear(wrench);

@@ -2,6 +2,8 @@
 #include "app/text/Translation.h"
 #include "config/EquipTables.h"
 #include "config/GeneralTables.h"
+#include "config/SkillTables.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "support/Found.h"
@@ -15,6 +17,13 @@ namespace {
 std::string SlotKey(int slot) { return std::string(Constant::KEY_USER_SAVE_DATA) + "Key_" + std::to_string(slot); }
 
 std::optional<DataModel> Stored(int slot) { return PlayerPrefsEx::GetObject<DataModel>(SlotKey(slot)); }
+
+/// How much of a prop the saved record holds once the writes on their way are made, as a kill would leave it.
+int64_t SavedAmount(const std::string& propID) {
+    DiskWriter::Finish();
+    const auto saved = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
+    return saved ? saved->mProps.Get(propID) : 0;
+}
 
 /// The hub's GM dialog and the debugger's cheat page, with the GM switch on.
 class GmToolsTest : public HubTest {
@@ -83,6 +92,65 @@ TEST_F(GmToolsTest, EachCellGrantsItsPropOrItsPieceAtTheQualityItShows) {
         const EquipRef& piece = User().mEquipInfoDic.begin()->second;
         EXPECT_EQ(piece->equipID, equipRows[i]->Id);
         EXPECT_EQ(piece->quality, quality);
+    }
+}
+
+TEST_F(GmToolsTest, EachButtonsGrantIsSavedAndShownOnlyOnceItIsOnDisk) {
+    User().IncompleteUnlockingSkill("IceSpike");
+    User().CompleteUnlockingSkill("IceSpike");
+    const std::string skillPieces = Found(StaticDataInterface::Skill().GetSkillData("IceSpike")).ConsumingPropID;
+    const int64_t piece = User().GetEquip(StaticDataInterface::Equip().All().front()->Id, "1")->equipUid;
+    const std::string gold = StaticDataInterface::Props().GetProps("Gold")->Id;
+    const auto goldCell = [this] {
+        const auto& rows = StaticDataInterface::Props().GetAllData();
+        const auto found = std::ranges::find(rows, std::string("Gold"), [](const auto* row) { return row->Id; });
+        return Cells("Tools/Content/PropCells").at(found - rows.begin());
+    };
+    const std::string carTip = ReplaceAll(StringExtensions::GetTranslation("GM_ADD{0}"), "{0}", "100000");
+    const struct {
+        const char* button;
+        std::function<void()> open, press;
+        std::string propID;
+        int64_t count;
+        /// Whether the grant is shown; empty when it shows nothing of its own.
+        std::function<bool()> isShown;
+    } cases[] = {
+        {"the currency bar's diamond",
+         [this] { EnterHub(); },
+         [] { CallUpwards(Found(World::Find("CurrencyBar")), "GMButtonClick", std::string("diamond")); },
+         "Diamond",
+         10000,
+         {}},
+        {"a prop cell of the GM dialog", [this] { Open(Constant::GMPropsListDialog); },
+         [&] { CallUpwards(*goldCell(), "GMButtonClick", std::string("addProps")); }, gold, GMPropWidget::kGrantedProps,
+         [] { return IsOpen(Constant::ShowRewardDialog); }},
+        {"a skill's detail",
+         [this] {
+             Open(Constant::SkillMsgDialog, {{"skillID", "IceSpike"}});
+         },
+         [this] { EXPECT_TRUE(Tap("GmPieces")); }, skillPieces, 1000, [] { return Shows("GM get 1000 prop"); }},
+        {"the garage", [this] { Open(Constant::CarListDialog); }, [this] { EXPECT_TRUE(Tap("GmParts")); },
+         Constant::Car_ID, 100000, [&] { return Shows(carTip); }},
+        {"a piece's detail",
+         [&] {
+             Open(Constant::EqInfoDialog, {{"uid", piece}, {"slotType", 0}});
+         },
+         [this] { EXPECT_TRUE(Tap("GmStones")); },
+         Constant::EquipStrength_ID,
+         10'000'000,
+         {}},
+    };
+    for (const auto& grant : cases) {
+        Dialogs().DestroyAllDialog();
+        grant.open();
+        const int64_t held = Held(grant.propID);
+        // Looked at before the frame after the press, which is when the disk has written it.
+        grant.press();
+        EXPECT_EQ(Held(grant.propID), held + grant.count) << grant.button;
+        EXPECT_FALSE(grant.isShown && grant.isShown()) << grant.button << ": shown before it was on disk";
+        EXPECT_EQ(SavedAmount(grant.propID), held + grant.count) << grant.button << ": not saved";
+        Frames(2);
+        EXPECT_TRUE(!grant.isShown || grant.isShown()) << grant.button;
     }
 }
 
@@ -186,6 +254,22 @@ TEST_F(CheatPageTest, PropToolsSetExactAmountsAndIgnoreOtherText) {
         Enter(gold, text);
         EXPECT_EQ(Held("Gold"), expected) << text;
     }
+}
+
+TEST_F(CheatPageTest, AnAmountSetAndAPieceAddedAreSaved) {
+    const std::string gold =
+        "Update [" + StringExtensions::GetTranslation(StaticDataInterface::Props().GetProps("Gold")->Name) + "]:";
+    Enter(gold, "250");
+    EXPECT_EQ(SavedAmount("Gold"), 250);
+
+    const auto* row = StaticDataInterface::Equip().GetAllEquipData().front();
+    const size_t pieces = User().mEquipInfoDic.Size();
+    Click(fmt::format("{0} add {1}", StringExtensions::GetTranslation(row->Name), 1));
+    ASSERT_EQ(User().mEquipInfoDic.Size(), pieces + 1);
+    DiskWriter::Finish();
+    const auto saved = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->mEquipInfoDic.Size(), pieces + 1);
 }
 
 TEST_F(CheatPageTest, PreviousLevelStopsAtTheFirstChapterAndSkipLevelPassesOne) {

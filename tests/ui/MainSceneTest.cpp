@@ -1,7 +1,12 @@
+#include "app/core/ConstantGoods.h"
+#include "app/util/RandomHelper.h"
+#include "app/widgets/ShowRewardComponent.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/core/Random.h"
 #include "engine/platform/DiskWriter.h"
 #include "engine/scene/Event.h"
 #include "model/operations/Daily.h"
+#include "model/operations/GmGrants.h"
 #include "support/Found.h"
 #include "ui/HubTest.h"
 
@@ -180,6 +185,25 @@ TEST_F(MainSceneTest, TheCurrencyBarShowsAGrantOnlyOnceItIsOnDisk) {
     DiskWriter::Finish();
     EXPECT_EQ(shownAtAnswer, "500") << "the bar is up to date when the answer comes";
     EXPECT_EQ(TextOf("CurrencyBar/Gold"), "500");
+}
+
+TEST_F(MainSceneTest, AGrantsCoinsFlyWithItsAnswerOnCoursesDrawnWhenItWasGranted) {
+    EnterHub();
+    const auto coinsShown = [] {
+        return std::ranges::count_if(VisibleUi(),
+                                     [](const VisibleNode& shown) { return shown.node->Name() == "FlyingGold"; });
+    };
+    constexpr int kSeed = 7;
+    SeedGameRandom(kSeed);
+    ShowRewardComponent::Instance()->PlanRewardEffect(Constant::Gold_ID, 500, ShowRewardEffectType::Fly);
+    const int drawnNext = RandomHelper::RandomRange(0, 1'000'000);
+
+    SeedGameRandom(kSeed);
+    ApiHelper::GmGrantProps(Constant::Gold_ID, 500);
+    EXPECT_EQ(RandomHelper::RandomRange(0, 1'000'000), drawnNext) << "the game draws differently after a grant";
+    EXPECT_EQ(coinsShown(), 0) << "the coins flew before the gold was on disk";
+    Frames(2);
+    EXPECT_EQ(coinsShown(), 10);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <utility>
 
 #include "engine/render/PageFile.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kBackdropArea = 640 * 640;
+/// A picture of at least this many pixels is packed on a page of its own, which a screen loads only while it shows
+/// the picture: on a shared page it cost every screen that showed one of its neighbours the most. A fight drew a
+/// tenth of the shared pages that it held, most of the rest being other skills' effects, other cars and other
+/// dialogs' cards.
+constexpr int kOwnPageArea = 128 * 256;
 constexpr int kSilhouetteArea = 512 * 512;
 constexpr int kAlignment = 1 << kMipLevels;
 /// The shelf widths tried for a group that fits on one page.
@@ -111,6 +117,19 @@ void PackGroup(Group group, std::vector<PageLayout>& pages) {
     while (!group.empty()) pages.push_back(FillPage(group));
 }
 
+/// Packs the group's big pictures each on a page of its own and the rest together.
+void PackApart(const Group& group, std::vector<PageLayout>& pages) {
+    Group rest;
+    for (const SourcePicture* picture : group) {
+        if (picture->pixelWidth * picture->pixelHeight >= kOwnPageArea) {
+            PackGroup({picture}, pages);
+        } else {
+            rest.push_back(picture);
+        }
+    }
+    if (!rest.empty()) PackGroup(std::move(rest), pages);
+}
+
 PageLayout BackdropPage(const SourcePicture& picture) {
     const PixelRect rect{kMargin, kWhiteSquare + kMargin, picture.pixelWidth, picture.pixelHeight};
     return {Padded(rect.width), kWhiteSquare + Padded(rect.height), true, {{&picture, rect}}};
@@ -124,6 +143,15 @@ std::string Folders(const SourcePicture& picture, int depth) {
     return folder.substr(0, end - 1);
 }
 
+/// The variant that a picture named as one of several numbered variants' parts belongs to, after a space ("car1" for
+/// "car1_body"), or nothing.
+std::string VariantOf(const SourcePicture& picture) {
+    static const std::regex kVariantPart("([A-Za-z]+[0-9]+)_[^/]+");
+    const std::string name = picture.path.substr(picture.path.rfind('/') + 1);
+    std::smatch match;
+    return std::regex_match(name, match, kVariantPart) ? " " + match[1].str() : "";
+}
+
 /// An atlas that fills more than half a page is packed by its subfolders, each on pages of its own, so that a screen
 /// that shows a wall's bricks does not load the shop's icons beside them, nor a fight every enemy's pictures.
 void PackAtlas(const Group& atlas, std::vector<PageLayout>& pages) {
@@ -131,13 +159,10 @@ void PackAtlas(const Group& atlas, std::vector<PageLayout>& pages) {
     PackGroup(atlas, whole);
     int64_t area = 0;
     for (const PageLayout& page : whole) area += Area(page);
-    if (whole.size() == 1 && 2 * area <= int64_t{kPageSide} * kPageSide) {
-        pages.push_back(std::move(whole.front()));
-        return;
-    }
+    if (whole.size() == 1 && 2 * area <= int64_t{kPageSide} * kPageSide) return PackApart(atlas, pages);
     std::map<std::string, Group> parts;
     for (const SourcePicture* picture : atlas) parts[Folders(*picture, 3)].push_back(picture);
-    for (const auto& [name, part] : parts) PackGroup(part, pages);
+    for (const auto& [name, part] : parts) PackApart(part, pages);
 }
 
 }  // namespace
@@ -154,7 +179,8 @@ std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures,
             continue;
         }
         const auto part = parts.find(picture.path);
-        atlases[Folders(picture, 2) + (part == parts.end() ? "" : " " + part->second)].push_back(&picture);
+        atlases[Folders(picture, 2) + (part == parts.end() ? "" : " " + part->second) + VariantOf(picture)].push_back(
+            &picture);
     }
     for (const auto& [name, atlas] : atlases) PackAtlas(atlas, pages);
     return pages;

@@ -31,7 +31,8 @@ struct PageLayout {
 
 /// Lays pictures out on pages, each atlas (the pictures that share their first two folders) on pages of its own, and
 /// an atlas that fills more than half a page by its subfolders. The pictures named in `parts` (asset paths without
-/// extension) are packed apart from the rest of their atlas, with those of the same part.
+/// extension) are packed apart from the rest of their atlas, with those of the same part, and so are the parts of each
+/// numbered variant ("car1_body", "car1_wheel"). A picture of 32,768 pixels or more has a page of its own.
 std::vector<PageLayout> PackPages(const std::vector<SourcePicture>& pictures,
                                   const std::map<std::string, std::string>& parts = {});
 

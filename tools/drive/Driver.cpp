@@ -25,7 +25,7 @@ Driver::Driver(GameOptions options, std::ostream& out)
     : mOptions(std::move(options)),
       mOut(out),
       mRandom(~mOptions.seed),
-      mListener([this](Severity severity, std::string_view text) { Hear(severity, text); }) {
+      mListener([this](Severity severity, std::string_view text) { Hear(severity, text); }, Severity::Error) {
     if (mOptions.dataFolder.empty()) mOptions.dataFolder = mTemporary.Path();
     WallClock::UseVirtual(kStartUnixMs);
     StartGame();

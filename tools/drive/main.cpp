@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
     }
 
     // The driver prints the log itself, whatever the game's settings say.
-    const keld::LogListener printer([=](keld::Severity severity, std::string_view text) {
-        if (severity >= least) std::cerr << "log: " << text << '\n';
-    });
+    const keld::LogListener printer([](keld::Severity, std::string_view text) { std::cerr << "log: " << text << '\n'; },
+                                    least);
     keld::MuteLog();
     try {
         Drive(options, scriptName);

@@ -77,7 +77,8 @@ void AudioManager::CheckBgMusic() {
 }
 
 AudioManager::Voices& AudioManager::VoicesOf(const std::string& path) {
-    Voices& voices = mSources[path];
+    if (!mLastSound || mLastSound->first != path) mLastSound = &*mSources.try_emplace(path).first;
+    Voices& voices = mLastSound->second;
     if (std::erase_if(voices.ring, [](const Ref<AudioSource>& source) { return !source; }) > 0) voices.oldest = 0;
     return voices;
 }

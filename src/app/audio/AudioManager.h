@@ -66,8 +66,10 @@ private:
     /// Makes a source for the sound once its clip is there; it starts as the newest.
     void AddSource(const std::string& path, float volume);
 
-    /// The copies of each sound, by its path.
+    /// The copies of each sound, by its path. None is ever removed, so an entry stays where it is.
     std::unordered_map<std::string, Voices> mSources;
+    /// The entry last asked for: a burst of one sound, such as a volley's throws, asks for it again and again.
+    std::unordered_map<std::string, Voices>::value_type* mLastSound = nullptr;
     std::string mCurBgmPath;
     bool mBgmEnable = true;
 };

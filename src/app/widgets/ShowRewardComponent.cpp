@@ -27,6 +27,25 @@ constexpr Color kFallingColor = Color::Hex(0xD96440);
 
 float Scatter(int from, int to) { return static_cast<float>(RandomHelper::RandomRange(from, to)); }
 
+/// Coins burst out around their picture and are tossed to either side.
+std::vector<FlightCourse> DrawCoinCourses(int64_t count) {
+    std::vector<FlightCourse> courses(ShowRewardComponent::GetShowCount(count));
+    for (FlightCourse& course : courses) {
+        course.offset = {Scatter(-30, 30), Scatter(-100, 100)};
+        course.reach = Scatter(50, 200);
+        course.isLeft = RandomHelper::RandomRange(0, 2) != 0;
+        course.fall = Scatter(-30, 30);
+    }
+    return courses;
+}
+
+/// Icons appear around their picture and fly straight.
+std::vector<FlightCourse> DrawIconCourses(int64_t count) {
+    std::vector<FlightCourse> courses(ShowRewardComponent::GetShowCount(count));
+    for (FlightCourse& course : courses) course.offset = {Scatter(-100, 100), Scatter(-100, 100)};
+    return courses;
+}
+
 Node& ShowCopy(const Node& model, Node* parent, Vec2 position, float scale) {
     Node& copy = Clone(model, parent);
     copy.SetXY(position);
@@ -56,9 +75,28 @@ void ShowRewardComponent::Describe(Fields& fields) {
 
 void ShowRewardComponent::ShowRewardEffect(const std::string& propID, int64_t count, ShowRewardEffectType effectType,
                                            Vec3) {
-    if (effectType != ShowRewardEffectType::Fly) return;
-    if (propID == Constant::Gold_ID) ShowGoldGet(count);
-    if (propID == Constant::Diamond_ID) ShowDiamondGet(count);
+    ShowRewardEffect(PlanRewardEffect(propID, count, effectType));
+}
+
+RewardEffect ShowRewardComponent::PlanRewardEffect(const std::string& propID, int64_t count,
+                                                   ShowRewardEffectType effectType) {
+    RewardEffect effect{.propID = propID, .count = count, .type = effectType};
+    if (effectType != ShowRewardEffectType::Fly) return effect;
+    if (propID == Constant::Gold_ID) effect.courses = DrawCoinCourses(count);
+    if (propID == Constant::Diamond_ID) effect.courses = DrawIconCourses(count);
+    return effect;
+}
+
+void ShowRewardComponent::ShowRewardEffect(const RewardEffect& effect) {
+    if (effect.type != ShowRewardEffectType::Fly) return;
+    if (effect.propID == Constant::Gold_ID) {
+        ShowGetGoldTrain(mGoldImage->XY(), 1, effect.courses);
+        AudioManager::Instance()->PlaySound("Sound/GetGold.mp3");
+    }
+    if (effect.propID == Constant::Diamond_ID) {
+        ShowGet(*mDiamondImage, mDiamondDefaultEndPosition->XY(), effect.courses);
+        AudioManager::Instance()->PlaySound("Sound/GetDiamond.mp3");
+    }
 }
 
 int64_t ShowRewardComponent::GetShowCount(int64_t count) {
@@ -68,13 +106,11 @@ int64_t ShowRewardComponent::GetShowCount(int64_t count) {
 }
 
 void ShowRewardComponent::ShowGoldGet(int64_t count) {
-    ShowGetGoldTrain(mGoldImage->XY(), 1, count);
-    AudioManager::Instance()->PlaySound("Sound/GetGold.mp3");
+    ShowRewardEffect(PlanRewardEffect(Constant::Gold_ID, count, ShowRewardEffectType::Fly));
 }
 
 void ShowRewardComponent::ShowDiamondGet(int64_t count) {
-    ShowGet(*mDiamondImage, mDiamondDefaultEndPosition->XY(), count);
-    AudioManager::Instance()->PlaySound("Sound/GetDiamond.mp3");
+    ShowRewardEffect(PlanRewardEffect(Constant::Diamond_ID, count, ShowRewardEffectType::Fly));
 }
 
 void ShowRewardComponent::ShowWoodGet(int64_t count) {
@@ -88,17 +124,22 @@ void ShowRewardComponent::ShowFoodGet(int64_t count) {
 }
 
 void ShowRewardComponent::ShowGetGoldTrain(Vec2 start, float offsetRate, int64_t count) {
-    for (int index = 0; index < GetShowCount(count); ++index) {
-        const Vec2 offset{Scatter(-30, 30), Scatter(-100, 100)};
-        FlyCoin(ShowCopy(*mGoldImage, &GetNode(), start + offset, kCoinBurstScale), index, offsetRate);
+    ShowGetGoldTrain(start, offsetRate, DrawCoinCourses(count));
+}
+
+void ShowRewardComponent::ShowGetGoldTrain(Vec2 start, float offsetRate, const std::vector<FlightCourse>& courses) {
+    for (size_t index = 0; index < courses.size(); ++index) {
+        const FlightCourse& course = courses[index];
+        FlyCoin(ShowCopy(*mGoldImage, &GetNode(), start + course.offset, kCoinBurstScale), static_cast<int>(index),
+                offsetRate, course);
     }
 }
 
-void ShowRewardComponent::FlyCoin(Node& coin, int index, float offsetRate) {
+void ShowRewardComponent::FlyCoin(Node& coin, int index, float offsetRate, const FlightCourse& course) {
     // First it is tossed up and to one side, and falls.
-    const float reach = Scatter(50, 200) * offsetRate;
-    const float sideways = RandomHelper::RandomRange(0, 2) != 0 ? -reach : reach;
-    const float fall = (Scatter(-30, 30) - 200) * offsetRate;
+    const float reach = course.reach * offsetRate;
+    const float sideways = course.isLeft ? -reach : reach;
+    const float fall = (course.fall - 200) * offsetRate;
     Sequence(coin)
         .Append(Tweens::Move(coin, coin.XY() + Vec2(sideways / 2, -0.8f * fall), 0.4f).SetEase(Ease::OutQuad))
         .Append(Tweens::Move(coin, coin.XY() + Vec2(sideways, fall), 0.5f).SetEase(Ease::InSine))
@@ -116,9 +157,13 @@ void ShowRewardComponent::FlyCoin(Node& coin, int index, float offsetRate) {
 }
 
 void ShowRewardComponent::ShowGet(Node& icon, Vec2 end, int64_t count, std::optional<Vec2> start) {
-    for (int index = 0; index < GetShowCount(count); ++index) {
-        const Vec2 offset{Scatter(-100, 100), Scatter(-100, 100)};
-        FlyIcon(icon, start.value_or(icon.XY()) + offset, end, kIconStagger * index);
+    ShowGet(icon, end, DrawIconCourses(count), start);
+}
+
+void ShowRewardComponent::ShowGet(Node& icon, Vec2 end, const std::vector<FlightCourse>& courses,
+                                  std::optional<Vec2> start) {
+    for (size_t index = 0; index < courses.size(); ++index) {
+        FlyIcon(icon, start.value_or(icon.XY()) + courses[index].offset, end, kIconStagger * static_cast<float>(index));
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/core/CustomBehaviour.h"
 
 namespace keld {
@@ -8,13 +12,35 @@ class Label;
 
 enum class ShowRewardEffectType { None, Fly, Slip };
 
+/// Where one coin or icon of a reward effect starts, beside its picture, and how it is tossed before it flies.
+struct FlightCourse {
+    Vec2 offset;
+    float reach = 0;
+    bool isLeft = false;
+    float fall = 0;
+};
+
+/// A reward effect as it was asked for, its courses drawn from the game's random source then. An effect may start
+/// later, once what it shows is kept; drawn when it is asked for, it leaves the random source as it would be had the
+/// effect started at once.
+struct RewardEffect {
+    std::string propID;
+    int64_t count = 0;
+    ShowRewardEffectType type = ShowRewardEffectType::None;
+    std::vector<FlightCourse> courses;
+};
+
 /// The reward effects above all screens: coins and gems that fly to their counters, and the fight-power badge.
 /// It outlives scenes, so `Instance()` is there whenever something is granted.
 class ShowRewardComponent : public SceneSingleton<ShowRewardComponent, CustomBehaviour> {
 public:
-    /// Only `Fly` shows anything, and only for gold and diamonds. Virtual so that tests of the rules can listen.
-    virtual void ShowRewardEffect(const std::string& propID, int64_t count, ShowRewardEffectType effectType,
-                                  Vec3 position = {});
+    /// Only `Fly` shows anything, and only for gold and diamonds.
+    void ShowRewardEffect(const std::string& propID, int64_t count, ShowRewardEffectType effectType,
+                          Vec3 position = {});
+    /// Draws the courses of an effect, to be shown now or later. Virtual, as is the next, so that tests of the rules
+    /// can listen.
+    virtual RewardEffect PlanRewardEffect(const std::string& propID, int64_t count, ShowRewardEffectType effectType);
+    virtual void ShowRewardEffect(const RewardEffect& effect);
 
     void ShowGoldGet(int64_t count);
     void ShowDiamondGet(int64_t count);
@@ -36,7 +62,9 @@ public:
     std::function<std::string(int64_t)> mFormatNumber = [](int64_t number) { return std::to_string(number); };
 
 private:
-    void FlyCoin(Node& coin, int index, float offsetRate);
+    void ShowGetGoldTrain(Vec2 start, float offsetRate, const std::vector<FlightCourse>& courses);
+    void ShowGet(Node& icon, Vec2 end, const std::vector<FlightCourse>& courses, std::optional<Vec2> start = {});
+    void FlyCoin(Node& coin, int index, float offsetRate, const FlightCourse& course);
     Routine FlyIcon(Ref<Node> icon, Vec2 start, Vec2 end, float delay);
     void CountFightPower(float from, float to);
     Node& Badge() const { return *mFightPowerUpFlag->Parent(); }

@@ -69,13 +69,13 @@ std::shared_ptr<keld::SkillDataObject> SkillExecution::mSkillData() const {
 void SkillExecution::Awake(InitValue initData) {
     ExecutionEntity::Awake(std::move(initData));
     const auto data = mSkillData();
-    keld::LogDebug("创建技能执行器:{}", data ? data->Name : "");
+    keld::LogDebug("创建技能执行器:{}", data ? std::string_view(data->Name) : std::string_view());
 }
 
 void SkillExecution::OnDestroy() {
     ExecutionEntity::OnDestroy();
     const auto data = mSkillData();
-    keld::LogDebug("销毁技能执行器:{}", data ? data->Name : "");
+    keld::LogDebug("销毁技能执行器:{}", data ? std::string_view(data->Name) : std::string_view());
 }
 
 keld::Vec3 SkillExecution::EffectPosition() const {

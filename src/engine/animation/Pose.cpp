@@ -74,7 +74,7 @@ void CollectMatches(const Node& parent, std::string_view pattern, std::vector<No
 
 }  // namespace
 
-void Pose::Begin(Node& root, const AnimationClip* clip) {
+void Pose::Begin(Node& root, const AnimationClip* clip, bool blends) {
     auto binding = std::ranges::find(mBindings, clip, &Binding::clip);
     if (binding == mBindings.end()) {
         const auto first = static_cast<uint32_t>(mLists.Links().size());
@@ -83,6 +83,7 @@ void Pose::Begin(Node& root, const AnimationClip* clip) {
     }
     mFirstLink = binding->firstLink;
     mEndLink = binding->endLink;
+    if (!blends) return;
     for (Channel& channel : mLists.Channels()) {
         // A wheel that has gone round blends on by the short way.
         channel.from = channel.property == Rotation ? DeltaAngle(0, channel.shown) : channel.shown;

@@ -15,8 +15,9 @@ namespace keld {
 /// Joins the tracks of a rig's clips to its nodes, and writes their values on top of the rest pose.
 class Pose {
 public:
-    /// Changes to `clip` (null: the rest pose). What is shown now is what `Show` blends from.
-    void Begin(Node& root, const AnimationClip* clip);
+    /// Changes to `clip` (null: the rest pose). What is shown now is what `Show` blends from, if it `blends`;
+    /// otherwise `Show` is asked for a blend of 1 until the next change.
+    void Begin(Node& root, const AnimationClip* clip, bool blends);
     /// `progress` through the clip and `blend` into it both run from 0 to 1.
     void Show(float progress, float blend);
 

@@ -31,10 +31,17 @@ void Rig::OnFieldsRead() {
     mLibraries.clear();
     for (const std::string& path : mLibraryPaths) mLibraries.push_back(ClipSet::Load(path, {}));
     if (!mStart.empty() && !HasClip(mStart)) throw DataError({}, "no clip \"" + mStart + "\" to start with");
+    mStartClip = {};
+    mTriggered = {};
 }
 
 const AnimationClip* Rig::FindClip(std::string_view name) const {
     return FirstClip(mOwnClips, mLibraries, [name](const AnimationClip& clip) { return clip.name == name; });
+}
+
+const AnimationClip* Rig::FindRemembered(Remembered& memo, std::string_view name) const {
+    if (!memo.known || memo.name != name) memo = {.name = std::string(name), .clip = FindClip(name), .known = true};
+    return memo.clip;
 }
 
 const AnimationClip* Rig::FindOrWarn(std::string_view name) const {
@@ -90,7 +97,7 @@ void Rig::Clear() {
     mEnded = true;
     mMoving = false;
     ++mBegun;
-    mPose.Begin(GetNode(), nullptr);
+    mPose.Begin(GetNode(), nullptr, false);
     mPose.Show(0, 1);
 }
 
@@ -100,7 +107,10 @@ void Rig::PlayState(std::string_view name) {
 }
 
 void Rig::SetTrigger(std::string_view name) {
-    if (HasClip(name) && !(mNow.clip && mNow.clip->hold)) PlayState(name);
+    const AnimationClip* clip = FindRemembered(mTriggered, name);
+    if (!clip || (mNow.clip && mNow.clip->hold)) return;
+    mQueue.clear();
+    EnterState(clip);
 }
 
 void Rig::SetBool(std::string_view flag, bool on) {
@@ -117,7 +127,20 @@ void Rig::SetBool(std::string_view flag, bool on) {
 
 void Rig::EnterState(const AnimationClip* clip) { Begin({.clip = clip, .loop = clip && clip->loop, .isState = true}); }
 
+bool Rig::BegunAlready(const Playing& playing) const {
+    // The pose then blends from what its first show wrote, which is what it blended from (an angle's short way
+    // is the angle itself once it lies within half a turn), and shows the clip's start again: it writes nothing.
+    return playing.clip && playing.clip == mNow.clip && playing.isState == mNow.isState && playing.loop == mNow.loop &&
+           !playing.onComplete && !mOnComplete && mTime == 0 && !mEnded &&
+           mBlendTime == (IsRunning() ? playing.clip->blend : 0);
+}
+
 void Rig::Begin(Playing playing) {
+    if (BegunAlready(playing)) {
+        mChosenWhileHidden = !IsRunning();
+        ++mBegun;
+        return;
+    }
     // Only a pose that is on show and in motion is worth blending from.
     const bool blends = mNow.clip && !mEnded && IsRunning();
     mBlendTime = !blends ? 0 : playing.clip ? playing.clip->blend : AnimationClip::kDefaultBlend;
@@ -127,7 +150,7 @@ void Rig::Begin(Playing playing) {
     mEnded = false;
     mChosenWhileHidden = !IsRunning();
     ++mBegun;
-    mPose.Begin(GetNode(), mNow.clip);
+    mPose.Begin(GetNode(), mNow.clip, blends);
     ShowPose();
 }
 
@@ -135,7 +158,7 @@ void Rig::OnEnable() {
     if (std::exchange(mChosenWhileHidden, false) || mStart.empty()) return;
     mFlags.clear();
     Clear();
-    PlayState(mStart);
+    EnterState(FindRemembered(mStartClip, mStart));
 }
 
 void Rig::ShowPose() {

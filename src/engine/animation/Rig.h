@@ -69,13 +69,25 @@ private:
         const AnimationClip* clip = nullptr;
     };
 
+    /// A clip found by its name, kept with the name so that asking again compares the name only.
+    struct Remembered {
+        std::string name;
+        const AnimationClip* clip = nullptr;
+        bool known = false;
+    };
+
     void OnEnable() override;
     void OnLateUpdate() override;
 
     const AnimationClip* FindClip(std::string_view name) const;
+    /// `FindClip`, answered from `memo` when it was asked the same name last.
+    const AnimationClip* FindRemembered(Remembered& memo, std::string_view name) const;
     const AnimationClip* FindOrWarn(std::string_view name) const;
     const AnimationClip* RestingClip() const;
     void Begin(Playing playing);
+    /// Whether beginning `playing` now would change nothing but the count of clips begun: the same state, begun
+    /// and not moved on since, so its pose and its blend are already what beginning it again would give.
+    bool BegunAlready(const Playing& playing) const;
     void EnterState(const AnimationClip* clip);
     void ShowPose();
     void Finish();
@@ -104,6 +116,8 @@ private:
     std::string mStart;
     std::vector<Playing> mQueue;
     std::vector<std::string> mFlags;
+    /// The start clip, and the clip last triggered; both change only when the fields are read.
+    Remembered mStartClip, mTriggered;
 
 public:
     /// Runs whenever a clip ends, after that clip's own callback, with the clip's name.

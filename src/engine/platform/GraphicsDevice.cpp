@@ -29,8 +29,10 @@ constexpr double kSceneSettling = 1;
 constexpr float kSmallWindowScale = 0.62f;
 /// The rows of a page that are unpacked at a time.
 constexpr int kStripRows = 32;
-/// In bytes. A software driver keeps its textures on the heap, which gives back only what it has mapped singly.
-constexpr int kSmallestMappedBlock = 1 << 20;
+/// In bytes. A software driver keeps its textures on the heap, which gives back only what it has mapped singly. The
+/// page of a big picture is larger than this; left in the heap, such pages kept it fragmented once they were dropped
+/// (9 MB at the peak of ten chapters at 1920). What the drawing of a frame allocates stays below it.
+constexpr int kSmallestMappedBlock = 128 << 10;
 /// In bytes. Setting the mapped blocks' size fixes the free memory that the heap keeps at its top at a default of
 /// 128 kB. A software rasteriser frees what it sorted into the screen's tiles after each frame, 0.4 to 0.6 MB for
 /// 1,000 sprites: given back whenever it lay at the top, it was faulted in again in the next frame, a page at a time.
@@ -348,12 +350,13 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
 bool GraphicsDevice::UploadFile(SDL_Texture* texture, const std::string& file, int width, int height, bool& isOpaque) {
     PageReader reader(file);
     if (reader.Width() != width || reader.Height() != height) return false;
-    Bitmap strip;
+    // One strip for the whole page: one as wide as a page is mapped singly, and so would be faulted in anew each time.
+    std::vector<uint32_t> strip(static_cast<size_t>(width) * std::min(kStripRows, height));
     for (int top = 0; top < height; top += kStripRows) {
-        strip = Bitmap(width, std::min(kStripRows, height - top));
-        if (!reader.Read(strip.pixels)) return false;
-        isOpaque = isOpaque && std::ranges::all_of(strip.pixels, [](uint32_t pixel) { return pixel >= kOpaque; });
-        Upload(texture, strip.pixels, width, top);
+        const std::span<uint32_t> rows(strip.data(), static_cast<size_t>(width) * std::min(kStripRows, height - top));
+        if (!reader.Read(rows)) return false;
+        isOpaque = isOpaque && std::ranges::all_of(rows, [](uint32_t pixel) { return pixel >= kOpaque; });
+        Upload(texture, rows, width, top);
     }
     return true;
 }

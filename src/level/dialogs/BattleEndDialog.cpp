@@ -1,5 +1,7 @@
 #include "level/dialogs/BattleEndDialog.h"
 
+#include <memory>
+
 #include "app/audio/AudioManager.h"
 #include "app/core/ConstantDialogs.h"
 #include "app/core/ConstantFunctions.h"
@@ -18,6 +20,7 @@
 #include "level/dialogs/RewardPreview.h"
 #include "model/operations/Battle.h"
 #include "model/operations/Goods.h"
+#include "model/operations/Keeping.h"
 #include "model/record/UserModel.h"
 #include "model/rules/progress/Unlocks.h"
 #include "model/rules/rewards/Popups.h"
@@ -182,14 +185,19 @@ void BattleEndDialog::ButtonClick() {
 }
 
 void BattleEndDialog::ExtraAdCallBack(const GoodsList& preview) {
+    // The day's count and the reward go in one write, and the reward is shown once that is on disk, so that a kill
+    // can neither lose a reward that was shown nor leave the count without its reward.
     if (!TakeAdExtra()) return;
-    GoodsList granted;
-    for (const GoodsInfo& entry : GameFunction::GetCaluteGoodInfos(preview)) {
-        const GoodsList received =
-            ApiHelper::UpdateGoods(entry, ShowRewardEffectType::Fly, {}, PropPosType::exit_chapter_extra_reward);
-        granted.insert(granted.end(), received.begin(), received.end());
-    }
-    AddRewards(granted);
+    auto granted = std::make_shared<GoodsList>();
+    ApiHelper::KeepTogether(
+        [&] {
+            for (const GoodsInfo& entry : GameFunction::GetCaluteGoodInfos(preview)) {
+                const GoodsList received = ApiHelper::UpdateGoods(entry, ShowRewardEffectType::Fly, {},
+                                                                  PropPosType::exit_chapter_extra_reward);
+                granted->insert(granted->end(), received.begin(), received.end());
+            }
+        },
+        WhileAlive(this, [this, granted] { AddRewards(*granted); }));
 }
 
 bool BattleEndDialog::TakeAdExtra() {

@@ -50,9 +50,14 @@ void Report(const std::string& propID, int64_t count, const Origin& origin) {
     DataAnalyticsManager::PropChange(transaction, propID, count, origin.place, origin.subPlace);
 }
 
+/// A gain flies to its counter once it is on disk, as the counter shows it only then. Its course is drawn now, so that
+/// the game's random source moves on as it would if the gain flew at once.
 void Fly(const std::string& propID, int64_t count, const Origin& origin) {
-    if (auto* display = count > 0 ? ShowRewardComponent::Instance() : nullptr)
-        display->ShowRewardEffect(propID, count, origin.effect, origin.position);
+    auto* display = count > 0 ? ShowRewardComponent::Instance() : nullptr;
+    if (!display) return;
+    ShowOnceKept([effect = display->PlanRewardEffect(propID, count, origin.effect)] {
+        if (auto* shown = ShowRewardComponent::Instance()) shown->ShowRewardEffect(effect);
+    });
 }
 
 void CheckSkillUnlocks() {

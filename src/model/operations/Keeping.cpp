@@ -26,22 +26,22 @@ struct Keeping {
     int together = 0;
     /// Answers that wait for the disk. Taps are held back while there are any.
     int waiting = 0;
-    /// Refresh messages whose change is not yet on disk, in the order in which they were emitted.
-    std::vector<std::string> unsent;
-    /// Whether the next frame sends what no keeping has taken by then.
-    bool isSendPosted = false;
+    /// What shows a change that is not yet on disk, refresh messages and effects, in the order in which it was asked.
+    std::vector<std::function<void()>> unshown;
+    /// Whether the next frame shows what no keeping has taken by then.
+    bool isShowPosted = false;
 };
 
-void Send(const std::vector<std::string>& routes) {
-    for (const std::string& route : routes) MessageManager::Instance().EmitMessage(route);
+void Show(const std::vector<std::function<void()>>& shows) {
+    for (const std::function<void()>& show : shows) show();
 }
 
-/// What operations that did not keep their change emitted goes once the writes asked for until the next frame, their
-/// own saves among them, are on disk. Between frames no operation is halfway, so all that is held by then is theirs.
-void SendUnkeptOnceWritten() {
+/// What operations that did not keep their change asked to show goes once the writes asked for until the next frame,
+/// their own saves among them, are on disk. Between frames no operation is halfway, so all that is held is theirs.
+void ShowUnkeptOnceWritten() {
     Keeping& keeping = Global<Keeping>();
-    keeping.isSendPosted = false;
-    DiskWriter::AfterPending([routes = std::exchange(keeping.unsent, {})] { Send(routes); });
+    keeping.isShowPosted = false;
+    DiskWriter::AfterPending([shows = std::exchange(keeping.unshown, {})] { Show(shows); });
 }
 
 void HoldTaps() {
@@ -64,10 +64,10 @@ void KeepChange(std::function<void()> answer) {
     }
     UserModel::Instance().SaveData();
     const bool isAnswered = answer != nullptr;
-    if (!isAnswered && keeping.unsent.empty()) return;
-    // The screens hear of the change before the answer shows it.
-    auto announce = [routes = std::exchange(keeping.unsent, {}), answer = std::move(answer)] {
-        Send(routes);
+    if (!isAnswered && keeping.unshown.empty()) return;
+    // The screens hear of the change, and its effects start, before the answer shows it.
+    auto announce = [shows = std::exchange(keeping.unshown, {}), answer = std::move(answer)] {
+        Show(shows);
         if (answer) answer();
     };
     if (!DiskWriter::IsBusy()) return announce();
@@ -87,10 +87,14 @@ void KeepTogether(const std::function<void()>& operations, std::function<void()>
     KeepChange(std::move(then));
 }
 
-void Emit(const char* route) {
+void ShowOnceKept(std::function<void()> show) {
     Keeping& keeping = Global<Keeping>();
-    keeping.unsent.emplace_back(route);
-    if (!std::exchange(keeping.isSendPosted, true)) MainThread::Post(SendUnkeptOnceWritten);
+    keeping.unshown.push_back(std::move(show));
+    if (!std::exchange(keeping.isShowPosted, true)) MainThread::Post(ShowUnkeptOnceWritten);
+}
+
+void Emit(const char* route) {
+    ShowOnceKept([route = std::string(route)] { MessageManager::Instance().EmitMessage(route); });
 }
 
 }  // namespace keld::ApiHelper

@@ -13,4 +13,8 @@ void KeepTogether(const std::function<void()>& operations, std::function<void()>
 /// the change, or, when the caller keeps nothing itself, once the writes asked for by the next frame are made.
 void Emit(const char* route);
 
+/// Runs `show`, which shows a change (coins flying to their counter, say), once the change is on disk, in turn with
+/// the refresh messages: as `Emit` sends them.
+void ShowOnceKept(std::function<void()> show);
+
 }  // namespace keld::ApiHelper

@@ -131,6 +131,28 @@ TEST_F(RigTest, TriggersAndFlagsChooseTheState) {
     EXPECT_FLOAT_EQ(Found(Part("Body").Get<Graphic>()).Alpha(), 0.8f);
 }
 
+TEST_F(RigTest, ATriggerRestartsItsClipAndComingAgainInTheSameFrameChangesNothing) {
+    const Ref<Rig> once = Template::Parse(kFigure).Instantiate()->Get<Rig>();
+    const auto arm = [](const Rig& rig) { return Found(rig.GetNode().FindDeep("ArmLeft")).LocalRotation(); };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3; ++i) mRig->SetTrigger("Attack");
+        once->SetTrigger("Attack");
+        EXPECT_EQ(mRig->NormalizedTime(), 0);
+        for (int frame = 0; frame < 4; ++frame) {
+            Frames(1);
+            EXPECT_EQ(arm(*mRig), arm(*once)) << round << " " << frame;
+        }
+    }
+    EXPECT_GT(arm(*mRig), 10);
+
+    // Woken, a pooled rig shows its start clip's first frame, as a new one does.
+    mRig->GetNode().SetActive(false);
+    mRig->GetNode().SetActive(true);
+    const Ref<Rig> fresh = Template::Parse(kFigure).Instantiate()->Get<Rig>();
+    EXPECT_EQ(mRig->CurrentClip(), "Idle");
+    EXPECT_EQ(arm(*mRig), arm(*fresh));
+}
+
 TEST_F(RigTest, CompletionFollowsSpeedLoopsAndTheQueue) {
     std::string calls;
     mRig->Play("Attack", false, [&] { calls += "replaced "; });

@@ -111,29 +111,74 @@ std::string Square(int side) {
     return fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}'/></svg>", side);
 }
 
-// A fight that shows one family of a big atlas of enemies loads that family's page, not all of them.
+// A fight that shows one family of a big atlas of enemies loads that family's page, not all of them. Each picture is
+// small enough to share a page; together they fill more than half of one.
 TEST(ArtBuild, PacksAnAtlasOfMoreThanHalfAPageByItsSubfolders) {
     const ArtFolder folder;
-    for (const char* file : {"Imp/Body", "Imp/Arm", "Imp/Foot", "Imp/Wing", "Golem/Body", "Golem/Arm", "Golem/Foot"}) {
-        folder.Write(fmt::format("Common/Crowd/{}.svg", file), Square(600));
+    constexpr int kPartsOfEach = 30;
+    for (const char* family : {"Imp", "Golem"}) {
+        for (int i = 0; i < kPartsOfEach; ++i)
+            folder.Write(fmt::format("Common/Crowd/{}/Part{}.svg", family, i), Square(180));
     }
     ASSERT_EQ(folder.Build(), "");
     const BuiltPages page(folder);
     ASSERT_TRUE(page.IsRead());
-    ASSERT_NE(page("Common/Crowd/Imp/Body"), nullptr);
-    EXPECT_EQ(page("Common/Crowd/Imp/Body"), page("Common/Crowd/Imp/Wing"));
-    EXPECT_EQ(page("Common/Crowd/Golem/Body"), page("Common/Crowd/Golem/Foot"));
-    EXPECT_NE(page("Common/Crowd/Imp/Body"), page("Common/Crowd/Golem/Body"));
+    ASSERT_NE(page("Common/Crowd/Imp/Part0"), nullptr);
+    EXPECT_EQ(page("Common/Crowd/Imp/Part0"), page("Common/Crowd/Imp/Part29"));
+    EXPECT_EQ(page("Common/Crowd/Golem/Part0"), page("Common/Crowd/Golem/Part29"));
+    EXPECT_NE(page("Common/Crowd/Imp/Part0"), page("Common/Crowd/Golem/Part0"));
 }
 
-// On shelves as wide as a page, five tall cards and an emblem left two thirds of their page empty.
+// A screen that shows one big picture of an atlas loads its page alone, not the atlas's other big ones; a picture
+// just smaller than that shares its page with the small ones. A big picture's page is a shared one all the same, kept
+// at smaller sizes for a small window.
+TEST(ArtBuild, PacksEachBigPictureOnAPageOfItsOwn) {
+    const ArtFolder folder;
+    const auto write = [&](const char* name, int width, int height) {
+        folder.Write(fmt::format("Common/Effects/{}.svg", name),
+                     fmt::format("<svg viewBox='0 0 {0} {1}'><rect width='{0}' height='{1}'/></svg>", width, height));
+    };
+    write("Ring", 128, 256);
+    write("Blast", 300, 300);
+    write("Under", 127, 256);
+    write("Spark", 40, 40);
+    ASSERT_EQ(folder.Build(), "");
+    const BuiltPages page(folder);
+    ASSERT_NE(page("Common/Effects/Ring"), nullptr);
+    const std::array pages{page("Common/Effects/Ring"), page("Common/Effects/Blast"), page("Common/Effects/Spark")};
+    EXPECT_EQ(std::set(pages.begin(), pages.end()).size(), 3u);
+    EXPECT_EQ(page("Common/Effects/Under"), page("Common/Effects/Spark"));
+    EXPECT_TRUE(page("Common/Effects/Blast")->hasMipmaps);
+}
+
+// A screen shows one car: the parts of each numbered variant ("car1_body", "car1_wheel") lie on pages of their own,
+// apart from the pictures that all variants share. A number after the underscore names no variant.
+TEST(ArtBuild, PacksTheNumberedVariantsPartsApart) {
+    const ArtFolder folder;
+    for (const char* name : {"car1_body", "car1_wheel", "car2_body", "car2_wheel", "shadow", "tag_1", "tag_2"}) {
+        folder.Write(fmt::format("Common/Rides/{}.svg", name), Square(40));
+    }
+    ASSERT_EQ(folder.Build(), "");
+    const BuiltPages page(folder);
+    const auto at = [&](const char* name) { return page(std::string("Common/Rides/") + name); };
+    ASSERT_NE(at("car1_body"), nullptr);
+    EXPECT_EQ(at("car1_body"), at("car1_wheel"));
+    EXPECT_EQ(at("car2_body"), at("car2_wheel"));
+    EXPECT_EQ(at("shadow"), at("tag_1"));
+    EXPECT_EQ(at("shadow"), at("tag_2"));
+    const std::array parts{at("car1_body"), at("car2_body"), at("shadow")};
+    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 3u);
+}
+
+// On shelves as wide as a page, tall cards and an emblem left most of their last shelf empty.
 TEST(ArtBuild, PacksAGroupOnAPageThatItFillsMostly) {
     const ArtFolder folder;
-    for (int i = 0; i < 5; ++i) {
+    constexpr int kCards = 20;
+    for (int i = 0; i < kCards; ++i) {
         folder.Write(fmt::format("Dialog/Cards/card{}.svg", i),
-                     "<svg viewBox='0 0 300 600'><rect width='300' height='600'/></svg>");
+                     "<svg viewBox='0 0 100 300'><rect width='100' height='300'/></svg>");
     }
-    folder.Write("Dialog/Cards/emblem.svg", "<svg viewBox='0 0 400 280'><rect width='400' height='280'/></svg>");
+    folder.Write("Dialog/Cards/emblem.svg", "<svg viewBox='0 0 130 90'><rect width='130' height='90'/></svg>");
     ASSERT_EQ(folder.Build(), "");
     const BuiltPages page(folder);
     const Texture* cards = page("Dialog/Cards/card0");
@@ -142,31 +187,38 @@ TEST(ArtBuild, PacksAGroupOnAPageThatItFillsMostly) {
     const auto padded = [](int width, int height) {
         return (width + 8) * (height + 8) + (width / 2 + 8) * (height / 2 + 8);
     };
-    const int pictures = 5 * padded(300, 600) + padded(400, 280);
+    const int pictures = kCards * padded(100, 300) + padded(130, 90);
     EXPECT_LE(cards->width * cards->height, pictures * 14 / 10) << cards->width << " x " << cards->height;
 }
 
-// A level shows the props that the brick props table names, its rewards the items that the items table names, and the
-// hub the rest: each part lies on pages of its own, so that a level loads neither of the others.
+// A level shows the props that the brick props table names, a chapter's end the items that chapters pay (named by the
+// chapters' reward tables, their pictures by the items table), the hub the other items and the rest: each part lies on
+// pages of its own, so that a level loads none of the others and a chapter's end not the hub's items.
 TEST(ArtBuild, PacksThePropsPicturesByTheTableThatNamesThem) {
     const ArtFolder folder;
     folder.Write("CSV/BrickProp.csv",
                  "Brick props.\nId|SmallIcon|BigIcon\nid|small|big\n\nfire|prop_fire|brick_fire\n");
     folder.Write("CSV/Prop.csv",
                  "Items.\nId|Name|SmallIcon|BigIcon\nid|name|small|big\ngold|Gold|item_gold|item_gold\n"
-                 "fire|Fire|prop_fire|prop_fire\n");
+                 "gem|Gem|item_gem|item_gem\nkey|Key|item_key|item_key\nfire|Fire|prop_fire|prop_fire\n");
+    folder.Write("CSV/ChapterReward.csv",
+                 "Chapters.\nChapterID|FirstPassRewardIDs|HookGold\nid|ids|rate\n1|gold;fire|2\n");
+    folder.Write("CSV/ChapterLevelBox.csv", "Boxes.\nID|LevelRewardIDs\nid|ids\nBox_1|key\n");
     folder.Write("Common/ImageRes/PropIcons/Icons.svg", R"(<svg viewBox="0 0 40 40">
         <picture name="prop_fire"><rect width="40" height="40"/></picture>
         <picture name="brick_fire"><rect width="40" height="30"/></picture>
         <picture name="item_gold"><rect width="30" height="40"/></picture>
+        <picture name="item_key"><rect width="30" height="30"/></picture>
+        <picture name="item_gem"><rect width="30" height="20"/></picture>
         <picture name="stat_luck"><rect width="20" height="40"/></picture></svg>)");
     ASSERT_EQ(folder.Build(), "");
     const BuiltPages page(folder);
     const auto at = [&](const char* name) { return page(std::string("Common/ImageRes/PropIcons/") + name); };
     ASSERT_NE(at("prop_fire"), nullptr);
     EXPECT_EQ(at("prop_fire"), at("brick_fire"));
-    const std::array parts{at("prop_fire"), at("item_gold"), at("stat_luck")};
-    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 3u);
+    EXPECT_EQ(at("item_gold"), at("item_key"));
+    const std::array parts{at("prop_fire"), at("item_gold"), at("item_gem"), at("stat_luck")};
+    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 4u);
 }
 
 TEST(ArtBuild, RefusesAPropsTableWithoutAColumnOfPictures) {

@@ -4,6 +4,7 @@
 #include "app/dialog/BackKey.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
 #include "level/LevelTest.h"
@@ -109,6 +110,36 @@ TEST_F(EndDialogTest, TheExtraRewardReplacesTheDoubling) {
     EXPECT_EQ(Listed("Gold"), 50 + 22);
     EXPECT_EQ(Held("Gold") - gold, 50 + 22);
     EXPECT_EQ(mExits, 0);
+}
+
+TEST_F(EndDialogTest, TheExtraRewardIsShownOnlyOnceItIsOnDiskInOneWriteWithTheDaysCount) {
+    Remote().mRemoteConfigChapterReward.LevelExtraAdRewardDaliyMaxTimes = 1;
+    const int64_t gold = Held("Gold");
+    End(false, 5);
+    Tap("Claim");
+    ASSERT_TRUE(Opens(Constant::BattleEndExtraRewardDialog));
+    Ads().viewer.answer = std::nullopt;
+    Tap("Watch");
+    // The ad is watched to its end, and nothing has been written since.
+    ASSERT_TRUE(Ads().viewer.waiting);
+    std::exchange(Ads().viewer.waiting, nullptr)(true);
+    EXPECT_EQ(Held("Gold") - gold, 50 + 22);
+    EXPECT_EQ(Listed("Gold"), 50) << "shown before it was on disk";
+
+    DiskWriter::Finish();
+    EXPECT_EQ(Listed("Gold"), 50 + 22);
+    const auto record = [](const std::optional<DataModel>& version) {
+        EXPECT_TRUE(version);
+        return version.value_or(DataModel());
+    };
+    // A kill before the last write finds neither the reward nor the count, so the reward is neither lost nor paid
+    // twice.
+    const DataModel after = record(PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA));
+    EXPECT_EQ(after.mProps.Get("Gold"), gold + 50 + 22);
+    EXPECT_EQ(after.mMultRewardADCount, 1);
+    const DataModel before = record(PlayerPrefsEx::GetPreviousObject<DataModel>(Constant::KEY_USER_SAVE_DATA));
+    EXPECT_EQ(before.mProps.Get("Gold"), gold + 50);
+    EXPECT_EQ(before.mMultRewardADCount, 0);
 }
 
 /// One row of rewards or two, won or lost: the player finds the claim button where it was the last time.

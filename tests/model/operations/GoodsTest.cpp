@@ -31,6 +31,7 @@ TEST_F(GoodsTest, GainsAndPaymentsAreAnnouncedAndReported) {
     EXPECT_TRUE(ApiHelper::UpdateProps("Unheard", 5).empty());
     EXPECT_EQ(Held("Gold"), 20);
     EXPECT_EQ(Emitted(Constant::MSG_UPDATE_PROPS), 0) << "nothing keeps the changes: they are heard the next frame";
+    EXPECT_TRUE(Flown().empty()) << "nor does the gain fly before then";
     Frames(1);
     EXPECT_EQ(Emitted(Constant::MSG_UPDATE_PROPS), 3);
     Frames(1);

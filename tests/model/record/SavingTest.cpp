@@ -4,6 +4,7 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "model/operations/Battle.h"
+#include "model/operations/Daily.h"
 #include "model/operations/Keeping.h"
 #include "model/operations/Manor.h"
 #include "model/rules/common/TimeTexts.h"
@@ -43,6 +44,13 @@ protected:
     }
 
     static DurableFile SaveFile() { return DurableFile(Folders::UserData() + "/save.dat"); }
+    /// The record as the file holds it at this moment, without waiting for the writes on their way.
+    static DataModel OnDiskNow() {
+        const Data save = ParseJson(SaveFile().Read().value());
+        DataModel stored;
+        FromData(stored, Found(save.Find(Constant::KEY_USER_SAVE_DATA)), {.strict = false});
+        return stored;
+    }
     /// The save file as it stands once the writes on their way are made.
     static Data SaveOnDisk() {
         DiskWriter::Finish();
@@ -256,6 +264,26 @@ TEST_F(SavingTest, RefreshMessagesGoOutOnceTheirChangeIsOnDiskJustBeforeTheAnswe
     EXPECT_EQ(heardWhenShown, 3) << "what was kept together is heard before it is shown";
     Frames(2);
     EXPECT_EQ(heard(), 3) << "each payment is heard once";
+}
+
+TEST_F(SavingTest, CoinsFlyToTheirCounterOnceTheGrantIsOnDiskJustBeforeTheAnswerAndOnlyOnce) {
+    Save();
+    Frames(1);
+    std::optional<size_t> flownAtAnswer;
+    std::optional<int64_t> goldOnDisk;
+    ApiHelper::SignIn([&](int code, const GoodsList&) {
+        EXPECT_EQ(code, ResultCode::kDone);
+        flownAtAnswer = Flown().size();
+        goldOnDisk = OnDiskNow().mProps.Get("Gold");
+    });
+    EXPECT_TRUE(Flown().empty()) << "the coins flew before the grant was on disk";
+
+    Frames(1);
+    ASSERT_EQ(flownAtAnswer, 1u);
+    EXPECT_EQ(Flown().front().propID, "Gold");
+    EXPECT_EQ(goldOnDisk, Held("Gold"));
+    Frames(2);
+    EXPECT_EQ(Flown().size(), 1u);
 }
 
 TEST_F(SavingTest, ARestartKeepsEveryValueIdAndOrder) {

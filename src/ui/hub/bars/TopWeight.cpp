@@ -45,9 +45,9 @@ class TopWeight : public Component, public IMessageHandler {
 
     static void GMButtonClick(const std::string& name) {
         if (!GameSettings::Instance()->GM_TOOL_ENBALE) return;
-        if (name == "gold") ApiHelper::UpdateProps(Constant::Gold_ID, 1000);
-        if (name == "diamond") ApiHelper::UpdateProps(Constant::Diamond_ID, 10000);
-        if (name == "energe") ApiHelper::UpdateProps(Constant::Physical_ID, 20);
+        if (name == "gold") ApiHelper::GmGrantProps(Constant::Gold_ID, 1000);
+        if (name == "diamond") ApiHelper::GmGrantProps(Constant::Diamond_ID, 10000);
+        if (name == "energe") ApiHelper::GmGrantProps(Constant::Physical_ID, 20);
     }
 
     Ref<Label> mMoney, mEnerge, mDiamond;

@@ -201,11 +201,13 @@ private:
 
     void Wear() {
         if (IsWorn()) {
-            const float before = HeroAttack();
-            ApiHelper::UnEquip(Slot());
-            GameFunction::ShowTip("Unequip Successful!");
-            ShowFightPowerChange(before * 100, HeroAttack() * 100);
-            MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_EQUIP_ONWAR, GameFunction::GetOnWarUids());
+            const float before = HeroAttack() * 100;
+            ApiHelper::UnEquip(Slot(), [before](int code) {
+                if (code != ResultCode::kDone) return;
+                GameFunction::ShowTip("Unequip Successful!");
+                ShowFightPowerChange(before, HeroAttack() * 100);
+                MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_EQUIP_ONWAR, GameFunction::GetOnWarUids());
+            });
         } else {
             const float before = HeroAttack() * 100;
             ApiHelper::OnWarEquip(mUid, [before](int code) {
@@ -330,9 +332,10 @@ private:
 
     void GmGrant(const std::string& propID) {
         if (!GameSettings::Instance()->GM_TOOL_ENBALE) return;
-        ApiHelper::UpdateProps(propID, kGmGrant, ShowRewardEffectType::Fly, PropPosType::none, "");
-        FreshProp();
-        MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_SLOT_FRESH_RED);
+        ApiHelper::GmGrantProps(propID, kGmGrant, WhileAlive(this, [this](int, const GoodsList&) {
+                                    FreshProp();
+                                    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_SLOT_FRESH_RED);
+                                }));
     }
 
     Ref<Label> mNameText, mLvText, mTypeText, mQualityNameText;

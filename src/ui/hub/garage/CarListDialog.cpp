@@ -238,9 +238,10 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
 
     void GMCLICK(const std::string& param) {
         if (!GameSettings::Instance()->GM_TOOL_ENBALE || param != "CarProp") return;
-        ApiHelper::UpdateProps(Constant::Car_ID, kGmCarPieces, ShowRewardEffectType::Fly, PropPosType::none, {});
-        GameFunction::ShowTip(
-            ReplaceAll(StringExtensions::GetTranslation("GM_ADD{0}"), "{0}", std::to_string(kGmCarPieces)));
+        ApiHelper::GmGrantProps(Constant::Car_ID, kGmCarPieces, [](int, const GoodsList&) {
+            GameFunction::ShowTip(
+                ReplaceAll(StringExtensions::GetTranslation("GM_ADD{0}"), "{0}", std::to_string(kGmCarPieces)));
+        });
     }
 
     Template mCarObj;

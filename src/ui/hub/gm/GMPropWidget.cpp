@@ -7,7 +7,7 @@
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
 #include "config/EquipTables.h"
-#include "model/operations/Goods.h"
+#include "model/operations/GmGrants.h"
 #include "model/rules/rewards/Popups.h"
 
 namespace keld {
@@ -45,11 +45,13 @@ void GMPropWidget::InitEquipItem(const std::string& equipID) {
 void GMPropWidget::GMButtonClick(const std::string& action) {
     PlayClickSound();
     if (action == "addProps" && !mPropsID.empty()) {
-        GameFunction::OpenRewardDialog(ApiHelper::UpdateProps(mPropsID, kGrantedProps));
+        ApiHelper::GmGrantProps(mPropsID, kGrantedProps, [](int code, const GoodsList& granted) {
+            if (code == ResultCode::kDone) GameFunction::OpenRewardDialog(granted);
+        });
     } else if (action == "addEquips" && !mEquipID.empty()) {
         const auto* row = StaticDataInterface::Equip().GetEquipData(mEquipID);
         const std::string name = row ? StringExtensions::GetTranslation(row->Name) : mEquipID;
-        ApiHelper::GetEquip(mEquipID, mEquipQuality, [name](int, const EquipRef&) {
+        ApiHelper::GmGrantEquip(mEquipID, mEquipQuality, [name](int, const EquipRef&) {
             GameFunction::ShowTip(fmt::format(fmt::runtime(StringExtensions::GetTranslation(kGotEquipTip)), 1, name),
                                   true);
         });

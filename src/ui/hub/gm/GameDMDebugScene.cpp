@@ -10,7 +10,7 @@
 #include "config/GeneralTables.h"
 #include "engine/core/Text.h"
 #include "model/operations/Battle.h"
-#include "model/operations/Goods.h"
+#include "model/operations/GmGrants.h"
 #include "model/record/UserModel.h"
 #include "model/runtime/RunningManager.h"
 #include "ui/hub/gm/GmActions.h"
@@ -123,7 +123,8 @@ void GameDMDebugScene::AddPropTools(Debugger::Screen& screen, const std::string&
     const auto setAmount = [&screen, propID](const std::string& text) {
         const auto amount = TryParseLong(text);
         if (!amount || *amount < INT32_MIN || *amount > INT32_MAX) return;
-        ApiHelper::SetProps(propID, *amount);
+        ApiHelper::GmSetProps(propID, *amount);
+        // At once: the page may be gone by the time the disk has written the amount.
         screen.RefreshWidgets();
     };
     screen.ButtonWithInput("Update [" + propName + "]:", "New amount", setAmount,
@@ -134,7 +135,7 @@ void GameDMDebugScene::AddEquipTools(Debugger::Screen& screen) {
     screen.OpenFoldout("Equipment", false);
     for (const auto* row : StaticDataInterface::Equip().GetAllEquipData()) {
         const std::string label = fmt::format("{0} add {1}", StringExtensions::GetTranslation(row->Name), 1);
-        screen.Button(label, [id = row->Id] { ApiHelper::GetEquip(id, kGrantedQuality); });
+        screen.Button(label, [id = row->Id] { ApiHelper::GmGrantEquip(id, kGrantedQuality); });
     }
     screen.CloseFoldout();
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Logging.h"
 #include "engine/ui/Label.h"
 #include "model/operations/Daily.h"
+#include "model/operations/Keeping.h"
 #include "model/record/UserModel.h"
 #include "model/rules/progress/TaskEvents.h"
 #include "model/rules/progress/TaskJump.h"
@@ -92,10 +93,16 @@ void SevenDayTaskItem::GetReward() {
 void SevenDayTaskItem::GMButtonClick() {
     PlayClickSound();
     if (!GameSettings::Instance()->GM_TOOL_ENBALE || !static_Task_T) return;
-    GameFunction::ShowTip("GM完成一次任务");
-    GameFunction::ExecTaskEvent(static_cast<TaskType>(static_Task_T->TaskType), static_Task_T->CompleteNumber,
-                                static_Task_T->CompleteCondition);
-    RefreshUI();
+    const auto* task = static_Task_T;
+    ApiHelper::KeepTogether(
+        [task] {
+            GameFunction::ExecTaskEvent(static_cast<TaskType>(task->TaskType), task->CompleteNumber,
+                                        task->CompleteCondition);
+        },
+        WhileAlive(this, [this] {
+            GameFunction::ShowTip("GM完成一次任务");
+            RefreshUI();
+        }));
 }
 
 REGISTER_CLASS(SevenDayTaskItem);

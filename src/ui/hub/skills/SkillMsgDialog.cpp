@@ -156,9 +156,10 @@ class SkillMsgDialog : public BaseDialog {
     void GMClick() {
         PlayClickSound();
         if (!GameSettings::Instance()->GM_TOOL_ENBALE || !mRow) return;
-        ApiHelper::UpdateProps(mRow->ConsumingPropID, kGmPieces, ShowRewardEffectType::Fly, PropPosType::none, {});
-        GameFunction::ShowTip("GM get 1000 prop");
-        RefreshUpLvMsg();
+        ApiHelper::GmGrantProps(mRow->ConsumingPropID, kGmPieces, WhileAlive(this, [this](int, const GoodsList&) {
+                                    GameFunction::ShowTip("GM get 1000 prop");
+                                    RefreshUpLvMsg();
+                                }));
     }
 
     void GMResetClick() {

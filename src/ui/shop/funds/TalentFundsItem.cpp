@@ -218,10 +218,11 @@ void TalentFundsItem::SaleOutBtnClick() {
 
 void TalentFundsItem::GMBTNCLICK() {
     if (!GameSettings::Instance()->GM_TOOL_ENBALE) return;
-    ApiHelper::UpdateProps(Constant::TaskScore, kGmScore);
-    GameFunction::ShowTip(fmt::format("GM--Add Score{}", kGmScore), true);
-    RefreshScore();
-    RefreshRows();
+    ApiHelper::GmGrantProps(Constant::TaskScore, kGmScore, WhileAlive(this, [this](int, const GoodsList&) {
+                                GameFunction::ShowTip(fmt::format("GM--Add Score{}", kGmScore), true);
+                                RefreshScore();
+                                RefreshRows();
+                            }));
 }
 
 }  // namespace keld
