@@ -4,6 +4,7 @@
 #include <new>
 
 #include "battle/bullet/BattleBulletObjectUnit.h"
+#include "battle/object/BattleKeys.h"
 #include "battle/support/SkillTest.h"
 
 namespace {
@@ -78,7 +79,8 @@ TEST_F(AllocationTest, AnEventWithoutParametersIsRaisedInALentBag) {
     EXPECT_EQ(AllocationsOf(raise), 0u);
 }
 
-TEST_F(AllocationTest, ABulletFliesThroughACrowdForFreeUntilItHits) {
+// A crowd's bullets hit hundreds of times a frame: the roll and the event of a hit fill bags lent from the last one.
+TEST_F(AllocationTest, ABulletFliesThroughACrowdAndHitsWithoutAllocating) {
     const auto skill = std::make_shared<SkillConfig_Common>();
     // Too long for a string to hold in itself, so that a copy of the id would count.
     skill->Name = "ASkillWithARatherLongId";
@@ -87,21 +89,27 @@ TEST_F(AllocationTest, ABulletFliesThroughACrowdForFreeUntilItHits) {
     const auto record = std::make_shared<CommonBulletConfig>();
     record->mStartSpeed = 1;
     record->mBulletCanAttackEnemyNum = 9;
-    const auto hurt = std::make_shared<BattleHurtData>(BattleHurtData{AddIdleHero(), 10});
+    const UnitPtr hero = AddIdleHero();
+    const auto hurt = std::make_shared<BattleHurtData>(BattleHurtData{hero, 10});
+    // A hit of the hero's skill rolls its damage again, in his name.
+    hurt->param = SharedParams(
+        std::make_shared<const Bag>(Bag{Param::HitCreater(hero), Param::SkillID(skill->Name), Param::DamageRate(1)}));
     const ViewPtr view = arena.AddBattleUnit(BattleBulletObjectUnit::Create(hurt, record, skill, 0));
 
-    // Most are out of reach; of the two within it, one has been hit already and one cannot be.
+    // Most are out of reach; of those within it, three have been hit already and one cannot be. Three, so that the
+    // lists of units hit and of damage shown have room for a fourth.
     for (int i = 0; i < 20; ++i) arena.AddDummy({static_cast<float>(i), 5});
-    const UnitPtr pierced = arena.AddDummy({}), immune = arena.AddDummy({});
+    for (int i = 0; i < 3; ++i) arena.AddDummy({});
+    const UnitPtr immune = arena.AddDummy({});
     immune->mIsInvincible = true;
     arena.Step(kFrame);
-    ASSERT_EQ(pierced->GetCurHp(), 990);
+    ASSERT_EQ(arena.damageNumbers.size(), 3u);
 
     const auto fly = [&] { view->mBaseObjectData->BattleUpdate(kFrame); };
     EXPECT_EQ(AllocationsOf(fly), 0u);
     immune->mIsInvincible = false;
-    fly();
-    EXPECT_EQ(immune->GetCurHp(), 990);
+    EXPECT_EQ(AllocationsOf(fly), 0u);
+    EXPECT_EQ(arena.damageNumbers.size(), 4u);
 }
 
 class ThrowAllocations : public SkillTest {};

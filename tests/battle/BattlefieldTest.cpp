@@ -62,6 +62,35 @@ TEST_F(BattlefieldTest, TheHitTestFindsWhatMeasuringEveryUnitFindsWhileUnitsMove
     EXPECT_GT(found, 50u);
 }
 
+// A bullet away from every enemy tests none of them; one that is pushed out of the crowd in its own step is still
+// found where it went, and the hero, of the other camp, does not count as an enemy near him.
+TEST_F(BattlefieldTest, TheHitTestFollowsAnEnemyPushedOutOfTheCrowdInItsOwnStep) {
+    AddIdleHero()->SetPos(Vec3{-6, 0, 0});
+    for (int i = 0; i < 6; ++i) arena.AddDummy({static_cast<float>(i % 3), static_cast<float>(i / 3)});
+    const UnitPtr pushed = controller.Units().back();
+    pushed->AddBattleForceData({120, 0, 1});
+    std::vector<std::pair<Vec2, UnitList>> queries;
+    const auto probe = std::make_shared<InPass>();
+    probe->step = [&] {
+        BattleBaseObjectData bullet;
+        for (const Vec2 point : {pushed->BodyPos().XY(), Vec2{-6, 0}, Vec2{-30, 40}}) {
+            bullet.mPos = point;
+            UnitList hit;
+            size_t next = 0;
+            while (auto* unit = controller.NextUnitInReach(point, 0.2f, Camp::ENEMY, next)) hit.push_back(unit->Self());
+            EXPECT_EQ(hit, controller.GetCanAttackBattleEnemyListInRangeWithoutTarget(bullet, 0.2f, {}, Camp::ENEMY))
+                << "at " << point.x << ", " << point.y;
+            queries.emplace_back(point, hit);
+        }
+    };
+    controller.AddBattleObjectData(probe);
+    for (int i = 0; i < 10; ++i) Frames(1);
+    ASSERT_EQ(queries.size(), 30u);
+    const auto& [farthest, found] = queries[queries.size() - 3];
+    EXPECT_GT(farthest.x, 10);
+    EXPECT_EQ(found, UnitList{pushed});
+}
+
 TEST_F(BattlefieldTest, TheStrongestAreHandedOutOnceEach) {
     const UnitPtr weak = arena.AddDummy({}, 5), strong = arena.AddDummy({}, 9);
     EXPECT_EQ(controller.GetMaxHpEnemy(Camp::ENEMY), strong);

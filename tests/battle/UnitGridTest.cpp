@@ -82,6 +82,48 @@ TEST(UnitGridTest, TheGridFindsWhatMeasuringEveryBoxFindsInTheSameOrder) {
     EXPECT_GT(found, 1000u);
 }
 
+TEST(UnitGridTest, AnExtentIsMissedOnlyByPointsThatMissEveryBoxInIt) {
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    BoxExtent empty;
+    EXPECT_TRUE(empty.Misses({0, 0}, 100));
+    std::vector<BodyBox> boxes;
+    BoxExtent extent;
+    size_t missed = 0;
+    for (int i = 0; i < 200; ++i) {
+        // Boxes far out and with a negative size among them, touching points exactly at the margin.
+        const float scale = i % 4 == 0 ? 9e3f : 3;
+        boxes.push_back({{uniform(-scale, scale), uniform(-scale, scale)}, {uniform(-0.3f, 1), uniform(0, 1)}});
+        extent.Add(boxes.back());
+        for (int probe = 0; probe < 20; ++probe) {
+            const BodyBox& near = boxes[random() % boxes.size()];
+            const float margin = uniform(0, 2);
+            // Just touching a box on one of its four sides, or anywhere.
+            const float across = near.halfSize.x + margin, up = near.halfSize.y + margin;
+            const Vec2 sides[] = {{across, 0}, {-across, 0}, {0, up}, {0, -up}};
+            const Vec2 point =
+                probe % 5 == 4 ? Vec2{uniform(-2e4f, 2e4f), uniform(-2e4f, 2e4f)} : near.center + sides[probe % 5];
+            if (!extent.Misses(point, margin)) continue;
+            ++missed;
+            for (const BodyBox& box : boxes) ASSERT_FALSE(Meets(box, point, margin)) << point.x << ", " << point.y;
+        }
+    }
+    EXPECT_GT(missed, 50u);
+
+    // A box that cannot be sorted may be anywhere, and so may whatever a query that cannot be sorted meets.
+    BoxExtent small;
+    small.Add({{0, 0}, {1, 1}});
+    EXPECT_TRUE(small.Misses({50, 50}, 1));
+    for (const BodyBox odd : {BodyBox{}, BodyBox{{NAN, 0}, {1, 1}}, BodyBox{{2e4f, 0}, {0, 0}}}) {
+        BoxExtent holding = small;
+        holding.Add(odd);
+        EXPECT_FALSE(holding.Misses({50, 50}, 1));
+    }
+    EXPECT_FALSE(small.Misses({NAN, 50}, 1));
+    EXPECT_FALSE(small.Misses({3e4f, 0}, 1));
+    EXPECT_FALSE(small.Misses({50, 50}, kInfinity));
+}
+
 TEST(UnitGridTest, ABoxOnTheEdgeOfACellIsFoundFromEitherSide) {
     // Units one cell apart, each touching the query from one side at exactly the margin.
     std::vector<BodyBox> boxes;

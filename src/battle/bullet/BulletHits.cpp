@@ -17,22 +17,27 @@ struct HitEvent {};
 /// Names the bag in which a hit's damage is rolled.
 struct HitRoll {};
 
-/// Keeps the bag for the next hit when nothing that heard this one holds on to it or has added to it. Its values go,
-/// so that it keeps no unit or bullet alive, but for the skill's name, a text that the next hit mostly puts again.
-void GiveBackHitBag(std::shared_ptr<Bag> bag) {
-    if (bag.use_count() != 1 || bag->Size() != kHitBagEntries) return;
-    for (auto& [key, value] : *bag) {
-        if (key != Param::SkillID.Name()) value = Value();
-    }
-    SpareSharedBag<HitEvent>::GiveBack(std::move(bag));
-}
+/// The skill's name of a hurt that names none.
+const std::string kNoSkill;
 
 /// Puts the skill's name in unless the bag already holds that text: a crowd's hits mostly come from one skill, and
 /// each new copy of its name would be allocated.
 void PutSkillId(Bag& bag, const std::string& skillId) {
     const Value* held = bag.Find(Param::SkillID.Hashed());
     const std::string* text = held ? held->As<std::string>() : nullptr;
-    if (!text || *text != skillId) Param::SkillID.Put(bag, skillId);
+    if (!text || *text != skillId) Param::SkillID.Refill(bag, skillId);
+}
+
+/// Keeps the bag for the next hit when nothing that heard this one holds on to it or has added to it. Its objects
+/// let go, so that it keeps no unit or bullet alive, but keep their storage for the next hit to fill; its numbers and
+/// the skill's name, which the next hit mostly puts again, stay until it does.
+void GiveBackHitBag(std::shared_ptr<Bag> bag) {
+    if (bag.use_count() != 1 || bag->Size() != kHitBagEntries) return;
+    Param::TargetEnemy.Empty(*bag);
+    Param::Creater.Empty(*bag);
+    Param::Trigger.Empty(*bag);
+    Param::HurtData.Empty(*bag);
+    SpareSharedBag<HitEvent>::GiveBack(std::move(bag));
 }
 
 }  // namespace
@@ -149,15 +154,17 @@ BattleHurtData BattleBulletObjectData::RollHit(BattleUnitObjectData& unit) const
     BattleHurtData hit;
     hit.CloneWithoutParam(hurt);
     if (const UnitPtr caster = UnitIn(hurt.param, Param::HitCreater)) {
-        // The roll reads the bag and lets it go, so one bag serves every hit.
-        SpareBag<HitRoll> parameters;
+        // The roll reads the bag and lets it go, so one bag serves every hit, each entry filled where it lies.
+        std::shared_ptr<Bag> parameters = SpareSharedBag<HitRoll>::Take();
         const std::string* skillId = TextIn(hurt.param, Param::SkillID);
-        Param::SkillID.Put(*parameters, skillId ? *skillId : std::string());
+        PutSkillId(*parameters, skillId ? *skillId : kNoSkill);
         Param::Attack.Put(*parameters, Param::Attack.Get(hurt.param));
-        Param::Target.Put(*parameters, unit.Self());
+        Param::Target.Refill(*parameters, unit.Self());
         const BattleHurtData rolled = caster->GetBattleHurtData(Param::DamageRate.Get(hurt.param), *parameters);
         hit.mDamage = rolled.mDamage;
         hit.mIsCrit = rolled.mIsCrit;
+        Param::Target.Empty(*parameters);
+        SpareSharedBag<HitRoll>::GiveBack(std::move(parameters));
     }
     hit.mDamage *= Record().mAdditionalDamageRate;
     return hit;
@@ -173,12 +180,12 @@ void BattleBulletObjectData::RaiseHitEvent(BattleUnitObjectData& unit) {
 std::shared_ptr<Bag> BattleBulletObjectData::TakeHitBag(BattleUnitObjectData& unit) {
     std::shared_ptr<Bag> bag = SpareSharedBag<HitEvent>::Take();
     // In the order of a new bag's entries, so that the bag walks the same whether new or given back.
-    Param::TargetEnemy.Put(*bag, unit.Self());
-    Param::Creater.Put(*bag, mBattleHurtData->mAttacker);
+    Param::TargetEnemy.Refill(*bag, unit.Self());
+    Param::Creater.Refill(*bag, mBattleHurtData->mAttacker);
     Param::ForceDir.Put(*bag, mMoveDir);
-    Param::Trigger.Put(*bag, shared_from_this());
+    Param::Trigger.Refill(*bag, shared_from_this());
     PutSkillId(*bag, mSkillConfig_Common->Name);
-    Param::HurtData.Put(*bag, mBattleHurtData);
+    Param::HurtData.Refill(*bag, mBattleHurtData);
     Param::TargetPos.Put(*bag, unit.mPos.XY());
     Param::MoveTargetPos.Put(*bag, unit.mPos.XY());
     return bag;

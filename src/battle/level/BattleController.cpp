@@ -66,7 +66,7 @@ void BattleController::ResetObjects() {
     mBattleObjectList.clear();
     mUnits.clear();
     mUnitBounds.clear();
-    mUnitGrid.Clear();
+    ClearUnitGrid();
     mBattlePlayerObjectData = mBossData = mDianCiHuZhaoRoleObj = nullptr;
     mEmptyObjectList.clear();
     mDpsParameters.Clear();
@@ -113,6 +113,9 @@ UnitPtr BattleController::CreatePlayerData() {
 void BattleController::UpdateObjects(float dt) {
     for (size_t i = 0; i < mUnits.size(); ++i) mUnitBounds[i] = BoundsOf(mUnits[i]->mBattleBodyComponent);
     mUnitGrid.Build(mUnitBounds);
+    for (size_t i = 0; i < mUnits.size(); ++i) {
+        if (BoxExtent* extent = CampExtent(mUnits[i]->mCampType)) extent->Add(mUnitBounds[i]);
+    }
     size_t unitIndex = 0;
     for (size_t i = 0; i < mBattleObjectList.size(); ++i) {
         if (i + kPrefetchAhead < mBattleObjectList.size())
@@ -122,6 +125,8 @@ void BattleController::UpdateObjects(float dt) {
         if (!object.IsUnit()) continue;
         mUnitBounds[unitIndex] = BoundsOf(object.mBattleBodyComponent);
         mUnitGrid.Moved(unitIndex, mUnitBounds[unitIndex]);
+        if (BoxExtent* extent = CampExtent(object.mCampType); extent && unitIndex < mUnitGrid.Size())
+            extent->Add(mUnitBounds[unitIndex]);
         ++unitIndex;
     }
     SweepObjects();
@@ -132,7 +137,7 @@ void BattleController::UpdateObjects(float dt) {
 void BattleController::SweepObjects() {
     std::erase_if(mUnits, [](const UnitPtr& unit) { return HasEnded(*unit); });
     mUnitBounds.assign(mUnits.size(), {});
-    mUnitGrid.Clear();
+    ClearUnitGrid();
     std::erase_if(mBattleObjectList, [](const ObjectPtr& object) {
         if (HasEnded(*object)) {
             object->OnRemoved();
@@ -141,6 +146,20 @@ void BattleController::SweepObjects() {
         PlaceInDepth(*object);
         return false;
     });
+}
+
+void BattleController::ClearUnitGrid() {
+    mUnitGrid.Clear();
+    for (BoxExtent& extent : mCampExtents) extent.Clear();
+}
+
+BoxExtent* BattleController::CampExtent(BattleObjectCampType camp) {
+    return const_cast<BoxExtent*>(std::as_const(*this).CampExtent(camp));
+}
+
+const BoxExtent* BattleController::CampExtent(BattleObjectCampType camp) const {
+    const auto index = static_cast<size_t>(camp) - static_cast<size_t>(BattleObjectCampType::PLAYER);
+    return index < mCampExtents.size() ? &mCampExtents[index] : nullptr;
 }
 
 void BattleController::BattleHierarchyUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -193,6 +194,13 @@ private:
     std::vector<Bounds> mUnitBounds;
     /// The same boxes sorted by place, for the same time; the units added since are not in it.
     UnitGrid mUnitGrid;
+    /// Around the boxes of each camp's units in the grid, for the same time: those it built from and those they moved
+    /// to. A camp's units keep their camp from when they are made.
+    std::array<BoxExtent, 3> mCampExtents;
+    BoxExtent* CampExtent(BattleObjectCampType camp);
+    const BoxExtent* CampExtent(BattleObjectCampType camp) const;
+    /// Forgets the grid and the extents, until the next pass builds them.
+    void ClearUnitGrid();
     /// Where the target queries gather the units that they return.
     mutable std::vector<const UnitPtr*> mFound;
 };

@@ -16,6 +16,9 @@ constexpr size_t kMostCellsAUnit = 16;
 constexpr float kSlack = 1e-3f;
 /// Boxes and queries farther out than this, or larger, are not sorted: the slack would drown in their rounding.
 constexpr float kFarthest = 1e4f;
+/// Widens an extent beyond the slack of its boxes by more than the rounding of a sorted coordinate plus a margin: the
+/// extent's test and the box test round differently.
+constexpr float kExtentSlack = 1e-2f;
 
 bool IsSortable(float value) { return std::isfinite(value) && std::abs(value) <= kFarthest; }
 
@@ -29,6 +32,23 @@ bool IsSortable(const BodyBox& box) {
 Vec2 Reach(const BodyBox& box) { return {std::abs(box.halfSize.x) + kSlack, std::abs(box.halfSize.y) + kSlack}; }
 
 }  // namespace
+
+void BoxExtent::Add(const BodyBox& box) {
+    if (!IsSortable(box)) {
+        mEverywhere = true;
+        return;
+    }
+    const Vec2 reach = Reach(box) + Vec2::All(kExtentSlack);
+    mLow = {std::min(mLow.x, box.center.x - reach.x), std::min(mLow.y, box.center.y - reach.y)};
+    mHigh = {std::max(mHigh.x, box.center.x + reach.x), std::max(mHigh.y, box.center.y + reach.y)};
+}
+
+bool BoxExtent::Misses(Vec2 point, float margin) const {
+    if (mEverywhere || !IsSortable(point.x) || !IsSortable(point.y)) return false;
+    // A margin that is not a number misses nothing, as every comparison with it fails.
+    return point.x + margin < mLow.x || point.x - margin > mHigh.x || point.y + margin < mLow.y ||
+           point.y - margin > mHigh.y;
+}
 
 void UnitGrid::Clear() {
     mBuilt = false;

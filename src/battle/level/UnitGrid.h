@@ -16,6 +16,22 @@ struct BodyBox {
     Vec2 halfSize = Vec2::All(std::numeric_limits<float>::infinity());
 };
 
+/// The box around every box added to it, so that a query that misses it by its margin misses each of them: most
+/// bullets of a crowd fly where no enemy stands, and so test none. Empty, it is missed by every query; a box that
+/// cannot be sorted makes it met by every query.
+class BoxExtent {
+public:
+    void Clear() { *this = BoxExtent(); }
+    void Add(const BodyBox& box);
+    /// The point lies farther than `margin` from every box added, by the gap that the bullets' box test measures.
+    bool Misses(Vec2 point, float margin) const;
+
+private:
+    Vec2 mLow = Vec2::All(std::numeric_limits<float>::infinity());
+    Vec2 mHigh = Vec2::All(-std::numeric_limits<float>::infinity());
+    bool mEverywhere = false;
+};
+
 /// Sorts the units' boxes into the cells of a grid, so that a bullet meets only the units near it instead of every
 /// unit on the field. It answers for the boxes that it was built from, and for the boxes that those units move to
 /// later; a box that no cell holds, and any unit added since, the caller tests on its own.

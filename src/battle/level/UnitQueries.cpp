@@ -111,13 +111,18 @@ BattleUnitObjectData* BattleController::NextUnitInReach(Vec2 point, float reach,
         return unit.mCampType == camp && !(unit.mBattleBodyComponent.DistanceTo(point) >= reach);
     };
     size_t i = next;
-    // The grid answers for the units that it holds; those added since are measured one by one.
-    if (const auto cells = mUnitGrid.IsBuilt() ? mUnitGrid.CellsNear(point, margin) : std::nullopt;
-        cells && i < mUnitGrid.Size()) {
-        i = mUnitGrid.First(*cells, i, isHit);
-        if (i < mUnitGrid.Size()) {
-            next = i + 1;
-            return mUnits[i].get();
+    // The grid answers for the units that it holds, none of them when the point lies away from all of the camp's;
+    // those added since are measured one by one.
+    if (mUnitGrid.IsBuilt() && i < mUnitGrid.Size()) {
+        const BoxExtent* extent = CampExtent(camp);
+        if (extent && extent->Misses(point, margin)) {
+            i = mUnitGrid.Size();
+        } else if (const auto cells = mUnitGrid.CellsNear(point, margin)) {
+            i = mUnitGrid.First(*cells, i, isHit);
+            if (i < mUnitGrid.Size()) {
+                next = i + 1;
+                return mUnits[i].get();
+            }
         }
     }
     for (; i < mUnits.size(); ++i) {

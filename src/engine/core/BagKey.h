@@ -34,6 +34,25 @@ public:
     /// An entry for a bag's list of entries.
     Bag::Entry operator()(T value) const { return {std::string(mKey.key), Value(std::move(value))}; }
     void Put(Bag& bag, T value) const { bag.Set(mKey, Value(std::move(value))); }
+    /// Puts the value in; an object of the same type already there takes it in place, so that a bag lent from one
+    /// call to the next does not allocate the entry again.
+    void Refill(Bag& bag, T value) const {
+        if constexpr (!std::is_arithmetic_v<T> && !std::is_enum_v<T>) {
+            if (Value* held = bag.Find(mKey)) {
+                if (T* object = held->As<T>()) {
+                    *object = std::move(value);
+                    return;
+                }
+            }
+        }
+        Put(bag, std::move(value));
+    }
+    /// Lets go of what the entry holds, which becomes a default `T`, and keeps its storage for `Refill`.
+    void Empty(Bag& bag) const {
+        if (Value* held = bag.Find(mKey)) {
+            if (T* object = held->As<T>()) *object = T();
+        }
+    }
     /// Puts the value in unless the bag has one.
     void AddTo(Bag& bag, T value) const { bag.Add(mKey, Value(std::move(value))); }
     bool IsIn(const Bag& bag) const { return bag.Contains(mKey); }

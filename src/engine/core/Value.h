@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
@@ -66,6 +67,11 @@ public:
     const T* As() const {
         static_assert(!std::is_arithmetic_v<T> && !std::is_enum_v<T>, "read numbers with ToInt, ToFloat or ToEnum");
         return std::any_cast<T>(&mObject);
+    }
+    /// The same, to be changed where it lies.
+    template <class T>
+    T* As() {
+        return const_cast<T*>(std::as_const(*this).As<T>());
     }
     /// A copy of the stored object, or a default `T`.
     template <class T>

@@ -28,7 +28,11 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const {
     return nearest == local ? point : GetNode().ToWorld(nearest + mOffset);
 }
 
+// An attached collider moves with the body that it was added to. Only one not yet attached looks among its parents,
+// which casts each of their components on the way: contacts ask this of both colliders of every touch, hundreds in a
+// new wall's first step.
 RigidBody2D* Collider2D::AttachedBody() const {
+    if (mBody) return mBody->Rigid();
     RigidBody2D* rigid = GetNode().GetInParents<RigidBody2D>();
     return rigid && rigid->mBody ? rigid : nullptr;
 }

@@ -162,6 +162,8 @@ void LevelScene::GrantEquipmentProp(const std::string& propID, bool withButtons)
 
 void LevelScene::OnUpdate() {
     BattleStage::OnUpdate();
+    // Also while the shop that asked for it closes over the scene.
+    if (mWallToWake) CreateBrickUnit(*std::exchange(mWallToWake, std::nullopt));
     if (!mIsInitFinish || ActiveScene() != this) return;
     LevelController& level = Controller();
     level.CountPlayTime(Time::Delta());

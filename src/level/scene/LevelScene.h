@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/level/BattleStage.h"
 #include "model/record/BattleRecords.h"
 
@@ -251,6 +253,8 @@ private:
     /// The next wall, asleep while it is being made ahead, and the template that it is made from.
     Ref<AllBrickCtr> mWallAhead;
     std::string mWallAheadTemplate;
+    /// The brick group of the next wall, which wakes in the scene's update once the frame's physics step is done.
+    std::optional<std::string> mWallToWake;
     Ref<CarCtr> mCarCtr;
     std::vector<Ref<DropGoodItem>> mDropGoodItems;
     SlotMap mNoPeopleBattleBaseObjectDataDic;

@@ -80,8 +80,13 @@ void LevelScene::SetMoveDownPanel() {
     PrepareStation(mEnmeyWallInterval);
 }
 
+// The old wall goes at once, so that none of its bricks falls into the pit on the way. The next one wakes in the
+// scene's update, after this frame's physics step, or once an ad break that the click opened is over: a wall's first
+// step is the dearest of its life, and it then falls in the next frame that steps the world instead of in the frame of
+// the click that ends the level, which also closes the shop, saves the run and may open an ad break.
 void LevelScene::PrepareWall() {
-    CreateBrickUnit(Controller().GetBrickGroupID());
+    if (AllBrickCtr* old = CurAllBrickCtr()) old->GetNode().SetActive(false);
+    mWallToWake = Controller().GetBrickGroupID();
     if (mCarCtr) mCarCtr->LimitStatic();
     if (const UnitPtr hero = Controller().mBattlePlayerObjectData) {
         hero->mIsEnableUpdatePos = false;

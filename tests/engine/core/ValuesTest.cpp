@@ -44,6 +44,27 @@ TEST_F(BagKeyTest, ReadsItsOwnTypeAsABagDoesAndLogsAnyOther) {
     EXPECT_TRUE(LoggedError("\"name\""));
 }
 
+// A lent bag is filled again entry by entry: an object of the key's type takes the new one where it lies, in its
+// place among the entries, and anything else is replaced.
+TEST_F(BagKeyTest, RefillsAnObjectWhereItLiesAndEmptiesItWithoutDroppingTheEntry) {
+    constexpr BagKey<std::shared_ptr<int>> kCount{"count"};
+    constexpr BagKey<std::string> kName{"name"};
+    Bag bag{kCount(std::make_shared<int>(1)), {"name", 7}, {"last", true}};
+    const auto first = kCount.Get(bag);
+    kCount.Empty(bag);
+    EXPECT_EQ(first.use_count(), 1);
+    kCount.Refill(bag, std::make_shared<int>(2));
+    kName.Refill(bag, "a name too long for a string to hold in itself");
+    EXPECT_EQ(*kCount.Get(bag), 2);
+    EXPECT_EQ(kName.Get(bag), "a name too long for a string to hold in itself");
+    std::vector<std::string> order;
+    for (const auto& [key, value] : bag) order.push_back(key);
+    EXPECT_EQ(order, (std::vector<std::string>{"count", "name", "last"}));
+    kName.Empty(bag);
+    EXPECT_EQ(kName.Get(bag, "none"), "");
+    EXPECT_FALSE(LoggedError());
+}
+
 TEST(Math, CastsToIntegersClamp) {
     EXPECT_EQ(TruncToInt(1e20f), std::numeric_limits<int>::max());
     EXPECT_EQ(TruncToLong(-1e30f), std::numeric_limits<int64_t>::min());

@@ -4,7 +4,9 @@
 #include "battle/view/BattleBaseObjectUnit.h"
 #include "config/LevelTables.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "level/scene/SceneTest.h"
+#include "level/wall/BrickCtr.h"
 #include "support/Found.h"
 
 namespace keld {
@@ -246,8 +248,23 @@ TEST_F(TravelTest, TheNextWallIsMadeDuringTheLevelAndWokenWhenTheShopIsLeft) {
     const Ref<AllBrickCtr> next = asleep().front();
     EXPECT_FALSE(next->GetNode().GetAllInChildren<BrickCtr>().empty());
 
-    WinAndLeaveShop();
+    const auto places = [&] {
+        std::vector<Vec3> all;
+        for (const BrickCtr* brick : next->GetNode().GetAllInChildren<BrickCtr>())
+            all.push_back(brick->GetNode().LocalPosition());
+        return all;
+    };
+    const std::vector<Vec3> drawn = places();
+
+    Fight();
+    Level().GM_PassLv();
+    ASSERT_TRUE(Opens(Constant::BattleShopDialog));
+    // A click in a frame that steps the world, and the wall wakes after that step, its first in a frame of its own.
+    ASSERT_TRUE(RunUntil([] { return Time::FixedBlend() >= 0.5f; }, 0.1f));
+    ASSERT_TRUE(Tap("Next"));
     EXPECT_EQ(Scene().ActiveWall(), next.Get());
+    EXPECT_TRUE(places() == drawn) << "no step yet";
+    EXPECT_TRUE(RunUntil([&] { return places() != drawn; }, 0.1f));
     EXPECT_FLOAT_EQ(WallX(), wall + 10);
     EXPECT_EQ(Scene().mBattleRootObject->Children().back(), &next->GetNode()) << "last, as a wall built now";
     RunFor(4);
