@@ -7,6 +7,7 @@
 #include "app/text/Translation.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/ui/DropDown.h"
 #include "engine/ui/Label.h"
 #include "support/AppTest.h"
@@ -102,6 +103,16 @@ TEST_F(DialogTest, AFailedCreationOrCompletionHoldsUpNothing) {
     EXPECT_EQ(answers, "---!B+");
     EXPECT_EQ(Showing(), "AB");
     EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(DialogTest, TheFrameThatMakesADialogLeavesNewCharactersToTheFramesAfter) {
+    GlyphAtlas& glyphs = GlyphAtlas::Instance();
+    glyphs.Trim();
+    Open('A');
+    Frames(1);
+    EXPECT_TRUE(glyphs.IsFrameSpent());
+    glyphs.Trim();
+    EXPECT_FALSE(glyphs.IsFrameSpent());
 }
 
 TEST_F(DialogTest, AFullScreenDialogHidesThoseBelowUntilItCloses) {

@@ -1,6 +1,7 @@
 #include "publisher/localization/Localization.h"
 
 #include "engine/assets/Template.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Label.h"
 #include "publisher/localization/LocalizationData.h"
@@ -164,6 +165,20 @@ TEST_F(Translations, ASwitchReachesLabelsButNotTranslators) {
     Localization::SetLongestStringMode(true);
     EXPECT_EQ(Localization::GetTranslation("Wall"), "Mauer");
     EXPECT_EQ(Localization::GetTranslation("Ill", "GERMAN"), "Illil");
+}
+
+TEST_F(Translations, TheCharactersOfTheLanguageAreKeptAtHandFromTheStartAndAfterASwitch) {
+    const auto kept = [] {
+        std::u32string characters;
+        for (const GlyphAtlas::Character& glyph : GlyphAtlas::Instance().AtHand()) characters += glyph.character;
+        return characters;
+    };
+    Use(R"(<Item key="Street" translations="Road Straße"/>
+           <Item key="Roof"><translations><Item>Roof</Item><Item></Item></translations></Item>)");
+    Localization::GetTranslation("Roof");
+    EXPECT_EQ(kept(), U"0123456789StraßeRof") << "German, with the English text where it has none";
+    Localization::SetLanguage("ENGLISH");
+    EXPECT_EQ(kept(), U"0123456789Roadf");
 }
 
 TEST_F(Translations, AFaultyTableIsReportedAndSurvived) {

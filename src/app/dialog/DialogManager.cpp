@@ -10,6 +10,7 @@
 #include "app/resource/AssetPath.h"
 #include "app/resource/ResourceManager.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/render/GlyphAtlas.h"
 
 namespace keld {
 namespace {
@@ -97,6 +98,8 @@ bool DialogManager::Open(const RequestRef& request, const Template& source) {
         return false;
     }
     createdDialogs.Set(path, dialog);
+    // Its characters, which it shows small as it pops up, are made in the frames after.
+    GlyphAtlas::Instance().SpendFrame();
     if (dialog->mHideLowerDialog) HideDialogsBelow(*dialog);
     LogInfo("创建界面:{}", path);
     return true;

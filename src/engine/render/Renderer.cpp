@@ -77,7 +77,7 @@ void SortingGroup::Draw(DrawList& list, const Affine& worldToScreen, float alpha
 }
 
 void BuildFrame(DrawList& list, float pixelsPerUnit) {
-    GlyphAtlas::Instance().Trim();
+    GlyphAtlas::Instance().Trim(pixelsPerUnit);
     list.Begin(pixelsPerUnit);
     DrawQueue queue;
     for (const Node* root : World::Roots()) queue.Gather(*root);

@@ -5,6 +5,7 @@
 #include "engine/core/Global.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/LineBreaks.h"
 #include "engine/scene/Node.h"
 #include "publisher/localization/Glossary.h"
@@ -14,6 +15,8 @@ namespace keld {
 namespace {
 
 constexpr const char* kEnglish = "ENGLISH";
+/// The size of the kit's labels, in screen units, at which a language's characters are made ahead.
+constexpr float kUsualTextSize = 40;
 
 /// The texts of one language, by key.
 using LanguageRegistry = OrderedMap<std::string, std::string>;
@@ -62,10 +65,29 @@ class Disposer : public Component {
     }
 };
 
-/// Draws the language's characters in its fonts and keeps its names of things whole across lines.
-void LayOutTextsIn(const std::string& code) {
-    Fonts::SetCurrent(LocalizationTypeface(code));
+/// The texts of a language, with the first language's standing in where it has none.
+std::vector<std::string_view> TextsOf(const LocalizationSet& set, const std::string& code) {
+    std::vector<std::string_view> texts;
+    const LanguageRegistry* registry = set.languages.Find(code);
+    const LanguageRegistry* first = set.languages.Empty() ? nullptr : &set.languages.begin()->second;
+    for (const std::string& key : set.translationKeys) {
+        const std::string* text = registry ? registry->Find(key) : nullptr;
+        if (!text && first) text = first->Find(key);
+        if (text) texts.push_back(*text);
+    }
+    return texts;
+}
+
+/// Draws the language's characters in its fonts, keeps its names of things whole across lines, and has its
+/// characters made ahead, so that the frame that first shows a text need not make them all. `keptAtHand` names the
+/// language whose characters are kept already, which need not be gathered again.
+void LayOutTextsIn(const LocalizationSet& set, const std::string& code, std::string& keptAtHand) {
+    const Typeface typeface = LocalizationTypeface(code);
+    Fonts::SetCurrent(typeface);
     SetNamesKeptWhole(GlossaryNames(code));
+    if (std::exchange(keptAtHand, code) != code) {
+        GlyphAtlas::Instance().KeepAtHand(TextsOf(set, code), typeface, kUsualTextSize);
+    }
 }
 
 struct Module {
@@ -77,13 +99,15 @@ struct Module {
     Signal<> languageChanged;
     /// What was missing, so that each gap is logged once and not at every look-up.
     std::unordered_set<std::string> reported;
+    /// The language whose characters the glyph atlas keeps at hand.
+    std::string keptAtHand;
 
     Module() {
         LocalizationIO::sheetChanged().Subscribe([this] { Mount(); });
         Mount();
         const std::string wanted = LocalizationLanguageCode(Device::Language());
         if (set.languages.Contains(wanted)) detected = wanted;
-        LayOutTextsIn(detected);
+        LayOutTextsIn(set, detected, keptAtHand);
         Node& disposer = Node::Create("LocalizationDisposer");
         disposer.KeepAcrossScenes();
         disposer.Add<Disposer>();
@@ -102,6 +126,7 @@ struct Module {
     void Mount() {
         const LocalizationSheet* sheet = LocalizationIO::Sheet();
         set = sheet ? Arrange(*sheet) : LocalizationSet();
+        keptAtHand.clear();
         if (!sheet) LogError("No valid Localization dataset could be load.");
     }
 };
@@ -161,7 +186,7 @@ void Localization::SetLanguage(std::string code) {
 }
 
 void Localization::TranslateAll() {
-    LayOutTextsIn(LanguageCode());
+    LayOutTextsIn(TheModule().set, LanguageCode(), TheModule().keptAtHand);
     if (TheModule().translateLabels) TheModule().translateLabels();
     languageChanged().Raise();
 }
