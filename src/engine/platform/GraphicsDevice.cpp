@@ -127,6 +127,7 @@ GraphicsDevice::GraphicsDevice(SDL_Window* window, bool vsync)
     if (mIsOpenGl) ReleaseShaderCompiler();
     mNeedsStraightAlpha = SDL_SetRenderDrawBlendMode(mRenderer, mBlend) != 0;
     if (mNeedsStraightAlpha) SDL_SetRenderDrawBlendMode(mRenderer, mBlend = SDL_BLENDMODE_BLEND);
+    mCoverageCalls = FindCoverageCalls();
 }
 
 GraphicsDevice::~GraphicsDevice() { SDL_DestroyRenderer(mRenderer); }
@@ -331,7 +332,11 @@ GraphicsDevice::Resident GraphicsDevice::Load(const Texture& source) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, mBlend);
-    if (mIsOpenGl && !isReduced) StoreInWindowOrder(texture, width, height);
+    if (HoldsCoverageAlone(source)) {
+        StoreAsCoverage(texture, width, height);
+    } else if (mIsOpenGl && !isReduced) {
+        StoreInWindowOrder(texture, width, height);
+    }
     const std::string file = isReduced ? ReducedPageFile(source.file, 1) : source.file;
     if (source.file.empty()) {
         UploadRows(texture, source, 0, source.height);
@@ -368,6 +373,10 @@ void GraphicsDevice::UploadRows(SDL_Texture* texture, const Texture& source, int
                top);
         return;
     }
+    if (HoldsCoverageAlone(source)) {
+        UploadCoverage(texture, source, top, bottom);
+        return;
+    }
     std::vector<uint32_t> strip;
     for (int row = top; row < bottom; row += kStripRows) {
         const std::span<const uint8_t> alphas =
@@ -395,6 +404,41 @@ void GraphicsDevice::StoreInWindowOrder(SDL_Texture* texture, int width, int hei
     const auto setImage = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
     if (!setImage || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     setImage(GL_TEXTURE_2D, 0, kInWindowOrder, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    SDL_GL_UnbindTexture(texture);
+}
+
+// Text is white of an alpha with the alpha multiplied in, so one byte of a pixel tells all four channels. Kept as
+// intensity, which a texture read gives back in all four, a page of text takes the driver a quarter of the memory. A
+// large window draws its text as fast so, as it reads fewer bytes; a small one draws it a little faster from four
+// channels in the pixels' own order, and has memory to spare. The renderer of last resort, which blends straight
+// alpha, needs the four channels apart; intensity is a format of the compatibility profile, which the renderer's
+// context has.
+GraphicsDevice::CoverageCalls GraphicsDevice::FindCoverageCalls() const {
+    int profile = 0;
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, &profile);
+    if (!mIsOpenGl || mNeedsStraightAlpha || profile == SDL_GL_CONTEXT_PROFILE_CORE) return {};
+    CoverageCalls calls{reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D")),
+                        reinterpret_cast<decltype(&glTexSubImage2D)>(SDL_GL_GetProcAddress("glTexSubImage2D")),
+                        reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"))};
+    return calls.setImage && calls.setRows && calls.store ? calls : CoverageCalls{};
+}
+
+bool GraphicsDevice::HoldsCoverageAlone(const Texture& source) const {
+    return mCoverageCalls.setImage && !mIsSmall && !source.coverage.empty();
+}
+
+void GraphicsDevice::StoreAsCoverage(SDL_Texture* texture, int width, int height) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    mCoverageCalls.setImage(GL_TEXTURE_2D, 0, GL_INTENSITY8, width, height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, nullptr);
+    SDL_GL_UnbindTexture(texture);
+}
+
+void GraphicsDevice::UploadCoverage(SDL_Texture* texture, const Texture& source, int top, int bottom) {
+    if (top >= bottom || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    mCoverageCalls.store(GL_UNPACK_ALIGNMENT, 1);
+    mCoverageCalls.store(GL_UNPACK_ROW_LENGTH, source.width);
+    mCoverageCalls.setRows(GL_TEXTURE_2D, 0, 0, top, source.width, bottom - top, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                           source.coverage.data() + static_cast<size_t>(top) * source.width);
     SDL_GL_UnbindTexture(texture);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <optional>
 #include <span>
@@ -80,6 +81,19 @@ private:
     void UploadRows(SDL_Texture* texture, const Texture& source, int top, int bottom);
     /// Copies whole rows of `width` pixels into the texture, from its row `top` down.
     void Upload(SDL_Texture* texture, std::span<const uint32_t> pixels, int width, int top);
+    /// The driver's calls that keep a page of text as one byte a pixel; all null where it cannot.
+    struct CoverageCalls {
+        decltype(&glTexImage2D) setImage = nullptr;
+        decltype(&glTexSubImage2D) setRows = nullptr;
+        decltype(&glPixelStorei) store = nullptr;
+    };
+    CoverageCalls FindCoverageCalls() const;
+    /// Whether the driver keeps a page of text as one byte a pixel.
+    bool HoldsCoverageAlone(const Texture& source) const;
+    /// Has the driver keep a new page of text as one byte a pixel.
+    void StoreAsCoverage(SDL_Texture* texture, int width, int height);
+    /// Copies the rows from `top` to `bottom` of a page of text kept as one byte a pixel.
+    void UploadCoverage(SDL_Texture* texture, const Texture& source, int top, int bottom);
     /// Lets the driver free what it holds for compiling shaders, once the renderer has compiled its own.
     void ReleaseShaderCompiler();
     /// Has the driver keep a new page's pixels in the order in which they are given, which is the window's.
@@ -102,6 +116,7 @@ private:
     /// The renderer of last resort cannot blend premultiplied colours, so they are divided out for it.
     bool mNeedsStraightAlpha = false;
     bool mIsOpenGl = false;
+    CoverageCalls mCoverageCalls;
     /// To save memory, a small window keeps only the reduced sizes of a shared page, and a large one only the full
     /// size.
     bool mIsSmall = false;

@@ -109,21 +109,30 @@ TEST_F(PlatformTest, AnUnchangedFrameIsNotDrawnAgainButAnyChangeIsDrawn) {
     }
 }
 
-// Text keeps its pages as a byte of coverage a pixel; the window draws them as white of that alpha, also where a
-// later character changed them.
+// Text keeps its pages as a byte of coverage a pixel; the window draws them as white of that alpha, tinted by the
+// text's colour and blended over what lies behind, also where a later character changed them. A small window and a
+// large one keep them in the driver differently.
 TEST_F(PlatformTest, APageOfCoverageIsDrawnAsWhiteOfThatAlpha) {
-    const auto window = Window::OpenOffscreen(48, 96);
-    Texture page{.width = 2, .height = 2, .coverage = {255, 255, 128, 128}};
-    const auto brightness = [&] {
-        DrawList list;
-        list.DrawTexture(page, {0, 0, 1, 0.5f}, {0, 0, Screen::kWidth, Screen::kHeight}, {}, Color::White());
-        window->Draw(list, Color::Black());
-        return window->ReadPixels().At(24, 48) & 0xFF;
-    };
-    EXPECT_NEAR(brightness(), 255, 2);
-    page.coverage = {64, 64, 128, 128};
-    page.dirtyBottom = 1;
-    EXPECT_NEAR(brightness(), 64, 2);
+    for (const int height : {96, 1280}) {
+        const auto window = Window::OpenOffscreen(height / 2, height);
+        Texture page{.width = 2, .height = 2, .coverage = {255, 255, 128, 128}};
+        const auto pixel = [&](Color tint) {
+            DrawList list;
+            list.DrawTexture(page, {0, 0, 1, 0.5f}, {0, 0, Screen::kWidth, Screen::kHeight}, {}, tint);
+            window->Draw(list, Color::Hex(0x000080));
+            return window->ReadPixels().At(height / 4, height / 2);
+        };
+        const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
+        EXPECT_NEAR(channel(pixel(Color::White()), 0), 255, 2) << height;
+        page.coverage = {64, 64, 128, 128};
+        page.dirtyBottom = 1;
+        // A quarter of white over a background of half blue; in red, the green channel stays dark.
+        EXPECT_NEAR(channel(pixel(Color::White()), 0), 64 + 96, 3) << height;
+        const uint32_t red = pixel(Color::Hex(0xFF0000));
+        EXPECT_NEAR(channel(red, 16), 64, 3) << height;
+        EXPECT_NEAR(channel(red, 8), 0, 2) << height;
+        EXPECT_NEAR(channel(red, 0), 96, 3) << height;
+    }
 }
 
 // A page that the game fills keeps the order of its channels, as it is loaded and where it is copied again later.
