@@ -70,6 +70,31 @@ TEST(ArtBuild, RedrawsOnlyWhatAChangedDefinitionTouches) {
     EXPECT_FALSE(std::ranges::is_permutation(FilesIn(folder.Path("out")), before));
 }
 
+/// The page of each picture of a build, by its path from `within`.
+class BuiltPages {
+public:
+    explicit BuiltPages(const ArtFolder& folder, std::string within = "") : mWithin(std::move(within)) {
+        mIsRead = mCatalogue.AddFolder(folder.Path("out"));
+    }
+
+    bool IsRead() const { return mIsRead; }
+    const Texture* operator()(std::string_view path) const {
+        const PictureData* picture = mCatalogue.Find(mWithin + std::string(path));
+        return picture ? picture->page : nullptr;
+    }
+    /// How many pages these pictures lie on.
+    size_t PagesOf(std::initializer_list<std::string_view> paths) const {
+        std::set<const Texture*> pages;
+        for (const std::string_view path : paths) pages.insert((*this)(path));
+        return pages.size();
+    }
+
+private:
+    PictureCatalogue mCatalogue;
+    std::string mWithin;
+    bool mIsRead = false;
+};
+
 // A screen that shows one picture of an atlas should load that atlas's pages and no other's.
 TEST(ArtBuild, KeepsEachAtlasOnPagesOfItsOwn) {
     const ArtFolder folder;
@@ -78,34 +103,14 @@ TEST(ArtBuild, KeepsEachAtlasOnPagesOfItsOwn) {
         folder.Write(file, square);
     }
     ASSERT_EQ(folder.Build(), "");
-    PictureCatalogue catalogue;
-    ASSERT_TRUE(catalogue.AddFolder(folder.Path("out")));
-    const auto page = [&](const char* path) {
-        const PictureData* picture = catalogue.Find(path);
-        return picture ? picture->page : nullptr;
-    };
+    const BuiltPages page(folder);
+    ASSERT_TRUE(page.IsRead());
     ASSERT_NE(page("Dialog/One/a"), nullptr);
     EXPECT_EQ(page("Dialog/One/a"), page("Dialog/One/Deeper/b"));
     EXPECT_NE(page("Dialog/One/a"), page("Dialog/Two/c"));
     EXPECT_NE(page("Dialog/Two/c"), page("Common/Kit/d"));
     EXPECT_NE(page("Common/Kit/d"), nullptr);
 }
-
-/// The page of each picture of a build, by path.
-class BuiltPages {
-public:
-    explicit BuiltPages(const ArtFolder& folder) { mIsRead = mCatalogue.AddFolder(folder.Path("out")); }
-
-    bool IsRead() const { return mIsRead; }
-    const Texture* operator()(const std::string& path) const {
-        const PictureData* picture = mCatalogue.Find(path);
-        return picture ? picture->page : nullptr;
-    }
-
-private:
-    PictureCatalogue mCatalogue;
-    bool mIsRead = false;
-};
 
 std::string Square(int side) {
     return fmt::format("<svg viewBox='0 0 {0} {0}'><rect width='{0}' height='{0}'/></svg>", side);
@@ -145,8 +150,7 @@ TEST(ArtBuild, PacksEachBigPictureOnAPageOfItsOwn) {
     ASSERT_EQ(folder.Build(), "");
     const BuiltPages page(folder);
     ASSERT_NE(page("Common/Effects/Ring"), nullptr);
-    const std::array pages{page("Common/Effects/Ring"), page("Common/Effects/Blast"), page("Common/Effects/Spark")};
-    EXPECT_EQ(std::set(pages.begin(), pages.end()).size(), 3u);
+    EXPECT_EQ(page.PagesOf({"Common/Effects/Ring", "Common/Effects/Blast", "Common/Effects/Spark"}), 3u);
     EXPECT_EQ(page("Common/Effects/Under"), page("Common/Effects/Spark"));
     EXPECT_TRUE(page("Common/Effects/Blast")->hasMipmaps);
 }
@@ -159,15 +163,13 @@ TEST(ArtBuild, PacksTheNumberedVariantsPartsApart) {
         folder.Write(fmt::format("Common/Rides/{}.svg", name), Square(40));
     }
     ASSERT_EQ(folder.Build(), "");
-    const BuiltPages page(folder);
-    const auto at = [&](const char* name) { return page(std::string("Common/Rides/") + name); };
+    const BuiltPages at(folder, "Common/Rides/");
     ASSERT_NE(at("car1_body"), nullptr);
     EXPECT_EQ(at("car1_body"), at("car1_wheel"));
     EXPECT_EQ(at("car2_body"), at("car2_wheel"));
     EXPECT_EQ(at("shadow"), at("tag_1"));
     EXPECT_EQ(at("shadow"), at("tag_2"));
-    const std::array parts{at("car1_body"), at("car2_body"), at("shadow")};
-    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 3u);
+    EXPECT_EQ(at.PagesOf({"car1_body", "car2_body", "shadow"}), 3u);
 }
 
 // On shelves as wide as a page, tall cards and an emblem left most of their last shelf empty.
@@ -212,13 +214,11 @@ TEST(ArtBuild, PacksThePropsPicturesByTheTableThatNamesThem) {
         <picture name="item_gem"><rect width="30" height="20"/></picture>
         <picture name="stat_luck"><rect width="20" height="40"/></picture></svg>)");
     ASSERT_EQ(folder.Build(), "");
-    const BuiltPages page(folder);
-    const auto at = [&](const char* name) { return page(std::string("Common/ImageRes/PropIcons/") + name); };
+    const BuiltPages at(folder, "Common/ImageRes/PropIcons/");
     ASSERT_NE(at("prop_fire"), nullptr);
     EXPECT_EQ(at("prop_fire"), at("brick_fire"));
     EXPECT_EQ(at("item_gold"), at("item_key"));
-    const std::array parts{at("prop_fire"), at("item_gold"), at("item_gem"), at("stat_luck")};
-    EXPECT_EQ(std::set(parts.begin(), parts.end()).size(), 4u);
+    EXPECT_EQ(at.PagesOf({"prop_fire", "item_gold", "item_gem", "stat_luck"}), 4u);
 }
 
 TEST(ArtBuild, RefusesAPropsTableWithoutAColumnOfPictures) {
