@@ -10,6 +10,7 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/ui/Label.h"
@@ -43,6 +44,12 @@ protected:
     }
 
     static void FinishTutorial(UserModel& user) { user.AddFinishedGuideGroupID(Constant::FirstGUID_ID); }
+
+    /// Quits as the main loop does: what the quitting handed to the disk is on it before anything else touches it.
+    static void Quit() {
+        World::Quit();
+        DiskWriter::End();
+    }
 };
 
 TEST_F(StartSceneTest, TheFirstSceneDependsOnTheRecord) {
@@ -65,13 +72,15 @@ TEST_F(StartSceneTest, QuittingSavesAndTheNextStartSpeaksTheSavedLanguage) {
         user.SwitchLanguageCode("FRENCH");
         FinishTutorial(user);
     });
-    World::Quit();
+    Quit();
     EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
     EXPECT_EQ(TranslationSource::Current().LanguageCode(), "FRENCH");
 }
 
 TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave) {
     const auto damageRecord = [] {
+        // The game's writes on their way come first, as they would before a crash.
+        DiskWriter::Finish();
         const DurableFile save(Folders::UserData() + "/save.dat");
         Data entries = ParseJson(save.Read().value());
         entries.Set(Constant::KEY_USER_SAVE_DATA, Data::OfText("hello"));
@@ -87,7 +96,7 @@ TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave)
         FinishTutorial(user);
     });
     EXPECT_EQ(told(), "");
-    World::Quit();
+    Quit();
     damageRecord();
     EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
     EXPECT_EQ(UserModel::Instance().mChapterID, 3);
@@ -107,7 +116,7 @@ TEST_F(StartSceneTest, ASavedLanguageOutsideTheListGivesWayToTheDevices) {
         user.SwitchLanguageCode("../../../../etc/passwd");
         FinishTutorial(user);
     });
-    World::Quit();
+    Quit();
     Launch([](UserModel&) {});
     EXPECT_EQ(UserModel::Instance().mLanguageCode, "ENGLISH");
     EXPECT_EQ(TranslationSource::Current().LanguageCode(), "ENGLISH");
