@@ -10,6 +10,7 @@
 #include "engine/platform/Occlusion.h"
 #include "engine/platform/StraightAlpha.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PageFile.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 
@@ -266,7 +267,7 @@ Bitmap GraphicsDevice::ReadPixels() {
     const SDL_Point size = OutputSize();
     Bitmap bitmap(size.x, size.y);
     SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), size.x * sizeof(uint32_t));
-    for (uint32_t& pixel : bitmap.pixels) pixel |= 0xFF000000;
+    for (uint32_t& pixel : bitmap.pixels) pixel |= kOpaqueAlpha;
     return bitmap;
 }
 

@@ -16,8 +16,6 @@ namespace {
 constexpr int kStripRows = 32;
 /// Prefers the larger mipmap, so that a picture is never enlarged by much.
 constexpr float kMipmapBias = -0.4f;
-/// The least pixel whose alpha is full.
-constexpr uint32_t kOpaque = 0xFF000000;
 /// Times an alpha, white of that alpha with the alpha multiplied in.
 constexpr uint32_t kWhiteOfAlpha = 0x01010101;
 /// Four channels of the pixels' own size and order (blue first in memory), as an unsized format asks for them.
@@ -63,7 +61,7 @@ bool GraphicsDevice::UploadFile(SDL_Texture* texture, const std::string& file, i
     for (int top = 0; top < height; top += kStripRows) {
         const std::span<uint32_t> rows(strip.data(), static_cast<size_t>(width) * std::min(kStripRows, height - top));
         if (!reader.Read(rows)) return false;
-        isOpaque = isOpaque && std::ranges::all_of(rows, [](uint32_t pixel) { return pixel >= kOpaque; });
+        isOpaque = isOpaque && std::ranges::all_of(rows, [](uint32_t pixel) { return pixel >= kOpaqueAlpha; });
         Upload(texture, rows, width, top);
     }
     return true;

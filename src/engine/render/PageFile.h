@@ -20,6 +20,9 @@ struct Bitmap {
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+/// A pixel's alpha at full: a pixel at or above it hides what lies below it.
+inline constexpr uint32_t kOpaqueAlpha = 0xFF000000;
+
 /// The side of the white square in the top left corner of every page, which lets plain shapes join any draw call.
 inline constexpr int kWhiteSquare = 8;
 /// How often a shared page may be halved before neighbouring pictures would bleed into each other.
