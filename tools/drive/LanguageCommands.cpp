@@ -2,15 +2,35 @@
 #include "engine/ui/InkOverlaps.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/ShownRects.h"
+#include "model/runtime/RunningManager.h"
 #include "publisher/localization/Localization.h"
 #include "ui/hub/settings/LanguageSwitch.h"
 
 namespace keld {
+namespace {
 
-DRIVE_COMMAND(Language, "language CODE", "set-up: speaks the language of this code, as the language list does") {
+/// The table's name of a language, from that name ("GERMAN") or from a language tag as the files of texts and the
+/// desktop name it ("de", "zh-Hans", "en"); empty when the table has no such language.
+std::string TableLanguage(const std::string& name) {
     const std::vector<std::string>& codes = Localization::LanguageCodes();
-    if (std::ranges::find(codes, arguments.Rest()) == codes.end()) throw DriveError("the table has no such language");
-    SwitchLanguageTo(arguments.Rest());
+    const auto isInTable = [&](const std::string& code) { return std::ranges::find(codes, code) != codes.end(); };
+    if (isInTable(name)) return name;
+    const std::string code = LocalizationLanguageCode(name);
+    // A tag that the game does not know falls back to English, which only "en" names.
+    const bool isKnownTag = code != "ENGLISH" || name == "en" || name.starts_with("en-");
+    return isKnownTag && isInTable(code) ? code : "";
+}
+
+}  // namespace
+
+DRIVE_COMMAND(Language, "language CODE",
+              "set-up: speaks the language of this code (GERMAN, or de as its file is named), as the language list "
+              "does") {
+    // Before the game has started, the switch would make a player from tables that are still empty.
+    driver.Until([] { return RunningManager::Instance() != nullptr; }, "the game to start");
+    const std::string code = TableLanguage(arguments.Rest());
+    if (code.empty()) throw DriveError("the table has no such language");
+    SwitchLanguageTo(code);
     driver.Frames(1);
 }
 
