@@ -74,6 +74,24 @@ TEST_F(Ads, TheBreakSaysWhatTheAdIsForInPlaceOfThePlacementName) {
     EXPECT_TRUE(Shows("A break at shop")) << "a forced break is told apart from a rewarded one";
 }
 
+TEST_F(Ads, TheCountdownGivesWayToTheCloseButtonWhileTheCornerCloseServesThroughout) {
+    for (const bool waitsItOut : {true, false}) {
+        Kestrum::ShowInterstitial(Record(), true, "level");
+        Frames(1);
+        EXPECT_TRUE(Shows("3") && !Shows("Close"));
+        if (waitsItOut) {
+            RunFor(AdOverlay::kSeconds);
+            EXPECT_TRUE(Shows("Close") && !Shows("1"));
+            Tap("LeaveAd");
+        } else {
+            Tap("CloseAd");
+        }
+        Deliver();
+        EXPECT_FALSE(World::IsSuspended());
+    }
+    EXPECT_EQ(answers, (std::vector{true, true}));
+}
+
 TEST_F(Ads, ASecondRequestIsRefusedWhileOneShowsButNotFromItsAnswer) {
     Kestrum::ShowRewardedVideo([&](bool) { Kestrum::ShowRewardedVideo(Record(), "next"); }, "first");
     Kestrum::ShowRewardedVideo(Record(), "second");
