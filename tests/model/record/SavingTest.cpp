@@ -365,9 +365,12 @@ TEST_F(SavingTest, AVersionWhoseRecordCannotBeReadNeverReplacesTheLastOneThatCou
 TEST_F(SavingTest, OneBadEntryIsLeftOutAndEveryOtherKept) {
     PlayOn();
     const Data good = SaveOnDisk();
+    const std::string deep = std::string(150, '[') + std::string(150, ']');
     const struct {
         const char *field, *key, *json, *gone;
     } cases[] = {
+        {"mProps", "Diamond", "\"\xff\"", "diamonds"},
+        {"mProps", "Diamond", deep.c_str(), "diamonds"},
         {"mProps", "Diamond", "1e30", "diamonds"},
         {"mProps", "Diamond", "18446744073709551616", "diamonds"},
         {"mProps", "Diamond", "9223372036854775808", "diamonds"},
