@@ -112,4 +112,17 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::optional<int64_t> TryParseLong(std::string_view text) { return TryParse<int64_t>(text); }
 std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
 
+size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const int lead = byte(0);
+    const size_t length = lead < 0xC2 || lead > 0xF4 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const int least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const int most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < least || byte(1) > most) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
 }  // namespace keld
