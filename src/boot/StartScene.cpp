@@ -39,18 +39,31 @@ void EnterFirstLevel() {
     });
 }
 
-/// What the player is told when the newest version of the save was damaged.
+/// What the player is told of a damaged save.
 constexpr const char* kVersionBeforeText =
     "Your latest save was damaged, so the one before it was restored. The damaged file is kept beside the save.";
 constexpr const char* kNothingRestoredText =
     "Your save was damaged and could not be restored, so a new game begins. The damaged file is kept beside the save.";
+constexpr const char* kPartLeftOutText =
+    "Part of your save could not be read and was left out. The file as it was is kept beside the save.";
 
-/// Tells the player, in the language of the record that was loaded, what came back of a damaged save.
-void TellOfRestoredSave() {
-    using enum PlayerPrefsEx::Restore;
-    const PlayerPrefsEx::Restore restored = PlayerPrefsEx::Restored();
-    if (restored == Unneeded) return;
-    DialogManager::Instance()->AddPopDialog(restored == VersionBefore ? kVersionBeforeText : kNothingRestoredText);
+const char* TextOf(PlayerPrefsEx::Notice notice) {
+    using enum PlayerPrefsEx::Notice;
+    return notice == VersionBefore ? kVersionBeforeText
+           : notice == Impossible  ? kNothingRestoredText
+                                   : kPartLeftOutText;
+}
+
+/// Tells the player, in the language of the record that was loaded, what they have not yet been told of a damaged
+/// save, one box after the other. Only the last box closed makes it told: a start that ends before tells it again.
+void TellOfDamagedSave(std::vector<PlayerPrefsEx::Notice> untold, size_t next = 0) {
+    if (next == untold.size()) {
+        if (next > 0) PlayerPrefsEx::Told();
+        return;
+    }
+    const char* text = TextOf(untold[next]);
+    DialogManager::Instance()->AddPopDialog(
+        text, [untold = std::move(untold), next] { TellOfDamagedSave(untold, next + 1); });
 }
 
 /// A step without which the game must not go on: playing with half a record could overwrite the save.
@@ -120,7 +133,7 @@ void StartScene::LoadPlayer() {
     ShowRewardComponent::Instance()->mFormatNumber = GameFunction::GetScienceNumber;
     StartModel();
     InitLanguag();
-    TellOfRestoredSave();
+    TellOfDamagedSave(PlayerPrefsEx::Untold());
 }
 
 void StartScene::InitLanguag() {

@@ -74,8 +74,8 @@ GoodsCallback ShowRewardsThen(const Object& screen, std::function<void()> refres
     };
 }
 
-void AnnouncePurchase(const GoodsList& goods) {
-    GameFunction::ShowTip("Purchase successful");
+void AnnouncePurchase(const GoodsList& goods, bool isFree) {
+    GameFunction::ShowTip(isFree ? "Claim Successful" : "Purchase successful");
     GameFunction::OpenRewardDialog(goods);
 }
 

@@ -66,8 +66,9 @@ void FillFromFront(const std::vector<Ref<Cell>>& cells, size_t count, Fill fill)
 /// then runs `refresh` if it has not.
 GoodsCallback ShowRewardsThen(const Object& screen, std::function<void()> refresh = {});
 
-/// Tells the player that the store's purchase went through, and what it brought.
-void AnnouncePurchase(const GoodsList& goods);
+/// Tells the player that the store's purchase went through, and what it brought. A gift that costs nothing was not
+/// bought but claimed, and `isFree` says so.
+void AnnouncePurchase(const GoodsList& goods, bool isFree = false);
 
 /// Writes the time to the end of the day, as hours:minutes:seconds. While the clock is not trusted (the day end then
 /// lies in the past) the label keeps its text.

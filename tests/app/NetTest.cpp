@@ -184,6 +184,44 @@ class WorldTimeTest : public AppTest {
 protected:
     using Packet = std::vector<uint8_t>;
 
+    /// A time server on a loopback address. The next requests get the replies that it was given in turn, and the
+    /// last from then on. An empty one is silence.
+    class TimeServer {
+    public:
+        explicit TimeServer(const char* address = "127.0.0.1", int port = 0)
+            : mSocket(
+                  SOCK_DGRAM, [this](int socket) { Serve(socket); }, address, port) {}
+
+        void Reply(std::vector<Packet> packets) {
+            const std::lock_guard lock(mMutex);
+            mReplies = std::move(packets);
+        }
+        int Requests() const { return mRequests; }
+        int Port() const { return mSocket.Port(); }
+
+    private:
+        void Serve(int socket) {
+            sockaddr_storage client;
+            socklen_t size = sizeof client;
+            Packet request(100);
+            request.resize(
+                recvfrom(socket, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &size));
+            const std::lock_guard lock(mMutex);
+            ++mRequests;
+            if (request.size() != 48 || request[0] != 0x1B || mReplies.empty()) return;
+            const Packet reply = mReplies.front();
+            if (mReplies.size() > 1) mReplies.erase(mReplies.begin());
+            if (!reply.empty()) {
+                sendto(socket, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), size);
+            }
+        }
+
+        std::mutex mMutex;
+        std::vector<Packet> mReplies;
+        std::atomic<int> mRequests = 0;
+        LoopbackSocket mSocket;
+    };
+
     static WorldTimeManager& Clock() { return *WorldTimeManager::Instance(); }
     static int64_t Offset() { return Clock().TimestampNow() - Utils::TimestampNow(); }
 
@@ -195,12 +233,15 @@ protected:
         for (int byte = 0; byte < 4; ++byte) packet[40 + byte] = static_cast<uint8_t>(seconds >> (24 - 8 * byte));
         return packet;
     }
-
-    /// The next requests get these replies in turn, and the last from then on. An empty one is silence.
-    void Reply(std::vector<Packet> packets) {
-        const std::lock_guard lock(mutex);
-        replies = std::move(packets);
+    /// A reply that tells no time: its server knows none (stratum 0).
+    static Packet NoTimePacket() {
+        Packet packet = TimePacket(0);
+        packet[1] = 0;
+        return packet;
     }
+
+    /// The first server's next replies.
+    void Reply(std::vector<Packet> packets) { server.Reply(std::move(packets)); }
 
     void StartChecking(const std::string& hosts = "127.0.0.1") {
         WriteAsset("GameSettingsObject.xml",
@@ -220,24 +261,9 @@ protected:
         return time.value_or(-1);
     }
 
-    void Serve(int socket) {
-        sockaddr_storage client;
-        socklen_t size = sizeof client;
-        Packet request(100);
-        request.resize(
-            recvfrom(socket, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &size));
-        const std::lock_guard lock(mutex);
-        ++requests;
-        if (request.size() != 48 || request[0] != 0x1B || replies.empty()) return;
-        const Packet reply = replies.front();
-        if (replies.size() > 1) replies.erase(replies.begin());
-        if (!reply.empty()) sendto(socket, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&client), size);
-    }
-
-    std::mutex mutex;
-    std::vector<Packet> replies;
-    std::atomic<int> requests = 0;
-    LoopbackSocket server{SOCK_DGRAM, [this](int socket) { Serve(socket); }};
+    TimeServer server;
+    /// Another server, on the same port of another loopback address.
+    TimeServer other{"127.0.0.2", server.Port()};
 };
 
 TEST_F(WorldTimeTest, TheOffsetMovesOnlyByMoreThanThirtySeconds) {
@@ -251,29 +277,60 @@ TEST_F(WorldTimeTest, TheOffsetMovesOnlyByMoreThanThirtySeconds) {
     }
 }
 
-TEST_F(WorldTimeTest, AnAnswerFarOffCountsOnlyOnceASecondAgrees) {
+TEST_F(WorldTimeTest, AFarAnswerCountsOnlyWhenAnotherServerAgreesInTheSameFetch) {
     constexpr int kDay = 86400, kYear = 365 * kDay, kWrapped = 15 * kYear;  // Past the wrap of the protocol's seconds.
-    constexpr std::optional<int> kRefused;
+    constexpr std::optional<int> kNoTime, kRefused;
+    constexpr const char *kTwo = "127.0.0.1 127.0.0.2", *kOneTwice = "127.0.0.1 127.0.0.1";
+    /// What the two servers answer to one fetch, in seconds ahead, and the offset taken; two that agree within 30 s
+    /// may give either of theirs.
+    struct Fetched {
+        std::optional<int> first, second, offset;
+    };
     const struct {
-        std::vector<int> answers;
-        std::vector<std::optional<int>> offsets;
-    } cases[] = {{{10 * kYear, 0}, {kRefused, 0}},
-                 {{kWrapped, kWrapped}, {kRefused, kWrapped}},
-                 {{-20 * kYear, -20 * kYear + 20}, {kRefused, -20 * kYear + 20}},
-                 {{3 * kDay / 2, 3 * kDay, 3 * kDay}, {kRefused, kRefused, 3 * kDay}},
-                 {{kDay - 60, 2 * kDay - 120}, {kDay - 60, 2 * kDay - 120}},
-                 {{2 * kDay, 2 * kDay, 0}, {kRefused, 2 * kDay, 0}}};
-    for (const auto& [answers, offsets] : cases) {
+        const char* hosts;
+        std::vector<Fetched> fetches;
+    } cases[] = {{kTwo, {{10 * kYear, kNoTime, kRefused}, {10 * kYear, kNoTime, kRefused}, {0, kNoTime, 0}}},
+                 {kTwo, {{kWrapped, kWrapped, kWrapped}}},
+                 {kTwo, {{-20 * kYear, -20 * kYear + 20, -20 * kYear}}},
+                 {kTwo, {{3 * kDay / 2, 3 * kDay, kRefused}, {3 * kDay, kNoTime, kRefused}}},
+                 {kTwo, {{kDay - 60, kNoTime, kDay - 60}, {2 * kDay - 120, kNoTime, 2 * kDay - 120}}},
+                 {kTwo, {{2 * kDay, 2 * kDay, 2 * kDay}, {0, kNoTime, 0}}},
+                 {kTwo, {{30 * kDay, 120, 120}}},
+                 {kOneTwice, {{30 * kDay, kNoTime, kRefused}, {30 * kDay, kNoTime, kRefused}}}};
+    const auto packet = [](std::optional<int> ahead) { return ahead ? TimePacket(*ahead) : NoTimePacket(); };
+    for (const auto& [hosts, fetches] : cases) {
         Reply({TimePacket(0)});
-        StartChecking();
+        other.Reply({TimePacket(0)});
+        StartChecking(hosts);
         ASSERT_TRUE(BecomesSafe());
-        for (size_t each = 0; each < answers.size(); ++each) {
-            Reply({TimePacket(answers[each])});
-            const std::optional<int> offset = offsets[each];
-            EXPECT_EQ(Fetch(), offset ? Utils::TimestampNow() + *offset * kMsPerSecond : 0) << answers[each];
+        for (const auto& [first, second, offset] : fetches) {
+            Reply({packet(first)});
+            other.Reply({packet(second)});
+            const int64_t answer = Fetch();
+            const std::string which = fmt::format("{} {} {}", hosts, first.value_or(-1), second.value_or(-1));
+            if (offset) {
+                EXPECT_NEAR(answer, Utils::TimestampNow() + *offset * kMsPerSecond, 20 * kMsPerSecond) << which;
+            } else {
+                EXPECT_EQ(answer, 0) << which;
+            }
         }
         EXPECT_TRUE(Clock().IsWorldTimeSafe());
     }
+}
+
+TEST_F(WorldTimeTest, OneServerNeverConfirmsItsOwnFarAnswerAndTheClockStaysUnchecked) {
+    std::atomic<int> ended = 0;
+    const LogListener fetches([&](Severity, std::string_view line) { ended += line.starts_with("获取时间"); });
+    Reply({TimePacket(30 * 86400)});
+    StartChecking();
+    // The clock is checked again every second while it is not safe.
+    for (int check = 1; check <= 3; ++check) {
+        ASSERT_TRUE(AwaitNetwork([&] { return ended >= check; }));
+        EXPECT_FALSE(Clock().IsWorldTimeSafe()) << check;
+        RunFor(1.1f);
+    }
+    EXPECT_EQ(Offset(), 0);
+    EXPECT_GE(server.Requests(), 3);
 }
 
 TEST_F(WorldTimeTest, RepliesThatTellNoTimeFailAndOneSoundServerIsEnough) {
@@ -297,7 +354,7 @@ TEST_F(WorldTimeTest, SilenceKeepsTheClockUnsafeAndTheDayUncheckedUntilAnAnswer)
     StartChecking();
     ReflashDataManager::Instance()->Init();
     Clock().UpdateWorldTime();
-    ASSERT_TRUE(AwaitNetwork([&] { return requests == 1; }));
+    ASSERT_TRUE(AwaitNetwork([&] { return server.Requests() == 1; }));
     RunFor(9.9f);
     EXPECT_FALSE(Clock().IsWorldTimeSafe());
     EXPECT_FALSE(PlayerPrefsEx::HasKey(ReflashDataManager::LASH_LOGIN_TIME_KYE));

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "drive/Sight.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Data.h"
+#include "engine/core/Folders.h"
+#include "publisher/localization/LanguageFolder.h"
 
 namespace keld {
 namespace {
@@ -68,6 +73,30 @@ TEST(Driver, StartingAChapterAnswersTheOfferToResumeARunningOne) {
     EXPECT_EQ(Drive(running + "start chapter 1\nlevel wave 2\nplay until wave 3"), "");
     // Another chapter than the running one discards the run.
     EXPECT_EQ(Drive(running + "set mChapterID 2\nstart chapter 2\nlevel wave 1\nexpect mBattleSaveInfo null"), "");
+}
+
+TEST(Driver, SpeaksALanguageByItsNameInTheTableOrByTheCodeOfItsFileFromTheFirstLineOn) {
+    namespace fs = std::filesystem;
+    using namespace LanguageFolder;
+    // The first line comes before the game has made the player.
+    std::string script = "language GERMAN\nrecord mLanguageCode\nlanguage en\nrecord mLanguageCode\n";
+    std::string printed = "GERMAN\nENGLISH\n";
+    const std::optional<std::string> table = AssetFiles::Locate(kTable);
+    ASSERT_TRUE(table);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(*table).parent_path() / kLanguageFolder)) {
+        const std::string name = entry.path().filename();
+        if (!name.ends_with(kLanguageSuffix) || name.ends_with(kGlossarySuffix)) continue;
+        const Data file = ParseJson(ReadWholeFile(entry.path()).value_or(""));
+        script += fmt::format("language {}\nrecord mLanguageCode\n", entry.path().stem().string());
+        printed += file.Find("language")->Text() + "\n";
+        ++files;
+    }
+    EXPECT_EQ(files, 11);
+    EXPECT_EQ(Drive(script), printed);
+    for (const char* unknown : {"xx", "german", "de_DE"}) {
+        EXPECT_TRUE(Drive(fmt::format("language {}", unknown)).ends_with("the table has no such language")) << unknown;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <fstream>
 
 #include "boot/sdk/PublisherSetup.h"
 #include "engine/platform/DiskWriter.h"
+#include "engine/platform/DurableFile.h"
 #include "publisher/Kestrum.h"
 #include "publisher/analytics/AnalyticsManager.h"
 #include "publisher/store/LocalStore.h"
@@ -35,7 +37,36 @@ struct SdkBinding : ModelTest {
         Front().Purchase(gift, [this, gift](bool paid) { answers += gift + (paid ? "+" : "-"); });
     }
 
+    /// Buys as a purchase that nobody waits for, which the model grants by itself, and saves.
+    void BuyForGoods(const std::string& gift) {
+        Script(std::nullopt);
+        Front().Purchase(gift, nullptr);
+        Frames(3);
+    }
+
+    /// Flips a byte of a file of the data folder, once the writes on their way are made.
+    static void Damage(const std::string& name) {
+        DiskWriter::Finish();
+        std::fstream file(Folders::UserData() + "/" + name, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(20);
+        const char byte = static_cast<char>(file.get() ^ 0x55);
+        file.seekp(20);
+        file.put(byte);
+    }
+
+    /// Starts again, on the record and the ledger as they are on disk.
+    void Start() {
+        RestartGame();
+        Connect();
+        Frames(3);
+    }
+
     std::string answers;
+    /// The warnings logged, a line each.
+    std::string warnings;
+    LogListener warningsHeard{[this](Severity severity, std::string_view line) {
+        if (severity == Severity::Warning) warnings.append(line).append("\n");
+    }};
 };
 
 TEST_F(SdkBinding, TheShippedRecordsOpenTheOffersAndInterstitialsThatOnlyTheirOwnOfferRemoves) {
@@ -144,6 +175,57 @@ TEST_F(SdkBinding, AGrantIsAcknowledgedOnlyOnceItIsSaved) {
     Connect();
     Frames(2);
     EXPECT_EQ(Held("Diamond"), before + 70);
+}
+
+TEST_F(SdkBinding, AnAcknowledgedSaleThatALostSaveHeldIsGrantedAgainOnce) {
+    Save();
+    const int64_t before = Held("Diamond");
+    BuyForGoods("Gems");
+    ASSERT_EQ(Held("Diamond"), before + 70);
+    // The newest save holds the grant, the version before does not, and the ledger has the sale acknowledged.
+    Damage("save.dat");
+    warnings.clear();
+    Start();
+    EXPECT_EQ(Held("Diamond"), before + 70);
+    EXPECT_THAT(warnings, testing::HasSubstr("was acknowledged, but the record does not hold it"));
+    EXPECT_EQ(User().mGrantedTransactionIDs.size(), 1u);
+    warnings.clear();
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_EQ(Held("Diamond"), before + 70) << start;
+    }
+    EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("granted again")));
+}
+
+TEST_F(SdkBinding, WithTheLedgersVersionBeforeEachSaleOfALostSaveIsGrantedOnce) {
+    Save();
+    const int64_t diamonds = Held("Diamond");
+    const int64_t gold = Held("Gold");
+    for (const char* gift : {"Gems", "Coins"}) BuyForGoods(gift);
+    ASSERT_EQ(Held("Gold"), gold + 5);
+    // The ledger's version before has the first sale acknowledged and the second not; both versions of the save are
+    // lost, and a new game begins.
+    Damage("purchases.json");
+    Damage("save.dat");
+    Damage("save.dat.previous");
+    for (int start = 0; start < 3; ++start) {
+        Start();
+        EXPECT_EQ(Held("Diamond"), diamonds + 70) << start;
+        EXPECT_EQ(Held("Gold"), gold + 5) << start;
+        EXPECT_EQ(User().mGrantedTransactionIDs.size(), 2u) << start;
+    }
+}
+
+TEST_F(SdkBinding, AnAcknowledgedSaleOfAnOlderLedgerIsNeverGrantedTwice) {
+    const int64_t before = Held("Diamond");
+    // As a ledger of the version before transaction ids left it, beside a record of that version, which held none.
+    DiskWriter::Finish();
+    ASSERT_TRUE(DurableFile(Folders::UserData() + "/purchases.json")
+                    .Write(R"([{"productId":"store.gems","acknowledged":true}])"));
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        EXPECT_EQ(Held("Diamond"), before) << start;
+    }
 }
 
 TEST_F(SdkBinding, RestoreGivesBackFundsAndEndlessCardsOnly) {

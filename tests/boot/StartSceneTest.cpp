@@ -10,6 +10,7 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
+#include "engine/core/Text.h"
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
@@ -109,6 +110,57 @@ TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave)
     Launch([](UserModel&) {});
     EXPECT_EQ(UserModel::Instance().mChapterID, 1);
     EXPECT_NE(told().find("could not be restored"), std::string::npos) << told();
+}
+
+TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClosedTheBox) {
+    // As a hand leaves the newest version: the record's field is `json`, or the record is no record.
+    const auto edit = [](const std::string& json, const std::string& field) {
+        DiskWriter::Finish();
+        const DurableFile save(Folders::UserData() + "/save.dat");
+        Data entries = ParseJson(save.Read().value());
+        if (field.empty()) {
+            entries.Set(Constant::KEY_USER_SAVE_DATA, Data::OfText("EDITED"));
+        } else {
+            entries.Find(Constant::KEY_USER_SAVE_DATA)->Set(field, Data::OfText("EDITED"));
+        }
+        ASSERT_TRUE(save.Write(ReplaceAll(WriteJson(entries), R"("EDITED")", json)));
+    };
+    const auto told = [] {
+        const PopComponent& box = *PopComponent::Instance();
+        return box.IsOpen() ? box.GetNode().FindDeep("Message")->Get<Label>()->Text() : "";
+    };
+    Launch([](UserModel& user) {
+        user.SwitchLanguageCode("FRENCH");
+        user.mChapterID = 3;
+        FinishTutorial(user);
+    });
+    Quit();
+    edit(R"("hello")", "");
+    const std::string restored =
+        "Votre dernière sauvegarde était endommagée : la précédente a été restaurée. Le fichier endommagé est conservé "
+        "à côté de la sauvegarde.";
+    Launch([](UserModel&) {});
+    EXPECT_EQ(told(), restored);
+    // The first start ends before the box is closed and before anything is written; the second writes as it ends.
+    for (int start = 0; start < 2; ++start) {
+        Launch([](UserModel&) {});
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Unneeded) << "the damage was found before";
+        EXPECT_EQ(told(), restored) << start;
+        EXPECT_EQ(UserModel::Instance().mChapterID, 3);
+    }
+    Quit();
+    Launch([](UserModel&) {});
+    EXPECT_EQ(told(), restored);
+    PopComponent::Instance()->ButtonEvent("ok");
+    Launch([](UserModel&) {});
+    EXPECT_EQ(told(), "");
+
+    // Chapter 2^40 is beyond any chapter.
+    edit("1099511627776", "mChapterID");
+    Launch([](UserModel&) {});
+    EXPECT_EQ(told(),
+              "Une partie de votre sauvegarde n'a pas pu être lue et a été écartée. Le fichier tel qu'il était est "
+              "conservé à côté de la sauvegarde.");
 }
 
 TEST_F(StartSceneTest, ASavedLanguageOutsideTheListGivesWayToTheDevices) {

@@ -3,6 +3,7 @@
 #include "publisher/Kestrum.h"
 #include "publisher/ads/AdsManager.h"
 #include "publisher/analytics/AnalyticsManager.h"
+#include "publisher/yolt/native/AdOverlay.h"
 #include "publisher/yolt/native/LocalAdLibrary.h"
 
 namespace keld {
@@ -12,6 +13,7 @@ namespace {
 struct Ads : PublisherTest {
     Ads() {
         LocalAdLibrary::Instance().DeliverByHand();
+        startedAt = Time::UnscaledNow();
         Kestrum::Initialize();
         Deliver();
     }
@@ -42,6 +44,7 @@ struct Ads : PublisherTest {
     }
 
     std::vector<bool> answers;
+    double startedAt = 0;
 };
 
 TEST_F(Ads, AVideoPaysOnlyWhenWatchedOutAndTheGameStandsStillMeanwhile) {
@@ -69,6 +72,24 @@ TEST_F(Ads, TheBreakSaysWhatTheAdIsForInPlaceOfThePlacementName) {
     Kestrum::ShowInterstitial(Record(), true, "shop");
     Frames(1);
     EXPECT_TRUE(Shows("A break at shop")) << "a forced break is told apart from a rewarded one";
+}
+
+TEST_F(Ads, TheCountdownGivesWayToTheCloseButtonWhileTheCornerCloseServesThroughout) {
+    for (const bool waitsItOut : {true, false}) {
+        Kestrum::ShowInterstitial(Record(), true, "level");
+        Frames(1);
+        EXPECT_TRUE(Shows("3") && !Shows("Close"));
+        if (waitsItOut) {
+            RunFor(AdOverlay::kSeconds);
+            EXPECT_TRUE(Shows("Close") && !Shows("1"));
+            Tap("LeaveAd");
+        } else {
+            Tap("CloseAd");
+        }
+        Deliver();
+        EXPECT_FALSE(World::IsSuspended());
+    }
+    EXPECT_EQ(answers, (std::vector{true, true}));
 }
 
 TEST_F(Ads, ASecondRequestIsRefusedWhileOneShowsButNotFromItsAnswer) {
@@ -108,8 +129,50 @@ TEST_F(Ads, AnAdReportsItsLifeInOrderUnderAFreshId) {
     EXPECT_EQ(ids.size(), 3u);
 }
 
+TEST_F(Ads, AForcedBreakWaitsForMinutesOfPlaySinceTheStartAndEachAdWhileARewardedVideoNeverWaits) {
+    using enum AdUnitType;
+    const double gap = AdsManager::kInterstitialGap;
+    /// What is asked for how long after the gap began (the start, or the last ad's close), and whether it is shown.
+    struct Case {
+        const char* what;
+        AdUnitType kind;
+        double since;
+        bool isShown;
+    };
+    const Case cases[] = {
+        {"a forced break a frame before the gap since the start", Interstitial, gap - kFrame, false},
+        {"a rewarded video inside the gap", RewardedVideo, gap - kFrame, true},
+        {"a forced break a frame before the gap since the video", Interstitial, gap - kFrame, false},
+        {"a forced break once the gap has passed", Interstitial, gap, true},
+        {"a second forced break at once", Interstitial, 1, false},
+        {"a rewarded video right after a forced break", RewardedVideo, 1, true},
+        {"a forced break well inside the gap since the video", Interstitial, gap / 2, false},
+        {"a forced break well after the gap", Interstitial, gap * 2, true},
+    };
+    double gapStartedAt = startedAt;
+    // A refused request is answered at once, before the ad would have shown.
+    bool isShowing = false;
+    const Kestrum::Answer noteClose = [&](bool) {
+        if (std::exchange(isShowing, false)) gapStartedAt = Time::UnscaledNow();
+    };
+    for (const auto& [what, kind, since, isShown] : cases) {
+        AdvanceExactly(gapStartedAt + since - Time::UnscaledNow());
+        if (kind == Interstitial) {
+            EXPECT_EQ(Kestrum::InterstitialCanBeShown(), isShown) << what;
+            Kestrum::ShowInterstitial(noteClose, false, "level");
+        } else {
+            Kestrum::ShowRewardedVideo(noteClose, "revive");
+        }
+        isShowing = World::IsSuspended();
+        EXPECT_EQ(isShowing, isShown) << what;
+        if (!isShowing) continue;
+        RunFor(AdOverlay::kSeconds);
+        Close();
+    }
+}
+
 TEST_F(Ads, InterstitialsKeepTheirGapAndStopUnderPremiumOrWithoutAnAdUnit) {
-    Kestrum::ShowInterstitial(Record(), false, "level");
+    Kestrum::ShowInterstitial(Record(), true, "level");
     Close();
     EXPECT_FALSE(Kestrum::InterstitialCanBeShown());
     Kestrum::ShowInterstitial(Record(), false, "level");
@@ -129,7 +192,7 @@ TEST_F(Ads, InterstitialsKeepTheirGapAndStopUnderPremiumOrWithoutAnAdUnit) {
 
 TEST_F(Ads, TheNextInterstitialMayComeAtTheGapButNotAFrameSooner) {
     double closedAt = 0;
-    Kestrum::ShowInterstitial([&](bool) { closedAt = Time::UnscaledNow(); }, false, "level");
+    Kestrum::ShowInterstitial([&](bool) { closedAt = Time::UnscaledNow(); }, true, "level");
     Close();
     const double gap = AdsManager::kInterstitialGap;
     std::vector<bool> passed;

@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "PublisherTest.h"
+#include "engine/core/Time.h"
 #include "engine/platform/DiskWriter.h"
+#include "engine/platform/DurableFile.h"
 #include "publisher/Kestrum.h"
 #include "publisher/store/LocalStore.h"
 #include "support/WithoutFileOverride.h"
@@ -23,7 +25,9 @@ struct LocalStoreTest : PublisherTest, IPurchaseDelegateWithInfo {
         Kestrum::RegisterPurchaseDelegate(*this);
     }
     bool OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) override {
-        heard += info.ProductId + (validation.isRestorationPurchase.value() ? " restored;" : " bought;");
+        const bool isRestore = validation.isRestorationPurchase.value();
+        heard += info.ProductId + (isRestore ? " restored;" : validation.isAcknowledged ? " again;" : " bought;");
+        ids.push_back(info.TransactionId);
         return takes;
     }
     void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
@@ -39,6 +43,8 @@ struct LocalStoreTest : PublisherTest, IPurchaseDelegateWithInfo {
     }
 
     std::string heard;
+    /// The transaction of each sale heard of.
+    std::vector<std::string> ids;
     std::string description;
     /// Whether the game takes what it hears of.
     bool takes = true;
@@ -86,13 +92,57 @@ TEST_F(LocalStoreTest, APurchaseCutShortIsDeliveredOnceWhenTheGameIsReadyAgain) 
     Kestrum::Purchase(Bundle("gems"));
     Tap("Buy");
     heard.clear();
-    for (const char* expected : {"open;gems bought;", "open;"}) {
+    for (const char* expected : {"open;gems bought;", "open;gems again;"}) {
         Restart();
         Connect();
         EXPECT_EQ(Heard(), "");
         Kestrum::OnGameInteractable();
         EXPECT_EQ(Heard(), expected);
     }
+}
+
+TEST_F(LocalStoreTest, AnAcknowledgedSaleComesAgainAtEachStartMarkedSoAndOnlyWithAnIdOfItsOwn) {
+    Kestrum::OnGameInteractable();
+    Kestrum::Purchase(Bundle("gems"));
+    Tap("Buy");
+    EXPECT_EQ(Heard(), "open;gems bought;");
+    for (const bool answer : {false, true}) {
+        takes = answer;
+        Restart();
+        Connect();
+        Kestrum::OnGameInteractable();
+        EXPECT_EQ(Heard(), "open;gems again;") << "whatever was answered before";
+    }
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 1u) << "with the transaction id of the sale";
+
+    // A ledger of an older version has no ids; nothing can tell whether its record holds the sale.
+    DiskWriter::Finish();
+    ASSERT_TRUE(DurableFile(Folders::UserData() + "/purchases.json")
+                    .Write(R"([{"productId":"gems","acknowledged":true},{"productId":"fund"}])"));
+    Restart();
+    Connect();
+    Kestrum::OnGameInteractable();
+    EXPECT_EQ(Heard(), "open;fund bought;");
+    EXPECT_EQ(ids.back(), "1") << "told apart by its place";
+}
+
+TEST_F(LocalStoreTest, ASaleAfterTheLedgerWasLostHasAnIdThatNoSaleHadBefore) {
+    Kestrum::OnGameInteractable();
+    for (int ledger = 0; ledger < 3; ++ledger) {
+        // The clock stands: each sale is made at the same millisecond, in the same place of its ledger.
+        WallClock::UseVirtual(kStartUnixMs);
+        static_cast<LocalStore&>(Kestrum::GetStore()).Script(std::nullopt);
+        Kestrum::Purchase(Bundle("gems"));
+        Heard();
+        DiskWriter::Finish();
+        DurableFile(Folders::UserData() + "/purchases.json").Delete();
+        Restart();
+        Connect();
+        Kestrum::OnGameInteractable();
+        EXPECT_EQ(Heard(), "open;");
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3u) << fmt::format("{}", ids);
 }
 
 TEST_F(LocalStoreTest, ASaleThatTheLedgerCannotKeepIsRefusedAndNothingIsSold) {
@@ -130,7 +180,7 @@ TEST_F(LocalStoreTest, ASaleThatNobodyTookIsDeliveredAgainAtTheNextStart) {
     Tap("Buy");
     EXPECT_EQ(Heard(), "open;gems bought;");
     takes = true;
-    for (const char* expected : {"open;gems bought;", "open;"}) {
+    for (const char* expected : {"open;gems bought;", "open;gems again;"}) {
         Restart();
         Connect();
         Kestrum::OnGameInteractable();

@@ -45,13 +45,20 @@ private:
     std::thread mThread;
 };
 
-/// A socket on a free port of this machine, whose thread calls `serve` whenever something arrives.
+/// A socket on a free port of this machine, or on `port` of another loopback address such as "127.0.0.2", whose
+/// thread calls `serve` whenever something arrives.
 class LoopbackSocket {
 public:
-    LoopbackSocket(int type, std::function<void(int socket)> serve) : mSocket(socket(AF_INET, type, 0), "socket") {
+    LoopbackSocket(int type, std::function<void(int socket)> serve, const char* loopbackAddress = "127.0.0.1",
+                   int port = 0)
+        : mSocket(socket(AF_INET, type, 0), "socket") {
         sockaddr_in address{};
         address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        if (inet_pton(AF_INET, loopbackAddress, &address.sin_addr) != 1 ||
+            ntohl(address.sin_addr.s_addr) >> 24 != 127) {
+            throw std::invalid_argument(std::string("not a loopback address: ") + loopbackAddress);
+        }
         socklen_t size = sizeof address;
         CheckSystemCall(bind(mSocket.Get(), reinterpret_cast<sockaddr*>(&address), size), "bind");
         getsockname(mSocket.Get(), reinterpret_cast<sockaddr*>(&address), &size);

@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "engine/input/Input.h"
 #include "engine/ui/TextInput.h"
 #include "support/DialogTest.h"
 #include "support/Found.h"
@@ -124,6 +125,34 @@ TEST_F(AppraiseTest, TheFormRefusesEmptyLongAndHastyTextsAndKeepsThem) {
     Send(withEmoji);
     AwaitAnswer();
     EXPECT_EQ(Received(), 3u);
+}
+
+TEST_F(AppraiseTest, TheFormCountsWhileTypingAndTakesNoMoreThanTheServer) {
+    Open(Constant::AppraiseDialog);
+    EXPECT_EQ(TextOf("Count"), "0/200");
+    Press("Input");
+    Input::PushText("abc");
+    RunFor(0.1f);
+    EXPECT_EQ(TextOf("Count"), "3/200");
+
+    Input::PushText(std::string(250, 'a'));
+    RunFor(0.1f);
+    EXPECT_EQ(Typed(), "abc" + std::string(197, 'a'));
+    EXPECT_EQ(TextOf("Count"), "200/200");
+    // The server counts an emoji twice, so one does not fit into the last place.
+    Input::PushKeyPress(Key::Backspace);
+    Input::PushText("\xF0\x9F\x9A\x9A");
+    RunFor(0.1f);
+    EXPECT_EQ(Typed(), "abc" + std::string(196, 'a'));
+    EXPECT_EQ(TextOf("Count"), "199/200");
+    Input::PushKeyPress(Key::Backspace);
+    Input::PushText("\xF0\x9F\x9A\x9A");
+    RunFor(0.1f);
+    EXPECT_EQ(TextOf("Count"), "200/200");
+
+    Press("Send");
+    AwaitAnswer();
+    EXPECT_EQ(Received(), 1u);
 }
 
 TEST_F(AppraiseTest, OnlyASendingThatTheServerTookThanksAndClosesTheForm) {

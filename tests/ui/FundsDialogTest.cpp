@@ -122,7 +122,10 @@ TEST_F(FundsDialogTest, AnUnboughtPassSellsItselfFromItsFundCellAndAChapterFundS
     User().SetProp("TaskScore", 100);
     OpenFund(FundsType::Score);
     PressAt("BattlePass/Rows/Content/Step1/Fund/Row/Goods");
+    // The pass is named as the pass, not as a fund, on its column and on the dialog that sells it.
+    EXPECT_EQ(TextOf("BattlePass/Columns/FundHeader"), "Battle Pass");
     ASSERT_TRUE(IsOpen(Constant::BattlePassBuyDialog));
+    EXPECT_EQ(TextOf("BattlePassBuyDialog/Panel/Title"), "Battle Pass");
     EXPECT_EQ(TextOf("Remain"), "Purchase now to unlock rewards when you reach Level 4!");
     Press("Buy");
     EXPECT_TRUE(User().mBuyFundsDic.Contains("BattlePass"));
@@ -131,6 +134,7 @@ TEST_F(FundsDialogTest, AnUnboughtPassSellsItselfFromItsFundCellAndAChapterFundS
     EXPECT_TRUE(IsShown("BattlePass/Header/Box/Active"));
 
     Press("Chapter");
+    EXPECT_EQ(TextOf("ChapterFund/Columns/FundHeader"), "Fund");
     PressAt("ChapterFund/Rows/Content/Step1/Fund/Row/Goods");
     EXPECT_FALSE(IsOpen(Constant::BattlePassBuyDialog));
     EXPECT_TRUE(IsOpen(Constant::CommonGoodMsgDialog));

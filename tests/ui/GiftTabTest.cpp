@@ -183,6 +183,8 @@ TEST_F(GiftTabTest, TheFreePackIsClaimedOnceADayAndTheBonusLastsUntilTheFirstPur
 
     PressIn("DiamondPacks", "Pack1/Buy/Price");
     EXPECT_EQ(User().mDailyFreeGetShopGiftCount, 1);
+    EXPECT_TRUE(Shows("Claim Successful")) << "nothing was bought";
+    EXPECT_FALSE(Shows("Purchase successful"));
     Dialogs().DestroyAllDialog();
     RunFor(kSettle);
     EXPECT_TRUE(IsShown("Pack1/Buy/Claimed"));
@@ -191,6 +193,7 @@ TEST_F(GiftTabTest, TheFreePackIsClaimedOnceADayAndTheBonusLastsUntilTheFirstPur
     EXPECT_FALSE(IsShown("GiftTab/RedDot"));
 
     PressIn("DiamondPacks", "Pack2/Buy/Price");
+    EXPECT_TRUE(Shows("Purchase successful"));
     Dialogs().DestroyAllDialog();
     RunFor(kSettle);
     EXPECT_EQ(Held(Constant::Diamond_ID), 20 + 200);

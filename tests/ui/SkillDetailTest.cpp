@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "config/StaticDataInterface.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
@@ -60,32 +63,66 @@ TEST_F(SkillDetailTest, TheMainButtonUpgradesOnlyAUsableCardBelowTheTop) {
     }
 }
 
-TEST_F(SkillDetailTest, AttributeRowsShowTheNextLevelsDamageAndTheLaddersShareOfRangeAndDuration) {
+TEST_F(SkillDetailTest, AttributeRowsShowTheirFiguresWithWhatTheNextLevelAdds) {
     Own("Fireball", 1);
     OpenDetail("Fireball");
     for (const char* row : {"Attrs/Attr1", "Attrs/Attr2", "Attrs/Attr3"}) EXPECT_TRUE(IsShown(Part(row))) << row;
-    // The next level adds damage. Fireball's range and duration grow by nothing of their own, and at the first level
-    // the ladder has added nothing yet.
-    EXPECT_EQ(TextOf(Part("Attrs/Attr1/Next")).substr(0, 1), "+");
-    EXPECT_FALSE(IsShown(Part("Attrs/Attr2/Next")));
-    EXPECT_FALSE(IsShown(Part("Attrs/Attr3/Next")));
     EXPECT_EQ(TextOf(Part("Attrs/Attr1/Label")), "Damage");
     EXPECT_EQ(TextOf(Part("Attrs/Attr2/Label")), "Duration");
     EXPECT_EQ(TextOf(Part("Attrs/Attr3/Label")), "Range");
+    // The next level adds damage. Fireball's duration grows by nothing, and its range of 1.6 by 0.016, which is no
+    // tenth yet: neither shows a gain.
+    EXPECT_EQ(TextOf(Part("Attrs/Attr1/Next")).substr(0, 1), "+");
+    EXPECT_EQ(TextOf(Part("Attrs/Attr2/Number")), "3 s");
+    EXPECT_FALSE(IsShown(Part("Attrs/Attr2/Next")));
+    EXPECT_EQ(TextOf(Part("Attrs/Attr3/Number")), "1.6");
+    EXPECT_FALSE(IsShown(Part("Attrs/Attr3/Next")));
     const float threeRows = Found(Found(World::Find(Part("Attrs"))).Get<UiRect>()).Size().y;
     Press("Close");
 
-    // At the top, the range still shows the 14 steps of 0.01 that the ladder added, times its base of 1.6.
+    // At the top the range shows the 14 steps of 0.01 that the ladder added, times its base of 1.6, and no row a gain.
     Found(User().mSkillInfoDic.Find("Fireball")).level = 15;
     OpenDetail("Fireball");
-    EXPECT_EQ(TextOf(Part("Attrs/Attr3/Next")), "+0.2");
-    EXPECT_FALSE(IsShown(Part("Attrs/Attr2/Next")));
+    EXPECT_EQ(TextOf(Part("Attrs/Attr3/Number")), "1.8");
+    for (const char* row : {"Attrs/Attr1/Next", "Attrs/Attr2/Next", "Attrs/Attr3/Next"})
+        EXPECT_FALSE(IsShown(Part(row))) << row;
     Press("Close");
 
     Own("IceSpike", 1);
     OpenDetail("IceSpike");
     EXPECT_FALSE(IsShown(Part("Attrs/Attr3")));
     EXPECT_LT(Found(Found(World::Find(Part("Attrs"))).Get<UiRect>()).Size().y, threeRows);
+}
+
+TEST_F(SkillDetailTest, TheGainShownBeforeAnUpgradeIsWhatTheUpgradeGives) {
+    // A second card on the field: the bonus that each level gives every skill makes the damage a fraction.
+    Own("Fireball", 1);
+    Own("IceSpike", 4);
+    User().mOnWarSkillIDs = {"Fireball", "IceSpike"};
+    User().SetProp("Fireball", 10'000);
+    User().SetProp(Constant::Gold_ID, 1'000'000);
+    OpenDetail("Fireball");
+    // A figure in tenths, such as "+0.1", "1.7" or "52".
+    const auto tenths = [](const std::string& text) { return std::llround(std::stod(text) * 10); };
+    int gains = 0;
+    for (int level = 1; level < 15; ++level) {
+        std::vector<std::pair<int64_t, std::optional<int64_t>>> before;
+        for (const char* row : {"Attr1", "Attr3"}) {
+            const std::string next = TextOf(Part(fmt::format("Attrs/{}/Next", row)));
+            before.emplace_back(tenths(TextOf(Part(fmt::format("Attrs/{}/Number", row)))),
+                                next.empty() ? std::nullopt : std::optional(tenths(next)));
+            EXPECT_TRUE(next.empty() || (next[0] == '+' && tenths(next) > 0)) << next << " at level " << level;
+        }
+        Press("UpGrade");
+        ASSERT_EQ(Found(User().mSkillInfoDic.Find("Fireball")).level, level + 1);
+        for (size_t i = 0; i < before.size(); ++i) {
+            const auto [shown, gain] = before[i];
+            const int64_t now = tenths(TextOf(Part(fmt::format("Attrs/Attr{}/Number", i == 0 ? 1 : 3))));
+            EXPECT_EQ(now - shown, gain.value_or(0)) << "row " << i << " from level " << level;
+            gains += gain.has_value();
+        }
+    }
+    EXPECT_GT(gains, 14) << "the damage grows at each level, the range now and then";
 }
 
 TEST_F(SkillDetailTest, PerksUnlockWithTheLevelAndTheBonusExplainsItself) {

@@ -2,21 +2,41 @@
 #include "engine/ui/InkOverlaps.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/ShownRects.h"
+#include "model/runtime/RunningManager.h"
 #include "publisher/localization/Localization.h"
 #include "ui/hub/settings/LanguageSwitch.h"
 
 namespace keld {
+namespace {
 
-DRIVE_COMMAND(Language, "language CODE", "set-up: speaks the language of this code, as the language list does") {
+/// The table's name of a language, from that name ("GERMAN") or from a language tag as the files of texts and the
+/// desktop name it ("de", "zh-Hans", "en"); empty when the table has no such language.
+std::string TableLanguage(const std::string& name) {
     const std::vector<std::string>& codes = Localization::LanguageCodes();
-    if (std::ranges::find(codes, arguments.Rest()) == codes.end()) throw DriveError("the table has no such language");
-    SwitchLanguageTo(arguments.Rest());
+    const auto isInTable = [&](const std::string& code) { return std::ranges::find(codes, code) != codes.end(); };
+    if (isInTable(name)) return name;
+    const std::string code = LocalizationLanguageCode(name);
+    // A tag that the game does not know falls back to English, which only "en" names.
+    const bool isKnownTag = code != "ENGLISH" || name == "en" || name.starts_with("en-");
+    return isKnownTag && isInTable(code) ? code : "";
+}
+
+}  // namespace
+
+DRIVE_COMMAND(Language, "language CODE",
+              "set-up: speaks the language of this code (GERMAN, or de as its file is named), as the language list "
+              "does") {
+    // Before the game has started, the switch would make a player from tables that are still empty.
+    driver.Until([] { return RunningManager::Instance() != nullptr; }, "the game to start");
+    const std::string code = TableLanguage(arguments.Rest());
+    if (code.empty()) throw DriveError("the table has no such language");
+    SwitchLanguageTo(code);
     driver.Frames(1);
 }
 
 DRIVE_COMMAND(Labels, "labels",
-              "fails when a visible text does not fit its box, is cut off, is too small, lacks a font or runs into "
-              "another") {
+              "fails when a visible text does not fit its box or the screen, is cut off, is too small, lacks a font, "
+              "runs into another or lies under a picture drawn later") {
     std::string faults;
     const std::vector<ShownRect> all = ShownRects(CanvasChoice::All);
     for (const ShownRect& shown : all) {
@@ -27,7 +47,8 @@ DRIVE_COMMAND(Labels, "labels",
     }
     if (!faults.empty()) faults = "texts that do not fit:" + faults;
     if (const std::string overlaps = InkOverlaps(all); !overlaps.empty()) {
-        faults += (faults.empty() ? "" : "\n") + std::string("texts that run into each other:") + overlaps;
+        faults += (faults.empty() ? "" : "\n") + std::string("texts that run into each other or lie under a picture:") +
+                  overlaps;
     }
     if (!faults.empty()) throw DriveError(faults);
 }

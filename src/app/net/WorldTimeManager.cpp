@@ -1,5 +1,6 @@
 #include "app/net/WorldTimeManager.h"
 
+#include <algorithm>
 #include <list>
 
 #include "app/core/ConstantKeys.h"
@@ -36,13 +37,13 @@ std::list<TimeQuery> AskServers() {
     return queries;
 }
 
-/// Drops the queries that have failed, up to the first that has a time.
-std::optional<int64_t> TakeAnswer(std::list<TimeQuery>& queries) {
-    std::optional<int64_t> answer;
+/// Drops the queries that have failed, up to the first that has a time, and measures the correction that it asks for.
+std::optional<WorldTimeManager::Measurement> TakeAnswer(std::list<TimeQuery>& queries) {
+    std::optional<WorldTimeManager::Measurement> answer;
     queries.remove_if([&](const TimeQuery& query) {
         if (answer || !query.IsDone()) return false;
         try {
-            answer = query.UnixMs();
+            answer = {query.Server(), query.UnixMs() - TimeHelper::ClientNow()};
         } catch (const std::runtime_error& error) {
             LogWarn("{}", error.what());
         }
@@ -85,17 +86,19 @@ void WorldTimeManager::AddGMOffLineTime(int offLine) {
     PlayerPrefsEx::SetObject(Constant::KEY_GM_OFFLINE_TIME, _addGMOffLineTime);
 }
 
-bool WorldTimeManager::Adopt(int64_t serverUnixMs) {
-    const int64_t measured = serverUnixMs - TimeHelper::ClientNow();
-    const bool isDoubtful = std::abs(measured) > kDoubtfulMs && std::abs(measured - mOffsetTime) > kDoubtfulMs;
-    const bool isConfirmed = mDoubtedOffset && std::abs(measured - *mDoubtedOffset) <= kDeadBandMs;
+bool WorldTimeManager::Adopt(const Measurement& measured, std::vector<Measurement>& doubted) {
+    const int64_t offset = measured.offset;
+    const bool isDoubtful = std::abs(offset) > kDoubtfulMs && std::abs(offset - mOffsetTime) > kDoubtfulMs;
+    const bool isConfirmed = std::ranges::any_of(doubted, [&](const Measurement& earlier) {
+        return earlier.server != measured.server && std::abs(offset - earlier.offset) <= kDeadBandMs;
+    });
     if (isDoubtful && !isConfirmed) {
-        LogWarn("A time server puts the clock {} ms off; that counts only once a second answer agrees", measured);
-        mDoubtedOffset = measured;
+        LogWarn("The time server {} puts the clock {} ms off; that counts only when another server agrees",
+                measured.server, offset);
+        doubted.push_back(measured);
         return false;
     }
-    mDoubtedOffset.reset();
-    if (std::abs(measured - mOffsetTime) > kDeadBandMs) mOffsetTime = measured;
+    if (std::abs(offset - mOffsetTime) > kDeadBandMs) mOffsetTime = offset;
     mWorldTimeValid = true;
     return true;
 }
@@ -105,15 +108,17 @@ Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
         LogWarn("当前正在更新世界时间，无法重复获取");
         co_return;
     }
-    // The queries belong to this fetch alone, so a late one can never count for the next.
+    // The queries and the far answers belong to this fetch alone, so that neither a late answer nor a server's
+    // earlier one can count for the next.
     std::list<TimeQuery> queries;
-    bool adopted = !mIsNTPEnable && Adopt(TimeHelper::ClientNow());
+    std::vector<Measurement> doubted;
+    bool adopted = !mIsNTPEnable && Adopt({}, doubted);
     if (mIsNTPEnable) queries = AskServers();
     const double deadline = Time::Now() + kFetchTimeout;
     while (!adopted && !queries.empty() && Time::Now() < deadline) {
         co_await WaitFrame();
-        const std::optional<int64_t> answer = TakeAnswer(queries);
-        adopted = answer && Adopt(*answer);
+        const std::optional<Measurement> answer = TakeAnswer(queries);
+        adopted = answer && Adopt(*answer, doubted);
     }
     mIsFetching = false;
 

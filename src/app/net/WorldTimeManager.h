@@ -1,12 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/core/CustomBehaviour.h"
 #include "app/core/MessageManager.h"
 
 namespace keld {
 
 /// The trusted clock: the device's, corrected by the time servers of the settings, plus the GM tools' shift. An answer
-/// more than a day away from both the device's clock and the present correction is taken only once a second agrees.
+/// more than a day away from both the device's clock and the present correction is taken only when another server
+/// agrees with it in the same fetch; a server's own answers confirm nothing, so with one server such an answer is
+/// never taken.
 class WorldTimeManager : public SceneSingleton<WorldTimeManager, CustomBehaviour>, public IMessageHandler {
 public:
     /// A game timestamp in milliseconds. While the clock is not safe it goes on with the last correction.
@@ -18,26 +23,33 @@ public:
     void AddGMOffLineTime(int offLine);
     int GetGMOffLineTime() const { return _addGMOffLineTime; }
 
-    /// Asks all servers at once and takes the first sound answer. `callback` gets the trusted time, or 0 on failure;
-    /// it is never called when another fetch is running.
+    /// Asks all servers at once and takes the first sound answer, or a far one once another server agrees with it.
+    /// `callback` gets the trusted time, or 0 on failure; it is never called when another fetch is running.
     Routine GetWorldTime(std::function<void(int64_t)> callback = {});
     /// Fetches until the clock is safe, asking the player before each new try.
     Routine UpdateWorldTime();
 
     void MessageCallbackHandler(const std::string& route, const Value& msg) override;
 
+    /// A server's answer, as the correction that it asks for.
+    struct Measurement {
+        /// The address that answered; empty for the device's own clock.
+        std::string server;
+        /// Trusted time minus device time, in milliseconds.
+        int64_t offset = 0;
+    };
+
 private:
     void OnStart() override;
-    /// Takes a server's time unless it lies far off and no earlier answer agrees; false when it is not taken.
-    bool Adopt(int64_t serverUnixMs);
+    /// Takes a measurement unless it lies far off and none of another server among `doubted` agrees, in which case
+    /// it joins them; false when it is not taken.
+    bool Adopt(const Measurement& measured, std::vector<Measurement>& doubted);
 
     bool mWorldTimeValid = false;
     bool mIsNTPEnable = false;
     bool mIsFetching = false;
     /// Trusted time minus device time, in milliseconds.
     int64_t mOffsetTime = 0;
-    /// The correction that a far-off answer asked for, until a second answer agrees or not.
-    std::optional<int64_t> mDoubtedOffset;
     int _addGMOffLineTime = 0;
 };
 

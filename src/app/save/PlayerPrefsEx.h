@@ -15,7 +15,8 @@ namespace keld {
 ///
 /// A version of the file that cannot be read, or whose player record cannot, is set aside beside it as damaged when the
 /// save is opened, and the version before is used; so no write can make it the version before, over the last one that
-/// could be read.
+/// could be read. When reading a value of the version in use leaves a part of it out, that version is kept as it was
+/// read beside it too, as the first write will lose the part. Either is told to the player until they have seen it.
 ///
 /// Every change is handed to the disk writer when its call returns true, and is on disk when `WhenWritten` answers
 /// true; the frame never waits for the disk. After a failed write, which is logged and kept as the `Problem`, the
@@ -42,7 +43,7 @@ public:
     template <class T>
     static std::optional<T> GetObject(std::string_view key) {
         std::optional<T> value(std::in_place);
-        const Reader read = [&](const Data& data) { FromData(*value, data, kSaved); };
+        const Reader read = [&](const Data& data) { FromData(*value, data, Saved()); };
         if (!Read(key, read) && !ReadLegacy(key, read, std::is_arithmetic_v<T>)) value.reset();
         return value;
     }
@@ -51,7 +52,7 @@ public:
     template <class T>
     static std::optional<T> GetPreviousObject(std::string_view key) {
         std::optional<T> value(std::in_place);
-        if (!ReadPrevious(key, [&](const Data& data) { FromData(*value, data, kSaved); })) value.reset();
+        if (!ReadPrevious(key, [&](const Data& data) { FromData(*value, data, Saved()); })) value.reset();
         return value;
     }
     template <class T>
@@ -79,9 +80,18 @@ public:
     enum class Restore { Unneeded, VersionBefore, Impossible };
     static Restore Restored();
 
+    /// What the player has not yet been told of, one notice of each kind: a damaged version was set aside and the
+    /// version before came back, or none did; a part of the version in use could not be read. A notice stays, across
+    /// starts, until `Told` is called, so that a start that ends early loses none.
+    enum class Notice { VersionBefore, Impossible, PartLeftOut };
+    static std::vector<Notice> Untold();
+    /// The player has seen every notice of `Untold`.
+    static void Told();
+
 private:
     using Reader = std::function<void(const Data&)>;
-    static constexpr ReadContext kSaved{.strict = false, .forgiving = true};
+    /// Forgiving, and counting what it leaves out.
+    static ReadContext Saved();
 
     static bool Read(std::string_view key, const Reader& read);
     static bool ReadPrevious(std::string_view key, const Reader& read);

@@ -11,11 +11,6 @@ namespace keld {
 namespace {
 
 constexpr float kCheckInterval = 60;
-/// A month of days: a clock that is set back and forth lands on one of them again.
-constexpr size_t kKeptResetDays = 32;
-
-/// The calendar day of a game timestamp, counted from the first day of the clock.
-int64_t DayOf(int64_t time) { return Utils::GetLocalDaysInterval(time, 0); }
 
 std::optional<int64_t> LastCheckTime() {
     const std::string text = PlayerPrefsEx::GetString(ReflashDataManager::LASH_LOGIN_TIME_KYE);
@@ -27,6 +22,8 @@ std::optional<int64_t> LastCheckTime() {
 }  // namespace
 
 REGISTER_CLASS(ReflashDataManager);
+
+int64_t ReflashDataManager::DayOf(int64_t time) { return Utils::GetLocalDaysInterval(time, 0); }
 
 void ReflashDataManager::Init() {
     StartScheduler([this] { CkeckReflash(); }, kCheckInterval, kForever);
@@ -55,7 +52,7 @@ void ReflashDataManager::CkeckReflash() {
 
 void ReflashDataManager::RememberResetDay(int64_t day) {
     mResetDays.push_back(day);
-    if (mResetDays.size() > kKeptResetDays) mResetDays.erase(mResetDays.begin());
+    if (std::ssize(mResetDays) > kKeptResetDays) mResetDays.erase(mResetDays.begin());
 }
 
 void ReflashDataManager::ResetData() {

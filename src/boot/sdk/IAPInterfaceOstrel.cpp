@@ -70,7 +70,7 @@ void IAPInterfaceOstrel::RestorePurchases(std::function<void(int)> callback) {
 bool IAPInterfaceOstrel::OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) {
     const bool isRestore = validation.isRestorationPurchase.value_or(false);
     LogInfo("购买完成: {}，是否为恢复购买: {}", info.ProductId, isRestore);
-    if (!isRestore) return Grant(info);
+    if (!isRestore) return Grant(info, validation.isAcknowledged);
     if (info.ProductType != PurchaseProductType::NonConsumable) return false;
     ApiHelper::RestoreShopGood(info.ProductId);
     return true;
@@ -82,10 +82,11 @@ void IAPInterfaceOstrel::OnPurchaseFailure(OstrelPurchaseFailureReason reason, c
     Answer(info.ProductId, false);
 }
 
-bool IAPInterfaceOstrel::Grant(const ProductReceivedInfo& info) {
+bool IAPInterfaceOstrel::Grant(const ProductReceivedInfo& info, bool isAcknowledged) {
+    // A sale acknowledged before is nobody's purchase in progress.
     GameFunction::ReceiveStoreSale(
-        info.ProductId, info.TransactionId, [&] { return Answer(info.ProductId, true); },
-        [info] { Kestrum::ConfirmPurchase(info); });
+        info.ProductId, info.TransactionId, [&] { return !isAcknowledged && Answer(info.ProductId, true); },
+        [info] { Kestrum::ConfirmPurchase(info); }, isAcknowledged);
     // Acknowledged by the model once the goods are on disk.
     return false;
 }

@@ -26,8 +26,9 @@ public:
     void OnInitializeFailure(InitializationFailureReason) override {}
 
 private:
-    /// Hands a fresh sale to the model, which acknowledges it once its goods are on disk; false, as it is not yet.
-    bool Grant(const ProductReceivedInfo& info);
+    /// Hands a sale to the model, which acknowledges it once its goods are on disk; false, as it is not yet. One that
+    /// was acknowledged before is granted only when the record lacks its transaction.
+    bool Grant(const ProductReceivedInfo& info, bool isAcknowledged);
     /// Ends the purchase in progress if it is of this product; false when it is not.
     bool Answer(const std::string& productId, bool isPaid);
 

@@ -75,6 +75,7 @@ Data ValueOfItem(const Data& item) {
 
 void codec::ReadRecord(void* record, Describer describe, const Data& data, ReadContext& context) {
     if (data.IsNull()) return;
+    if (data.IsError()) data.Fail(data.Text());
     if (!data.IsMap()) data.Fail("a record is needed");
     RecordReader reader(data, context);
     describe(record, reader);

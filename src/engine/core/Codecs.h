@@ -53,6 +53,7 @@ void ReadEntry(const ReadContext& context, const Read& read) {
         read();
     } catch (const DataError& error) {
         LogLeftOut(error);
+        if (context.leftOut) ++*context.leftOut;
     }
 }
 

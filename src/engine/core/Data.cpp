@@ -17,6 +17,7 @@ std::string Locate(SourcePlace place, std::string_view message) {
 }
 
 [[noreturn]] void FailAs(const Data& data, std::string_view wanted) {
+    if (data.IsError()) data.Fail(data.Text());
     data.Fail(data.IsText() ? fmt::format("\"{}\" is not {}", data.Text(), wanted)
                             : fmt::format("{} is needed", wanted));
 }
@@ -60,10 +61,17 @@ Data Data::OfText(std::string value, SourcePlace place) {
 Data Data::List() { return Data(Kind::List); }
 Data Data::Map() { return Data(Kind::Map); }
 
+Data Data::OfError(std::string message, SourcePlace place) {
+    Data data(Kind::Error);
+    data.mText = std::move(message);
+    data.place = place;
+    return data;
+}
+
 bool Data::AsBool() const {
     if (mKind == Kind::Bool || mKind == Kind::Int) return mInt != 0;
-    if (mText == "true" || mText == "1") return true;
-    if (mText == "false" || mText == "0") return false;
+    if (mKind != Kind::Error && (mText == "true" || mText == "1")) return true;
+    if (mKind != Kind::Error && (mText == "false" || mText == "0")) return false;
     FailAs(*this, "true or false");
 }
 
@@ -73,14 +81,14 @@ int64_t Data::AsInt() const {
     if (mKind == Kind::Float && std::abs(mFloat) <= kExactlyWholeUpTo && mFloat == std::trunc(mFloat)) {
         return static_cast<int64_t>(mFloat);
     }
-    if (const auto number = TryParseLong(TrimSpace(mText))) return *number;
+    if (const auto number = TryParseLong(TrimSpace(mText)); number && mKind != Kind::Error) return *number;
     FailAs(*this, "a whole number");
 }
 
 float Data::AsFloat() const {
     if (mKind == Kind::Float) return mFloat;
     if (mKind == Kind::Int) return static_cast<float>(mInt);
-    if (const auto number = TryParseFloat(TrimSpace(mText))) return *number;
+    if (const auto number = TryParseFloat(TrimSpace(mText)); number && mKind != Kind::Error) return *number;
     FailAs(*this, "a number");
 }
 

@@ -25,7 +25,9 @@ public:
 /// A tree of plain values: the one form between files (JSON, XML, table cells) and described records.
 class Data {
 public:
-    enum class Kind : uint8_t { Null, Bool, Int, Float, Text, List, Map };
+    /// An `Error` stands for a value that was there but could not be read, such as JSON nested too deeply: every
+    /// reader of it fails with its message, as with any value of a kind it cannot take.
+    enum class Kind : uint8_t { Null, Bool, Int, Float, Text, List, Map, Error };
 
     Data() = default;
     static Data OfBool(bool value);
@@ -34,12 +36,14 @@ public:
     static Data OfText(std::string value, SourcePlace place = {});
     static Data List();
     static Data Map();
+    static Data OfError(std::string message, SourcePlace place);
 
     Kind GetKind() const { return mKind; }
     bool IsNull() const { return mKind == Kind::Null; }
     bool IsText() const { return mKind == Kind::Text; }
     bool IsList() const { return mKind == Kind::List; }
     bool IsMap() const { return mKind == Kind::Map; }
+    bool IsError() const { return mKind == Kind::Error; }
 
     /// Each also reads a text that spells such a value, and throws `DataError` for anything else.
     bool AsBool() const;
@@ -47,7 +51,7 @@ public:
     float AsFloat() const;
     /// A text as it is; a number or flag printed.
     std::string AsText() const;
-    /// The text of a `Text`; empty for other kinds.
+    /// The text of a `Text`, the message of an `Error`; empty for other kinds.
     const std::string& Text() const { return mText; }
 
     /// The members of a list or a map, in order; a map's members have a `key`.

@@ -27,6 +27,8 @@ struct ReadContext {
     /// Whether a member that cannot be read is an error, or is logged and leaves its field as it was (saves, where one
     /// damaged value must not cost the rest).
     bool forgiving = false;
+    /// Where given, counts each member or entry that forgiving reading left out.
+    int* leftOut = nullptr;
 };
 
 /// Converts one type to and from `Data`. To teach `Fields` a new type, specialise it with

@@ -2,11 +2,15 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Data.h"
 #include "engine/core/Text.h"
+
+#include <fmt/format.h>
 
 namespace keld {
 namespace {
@@ -14,34 +18,151 @@ namespace {
 /// Deeper input is refused, since the tree is walked and freed by recursion.
 constexpr size_t kDeepestNesting = 100;
 constexpr std::string_view kNumberCharacters = "0123456789+-.eE";
-
-/// Thrown at the first number that no double can hold, which the parser refuses outright.
-struct NumberOverflow {};
+/// Opens a text that the mending put in place of a value that cannot be read, followed by the reason; no text of a
+/// file starts so, as JSON writes the character 0 as an escape.
+constexpr std::string_view kMendedMark = "\\u0000mended:";
+constexpr std::string_view kTooDeep = "the JSON is nested too deeply";
+constexpr std::string_view kNotUtf8 = "the text is not valid UTF-8";
+constexpr std::string_view kKeyNotUtf8 = "the name of this member is not valid UTF-8";
 
 bool IsOverflowing(std::string_view number) {
     double value = 0;
     return std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range;
 }
 
-/// The text with each number that no double can hold written as a text, so that only the value that holds it is
-/// refused, by whatever reads it, and not the whole text.
-std::string QuoteOverflowingNumbers(std::string_view text) {
-    std::string quoted;
-    for (size_t at = 0; at < text.size();) {
-        size_t end = at + 1;
-        if (text[at] == '"') {
-            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-            end = std::min(end + 1, text.size());
-        } else if (text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at]))) {
-            end = std::min(text.find_first_not_of(kNumberCharacters, at), text.size());
-        }
-        const std::string_view piece = text.substr(at, end - at);
-        const bool isQuoted = piece.front() != '"' && IsOverflowing(piece);
-        quoted.append(isQuoted ? "\"" : "").append(piece).append(isQuoted ? "\"" : "");
-        at = end;
+/// The number that four hexadecimal digits spell, or -1.
+int HexValue(std::string_view digits) {
+    int value = 0;
+    if (digits.size() != 4 || std::from_chars(digits.data(), digits.data() + 4, value, 16).ptr != digits.data() + 4) {
+        return -1;
     }
-    return quoted;
+    return value;
 }
+
+/// Whether the body of a JSON string, between its quotes, is well-formed UTF-8, escapes included.
+bool IsUtf8(std::string_view body) {
+    for (size_t at = 0; at < body.size();) {
+        const auto byte = static_cast<unsigned char>(body[at]);
+        if (byte >= 0x80) {
+            const size_t length = Utf8SequenceLength(body.substr(at));
+            if (!length) return false;
+            at += length;
+        } else if (byte == '\\' && at + 1 < body.size() && body[at + 1] == 'u') {
+            const int unit = HexValue(body.substr(at + 2, 4));
+            const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF;
+            const int next = isHigh && body.substr(at + 6, 2) == "\\u" ? HexValue(body.substr(at + 8, 4)) : -1;
+            if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
+            if (isHigh && (next < 0xDC00 || next > 0xDFFF)) return false;
+            at += isHigh ? 12 : 6;
+        } else {
+            at += byte == '\\' ? 2 : 1;
+        }
+    }
+    return true;
+}
+
+/// The body of a JSON string with each byte that is not UTF-8 written as U+FFFD.
+std::string WithReplacements(std::string_view body) {
+    std::string replaced;
+    for (size_t at = 0; at < body.size();) {
+        const size_t length = static_cast<unsigned char>(body[at]) >= 0x80 ? Utf8SequenceLength(body.substr(at)) : 1;
+        replaced += length ? body.substr(at, length) : "\\ufffd";
+        at += std::max<size_t>(length, 1);
+    }
+    return replaced;
+}
+
+/// Rewrites a text that the parser refuses for one value, so that only that value is an error, to be refused by
+/// whatever reads it, as any value of a kind it cannot take: each number that no double can hold becomes a text, and
+/// each text that is not UTF-8, and each value nested too deeply, becomes a marked text that the tree builder turns
+/// into an error. A member whose name is not UTF-8 keeps the name with U+FFFD and has its value made an error. The
+/// lines stay where they were.
+class Mending {
+public:
+    explicit Mending(std::string_view text) : mText(text) {}
+
+    std::string Mend() {
+        while (mAt < mText.size()) Step();
+        return std::move(mOut);
+    }
+
+private:
+    void Step() {
+        const char first = mText[mAt];
+        if (first == '"') return String();
+        if (first == '{' || first == '[') return Open();
+        if (first == '}' || first == ']') mDepth -= mDepth > 0;
+        if (first == '-' || std::isdigit(static_cast<unsigned char>(first))) return Number();
+        mOut += first;
+        ++mAt;
+    }
+
+    /// The end of the string that starts at `at`, past its closing quote.
+    size_t StringEnd(size_t at) const {
+        size_t end = at + 1;
+        while (end < mText.size() && mText[end] != '"') end += mText[end] == '\\' ? 2 : 1;
+        return std::min(end + 1, mText.size());
+    }
+
+    void String() {
+        const size_t end = StringEnd(mAt);
+        const std::string_view piece = mText.substr(mAt, end - mAt);
+        mAt = end;
+        const std::string_view body = piece.substr(1, piece.size() - std::min<size_t>(piece.size(), 2));
+        if (IsUtf8(body)) {
+            mOut += piece;
+        } else if (IsKey()) {
+            fmt::format_to(std::back_inserter(mOut), "\"{}{}:{}\"", kMendedMark, kKeyNotUtf8, WithReplacements(body));
+        } else {
+            Mark(kNotUtf8);
+        }
+    }
+
+    /// Whether the string just passed names a member.
+    bool IsKey() const {
+        const size_t next = mText.find_first_not_of(" \t\r\n", mAt);
+        return next != mText.npos && mText[next] == ':';
+    }
+
+    void Open() {
+        if (++mDepth <= kDeepestNesting) {
+            mOut += mText[mAt++];
+            return;
+        }
+        // The whole value is passed over, to the bracket that closes it.
+        size_t lines = 0;
+        for (size_t open = 0; mAt < mText.size();) {
+            const char at = mText[mAt];
+            if (at == '"') {
+                mAt = StringEnd(mAt);
+                continue;
+            }
+            open += at == '{' || at == '[';
+            open -= (at == '}' || at == ']') && open > 0;
+            lines += at == '\n';
+            ++mAt;
+            if (open == 0) break;
+        }
+        --mDepth;
+        Mark(kTooDeep);
+        mOut.append(lines, '\n');
+    }
+
+    void Number() {
+        const size_t end = std::min(mText.find_first_not_of(kNumberCharacters, mAt), mText.size());
+        const std::string_view piece = mText.substr(mAt, end - mAt);
+        mAt = end;
+        const bool isQuoted = IsOverflowing(piece);
+        mOut.append(isQuoted ? "\"" : "").append(piece).append(isQuoted ? "\"" : "");
+    }
+
+    void Mark(std::string_view reason) { fmt::format_to(std::back_inserter(mOut), "\"{}{}\"", kMendedMark, reason); }
+
+    std::string_view mText;
+    size_t mAt = 0;
+    size_t mDepth = 0;
+    std::string mOut;
+};
 
 /// A float for a number that the parser read as a double; beyond a float's range, the infinity of its sign.
 float ToFloat(double value) {
@@ -72,8 +193,8 @@ struct LineCountingIterator {
 /// Builds a `Data` tree from the parser's events.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    /// `isRetry` for the text whose overflowing numbers were quoted.
-    explicit TreeBuilder(bool isRetry = false) : mIsRetry(isRetry) {}
+    /// `isMended` for a text that `Mending` rewrote, whose marked texts are errors.
+    explicit TreeBuilder(bool isMended = false) : mIsMended(isMended) {}
 
     Data Read(std::string_view text, std::string_view file) {
         mPlace = {SourcePlace::Intern(file), 1};
@@ -94,32 +215,48 @@ public:
     bool number_float(number_float_t value, const string_t& text) override {
         return Put(Data::OfFloat(TryParseFloat(text).value_or(ToFloat(value))));
     }
-    bool string(string_t& value) override { return Put(Data::OfText(std::move(value))); }
+    bool string(string_t& value) override {
+        if (const std::optional<std::string_view> reason = Mended(value))
+            return Put(Data::OfError(std::string(*reason), mPlace));
+        return Put(Data::OfText(std::move(value)));
+    }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Data::Map()); }
     bool start_array(size_t) override { return Open(Data::List()); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        mKey = std::move(name);
+        const std::optional<std::string_view> reason = Mended(name);
+        if (reason) mKeyError = reason->substr(0, kKeyNotUtf8.size());
+        mKey = reason ? std::string(reason->substr(kKeyNotUtf8.size() + 1)) : std::move(name);
         return true;
     }
-    bool parse_error(size_t, const std::string& token, const nlohmann::detail::exception&) override {
-        if (IsOverflowing(token) && !mIsRetry) throw NumberOverflow();
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
         throw DataError(mPlace, "this is not valid JSON");
     }
 
 private:
+    /// The reason that `Mending` gave for the marked text; nothing for a text of the file.
+    std::optional<std::string_view> Mended(std::string_view text) const {
+        // The mark as the parser unescapes it.
+        constexpr std::string_view kMark("\0mended:", 8);
+        if (!mIsMended || !text.starts_with(kMark)) return std::nullopt;
+        return text.substr(kMark.size());
+    }
+
     bool Put(Data value) {
+        if (!mKeyError.empty()) value = Data::OfError(std::exchange(mKeyError, {}), mPlace);
         value.place = mPlace;
         value.key = std::exchange(mKey, {});
         mLast = mOpen.empty() ? &(mRoot = std::move(value)) : &mOpen.back()->Push(std::move(value));
         return true;
     }
     bool Open(Data container) {
-        if (mOpen.size() == kDeepestNesting) throw DataError(mPlace, "the JSON is nested too deeply");
+        if (mOpen.size() == kDeepestNesting) throw DataError(mPlace, std::string(kTooDeep));
+        const bool isError = !mKeyError.empty();
         Put(std::move(container));
-        mOpen.push_back(mLast);
+        // An error holds nothing: what the container holds goes into one of its own, never kept.
+        mOpen.push_back(isError ? &mDiscarded.emplace_back(Data::List()) : mLast);
         return true;
     }
     bool Close() {
@@ -131,17 +268,23 @@ private:
     Data* mLast = nullptr;
     std::vector<Data*> mOpen;
     std::string mKey;
+    /// Set by a member's name that is not UTF-8, for its value.
+    std::string mKeyError;
+    std::deque<Data> mDiscarded;
     SourcePlace mPlace;
-    bool mIsRetry;
+    bool mIsMended;
 };
 
 }  // namespace
 
+// Most texts are read at once; only one that is refused is mended, and read again if the mending changed it.
 Data ParseJson(std::string_view text, std::string_view file) {
     try {
         return TreeBuilder().Read(text, file);
-    } catch (const NumberOverflow&) {
-        return TreeBuilder(true).Read(QuoteOverflowingNumbers(text), file);
+    } catch (const DataError&) {
+        const std::string mended = Mending(text).Mend();
+        if (mended == text) throw;
+        return TreeBuilder(true).Read(mended, file);
     }
 }
 

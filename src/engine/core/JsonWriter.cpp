@@ -1,23 +1,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Data.h"
+#include "engine/core/Text.h"
 
 namespace keld {
 namespace {
-
-/// The length of the well-formed UTF-8 sequence of several bytes that `text` starts with, or 0.
-size_t SequenceLength(std::string_view text) {
-    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
-    const int lead = byte(0);
-    const size_t length = lead < 0xC2 || lead > 0xF4 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const int least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const int most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    if (byte(1) < least || byte(1) > most) return 0;
-    for (size_t i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
 
 /// Prints a tree so that it can always be read again, whatever bytes and numbers it holds.
 class JsonWriter {
@@ -26,7 +13,9 @@ public:
 
     void Write(const Data& data, int depth) {
         switch (data.GetKind()) {
-            case Data::Kind::Null: out += "null"; break;
+            // What could not be read is gone; a reader of the file finds nothing there.
+            case Data::Kind::Null:
+            case Data::Kind::Error: out += "null"; break;
             case Data::Kind::Text: WriteText(data.Text()); break;
             case Data::Kind::List:
             case Data::Kind::Map: WriteMembers(data, depth); break;
@@ -73,7 +62,7 @@ private:
     size_t WriteCharacter(std::string_view text) {
         const auto first = static_cast<unsigned char>(text[0]);
         if (first >= 0x80) {
-            const size_t length = SequenceLength(text);
+            const size_t length = Utf8SequenceLength(text);
             out += length ? text.substr(0, length) : "\\ufffd";
             return std::max<size_t>(length, 1);
         }

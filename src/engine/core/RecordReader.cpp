@@ -14,6 +14,7 @@ void RecordReader::Visit(std::string_view name, void* field, const FieldType& ty
         type.read(field, *member, mContext);
     } catch (const DataError& error) {
         LogWarn("{}; the field {} keeps its default", error.what(), name);
+        if (mContext.leftOut) ++*mContext.leftOut;
         type.read(field, before, mContext);
     }
 }

@@ -10,7 +10,19 @@ constexpr std::string_view kSpace = " \t\r\n";
 constexpr size_t kExcerptBytes = 300;
 constexpr unsigned char kFirstPrintable = ' ', kDelete = 0x7F;
 /// The controls U+0080 to U+009F are 0xC2 followed by 0x80 to 0x9F.
-constexpr unsigned char kC1Lead = 0xC2, kC1Mask = 0xE0, kContinuationMask = 0xC0, kContinuation = 0x80;
+constexpr unsigned char kC1Lead = 0xC2, kC1SecondEnd = 0xA0, kContinuationMask = 0xC0, kContinuation = 0x80;
+constexpr unsigned char kLastAscii = 0x7F;
+
+/// The lead bytes of UTF-8 (RFC 3629), each with its length and the range of the byte after it, which rules out
+/// overlong forms, the surrogates and code points past U+10FFFF.
+struct LeadBytes {
+    unsigned char first, last;
+    size_t length;
+    unsigned char secondLow = 0x80, secondHigh = 0xBF;
+};
+constexpr LeadBytes kLeadBytes[] = {
+    {0xC2, 0xDF, 2}, {0xE0, 0xE0, 3, 0xA0}, {0xE1, 0xEC, 3}, {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3}, {0xF0, 0xF0, 4, 0x90}, {0xF1, 0xF3, 4}, {0xF4, 0xF4, 4, 0x80, 0x8F}};
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr int kNibbleBits = 4, kNibbleMask = 0xF;
@@ -18,6 +30,20 @@ constexpr int kNibbleBits = 4, kNibbleMask = 0xF;
 std::string Hex(unsigned char c) { return {kHexDigits[c >> kNibbleBits], kHexDigits[c & kNibbleMask]}; }
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & kContinuationMask) == kContinuation; }
+
+/// The length of the well-formed UTF-8 character that `text` starts with; 0 when its first byte starts none.
+size_t CharacterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead <= kLastAscii) return 1;
+    const auto* kind = std::ranges::find_if(
+        kLeadBytes, [&](const LeadBytes& each) { return lead >= each.first && lead <= each.last; });
+    if (kind == std::end(kLeadBytes) || text.size() < kind->length) return 0;
+    if (const auto second = static_cast<unsigned char>(text[1]);
+        second < kind->secondLow || second > kind->secondHigh) {
+        return 0;
+    }
+    return std::all_of(text.begin() + 2, text.begin() + kind->length, IsContinuation) ? kind->length : 0;
+}
 
 template <class Number>
 std::optional<Number> TryParse(std::string_view text) {
@@ -31,22 +57,24 @@ std::optional<Number> TryParse(std::string_view text) {
 }  // namespace
 
 std::string Excerpt(std::string_view text) {
-    size_t end = std::min(text.size(), kExcerptBytes);
-    while (end > 0 && end < text.size() && IsContinuation(text[end])) --end;
     std::string shown;
-    for (size_t at = 0; at < end; ++at) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t length = CharacterLength(text.substr(at));
+        // A byte that starts no character is shown alone.
+        const size_t step = std::max<size_t>(length, 1);
+        if (at + step > kExcerptBytes) break;
         const auto c = static_cast<unsigned char>(text[at]);
-        const bool isC1 =
-            c == kC1Lead && at + 1 < end && (static_cast<unsigned char>(text[at + 1]) & kC1Mask) == kContinuation;
-        if (c < kFirstPrintable || c == kDelete) {
+        if (length == 0 || c < kFirstPrintable || c == kDelete) {
             shown += "\\x" + Hex(c);
-        } else if (isC1) {
-            shown += "\\u00" + Hex(static_cast<unsigned char>(text[++at]));
+        } else if (c == kC1Lead && static_cast<unsigned char>(text[at + 1]) < kC1SecondEnd) {
+            shown += "\\u00" + Hex(static_cast<unsigned char>(text[at + 1]));
         } else {
-            shown += static_cast<char>(c);
+            shown += text.substr(at, length);
         }
+        at += step;
     }
-    return shown + (end < text.size() ? "…" : "") + " (" + std::to_string(text.size()) + " bytes)";
+    return shown + (at < text.size() ? "…" : "") + " (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string_view TrimSpace(std::string_view text) {
@@ -83,5 +111,18 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::optional<int64_t> TryParseLong(std::string_view text) { return TryParse<int64_t>(text); }
 std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
+
+size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const int lead = byte(0);
+    const size_t length = lead < 0xC2 || lead > 0xF4 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const int least = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const int most = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < least || byte(1) > most) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
 
 }  // namespace keld

@@ -12,6 +12,9 @@ public:
     bool IsDone() const { return mQuery.IsDone(); }
     /// Once done: the server's time. Throws std::runtime_error when there was no reply, or none that tells the time.
     int64_t UnixMs() const;
+    /// Once done: the address of the server that was asked, which tells one server from another whatever names
+    /// they were asked by.
+    const std::string& Server() const { return mQuery.Peer(); }
 
 private:
     UdpQuery mQuery;

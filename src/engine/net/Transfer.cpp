@@ -12,7 +12,8 @@
 namespace keld {
 namespace {
 
-constexpr size_t kMaxReplyBytes = 16 << 20;
+constexpr int kBytesPerMbBits = 20;
+constexpr size_t kMaxReplyBytes = size_t{16} << kBytesPerMbBits;
 constexpr long kMaxRedirects = 8;
 constexpr long kMailTimeoutSeconds = 100;
 constexpr int kFirstErrorStatus = 400;
@@ -75,15 +76,6 @@ std::string EncodeHeaderText(const std::string& text) {
     return encoded + "?=";
 }
 
-size_t CollectBody(char* data, size_t, size_t size, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + size > kMaxReplyBytes) {
-        return 0;
-    }
-    body.append(data, size);
-    return size;
-}
-
 void StartLibrary() {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) {
@@ -104,7 +96,7 @@ struct Transfer::State {
         Set(CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name look-up that is being abandoned.
         Set(CURLOPT_ERRORBUFFER, errorText);
         Set(CURLOPT_WRITEFUNCTION, &CollectBody);
-        Set(CURLOPT_WRITEDATA, &result.body);
+        Set(CURLOPT_WRITEDATA, this);
         if (!certificateFile.empty()) {
             Set(CURLOPT_CAINFO, certificateFile.c_str());
         }
@@ -145,6 +137,9 @@ struct Transfer::State {
         }
         if (!refusal.empty()) {
             result.error = refusal;
+        } else if (code == CURLE_OUT_OF_MEMORY && isReadingHeader) {
+            // The library stores a header line of at most 100 kB and says no more than that it ran out of memory.
+            result.error = "The reply's header was too large";
         } else if (code != CURLE_OK) {
             result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         } else if (status >= kFirstErrorStatus) {
@@ -152,11 +147,22 @@ struct Transfer::State {
         }
     }
 
-    /// Lets the exchange be sent on only to the server that it was sent to.
-    void StayWith(const std::string& server) {
-        home = server;
-        Set(CURLOPT_HEADERFUNCTION, &WatchRedirect);
+    /// Reads the header of each web reply, a line at a time.
+    void WatchHeaders() {
+        isReadingHeader = true;
+        Set(CURLOPT_HEADERFUNCTION, &ReadHeaderLine);
         Set(CURLOPT_HEADERDATA, this);
+    }
+
+    /// Lets the exchange be sent on only to the server that it was sent to.
+    void StayWith(const std::string& server) { home = server; }
+
+    /// Notes whether the header goes on, and watches for redirects where the exchange must stay with `home`.
+    static size_t ReadHeaderLine(char* data, size_t unit, size_t size, void* target) {
+        State& state = *static_cast<State*>(target);
+        // Each reply of a redirect has a header of its own, which a blank line ends.
+        state.isReadingHeader = !TrimSpace(std::string_view(data, size)).empty();
+        return state.home.empty() ? size : WatchRedirect(data, unit, size, target);
     }
 
     /// Stops at a redirect to another server; such a header answers 0, which ends the exchange.
@@ -178,6 +184,18 @@ struct Transfer::State {
         return 0;
     }
 
+    /// Keeps the body up to its limit; past it, answers 0, which ends the exchange.
+    static size_t CollectBody(char* data, size_t, size_t size, void* target) {
+        State& state = *static_cast<State*>(target);
+        std::string& body = state.result.body;
+        if (body.size() + size > kMaxReplyBytes) {
+            state.refusal = fmt::format("The reply was larger than {} MB", kMaxReplyBytes >> kBytesPerMbBits);
+            return 0;
+        }
+        body.append(data, size);
+        return size;
+    }
+
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -189,6 +207,8 @@ struct Transfer::State {
     std::string home;
     /// Why the exchange was ended from here; empty when it was not.
     std::string refusal;
+    /// A web reply's header is awaited or being read.
+    bool isReadingHeader = false;
     TransferResult result;
 };
 
@@ -200,6 +220,7 @@ Transfer::Transfer(const HttpRequest& request)
     state.Set(CURLOPT_REDIR_PROTOCOLS_STR, server.starts_with("https:") ? "https" : kWebProtocols);
     state.Set(CURLOPT_FOLLOWLOCATION, 1L);
     state.Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    state.WatchHeaders();
     if (request.method == "HEAD") {
         state.Set(CURLOPT_NOBODY, 1L);
     } else if (request.method != "GET") {

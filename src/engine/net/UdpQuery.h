@@ -19,6 +19,8 @@ public:
     const std::string& Error() const;
     /// Once done: the reply.
     const std::vector<uint8_t>& Reply() const;
+    /// Once done: the numeric address that was asked, which alone can have replied; empty when the name had none.
+    const std::string& Peer() const;
 
 private:
     struct State;

@@ -44,7 +44,7 @@ REGISTER_CLASS(InverseMask);
 void Image::Describe(Fields& fields) {
     UiGraphic::Describe(fields);
     fields("keepAspect", mKeepAspect)("tiled", mTiled)("additive", mAdditive)("grey", mGrey);
-    fields("borderScale", mBorderScale);
+    fields("borderScale", mBorderScale)("overText", mOverText);
     DescribeFill(fields);
 }
 
@@ -67,6 +67,10 @@ void Image::SetNativeSize() {
     if (mSprite) GetRect().SetSize(mSprite.Size());
 }
 
+float Image::DrawnBorderScale() const {
+    return FittingBorderScale(ShownPicture().SliceBorders(), GetRect().LocalRect().Size(), mBorderScale);
+}
+
 float Image::Measure(Axis axis) const {
     const Vec2 native = mSprite.Size();
     const Axis other = Across(axis);
@@ -75,7 +79,7 @@ float Image::Measure(Axis axis) const {
 }
 
 void Image::Draw(DrawList& list, const Affine& toScreen, const UiShade& shade) const {
-    const Picture picture = mOverride ? mOverride : mSprite;
+    const Picture picture = ShownPicture();
     Rect rect = GetRect().LocalRect();
     const Color color = GetColor();
     if (rect.width <= 0 || rect.height <= 0 || (!picture && color.WithAlpha(1) == Color::White())) return;
@@ -92,7 +96,7 @@ void Image::Draw(DrawList& list, const Affine& toScreen, const UiShade& shade) c
         style.unitScale = mBorderScale;
     } else if (picture.SliceBorders().Any()) {
         style.mode = DrawMode::Sliced;
-        style.unitScale = FittingBorderScale(picture.SliceBorders(), rect.Size(), mBorderScale);
+        style.unitScale = DrawnBorderScale();
     } else if (mKeepAspect && picture) {
         const Vec2 native = picture.Size();
         rect = Rect::Around(rect.Center(), native * std::min(rect.width / native.x, rect.height / native.y));

@@ -12,8 +12,12 @@ public:
     void SetSprite(Picture picture) override;
     /// Shown in place of the picture until it is set to null again.
     void SetOverrideSprite(Picture picture) { mOverride = picture; }
+    /// The picture that it draws: the override, if one is set.
+    Picture ShownPicture() const { return mOverride ? mOverride : mSprite; }
     /// Gives the rectangle the size of the picture.
     void SetNativeSize();
+    /// The scale at which a sliced picture's borders are drawn: `mBorderScale`, less where the rectangle lacks room.
+    float DrawnBorderScale() const;
 
     void Draw(DrawList& list, const Affine& toScreen, const UiShade& shade) const override;
     float Measure(Axis axis) const override;
@@ -28,6 +32,9 @@ public:
     bool mGrey = false;
     /// Scales the borders of a sliced picture and the tiles of a tiled one.
     float mBorderScale = 1;
+    /// It lies over texts on purpose, as the shade at the foot of a list that says more lies below, so the check of
+    /// the labels does not take it for a picture that hides them.
+    bool mOverText = false;
 
 private:
     void DescribeFill(Fields& fields);

@@ -5,10 +5,12 @@
 #include "engine/core/Global.h"
 #include "engine/core/Text.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelFit.h"
+#include "engine/ui/PictureCover.h"
 
 namespace keld {
 namespace {
@@ -17,6 +19,13 @@ namespace {
 constexpr int kProbePixels = 64;
 /// Letters that only touch, through rounding, do not run into each other.
 constexpr float kTouching = 1;
+/// A picture fainter than this lets the text beneath it be read, as through the shade over a locked or unavailable
+/// cell.
+constexpr float kOpaque = 0.7f;
+/// A letter that a picture hides less of than this is only touched by its edge.
+constexpr float kHiddenShare = 0.03f;
+/// A picture that reaches no further than this into the box of a letter's ink only grazes the letter's edge.
+constexpr float kGrazing = 2;
 
 /// The ink of each character, as a fraction of the font size from the pen on the baseline, y up.
 struct InkCache {
@@ -97,18 +106,55 @@ bool RunInto(const std::vector<ShownRect>& shown, const Inked& under, const Inke
 
 std::string Named(const Label& label) { return fmt::format("{} \"{}\"", label.GetNode().Path(), label.Text()); }
 
+/// The rectangle less `by` at each side, but no more than a quarter of it.
+Rect Inset(const Rect& rect, float by) {
+    const float x = std::min(by, rect.width / 4), y = std::min(by, rect.height / 4);
+    return {rect.x + x, rect.y + y, rect.width - 2 * x, rect.height - 2 * y};
+}
+
+/// A picture that may hide texts drawn before it, and its place in drawing order.
+struct Drawn {
+    PictureCover cover;
+    const Canvas* canvas;
+    size_t order;
+    /// It covers the whole screen, as the backdrop of a dialog does: what lies beneath belongs to another layer.
+    bool isBackdrop;
+};
+
+/// The first picture drawn over the text that hides some of its letters, on the text's own layer; else null.
+const Drawn* PictureOver(const Inked& text, const std::vector<Drawn>& pictures) {
+    for (const Drawn& picture : pictures) {
+        if (picture.order < text.order || picture.canvas != text.canvas) continue;
+        if (picture.isBackdrop) return nullptr;
+        if (!RunInto(text.bounds, picture.cover.Bounds())) continue;
+        for (const Rect& letter : text.letters) {
+            if (picture.cover.HiddenShare(Inset(letter, kGrazing), kOpaque) > kHiddenShare) return &picture;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string InkOverlaps(const std::vector<ShownRect>& shown) {
     std::vector<Inked> inked;
+    std::vector<Drawn> pictures;
     for (size_t i = 0; i < shown.size(); ++i) {
         if (IsReadable(shown[i])) inked.push_back(InkOf(shown[i], i));
+        if (const auto cover = PictureCover::Of(shown[i])) {
+            const bool isBackdrop = Covers(cover->Bounds(), Screen::Bounds());
+            pictures.push_back({*cover, cover->GetImage().GetNode().GetInParents<Canvas>(), i, isBackdrop});
+        }
     }
     std::string overlaps;
     for (size_t i = 0; i < inked.size(); ++i) {
         for (size_t j = i + 1; j < inked.size(); ++j) {
             if (!RunInto(shown, inked[i], inked[j])) continue;
             overlaps += fmt::format("\n  {} runs into {}", Named(*inked[i].label), Named(*inked[j].label));
+        }
+        if (const Drawn* picture = PictureOver(inked[i], pictures)) {
+            overlaps += fmt::format("\n  {} lies under the picture {}", Named(*inked[i].label),
+                                    picture->cover.GetImage().GetNode().Path());
         }
     }
     return overlaps;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Finds texts that run into each other: the letters of two labels on one canvas that cover the same part of the
-// screen, as when the captions of two neighbouring buttons are wider than the room between them.
+// screen, as when the captions of two neighbouring buttons are wider than the room between them. And texts that a
+// picture drawn after them covers, as a lock icon at the corner of a tab does to its day's name.
 
 #include <string>
 #include <vector>
@@ -10,10 +11,13 @@
 
 namespace keld {
 
-/// Each pair of readable labels whose letters overlap on the screen, one line each; empty when none do. `shown` is in
-/// drawing order. Two labels lie on different layers when they are on different canvases, or where a picture drawn
-/// between them hides the lower, as a dialog that opens over another does. What a clip hides does not count, nor
-/// outlines.
+/// Each pair of readable labels whose letters overlap on the screen, and each readable label some of whose letters a
+/// picture drawn later on its layer hides, one line each; empty when none do. `shown` is in drawing order. Two labels
+/// lie on different layers when they are on different canvases, or where a picture drawn between them hides the
+/// lower, as a dialog that opens over another does; a picture that covers the whole screen, as a dialog's backdrop,
+/// starts a layer of its own. A picture hides a letter where its pixels, with its colour and its groups, are nearly
+/// opaque (a shade lets the text through), over more than an edge of the letter's ink; one marked `overText`
+/// hides nothing. What a clip hides does not count, nor outlines.
 std::string InkOverlaps(const std::vector<ShownRect>& shown);
 
 }  // namespace keld

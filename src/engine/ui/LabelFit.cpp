@@ -62,6 +62,8 @@ std::string TextFitFault(const Label& label, const ShownRect& shown) {
     if (!scrolls && (!Contains(shown.clip, inked) || !Contains(screen, inked))) {
         return "it is cut off at the edge of what shows it";
     }
+    // A box that reaches past the edge cuts off the text that a longer translation or a larger number would need.
+    if (!scrolls && !Contains(screen, shown.ScreenRect())) return "its box lies partly outside the screen";
     const std::string missing = MissingCharacters(label);
     return missing.empty() ? "" : "no font has" + missing;
 }

@@ -11,9 +11,9 @@ namespace keld {
 inline constexpr float kSmallestReadableSize = 28;
 
 /// What is wrong with the way a shown label's text fits: that it runs out of its box, that a word had to be broken
-/// inside, that it had to shrink below the smallest readable size, that the screen or a clip cuts it, or that a
-/// character has no font and shows as a box. Empty when it fits. A list may scroll a text out of sight, so a text in
-/// one is not taken for cut off.
+/// inside, that it had to shrink below the smallest readable size, that the screen or a clip cuts it, that its box
+/// lies partly outside the screen, or that a character has no font and shows as a box. Empty when it fits. A list may
+/// scroll a text out of sight, so a text in one is not taken for cut off.
 std::string TextFitFault(const Label& label, const ShownRect& shown);
 
 /// Whether the rectangle is a label whose text can be seen: running, not empty, not transparent, not hidden.

@@ -69,8 +69,17 @@ void TextInput::Type(std::string_view typed) {
     Edit(std::move(text));
 }
 
+int TextInput::Length(std::string_view text) {
+    int units = 0;
+    for (const char byte : text) {
+        if (StartsCharacter(byte)) ++units;
+        if ((static_cast<unsigned char>(byte) & 0xF8) == 0xF0) ++units;  // the first of four bytes
+    }
+    return units;
+}
+
 bool TextInput::Accepts(const std::string& text, std::string_view character) const {
-    if (mMaxLength > 0 && std::ranges::count_if(text, StartsCharacter) >= mMaxLength) return false;
+    if (mMaxLength > 0 && Length(text) + Length(character) > mMaxLength) return false;
     const auto first = static_cast<unsigned char>(character[0]);
     if (mInteger) return (first >= '0' && first <= '9') || (first == '-' && text.empty());
     return first >= ' ' || (first == '\n' && mMultiline);

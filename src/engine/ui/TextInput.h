@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Pointer.h"
@@ -26,7 +27,11 @@ public:
     void OnFieldsRead() override { SetText(mText); }
     void Describe(Fields& fields) override;
 
-    /// In characters; 0 for no limit.
+    /// The length of a text as `mMaxLength` counts it: in UTF-16 units, as a game server's string does, so that a
+    /// character beyond the basic plane, such as most emoji, counts two.
+    static int Length(std::string_view text);
+
+    /// In the units of `Length`; 0 for no limit. A character that would go past it is not taken.
     int mMaxLength = 0;
     /// Whether Return starts a new line instead of ending the editing.
     bool mMultiline = false;

@@ -79,6 +79,7 @@ int LevelController::CheckBattleOver() const {
 void LevelController::Decide(int result) {
     mStateBeforeResult = mBattleState;
     mBattleResult = result;
+    if (result == kWon) mHasBeenPlayed = true;
     mBattleState = BattleState::BATTLE_OVER;
     mIsGameOver = true;
 }

@@ -131,6 +131,10 @@ public:
     void GM_PassChapter();
     /// Tells analytics that `levelCount` levels have ended.
     void ReportLevelEnd(int levelCount, bool isWin);
+    /// Whether a forced break may follow a level shop or the run's end, the publisher's gap aside: none in the first
+    /// lesson (the run that began before the tutorial's first group was finished), and none after a run that was left
+    /// before any fight began or any level was won.
+    bool AllowsForcedBreak() const { return !mIsFirstLesson && mHasBeenPlayed; }
 
     // Which upgrades are offered (UpgradeOffers.cpp).
 
@@ -321,6 +325,10 @@ private:
     BattleState mStateBeforeResult = BattleState::Battle;
     /// The end dialog has been opened.
     bool mIsRunEnded = false;
+    /// This run is the tutorial's first lesson.
+    bool mIsFirstLesson = false;
+    /// A fight has begun, or a level has been won, since the run opened.
+    bool mHasBeenPlayed = false;
 
     float mChangeStateTimer = 0;
     /// Seconds for which the wall has stood still.

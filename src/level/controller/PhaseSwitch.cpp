@@ -137,6 +137,7 @@ void LevelController::SetChangeState(BattleState battleState) {
         if (mBattlePlayerObjectData) mBattlePlayerObjectData->ResetPlerAttr();
     } else if (battleState == BattleState::Battle) {
         mIsHaveAddScore = false;
+        mHasBeenPlayed = true;
     }
     mBattleState = battleState;
 }

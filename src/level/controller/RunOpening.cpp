@@ -1,3 +1,4 @@
+#include "app/core/GameSettings.h"
 #include "app/resource/SceneHelper.h"
 #include "battle/level/ActiveLevel.h"
 #include "battle/unit/BattleUnitObjectData.h"
@@ -32,6 +33,13 @@ constexpr std::pair<int LevelController::*, int BattleSaveInfo::*> kSavedCounter
     {&LevelController::mOpenAdShopDialogCount, &BattleSaveInfo::openAdShopDialogCount},
 };
 
+/// Whether a run opened now is the tutorial's first lesson: its first group is still to be finished, and it is on.
+bool IsFirstLessonDue() {
+    if (GameSettings::Instance()->GAME_GUIDE_OFF) return false;
+    const int firstGroup = StaticDataInterface::Guide().GetStartGuideGroupID();
+    return std::ranges::count(UserModel::Instance().mFinishedGuideGroupList, firstGroup) == 0;
+}
+
 }  // namespace
 
 void LevelController::OpenBattleScene(const BattleChapterData& data, bool loadScene) {
@@ -48,7 +56,8 @@ void LevelController::OpenBattleScene(const BattleChapterData& data, bool loadSc
 }
 
 void LevelController::ResetRun(const BattleChapterData& data) {
-    mIsInitFinish = mIsRunEnded = mIsPopAd = mAdAddChainWaveCount = false;
+    mIsInitFinish = mIsRunEnded = mIsPopAd = mAdAddChainWaveCount = mHasBeenPlayed = false;
+    mIsFirstLesson = IsFirstLessonDue();
     mIsFirstEntryScene = true;
     mCurBattleChapterData = data;
     mCurChapterID = data.chapterID;

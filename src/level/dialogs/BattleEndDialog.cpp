@@ -225,8 +225,10 @@ void BattleEndDialog::JumpBtnClick(const std::string& action) {
 
 void BattleEndDialog::Exit() {
     if (GetDestroy() || !DialogParam::CallBack.IsIn(GetParameter())) return;
+    const LevelController* level = ActiveLevelController();
+    const bool allowsBreak = !level || level->AllowsForcedBreak();
     CallAndClose(DialogParam::CallBack);
-    GameFunction::ShowInterstitialAd([](bool) {}, false, DataConstant::InterstitialPosition_BattleEnd);
+    if (allowsBreak) GameFunction::ShowInterstitialAd([](bool) {}, false, DataConstant::InterstitialPosition_BattleEnd);
 }
 
 }  // namespace keld

@@ -202,7 +202,9 @@ void BattleShopDialog::CloseBtn() {
     Tweens::KillAll(*mScoreBgCanvasGroup);
     mScoreBgCanvasGroup->SetAlpha(0);
     Close();
-    GameFunction::ShowInterstitialAd([](bool) {}, false, DataConstant::InterstitialPosition_AfterShop);
+    if (RunningLevel().AllowsForcedBreak()) {
+        GameFunction::ShowInterstitialAd([](bool) {}, false, DataConstant::InterstitialPosition_AfterShop);
+    }
 }
 
 void BattleShopDialog::GMAddScore() {

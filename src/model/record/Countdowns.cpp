@@ -4,6 +4,7 @@
 #include "app/core/ConstantGoods.h"
 #include "app/net/WorldTimeManager.h"
 #include "app/remote/RemoteConfigLoader.h"
+#include "app/save/ReflashDataManager.h"
 #include "app/util/DateTime.h"
 #include "app/util/Utils.h"
 #include "config/EquipTables.h"
@@ -29,6 +30,8 @@ bool IsIdleTimeCollected(int chapterID) {
     return !unlock || chapterID >= Utils::IntParseByString(unlock->Parameter);
 }
 
+static_assert(UserModel::kSameClockMs == ReflashDataManager::kKeptResetDays * kMsPerDay);
+
 float MaxIdleSeconds() { return GameFunction::GetOnHookMaxTime() * kSecondsPerHour; }
 
 int MaxWaitingEvents() { return RemoteConfigLoader::Instance()->mRemoteConfigCarEvent.EventCumulativeMaxNumber; }
@@ -47,9 +50,45 @@ std::optional<int64_t> PositiveInterval(const char* key) {
 
 }  // namespace
 
+bool UserModel::CountTimeAway(int64_t shortestMs) {
+    if (!WorldTimeManager::Instance()->IsWorldTimeSafe()) return false;
+    const int64_t now = GameFunction::TimestampNow();
+    FollowTheClock(now);
+    if (now - mLastReflashTime < shortestMs) return false;
+    UpdateOffLineData((now - mLastReflashTime) / kMsPerSecond);
+    CountUpTo(now);
+    return true;
+}
+
+void UserModel::FollowTheClock(int64_t now) {
+    const bool isOnPresent = now >= mLastReflashTime - kSameClockMs;
+    const bool isOnLeft = mLeftClockTime && std::abs(now - *mLeftClockTime) <= kSameClockMs;
+    if (isOnLeft && (!isOnPresent || *mLeftClockTime > mLastReflashTime)) {
+        LogInfo("The clock is back on the one left at {}; time away counts from there", *mLeftClockTime);
+        std::swap(mLastReflashTime, *mLeftClockTime);
+    } else if (!isOnPresent) {
+        // Either clock may be the wrong one. Waiting for the far one would leave the player without time away for as
+        // long, so the present one counts from now on, and the far one is kept for the case that it comes back.
+        LogInfo("The clock lies {} s behind what has been counted; it counts from now on",
+                (mLastReflashTime - now) / kMsPerSecond);
+        mLeftClockTime = mLastReflashTime;
+        mLastReflashTime = now;
+    } else {
+        return;
+    }
+    mDataIsChanged = true;
+}
+
+void UserModel::CountUpTo(int64_t moment) {
+    if (mLeftClockTime) *mLeftClockTime += moment - mLastReflashTime;
+    mLastReflashTime = moment;
+    mDataIsChanged = true;
+}
+
 void UserModel::UpdateOneSecond() {
     UpdateGoodRuleInfo(1);
-    UpdateReflashTime();
+    // A second of play counts even on a clock set back, which the count then runs ahead of.
+    CountUpTo(std::max(mLastReflashTime + kMsPerSecond, GameFunction::TimestampNow()));
     UpdatePhysicalRecoveryDownTime();
     UpdateOnHookCumulativeTime();
     UpdateGiftPushInfoDownTime();
@@ -72,11 +111,6 @@ void UserModel::UpdateOffLineData(int64_t seconds) {
     UpdateOffLineGiftPushInfoDownTime(seconds);
     UpdateGoodRuleInfo(seconds);
     UpdateOfflineTimeMultTrail(seconds);
-    UpdateReflashTime();
-}
-
-void UserModel::UpdateReflashTime() {
-    mLastReflashTime = GameFunction::TimestampNow();
     mDataIsChanged = true;
 }
 
@@ -157,7 +191,7 @@ void UserModel::UpdateOffLineTrainEventTriggers(int64_t seconds) {
     }
     const int64_t rest = seconds - mTrainEventTriggerDownTime;
     const int64_t due = rest / *interval + 1;
-    mTrainEventTriggerDownTime = due > room ? *interval : rest % *interval;
+    mTrainEventTriggerDownTime = due > room ? *interval : *interval - rest % *interval;
     for (int64_t added = 0; added < std::min(due, room); ++added) AddTrainEvent();
 }
 

@@ -18,6 +18,7 @@ constexpr int kThreeDayGiftDays = 3;
 }  // namespace
 
 void UserModel::RefreshNextDayData() {
+    ForgetTheFarFuture();
     mDailyFreeGetShopGiftCount = 0;
     mDailyFreeRefreshCount = 0;
     RefreshDailyShopGoodInfo();
@@ -58,7 +59,8 @@ void UserModel::RefreshShopGiftInfo(ShopGiftType kind) {
 
 void UserModel::RefreshWeekGifts() {
     const int64_t weekEnd = GameFunction::GetWeekEndDataTimeSpan();
-    if (!GameFunction::IsMonday() || mWeekOverReflashTime >= weekEnd) return;
+    // Once a week, but a week that lies ahead, from a clock that was set forward, holds back none before it.
+    if (!GameFunction::IsMonday() || mWeekOverReflashTime == weekEnd) return;
     RefreshShopGiftInfo(ShopGiftType::WeekGift);
     mWeekOverReflashTime = weekEnd;
 }
@@ -106,6 +108,17 @@ void UserModel::RefreshMultSpeedTrail() {
 void UserModel::ClearSignInData() {
     mIsSignIn = false;
     mDataIsChanged = true;
+}
+
+// A clock that once lay far ahead left these in its future; taken as begun today, they hold back nothing for years.
+void UserModel::ForgetTheFarFuture() {
+    const int64_t now = GameFunction::TimestampNow();
+    const auto forget = [now](int64_t& stamp) {
+        if (stamp != kNotStarted && stamp > now + kSameClockMs) stamp = now;
+    };
+    forget(mBattlePassTimeSpan);
+    forget(mEquipSuitTimeSpan);
+    for (auto& [giftID, armedAt] : mGifthPushInitTimeDic) forget(armedAt);
 }
 
 void UserModel::RefreshBattlePass() {

@@ -22,10 +22,14 @@ inline constexpr int64_t kNotStarted = -1;
 ///
 /// Some rules ask whether a key is present, so never read these maps with `operator[]`.
 struct DataModel {
-    /// The last daily reset.
+    /// The last daily reset, which follows the daily store's new day.
     int64_t mLoginReflashTime = 0;
-    /// The last per-second update; the gap to now is offline time.
+    /// The latest moment of the present clock that has been counted, in play or as time away: time away is only what
+    /// lies past it. It never goes back with the clock, except to leave a clock that lies far off (`UserModel.h`).
     int64_t mLastReflashTime = 0;
+    /// The same for the clock that was left last, moved on since by as much as `mLastReflashTime`; none until the
+    /// clock has once come back from far off.
+    std::optional<int64_t> mLeftClockTime;
     /// The end of the week whose weekly gifts were last renewed.
     int64_t mWeekOverReflashTime = 0;
     /// The description of a developer save slot.

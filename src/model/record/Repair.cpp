@@ -57,6 +57,7 @@ void UserModel::ClampDamagedValues() {
                             &mEquipSuitTimeSpan, &mThreeDayTimeSpan, &mBattlePassTimeSpan}) {
         *moment = std::clamp(*moment, DateTime::kFirstMs, DateTime::kLastMs);
     }
+    if (mLeftClockTime) *mLeftClockTime = std::clamp(*mLeftClockTime, DateTime::kFirstMs, DateTime::kLastMs);
     mChapterID = std::clamp(mChapterID, 1, std::max(1, StaticDataInterface::Chapter().GetLastChapterID() + 1));
     ClearNegativeAmounts(mProps);
     ForgetUnofferedLanguage(mLanguageCode);

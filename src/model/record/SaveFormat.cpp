@@ -176,6 +176,7 @@ void BattleSaveInfo::Describe(Fields& fields) {
 void DataModel::Describe(Fields& fields) {
     FIELD(mLoginReflashTime);
     FIELD(mLastReflashTime);
+    FIELD(mLeftClockTime);
     FIELD(mWeekOverReflashTime);
     FIELD(mSaveDataDes);
     FIELD(mGuideGroupID);

@@ -7,6 +7,7 @@
 #include "app/core/ConstantRoutes.h"
 #include "app/core/GameSettings.h"
 #include "app/save/PlayerPrefsEx.h"
+#include "app/save/ReflashDataManager.h"
 #include "app/util/DateTime.h"
 #include "config/EventTables.h"
 #include "config/GeneralTables.h"
@@ -16,7 +17,6 @@
 
 namespace keld {
 
-using GameFunction::DaysSince;
 using GameFunction::TimestampNow;
 
 namespace {
@@ -127,10 +127,18 @@ void UserModel::Init() {
     MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_REFLASH_DATA, this);
     UpdateGuide(0, 0);
     CheckSafeData();
-    // The daily store announces a day that began while the game was closed before the record listens.
-    if (DaysSince(mLoginReflashTime) > 0) RefreshNextDayData();
-    const int64_t secondsAway = (TimestampNow() - mLastReflashTime) / kMsPerSecond;
-    if (secondsAway >= 1) UpdateOffLineData(secondsAway);
+}
+
+void UserModel::CatchUp() {
+    // A day missed before today is made up for by the store's next new day.
+    const int64_t today = ReflashDataManager::DayOf(TimestampNow());
+    const bool isRenewalMissed = ReflashDataManager::Instance()->LatestResetDay() == today &&
+                                 ReflashDataManager::DayOf(mLoginReflashTime) != today;
+    if (isRenewalMissed) {
+        LogInfo("The daily store began the day afresh without the record, which renews it now");
+        RefreshNextDayData();
+    }
+    CountTimeAway(kMsPerSecond);
 }
 
 void UserModel::SaveData() {
@@ -160,10 +168,9 @@ void UserModel::MessageCallbackHandler(const std::string& route, const Value&) {
     if (route == Constant::MSG_SAVE_DATA) {
         SaveData();
     } else if (route == CommonEventType::COMMON_EVENT_REFLASH_DATA) {
-        // After a start on an untrusted clock the day's reset has been done, except for the weekly gifts.
-        if (DaysSince(mLoginReflashTime) == 0) {
-            RefreshWeekGifts();
-        } else {
+        // Only a run cut short between the record's save and the store's could have the store begin the record's
+        // day again.
+        if (ReflashDataManager::DayOf(mLoginReflashTime) != ReflashDataManager::DayOf(TimestampNow())) {
             RefreshNextDayData();
         }
     }

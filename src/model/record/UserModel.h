@@ -23,9 +23,12 @@ public:
 
     /// Becomes the saved record, else a new player's. A save that cannot be read is kept aside.
     void Load();
-    /// Subscribes to the save and daily-reset routes, repairs the record and catches up with the time since it was
-    /// saved.
+    /// Subscribes to the save and daily-reset routes and repairs the record; before the daily store's first check,
+    /// which may announce a new day.
     void Init();
+    /// After the daily store's first check: renews the daily things if the store began its latest day afresh without
+    /// the record hearing it (in a run cut short in between, or in an older version), and counts the time away.
+    void CatchUp();
     /// Completes what an older save lacks and settles what it holds inconsistently.
     void CheckSafeData();
     /// Writes the record if it has changed and the first tutorial group is finished (or the tutorial is off).
@@ -53,15 +56,26 @@ public:
     /// The rights of all running cards; one right may appear more than once.
     std::vector<VipEntryType> GetUnlockVipEntryType() const;
 
-    // The passing of time.
+    // The passing of time. Wall time is credited once: time in play counts second by second, by the game's ticks, and
+    // time away only as far as it lies past the latest moment that has been counted (`mLastReflashTime`), which a
+    // clock set back does not move back. A clock more than the daily store's kept days behind that moment is taken
+    // for another clock: the record counts on from the present time, and keeps the moment of the clock it left
+    // (`mLeftClockTime`), to go on from there when the clock comes back to it.
 
-    /// The daily reset.
+    /// How far from what has been counted a moment of the clock may lie and still be taken for one of the same clock:
+    /// as far as the daily store keeps its days.
+    static constexpr int64_t kSameClockMs = int64_t{32} * 24 * 3600 * 1000;
+
+    /// The daily reset; it follows the daily store's new day.
     void RefreshNextDayData();
     /// Draws new goods for the daily shop.
     void RefreshDailyShopGoodInfo();
-    /// One second of play.
+    /// Credits the time away, if the clock lies at least `shortestMs` past what has been counted, and answers whether
+    /// it did. Nothing while the clock is not trusted.
+    bool CountTimeAway(int64_t shortestMs);
+    /// One second of play, counted whatever the clock says.
     void UpdateOneSecond();
-    /// Applies `seconds` in which the game was not running.
+    /// Applies `seconds` in which the game was not running; it leaves what has been counted as it is.
     void UpdateOffLineData(int64_t seconds);
     /// The speed-up trial's second of play, and its share of time away.
     void UpdateTimeMultTrail();
@@ -264,10 +278,14 @@ private:
     void RefreshThreeDayGift();
     void RefreshChallengeDayIndex();
     void RefreshBattlePass();
+    void ForgetTheFarFuture();
 
     // Every second, and after time away.
+    /// Goes over to the clock that `now` lies on, if it is not the present one.
+    void FollowTheClock(int64_t now);
+    /// Notes that the present clock has been counted up to `moment`, which lies no earlier than before.
+    void CountUpTo(int64_t moment);
     void UpdateGoodRuleInfo(int64_t seconds);
-    void UpdateReflashTime();
     void UpdatePhysicalRecoveryDownTime();
     void UpdateOffLinePhysicalRecovery(int64_t seconds);
     void UpdateOnHookCumulativeTime();

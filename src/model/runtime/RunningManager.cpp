@@ -23,7 +23,7 @@ REGISTER_CLASS(RunningManager);
 
 namespace {
 
-/// A longer gap between two ticks counts as time away.
+/// A longer gap between the clock and what the record has counted counts as time away.
 constexpr int64_t kLongestTickGapMs = 5000;
 constexpr float kPremiumCheckSeconds = 60;
 
@@ -85,11 +85,7 @@ std::string RunningManager::CurScene() const { return SceneHelper::Instance()->C
 void RunningManager::TickPlayer() {
     if (!WorldTimeManager::Instance()->IsWorldTimeSafe()) return;
     UserModel& user = UserModel::Instance();
-    const int64_t gap = GameFunction::TimestampNow() - user.mLastReflashTime;
-    if (gap > kLongestTickGapMs) {
-        user.UpdateOffLineData(gap / kMsPerSecond);
-        return;
-    }
+    if (user.CountTimeAway(kLongestTickGapMs + 1)) return;
     user.UpdateOneSecond();
     --mEventCD;
     RefreshIntervalAdState();

@@ -31,9 +31,12 @@ void StartModel() {
     if (NetConfigManager* serverConfig = NetConfigManager::Instance()) serverConfig->mLoadConfig = NetAPI::LoadConfig;
     if (!RunningManager::Instance()) Node::Create("RunningManager").Add<RunningManager>();
 
-    ReflashDataManager::Instance()->Init();
     RunningManager::Instance()->InitStaticData();
     UserModel::Instance().Init();
+    // The record listens by now, so that a new day that the store begins at start-up renews the record's day too; and
+    // the day's renewal comes before the time away, which counts with the new day's limits.
+    ReflashDataManager::Instance()->Init();
+    UserModel::Instance().CatchUp();
     RunningManager::Instance()->Init();
 }
 

@@ -31,6 +31,7 @@ AdsManager::AdsManager() : mNetwork(std::make_unique<YoltAdAdapter>()) {}
 
 void AdsManager::Start() {
     if (std::exchange(mIsStarted, true)) return;
+    mGapStartedAt = Time::UnscaledNow();
     // Impressions are reported on the network's thread, so the analytics must be there before it starts.
     AnalyticsManager::Instance();
     mNetwork->Start(
@@ -76,7 +77,7 @@ bool AdsManager::IsServed(AdUnitType type) const {
 bool AdsManager::IsAvailable(AdUnitType type) const { return !mIsShowing && IsServed(type) && mNetwork->IsReady(type); }
 
 bool AdsManager::HasGapPassed() const {
-    return !mLastClosedAt || Time::UnscaledNow() - *mLastClosedAt >= kInterstitialGap;
+    return mGapStartedAt && Time::UnscaledNow() - *mGapStartedAt >= kInterstitialGap;
 }
 
 void AdsManager::Show(AdUnitType type, const std::string& placement, Answer answer) {
@@ -94,8 +95,8 @@ void AdsManager::Show(AdUnitType type, const std::string& placement, Answer answ
     listener.onClicked = [type, ad] { EventsOf(type).clicked.Raise({ad}); };
     listener.onClosed = [this, type, ad, rewarded, answer, shownAt = Time::UnscaledNow()](bool watchedOut) {
         mIsShowing = false;
-        mLastClosedAt = Time::UnscaledNow();
-        EventsOf(type).closed.Raise({ad, static_cast<int>((*mLastClosedAt - shownAt) * 1000),
+        mGapStartedAt = Time::UnscaledNow();
+        EventsOf(type).closed.Raise({ad, static_cast<int>((*mGapStartedAt - shownAt) * 1000),
                                      rewarded ? std::optional(watchedOut) : std::nullopt});
         RequestLoad(type);
         answer(watchedOut || !rewarded);

@@ -15,8 +15,9 @@ class AdsManager : public Singleton<AdsManager> {
 public:
     using Answer = std::function<void(bool)>;
 
-    /// Seconds from the end of one ad to the next interstitial.
-    static constexpr float kInterstitialGap = 30;
+    /// Seconds of the game's running time before the first interstitial, and from the end of each ad, of either kind,
+    /// to the next one: a few minutes of play between forced breaks. Rewarded videos never wait for it.
+    static constexpr float kInterstitialGap = 3 * 60;
     static constexpr float kBannerHeight = 100;
     /// A failed load is tried again after 2, 4, 8... seconds, at most this many.
     static constexpr float kLongestRetry = 64;
@@ -24,11 +25,13 @@ public:
     AdsManager();
     /// Takes effect at `Start`.
     void SetNetwork(std::unique_ptr<AdNetwork> network) { mNetwork = std::move(network); }
-    /// Starts the network; once it has started, each kind is loaded, again after each close and after each failure.
+    /// Starts the network, and the gap before the first interstitial. Once the network has started, each kind is
+    /// loaded, again after each close and after each failure.
     void Start();
 
     /// Whether the kind is served now, the gap between interstitials aside.
     bool IsAvailable(AdUnitType type) const;
+    /// Whether the gap has passed since the services started and since the last ad closed.
     bool HasGapPassed() const;
     /// Answers exactly once, on the main thread: for a rewarded video whether it was watched out, else whether one
     /// was shown.
@@ -65,7 +68,8 @@ private:
     bool mHasNoUnit[kKinds] = {};
     bool mIsShowing = false;
     bool mIsBannerShown = false;
-    std::optional<double> mLastClosedAt;
+    /// When the gap began: at the start, then at each close. None before the start.
+    std::optional<double> mGapStartedAt;
 };
 
 }  // namespace keld

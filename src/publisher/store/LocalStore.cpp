@@ -1,5 +1,7 @@
 #include "publisher/store/LocalStore.h"
 
+#include <random>
+
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "publisher/core/Overlay.h"
@@ -14,8 +16,16 @@ void LocalStore::Open() {
     Later([this] {
         for (IPurchaseDelegateWithInfo* receiver : std::vector(receivers)) receiver->OnInitializeSuccess();
     });
+    // An acknowledged sale comes again too: the newest save, which held its grant when it was acknowledged, may have
+    // been lost since, and the version before taken up. The game's record decides, by its granted transactions. A sale
+    // of an older ledger, without a transaction id, has nothing to be held against and is never delivered twice.
     for (size_t sale = 0; sale < mLedger.Get().size(); ++sale) {
-        if (!mLedger.Get()[sale].acknowledged) Later([this, sale] { Deliver(sale); });
+        const Sale& sold = mLedger.Get()[sale];
+        if (!sold.acknowledged) {
+            Later([this, sale] { Deliver(sale); });
+        } else if (!sold.transactionId.empty()) {
+            Later([this, sale] { Redeliver(sale); });
+        }
     }
 }
 
@@ -68,8 +78,7 @@ void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
         });
     }
     const size_t sale = mLedger.Get().size();
-    // The time and the place in the ledger tell this sale apart, also from those of a ledger that was lost.
-    const std::string transactionId = fmt::format("{}-{}", WallClock::UnixMs(), sale);
+    const std::string transactionId = NewTransactionId();
     mLedger.Update(
         [&](Ledger& ledger) {
             ledger.push_back({product.ProductId, false, transactionId});
@@ -84,6 +93,18 @@ void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
         });
 }
 
+// The time reads well in a log; the 64 random bits tell the sale apart, also from those of a ledger that was lost while
+// the clock stood or went back.
+std::string LocalStore::NewTransactionId() const {
+    std::random_device random;
+    for (;;) {
+        const uint64_t bits = (uint64_t{random()} << 32) ^ random();
+        std::string id = fmt::format("{}-{:016x}", WallClock::UnixMs(), bits);
+        const auto isTaken = [&](const Sale& sold) { return sold.transactionId == id; };
+        if (std::ranges::none_of(mLedger.Get(), isTaken)) return id;
+    }
+}
+
 void LocalStore::Unrecord(const std::string& transactionId) {
     LogError("The sale {} could not be recorded and is refused", transactionId);
     mLedger.Forget([&](Ledger& ledger) {
@@ -92,7 +113,13 @@ void LocalStore::Unrecord(const std::string& transactionId) {
 }
 
 void LocalStore::Deliver(size_t sale) {
-    if (TellComplete(SoldAt(sale), false)) Acknowledge(SoldAt(sale));
+    if (TellComplete(SoldAt(sale), {.isRestorationPurchase = false})) Acknowledge(SoldAt(sale));
+}
+
+void LocalStore::Redeliver(size_t sale) const {
+    if (sale < mLedger.Get().size()) {
+        TellComplete(SoldAt(sale), {.isRestorationPurchase = false, .isAcknowledged = true});
+    }
 }
 
 void LocalStore::Acknowledge(const ProductReceivedInfo& sale) {
@@ -116,7 +143,9 @@ void LocalStore::Restore(std::function<void(RestorePurchasesResult)> callback) {
         std::set<std::string> replayed;
         for (const ProductReceivedInfo& product : mIsOpen ? Purchased() : std::vector<ProductReceivedInfo>()) {
             const bool isOwned = product.ProductType == PurchaseProductType::NonConsumable;
-            if (isOwned && replayed.insert(product.ProductId).second) TellComplete(product, true);
+            if (isOwned && replayed.insert(product.ProductId).second) {
+                TellComplete(product, {.isRestorationPurchase = true});
+            }
         }
         using enum RestorePurchasesResult;
         if (callback) callback(mIsOpen ? SuccessRestorationProcess : FailStoreNotInitialized);
@@ -129,9 +158,9 @@ std::vector<ProductReceivedInfo> LocalStore::Purchased() const {
     return products;
 }
 
-bool LocalStore::TellComplete(const ProductReceivedInfo& product, bool isRestore) const {
+bool LocalStore::TellComplete(const ProductReceivedInfo& product, const PurchaseValidation& validation) const {
     bool acknowledged = false;
-    for (auto* receiver : std::vector(receivers)) acknowledged |= receiver->OnPurchaseComplete(product, {isRestore});
+    for (auto* receiver : std::vector(receivers)) acknowledged |= receiver->OnPurchaseComplete(product, validation);
     return acknowledged;
 }
 

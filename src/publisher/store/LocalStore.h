@@ -30,7 +30,8 @@ private:
     struct Sale {
         std::string productId;
         bool acknowledged = false;
-        /// Empty in ledgers of older versions, whose sales are told apart by their place.
+        /// Empty in ledgers of older versions, whose sales are told apart by their place; the records of those versions
+        /// kept no transactions.
         std::string transactionId;
 
         void Describe(Fields& fields) {
@@ -42,14 +43,18 @@ private:
     /// An unknown product has only its id.
     ProductReceivedInfo Look(const std::string& productId) const;
     Outcome Refusal(const ProductReceivedInfo& product) const;
+    /// An id that no sale had before, in this ledger or in one that was lost.
+    std::string NewTransactionId() const;
     void Ask(const ProductReceivedInfo& product);
     void Settle(const ProductReceivedInfo& product, Outcome outcome);
     void Deliver(size_t sale);
+    /// Delivers an acknowledged sale once more, for the game to hold against its record.
+    void Redeliver(size_t sale) const;
     /// Takes out of the ledger a sale that could not be written into it.
     void Unrecord(const std::string& transactionId);
     /// The product of a sale in the ledger, with the sale's transaction id.
     ProductReceivedInfo SoldAt(size_t sale) const;
-    bool TellComplete(const ProductReceivedInfo& product, bool isRestore) const;
+    bool TellComplete(const ProductReceivedInfo& product, const PurchaseValidation& validation) const;
     /// The description is the product's id unless one is given.
     void TellFailure(const ProductReceivedInfo& product, OstrelPurchaseFailureReason reason,
                      const std::string& description = {}) const;

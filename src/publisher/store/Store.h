@@ -71,6 +71,9 @@ struct ProductReceivedInfo {
 
 struct PurchaseValidation {
     std::optional<bool> isRestorationPurchase;
+    /// Set for a sale that was acknowledged before and is delivered once more at the start, since the save that held
+    /// its grant may have been lost since. A receiver that holds the sale's transaction already takes nothing.
+    bool isAcknowledged = false;
 };
 
 /// A request to buy one product, with what the shop tells about it.
@@ -91,7 +94,8 @@ struct Bundle {
 class IPurchaseDelegateWithInfo {
 public:
     /// True acknowledges the purchase, as `Store::Acknowledge` does later; until then the store delivers it again, with
-    /// the same transaction id, at every start.
+    /// the same transaction id, at every start. An acknowledged one comes again at every start too, marked so in the
+    /// validation, and what is answered to it changes nothing.
     virtual bool OnPurchaseComplete(const ProductReceivedInfo& info, const PurchaseValidation& validation) = 0;
     virtual void OnPurchaseFailure(OstrelPurchaseFailureReason reason, const ProductReceivedInfo& info,
                                    const std::string& description) = 0;
@@ -108,7 +112,7 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// The game can take deliveries from now on.
+    /// The game can take deliveries from now on: it has read its record, against which each sale is held.
     virtual void Open() = 0;
     virtual IAPStatus Status() const = 0;
     /// Empty for an unknown product.

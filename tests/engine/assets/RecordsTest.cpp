@@ -92,6 +92,46 @@ TEST_F(Records, AValueBeyondReachCostsOnlyItsOwnEntryWhereReadingForgives) {
     EXPECT_EQ(edges.coins.Get("most"), std::numeric_limits<int64_t>::max());
 }
 
+TEST_F(Records, ATextNotUtf8OrAValueNestedTooDeeplyCostsOnlyItselfWhereReadingForgives) {
+    constexpr ReadContext kForgiving{.strict = false, .forgiving = true};
+    const std::string deep = std::string(150, '[') + std::string(150, ']');
+    const std::string deepObject = R"({"a":)" + deep + "}";
+    const std::string values[] = {"\"\xff\"", "\"ab\xc3\"", R"("\ud800")", R"("x\udc00y")", deep, deepObject};
+    for (const std::string& value : values) {
+        const Data data = ParseJson(
+            fmt::format("{{\"coins\":{{\"a\":1,\"b\":{0},\"c\":3}},\n\"days\":[1,{0},3],\"total\":{0},\"name\":{0}}}",
+                        value),
+            "purse.json");
+        Purse purse;
+        FromData(purse, data, kForgiving);
+        EXPECT_EQ(purse.coins.Keys(), (std::vector<std::string>{"a", "c"})) << value;
+        EXPECT_EQ(purse.days, (std::vector{1, 3})) << value;
+        EXPECT_EQ(purse.total, 5) << value;
+        Cake cake{"kept"};
+        FromData(cake, data, kForgiving);
+        EXPECT_EQ(cake.name, "kept") << "a text field refuses it too, " << value;
+        try {
+            FromData(purse, data);
+            ADD_FAILURE() << "where reading does not forgive, " << value;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("purse.json:1: b: ")) << value;
+        }
+        const std::string written = WriteJson(data);
+        EXPECT_THAT(WriteJson(*data.Find("total")), testing::HasSubstr("null"))
+            << "what could not be read is not written, " << value;
+        EXPECT_EQ(WriteJson(ParseJson(written)), written) << value;
+    }
+    // A member whose name is not UTF-8 is kept under the name with U+FFFD, and its value is an error.
+    const Data named = ParseJson("{\"coins\":{\"a\xff\":{\"x\":1},\"c\":3}}");
+    EXPECT_EQ(named.Find("coins")->Items().at(0).key, "a\xef\xbf\xbd");
+    Purse purse;
+    FromData(purse, named, kForgiving);
+    EXPECT_EQ(purse.coins.Keys(), std::vector<std::string>{"c"});
+    // Still refused as a whole: a text that is no JSON, and nesting that never closes.
+    EXPECT_THROW(ParseJson("{\"a\":\"\xff\",}"), DataError);
+    EXPECT_THROW(ParseJson("{\"a\":" + std::string(150, '[')), DataError);
+}
+
 TEST_F(Records, DataAssetsKeepDefaultsAndBuildOnABase) {
     WriteAsset("Base.xml",
                R"(<Asset name="base" candles="1,2 3,4"><filling class="SampleJam" flavour="Sour"/></Asset>)");

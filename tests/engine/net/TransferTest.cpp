@@ -228,6 +228,31 @@ TEST_F(TransferTest, AnHttpsAddressInAnyCaseIsFollowedOnlyToHttps) {
     }
 }
 
+TEST_F(TransferTest, AReplyTooLargeSaysWhetherItsHeaderOrItsBodyWas) {
+    LoopbackWebServer server;
+    server.Get("/header", [](const httplib::Request&, httplib::Response& response) {
+        response.set_header("X-Large", std::string(2 << 20, 'a'));
+    });
+    server.Get("/after-a-redirect",
+               [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/header"); });
+    server.Get("/body", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string(17 << 20, 'b'), "text/plain");
+    });
+    // A request that sends a body reads the header's lines itself, to stay with its server.
+    server.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_redirect(request.path, 303);
+    });
+    const std::string address = "http://" + server.Start();
+    const std::pair<const char*, const char*> cases[] = {{"/header", "The reply's header was too large"},
+                                                         {"/after-a-redirect", "The reply's header was too large"},
+                                                         {"/body", "The reply was larger than 16 MB"}};
+    for (const auto& [path, error] : cases) {
+        for (const char* method : {"GET", "POST"}) {
+            EXPECT_EQ(Send(HttpRequest{address + path, method}).error, error) << path << " " << method;
+        }
+    }
+}
+
 TEST_F(TransferTest, AnExchangeWithASilentServerIsAbandonedAtOnce) {
     const LoopbackSocket silent(SOCK_STREAM, [](int) { usleep(10000); });
     auto mail = std::make_unique<Transfer>(

@@ -52,5 +52,38 @@ TEST_F(InkOverlapsTest, NameTextsWhoseLettersMeetOnOneLayer) {
     EXPECT_NE(overlaps.find("Right \"Испытание\""), overlaps.npos) << overlaps;
 }
 
+TEST_F(InkOverlapsTest, NameTextsThatAPictureDrawnLaterCovers) {
+    const std::string text =
+        "<Label name='Day' text='Офлайн' size='180,48' fontSize='34' wrap='false' literal='true'/>";
+    const std::string lock = "<Icon name='Lock' picture='Common/Kit/lock.png' size='48' at='70,-6'/>";
+    const std::string panel =
+        "<Image name='Panel' picture='Common/Kit/white.png' color='#F4DEC8' size='200,60' at='140,0'/>";
+    const struct {
+        std::string xml;
+        bool covered;
+    } cases[] = {
+        {text + lock, true},
+        {lock + text, false},
+        {text + panel, true},
+        // A shade lets the text show through; a picture's clear pixels hide nothing, as the hole of a ring.
+        {text + "<Image picture='Common/Kit/rounded.png' color='#2A1B3D90' size='200,60'/>", false},
+        {"<Label text='Hi' size='80,48' fontSize='34' literal='true'/><Icon picture='Common/Kit/ring.png' size='400'/>",
+         false},
+        // What is marked to lie over texts, a dialog over its backdrop, and another canvas are no faults.
+        {text + "<Icon picture='Common/Kit/lock.png' size='48' at='70,-6' overText='true'/>", false},
+        {text + "<Image picture='Common/Kit/white.png' color='#2A1B3DBF' anchor='stretch'/>" + panel, false},
+        {text + "<SubCanvas>" + lock + "</SubCanvas>", false},
+    };
+    for (const auto& screen : cases) {
+        Build(screen.xml);
+        const std::string overlaps = InkOverlaps(ShownRects(CanvasChoice::All));
+        EXPECT_EQ(overlaps.find("lies under the picture") != overlaps.npos, screen.covered) << screen.xml << overlaps;
+        Restart();
+    }
+    Build(text + lock);
+    EXPECT_NE(InkOverlaps(ShownRects(CanvasChoice::All)).find("Day \"Офлайн\" lies under the picture "),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace keld

@@ -16,7 +16,7 @@ std::string FaultOfTheLabel() {
     return "no label";
 }
 
-TEST_F(LabelFit, NamesATextThatOverflowsBreaksAWordShrinksTooFarIsCutOffOrLacksAFont) {
+TEST_F(LabelFit, NamesATextThatOverflowsBreaksAWordShrinksTooFarIsCutOffLeavesTheScreenOrLacksAFont) {
     const struct {
         const char *xml, *fault;
     } cases[] = {
@@ -32,6 +32,7 @@ TEST_F(LabelFit, NamesATextThatOverflowsBreaksAWordShrinksTooFarIsCutOffOrLacksA
         {"<Box class='Clip' size='100,100'><Label text='Wider than the clip' size='300,60' literal='true'/></Box>",
          "cut off"},
         {"<Label text='At the edge' size='300,60' at='-470,0' literal='true'/>", "cut off"},
+        {"<Label text='Inside' size='300,60' at='-400,0' align='right' literal='true'/>", "box lies partly outside"},
         {"<Label text='Box \xf4\x8f\xbf\xbd' size='300,60' literal='true'/>", "no font has U+10FFFD"},
     };
     for (const auto& label : cases) {

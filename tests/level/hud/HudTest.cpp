@@ -1,5 +1,7 @@
 #include "engine/animation/Rig.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
+#include "level/hud/BattleShowInfoManager.h"
 #include "level/hud/GmTools.h"
 #include "level/scene/SceneTest.h"
 #include "support/Found.h"
@@ -86,6 +88,30 @@ TEST_F(HudTest, NumbersAlternateAndReuseTheirNodes) {
     EXPECT_EQ(numbers(), (std::vector<std::string>{"+5 ShowHeal", ""}));
     RunFor(0.2f);
     EXPECT_EQ(Found(Found(World::Find("DamageNumber")).GetInChildren<TextRenderer>()).Alpha(), 1);
+}
+
+TEST_F(HudTest, NumbersNearAnEdgeStayOnTheScreenForAllOfTheirFlight) {
+    Begin();
+    BattleShowInfoManager& info = Found(World::FindComponent<BattleShowInfoManager>());
+    const Camera& camera = Found(Camera::Main());
+    const float y = camera.ScreenToWorldPoint(Screen::Size() / 2).y;
+    for (const float screenX : {4.f, 40.f, Screen::kWidth - 40, Screen::kWidth - 4}) {
+        const Vec3 at(camera.ScreenToWorldPoint({screenX, 0}).x, y, 0);
+        info.ShowDamage(at, 123456, false);
+        info.ShowDamage(at, 123456, true);
+        info.ShowDamage(at, 123456, false);
+        info.ShowHpRecovery(at, 123456);
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            for (const TextRenderer* digits : Scene().mBattleRootObject->GetAllInChildren<TextRenderer>(false)) {
+                if (!digits->IsRunning() || digits->Alpha() <= 0) continue;
+                const Affine toScreen = camera.WorldToScreen() * digits->GetNode().WorldMatrix();
+                const Rect seen = toScreen.Apply(Rect::Around({}, digits->Size()));
+                EXPECT_TRUE(seen.x >= 0 && seen.Max().x <= Screen::kWidth)
+                    << digits->Text() << " shown at " << screenX << " reaches " << seen.x << " to " << seen.Max().x;
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, GmToolsNeedTheirSwitches) {

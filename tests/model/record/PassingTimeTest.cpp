@@ -79,7 +79,7 @@ TEST_F(PassingTimeTest, ALongAbsenceIsOneReset) {
     EXPECT_EQ(User().mOnHookCumulativeTime, 2 * kHour);
 }
 
-TEST_F(PassingTimeTest, AStartOnAnUntrustedClockResetsOnceAndLeavesTheRestForLater) {
+TEST_F(PassingTimeTest, AStartOnAnUntrustedClockRenewsTheDayAndCountsTheTimeAwayOnceTheClockIsTrusted) {
     WeeklyGiftBuys() = 1;
     User().SetProp("Physical", 0);
     Save();
@@ -89,18 +89,20 @@ TEST_F(PassingTimeTest, AStartOnAnUntrustedClockResetsOnceAndLeavesTheRestForLat
         untrusted.emplace();
     });
     Play(3);
-    EXPECT_EQ(User().mChallengeTaskDayIndex, 2);
+    EXPECT_EQ(User().mChallengeTaskDayIndex, 1) << "the daily store waits for the clock, and the record with it";
     EXPECT_EQ(WeeklyGiftBuys(), 1);
     EXPECT_EQ(Held("Physical"), 0);
     EXPECT_EQ(GameFunction::ShowWeekEndSeasonTimeSpan(), "--:--:--");
-    User().SignIn();
 
     untrusted.reset();
     Play(60);
     EXPECT_EQ(User().mChallengeTaskDayIndex, 2);
-    EXPECT_TRUE(User().mIsSignIn);
     EXPECT_EQ(WeeklyGiftBuys(), 0);
     EXPECT_EQ(Held("Physical"), 30);
+    User().SignIn();
+    Play(60);
+    EXPECT_EQ(User().mChallengeTaskDayIndex, 2);
+    EXPECT_TRUE(User().mIsSignIn);
 }
 
 TEST_F(PassingTimeTest, WeeklyGiftsRenewOnceAndOnlyOnAMonday) {
@@ -185,7 +187,7 @@ TEST_F(PassingTimeTest, CarEventsOfTheChapterGatherUpToTheLimit) {
     User().mTrainEventTriggerDownTime = 10;
     User().UpdateOffLineData(250);
     EXPECT_EQ(User().mTrainEventInfos.Size(), 3);
-    EXPECT_EQ(User().mTrainEventTriggerDownTime, 40);
+    EXPECT_EQ(User().mTrainEventTriggerDownTime, 60) << "the events came at 10, 110 and 210 s";
     for (const auto& [uid, event] : User().mTrainEventInfos) EXPECT_EQ(event.eventID, 7);
 
     User().RemoveTrainEvent(-1);

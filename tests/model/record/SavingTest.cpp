@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/save/PlayerPrefsEx.h"
 #include "app/save/SerializeHelper.h"
 #include "app/util/FileHelper.h"
@@ -365,9 +367,12 @@ TEST_F(SavingTest, AVersionWhoseRecordCannotBeReadNeverReplacesTheLastOneThatCou
 TEST_F(SavingTest, OneBadEntryIsLeftOutAndEveryOtherKept) {
     PlayOn();
     const Data good = SaveOnDisk();
+    const std::string deep = std::string(150, '[') + std::string(150, ']');
     const struct {
         const char *field, *key, *json, *gone;
     } cases[] = {
+        {"mProps", "Diamond", "\"\xff\"", "diamonds"},
+        {"mProps", "Diamond", deep.c_str(), "diamonds"},
         {"mProps", "Diamond", "1e30", "diamonds"},
         {"mProps", "Diamond", "18446744073709551616", "diamonds"},
         {"mProps", "Diamond", "9223372036854775808", "diamonds"},
@@ -393,6 +398,50 @@ TEST_F(SavingTest, OneBadEntryIsLeftOutAndEveryOtherKept) {
         RestartGame();
         ExpectPlayedExcept(edit.gone);
     }
+}
+
+TEST_F(SavingTest, AVersionThatReadingLeftAPartOfIsKeptAsReadAndToldUntilThePlayerHasSeenIt) {
+    using enum PlayerPrefsEx::Notice;
+    PlayOn();
+    const struct {
+        const char *field, *key, *json;
+    } cases[] = {
+        {"mChapterID", "", "1099511627776"},
+        {"mProps", "Gold", R"("abc")"},
+        {"mProps", "", R"([["Gold",500],["Diamond",70]])"},
+    };
+    int copies = 0;
+    for (const auto& edit : cases) {
+        // On the save as it stands, which says which copies were told.
+        StartOnEdited(SaveOnDisk(), edit.field, edit.key, edit.json);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PartLeftOut}) << edit.json;
+        EXPECT_THAT(TakeWarnings(), testing::HasSubstr(fmt::format(
+                                        "the file as it was read is kept as save.dat.damaged-{}", ++copies)));
+        // Two saves later, neither version of the save holds what the copy does.
+        for (const int pieces : {5, 4}) {
+            User().SetProp("CarPiece", pieces);
+            Save();
+        }
+        DiskWriter::Finish();
+        EXPECT_THAT(RecordSetAside(copies), testing::HasSubstr(edit.json));
+        EXPECT_EQ(SaveFile().ReadPrevious().value().find(edit.json), std::string::npos);
+        RestartGame(60);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PartLeftOut}) << "not seen yet, " << edit.json;
+        PlayerPrefsEx::Told();
+        RestartGame(60);
+        EXPECT_TRUE(PlayerPrefsEx::Untold().empty()) << edit.json;
+    }
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.damaged-{}", SaveFile().Path(), copies + 1)));
+
+    // A start that ends before the record is saved again leaves its copy, and the next start tells of that one and
+    // keeps no other.
+    StartOnEdited(SaveOnDisk(), "mChapterID", "", "1099511627776");
+    DiskWriter::Finish();
+    RestartApp();
+    StartOnTables();
+    EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PartLeftOut});
+    DiskWriter::Finish();
+    EXPECT_FALSE(std::filesystem::exists(fmt::format("{}.damaged-{}", SaveFile().Path(), copies + 2)));
 }
 
 TEST_F(SavingTest, AFieldOfTheWrongKindKeepsItsDefaultAndTheRestIsKept) {

@@ -134,10 +134,13 @@ TEST_F(StatsTest, SkillDamageGrowsWithLevelEntriesAndTheSkillsOnTheField) {
     const float damage = (2 + 20 + 4) * (1 + 0.5f + 2 * 0.05f + 0.02f);
     EXPECT_FLOAT_EQ(GameFunction::GetSkillBaseAttack("Fire", 2), 2 * damage);
     EXPECT_FLOAT_EQ(GameFunction::GetAllSkillAttackPct("Storm"), 0.04f);
-    EXPECT_GT(GameFunction::GetSkillNoInBattleAttackPassLv("Fire", 3), damage);
+    EXPECT_FLOAT_EQ(GameFunction::GetSkillBaseAttr("Fire", 2).Get(SkillAttrType::Hurt), damage);
+    // At level 3 the growth is 8 points and 20 %, and the level's share of the bonus to every skill counts too.
+    const float atThree = (4 + 20 + 8) * (1 + 0.5f + 2 * 0.05f + 0.04f);
+    EXPECT_FLOAT_EQ(GameFunction::GetSkillNoInBattleAttackPassLv("Fire", 3), atThree);
 
     const auto card = GameFunction::GetSkillBaseAttr("Fire", 3);
-    EXPECT_FLOAT_EQ(card.Get(SkillAttrType::Hurt), damage);
+    EXPECT_FLOAT_EQ(card.Get(SkillAttrType::Hurt), atThree);
     EXPECT_FLOAT_EQ(card.Get(SkillAttrType::Duration), 0.5f * 4 + 4 + 2);
     EXPECT_FALSE(card.Contains(SkillAttrType::DemageScope));
     EXPECT_FALSE(GameFunction::GetSkillBaseAttr("Ice", 1).Contains(SkillAttrType::Hurt));

@@ -44,12 +44,21 @@ GoodsList CompletePurchase(const std::string& shopID) {
 }
 
 void ReceiveStoreSale(const std::string& productId, const std::string& transactionId,
-                      const std::function<bool()>& answerBuyer, std::function<void()> acknowledge) {
+                      const std::function<bool()>& answerBuyer, std::function<void()> acknowledge,
+                      bool wasAcknowledged) {
     UserModel& user = UserModel::Instance();
     const bool isKnown = !transactionId.empty();
     if (isKnown && user.IsTransactionGranted(transactionId)) return acknowledge();
+    // Without its id, a sale acknowledged before cannot be told from one granted.
+    if (wasAcknowledged && !isKnown) return;
     const auto* gift = StaticDataInterface::ShopGift().GetShopGiftDataByProductionId(productId);
     if (!gift) return LogError("no gift is sold as the product \"{}\"", productId);
+    if (wasAcknowledged) {
+        LogWarn(
+            "The sale {} of \"{}\" was acknowledged, but the record does not hold it, as the save that did was "
+            "lost: it is granted again",
+            transactionId, productId);
+    }
     // Recorded before the grant, so that the one write that keeps the goods keeps the sale's id too.
     if (isKnown) user.AddGrantedTransaction(transactionId);
     if (!answerBuyer()) CompletePurchase(gift->GiftID);

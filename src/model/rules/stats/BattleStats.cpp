@@ -24,7 +24,8 @@ const Static_Hero_t* HeroRow(const std::string& heroID) {
 
 void AddHeroColumns(AttributeMap& attributes, const Static_Hero_t& hero) {
     const auto* owned = UserModel::Instance().mHeroInfos.Find(hero.ID);
-    const auto raises = static_cast<float>(owned ? owned->level - 1 : 0);
+    // In floats, so that a level that only a damaged save holds cannot overflow.
+    const float raises = owned ? static_cast<float>(owned->level) - 1 : 0;
     attributes[AttributeType::CritProbabilityBase] += hero.CritProbability + hero.CritProbabilityUp * raises;
     attributes[AttributeType::MaxHpBase] += hero.Hp + hero.HpUp * raises;
     attributes[AttributeType::CurShieldBase] += hero.Defence + hero.DefenceUp * raises;
@@ -79,7 +80,7 @@ float GetAllCarForceAddPct() {
     float sum = 0.0f;
     for (const auto& [carID, car] : UserModel::Instance().mCarInfoDic) {
         if (const auto* row = StaticDataInterface::Car().GetCarData(carID)) {
-            sum += row->GlobalForceBonus + row->GlobalForceBonusUp * static_cast<float>(car.level - 1);
+            sum += row->GlobalForceBonus + row->GlobalForceBonusUp * (static_cast<float>(car.level) - 1);
         }
     }
     return sum;

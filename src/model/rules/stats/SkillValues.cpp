@@ -40,6 +40,28 @@ float RemoteSkillCoefficient() {
         UserModel::Instance().mChapterID);
 }
 
+/// The bonuses of the level entries of the skills on the field, with `skillID` at `level`.
+AttributeMap OnWarEntriesWith(const std::string& skillID, int level) {
+    AttributeMap attributes;
+    for (const std::string& id : UserModel::Instance().mOnWarSkillIDs) {
+        AddAttributes(attributes, StaticDataInterface::SkillEntry().GetUnlockAttrDic(
+                                      id, id == skillID ? level : GetOwnedSkillLevel(id)));
+    }
+    return attributes;
+}
+
+/// The bonus that the levels of the owned skills give to every skill, with `skillID` at `level`.
+float AllSkillAttackPctWith(const std::string& skillID, int level) {
+    float sum = 0.0f;
+    for (const auto& [id, skill] : UserModel::Instance().mSkillInfoDic) {
+        if (skill.level > 0)
+            sum += StaticDataInterface::SkillUpLv().GetAllSKillUpAdd(id == skillID ? level : skill.level);
+    }
+    return sum;
+}
+
+// Wherever the card's own level counts, in its growth, its entries and the bonus that its level gives every skill,
+// `level` stands in for it, so that the damage at the next level is what an upgrade then gives.
 float CardDamage(const Static_Skill_t& skill, int level) {
     const float base = skill.BaseAttack;
     const float attackPct = GetTalentTreeAttr(kHeroArea).Get(AttributeType::AttackPct) +
@@ -49,12 +71,13 @@ float CardDamage(const Static_Skill_t& skill, int level) {
                         skill.BaseAttackUp * static_cast<float>(level - 1) + base * attackPct;
 
     const AttributeMap equipment = GetAllEquipUnlockEntryAttr();
-    float factor = 1.0f + GetSkillEntryAttrDic(skill.SkillID).Get(AttributeType::SkillDamageRatioPct);
-    factor += GetCommonSystemTypeSkillAddPct(skill.DemageType, GetAllSkillEntryAttrDic());
+    const AttributeMap own = StaticDataInterface::SkillEntry().GetUnlockAttrDic(skill.SkillID, level);
+    float factor = 1.0f + own.Get(AttributeType::SkillDamageRatioPct);
+    factor += GetCommonSystemTypeSkillAddPct(skill.DemageType, OnWarEntriesWith(skill.SkillID, level));
     factor += equipment.Get(AttributeType::AttackPct);
     factor += GetCommonSystemTypeSkillAddPct(skill.DemageType, equipment);
     factor += GetCommonSystemTypeCountSkillAddPct(skill.DemageType, equipment);
-    factor += GetAllSkillAttackPct();
+    factor += AllSkillAttackPctWith(skill.SkillID, level);
     return grown * factor;
 }
 
@@ -71,12 +94,7 @@ AttributeMap GetSkillEntryAttrDic(const std::string& skillID) {
     return StaticDataInterface::SkillEntry().GetUnlockAttrDic(skillID, GetOwnedSkillLevel(skillID));
 }
 
-AttributeMap GetAllSkillEntryAttrDic() {
-    AttributeMap attributes;
-    for (const std::string& skillID : UserModel::Instance().mOnWarSkillIDs)
-        AddAttributes(attributes, GetSkillEntryAttrDic(skillID));
-    return attributes;
-}
+AttributeMap GetAllSkillEntryAttrDic() { return OnWarEntriesWith(std::string(), 0); }
 
 float GetCommonSystemTypeSkillAddPct(int damageType, const AttributeMap& attributes) {
     const DamageTypeBonus* bonus = BonusOf(damageType);
@@ -100,15 +118,11 @@ std::vector<AttributeType> GetCommonSystemAttributeType(const std::string& skill
     return {bonus->perSkillOnField, bonus->common};
 }
 
-float GetAllSkillAttackPct() { return GetAllSkillAttackPct(std::string()); }
+float GetAllSkillAttackPct() { return AllSkillAttackPctWith(std::string(), 0); }
 
 float GetAllSkillAttackPct(const std::string& skillID) {
-    float sum = 0.0f;
-    for (const auto& [id, skill] : UserModel::Instance().mSkillInfoDic) {
-        if (skill.level > 0)
-            sum += StaticDataInterface::SkillUpLv().GetAllSKillUpAdd(id == skillID ? skill.level + 1 : skill.level);
-    }
-    return sum;
+    const SkillInfo* skill = UserModel::Instance().mSkillInfoDic.Find(skillID);
+    return skill && skill->level > 0 ? AllSkillAttackPctWith(skillID, skill->level + 1) : GetAllSkillAttackPct();
 }
 
 float GetSkillNoInBattleAttack(const std::string& skillID, float pct) {
@@ -127,8 +141,8 @@ float GetSkillNoInBattleAttackPassLv(const std::string& skillID, int level) {
 
 OrderedMap<SkillAttrType, float> GetSkillBaseAttr(const std::string& skillID, int level) {
     OrderedMap<SkillAttrType, float> values;
-    const auto* row = StaticDataInterface::Skill().GetSkillData(skillID);
-    if (row && !row->GroupID.empty()) row = StaticDataInterface::Skill().GetSkillData(row->GroupID);
+    const auto* own = StaticDataInterface::Skill().GetSkillData(skillID);
+    const auto* row = own && !own->GroupID.empty() ? StaticDataInterface::Skill().GetSkillData(own->GroupID) : own;
     if (!row) {
         LogError("The skill '{}', or the group that it belongs to, has no row", skillID);
         return values;
@@ -136,8 +150,7 @@ OrderedMap<SkillAttrType, float> GetSkillBaseAttr(const std::string& skillID, in
 
     const AttributeMap entries = StaticDataInterface::SkillEntry().GetUnlockAttrDic(skillID, level);
     const bool onlyChills = row->DemageType == kIceDamageType && row->SkillRatio == 0.0f;
-    if (row->BaseAttack != 0.0f && !onlyChills)
-        values[SkillAttrType::Hurt] = GetSkillNoInBattleAttack(skillID, row->SkillRatio);
+    if (row->BaseAttack != 0.0f && !onlyChills) values[SkillAttrType::Hurt] = Damage(*own, level, row->SkillRatio);
     if (row->Duration != 0.0f) {
         values[SkillAttrType::Duration] = GetSkillDuration(*row, level) + entries.Get(AttributeType::BuffDurationBase);
     }

@@ -30,9 +30,10 @@ float GetAllSkillAttackPct(const std::string& skillID);
 /// A skill's damage before the upgrades of a run, times `pct`.
 float GetSkillNoInBattleAttack(const std::string& skillID, float pct);
 float GetSkillBaseAttack(const std::string& skillID, float pct);
-/// The damage that the skill's card would show at `level`.
+/// The damage that the skill's card would show at `level`: the level stands in for the owned one wherever that counts.
 float GetSkillNoInBattleAttackPassLv(const std::string& skillID, int level);
-/// The values on a skill's card. Its damage is that of the owned level, the rest that of `level`.
+/// The values on a skill's card at `level`, which stands in for the owned level wherever that counts; at the owned
+/// level they are those of a fight.
 OrderedMap<SkillAttrType, float> GetSkillBaseAttr(const std::string& skillID, int level);
 /// Seconds that a skill lasts at `level`, before its entries.
 float GetSkillDuration(const Static_Skill_t& skill, int level);

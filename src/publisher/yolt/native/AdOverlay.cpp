@@ -18,7 +18,7 @@ constexpr std::string_view kTemplate = "Publisher/AdOverlay.prefab";
 
 void AdOverlay::Describe(Fields& fields) {
     fields("mPlacement", mPlacement)("mCountdown", mCountdown)("mWarning", mWarning)("mEarned", mEarned);
-    fields("mProgress", mProgress)("mFinished", mFinished)("mLeaveButton", mLeaveButton);
+    fields("mProgress", mProgress)("mCounting", mCounting)("mLeaveButton", mLeaveButton);
     fields.Method("Close", [this](const Value&) { Close(); });
     fields.Method("Click", [this](const Value&) {
         if (mListener.onClicked) mListener.onClicked();
@@ -47,7 +47,7 @@ void AdOverlay::ShowCountdown() {
     const bool isOver = mLeft <= 0;
     mCountdown->SetText(isOver ? "" : std::to_string(CeilToInt(mLeft)));
     mProgress->SetFillAmount(Clamp01(1 - mLeft / kSeconds));
-    mFinished->SetActive(isOver);
+    mCounting->SetActive(!isOver);
     mLeaveButton->SetActive(isOver);
     mWarning->SetActive(mIsRewarded && !isOver);
     mEarned->SetActive(mIsRewarded && isOver);

@@ -9,8 +9,8 @@ namespace keld {
 
 class Image;
 
-/// The local ad library's ad: what it is for, a countdown and a close button over everything. The game under it
-/// stands still.
+/// The local ad library's ad: a panel that says what it is for, with a countdown and a close button, over everything.
+/// The game under it stands still.
 class AdOverlay : public Component {
 public:
     static constexpr float kSeconds = 3;
@@ -37,8 +37,10 @@ private:
     Ref<Label> mPlacement;
     Ref<Label> mCountdown;
     Ref<Image> mProgress;
-    /// Shown once the countdown has ended.
-    Ref<Node> mFinished, mLeaveButton;
+    /// Shown until the countdown has ended.
+    Ref<Node> mCounting;
+    /// Shown, in the countdown's place, once it has ended.
+    Ref<Node> mLeaveButton;
     /// Shown for a rewarded video before and after its countdown has ended.
     Ref<Node> mWarning, mEarned;
     Listener mListener;

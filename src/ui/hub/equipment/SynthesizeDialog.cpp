@@ -59,7 +59,7 @@ public:
         FIELD(mStartSSSSignOBj), FIELD(mNeedQualityImgs), FIELD(mNeedEqIcons), FIELD(mNeedForgingLvTexts);
         FIELD(mNeedForgingLvs), FIELD(mNeedEquips), FIELD(mNeedSlots), FIELD(mNeedMasks), FIELD(mEquipIsSSSObjs);
         FIELD(mSortMenu), FIELD(mFilterIcon), FIELD(mFilterMask), FIELD(mFilterText), FIELD(mFilterBtns);
-        FIELD(mReuseScrollRectCtrl), FIELD(mNullEqTip);
+        FIELD(mReuseScrollRectCtrl), FIELD(mNullEqTip), FIELD(mHint);
         fields.Method("ButtonClick", [this](const Value& action) { OnButtonClick(action.ToString()); });
         fields.Method("OnFliterBtnClick", [this](const Value& index) { OnFliterBtnClick(index.ToInt()); });
     }
@@ -315,6 +315,7 @@ private:
         const bool shows = row && next;
         SetShown(mEndEquip, shows);
         SetShown(mAttributes, shows);
+        SetShown(mHint, !shows);
         mNewEqInfo = nullptr;
         if (!shows) return;
         mNewEqInfo = std::make_shared<EquipInfo>();
@@ -395,6 +396,7 @@ private:
         SetShown(mAddImg, false);
         SetShown(mEndEquip, false);
         SetShown(mAttributes, false);
+        SetShown(mHint, true);
         mNewEqInfo = nullptr;
         mCanSynth = false;
         FreshSynthBtn();
@@ -468,6 +470,8 @@ private:
     Ref<Node> mEqListRoot;
     OrderedMap<int, Ref<EqItemCtrl>> mEqItemList;
     std::vector<int64_t> mOnWarUids;
+    /// Asks for a piece while none is chosen; the chosen one's attributes take its place.
+    Ref<Node> mHint;
     Ref<Node> mAttributes, mEndEquip, mEndForgingLv, mAddImg, mStartEquip, mStartForgingLv;
     Ref<Label> mNameText, mKey, mValue, mEndForgingLvText, mStartForgingLvText;
     Ref<Image> mIcon, mEndQualityImg, mEndEqIcon, mSynthBtnImg, mStartQualityImg, mStartEqIcon;

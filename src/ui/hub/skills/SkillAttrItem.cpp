@@ -6,7 +6,6 @@
 
 #include "app/core/ConstantProps.h"
 #include "cells/ScreenHelpers.h"
-#include "config/SkillTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
@@ -16,10 +15,33 @@ namespace {
 
 enum Look { kDamageLook, kDurationLook, kRangeLook };
 
+constexpr float kTenths = 10;
+
 const char* DamageLabel(const std::string& skillID) {
     if (skillID == Constant::YiLiaoBao) return "RecoveryHP";
     if (skillID == Constant::PingGai) return "Money Amount";
     return "Damage";
+}
+
+bool IsInTenths(SkillAttrType type) { return type == SkillAttrType::Duration || type == SkillAttrType::DemageScope; }
+
+/// The figure that a value is shown as, in the steps that it is shown in: whole points of damage, tenths of a second
+/// or of the range.
+int64_t Steps(SkillAttrType type, float value) { return std::llround(IsInTenths(type) ? value * kTenths : value); }
+
+/// The text of a figure in steps, such as "52" or "1.6"; with `isSigned`, a "+" before it.
+std::string StepsText(SkillAttrType type, int64_t steps, bool isSigned) {
+    const char* sign = isSigned ? "+" : "";
+    if (!IsInTenths(type)) return sign + GameFunction::GetScienceNumberFont(steps);
+    if (steps % 10 == 0) return fmt::format("{}{}", sign, steps / 10);
+    return fmt::format("{}{:.1f}", sign, static_cast<double>(steps) / kTenths);
+}
+
+/// Writes a figure in steps, a duration in seconds; with `isSigned`, as a gain.
+void ShowFigure(Label& label, SkillAttrType type, int64_t steps, bool isSigned) {
+    const std::string figure = StepsText(type, steps, isSigned);
+    if (type == SkillAttrType::Duration) return SetNumberText(label, "<number> s", figure);
+    label.SetText(figure);
 }
 
 }  // namespace
@@ -30,47 +52,26 @@ void SkillAttrItem::Describe(Fields& fields) {
     FIELD(mIcon), FIELD(mSprites), FIELD(mLabelTxt), FIELD(mNumberTxt), FIELD(mNextLvNumberTxt);
 }
 
-void SkillAttrItem::Init(const std::string& skillID, int level, SkillAttrType type, float curNumber) {
-    mNumberTxt->SetText(GameFunction::GetScienceNumberFont(static_cast<int64_t>(curNumber)));
-    const float gain = NextLevelGain(skillID, level, type, curNumber);
+void SkillAttrItem::Init(const std::string& skillID, SkillAttrType type, float value, std::optional<float> next) {
     switch (type) {
         case SkillAttrType::DemageScope:
-        case SkillAttrType::Duration: {
-            const bool isRange = type == SkillAttrType::DemageScope;
-            mLabelTxt->SetKey(isRange ? "Range" : "Duration");
-            ShowListedPicture(*mIcon, mSprites, isRange ? kRangeLook : kDurationLook);
-            ShowGain(gain > 0 ? fmt::format("+{:.1f}", gain) : "");
+            mLabelTxt->SetKey("Range");
+            ShowListedPicture(*mIcon, mSprites, kRangeLook);
             break;
-        }
-        case SkillAttrType::Hurt:
+        case SkillAttrType::Duration:
+            mLabelTxt->SetKey("Duration");
+            ShowListedPicture(*mIcon, mSprites, kDurationLook);
+            break;
+        default:
             mLabelTxt->SetKey(DamageLabel(skillID));
             ShowListedPicture(*mIcon, mSprites, kDamageLook);
-            ShowGain(gain > 0 ? "+" + GameFunction::GetScienceNumberFont(static_cast<int64_t>(gain)) : "");
             break;
-        default: ShowGain(""); break;
     }
-}
-
-// Range and duration gain what one level adds to the base, with the upgrade table's accumulated share of it; the
-// damage gain is the next level's damage less this one's.
-float SkillAttrItem::NextLevelGain(const std::string& skillID, int level, SkillAttrType type, float curNumber) {
-    if (type == SkillAttrType::Hurt) {
-        const float next = std::trunc(GameFunction::GetSkillNoInBattleAttackPassLv(skillID, level + 1));
-        return next - curNumber;
-    }
-    const Static_Skill_t* skill = StaticDataInterface::Skill().GetSkillData(skillID);
-    if (!skill) return 0;
-    const float added = StaticDataInterface::SkillUpLv().GetSkillUpAdd(level, type);
-    if (type == SkillAttrType::DemageScope) {
-        return skill->DamageScopeUp * skill->DamageScope + added * skill->DamageScope;
-    }
-    if (type == SkillAttrType::Duration) return skill->DurationUp + added * skill->Duration;
-    return 0;
-}
-
-void SkillAttrItem::ShowGain(const std::string& text) {
-    mNextLvNumberTxt->SetText(text);
-    SetShown(mNextLvNumberTxt, !text.empty());
+    const int64_t shown = Steps(type, value);
+    ShowFigure(*mNumberTxt, type, shown, false);
+    const int64_t gain = next ? Steps(type, *next) - shown : 0;
+    if (gain > 0) ShowFigure(*mNextLvNumberTxt, type, gain, true);
+    SetShown(mNextLvNumberTxt, gain > 0);
 }
 
 }  // namespace keld

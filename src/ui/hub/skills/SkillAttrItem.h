@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,15 @@ namespace keld {
 class Image;
 class Label;
 
-/// A value of a skill card in its detail: damage with what the next level adds, or duration or range with what a level
-/// and the shared ladder add to the card's base.
+/// A value of a skill card in its detail, damage, duration or range, with what the next level adds to it.
 class SkillAttrItem : public Component {
 public:
-    void Init(const std::string& skillID, int level, SkillAttrType type, float curNumber);
+    /// Shows `value`, and beside it what `next`, the value at the next level, adds; the gain is the difference of the
+    /// two figures as they are shown, so it is what the upgrade gives, and it is left out when it is nothing.
+    void Init(const std::string& skillID, SkillAttrType type, float value, std::optional<float> next);
     void Describe(Fields& fields) override;
 
 private:
-    /// The gain shown beside the value; none when it is not above 0.
-    static float NextLevelGain(const std::string& skillID, int level, SkillAttrType type, float curNumber);
-    void ShowGain(const std::string& text);
-
     Ref<Image> mIcon;
     /// For damage, duration and range.
     std::vector<Picture> mSprites;

@@ -88,11 +88,17 @@ class SkillMsgDialog : public BaseDialog {
             mUpGradeItems[i]->Init(mSkillID, entries[i]->EntryID);
     }
 
+    /// The values at `level`, each with what the next level adds, if there is one.
     void RefreshAttr(int level) {
-        const auto attributes = GameFunction::GetSkillBaseAttr(mSkillID, level);
+        const OrderedMap<SkillAttrType, float> attributes = GameFunction::GetSkillBaseAttr(mSkillID, level);
+        const OrderedMap<SkillAttrType, float> next = StaticDataInterface::SkillUpLv().IsMaxLv(level)
+                                                          ? OrderedMap<SkillAttrType, float>()
+                                                          : GameFunction::GetSkillBaseAttr(mSkillID, level + 1);
         const auto types = attributes.Keys();
         FillFromFront(mSkillAttrItems, types.size(), [&](SkillAttrItem& row, size_t i) {
-            row.Init(mSkillID, level, types[i], *attributes.Find(types[i]));
+            const float* atNext = next.Find(types[i]);
+            row.Init(mSkillID, types[i], *attributes.Find(types[i]),
+                     atNext ? std::optional<float>(*atNext) : std::nullopt);
         });
         mSkillAddPctTxt->SetText(fmt::format("+{:.1f}%", SkillUpOfLevel(level) * 100));
     }

@@ -147,14 +147,16 @@ void SkillUIItem::OnFixedUpdate() {
 
 void SkillUIItem::ShowOnOrOffWarBtn(bool isShow) {
     if (mSkillID.empty()) return;
+    const SkillInfo* owned = SkillCards::Owned(mSkillID);
     if (!isShow) {
         StopBob();
         SetShown(mOnWarSkillBtnObj, false);
         SetShown(mOffWarSkillBtnObj, false);
         SetShown(mOnWarSignObj, IsListCell() && IsDeployed());
+        SetShown(mProcessRow, owned && owned->isCanUse);
         return;
     }
-    if (!SkillCards::Owned(mSkillID)) return;
+    if (!owned) return;
     const bool deployed = IsDeployed();
     if (IsListCell()) {
         SetShown(mOnWarSkillBtnObj, !deployed);
@@ -164,6 +166,9 @@ void SkillUIItem::ShowOnOrOffWarBtn(bool isShow) {
         SetShown(mOnWarSkillBtnObj, !deployed);
         SetShown(mOffWarSkillBtnObj, deployed);
     }
+    // The button takes the place of the pieces' bar, which would show through as it bobs.
+    const bool hasButton = !IsListCell() || !deployed;
+    SetShown(mProcessRow, owned->isCanUse && !hasButton);
     Bob(deployed ? *mOffWarSkillBtnObj : *mOnWarSkillBtnObj);
 }
 

@@ -23,7 +23,7 @@ class BattlePassBuyDialog : public BaseDialog {
     void Describe(Fields& fields) override {
         BaseDialog::Describe(fields);
         FIELD(mBgImg), FIELD(mBgUpObj), FIELD(mSprites), FIELD(mRemainTxt), FIELD(mContentTran), FIELD(mGoodItem);
-        FIELD(mPriceTxt);
+        FIELD(mPriceTxt), FIELD(mTitleTxt);
         fields.Method("ButtonClick", [this](const Value& name) { ButtonClick(name.ToString()); });
     }
 
@@ -35,6 +35,8 @@ class BattlePassBuyDialog : public BaseDialog {
             if (mBgImg) ShowListedPicture(*mBgImg, mSprites, 1);
             if (mRemainTxt) mRemainTxt->SetKey("After purchase, complete cumulative ad progress to get rewards");
         } else if (mKind == FundsType::Score) {
+            // The pass is no fund: the dialog is called after it.
+            if (mTitleTxt) mTitleTxt->SetKey("Battle Pass");
             if (mBgImg) ShowListedPicture(*mBgImg, mSprites, 0);
             if (mRemainTxt) {
                 SetNumberText(*mRemainTxt, "Purchase now to unlock rewards when you reach Level <number>!",
@@ -79,7 +81,7 @@ class BattlePassBuyDialog : public BaseDialog {
     Ref<Image> mBgImg;
     Ref<Node> mBgUpObj, mContentTran;
     std::vector<Picture> mSprites;
-    Ref<Label> mRemainTxt, mPriceTxt;
+    Ref<Label> mRemainTxt, mPriceTxt, mTitleTxt;
     Template mGoodItem;
     std::string mShopID, mPurshedID;
     FundsType mKind = FundsType::None;

@@ -36,10 +36,12 @@ void ShowGiftRewards(const std::vector<Ref<GoodsItem>>& cells, const Static_Shop
 }
 
 void BuyFromShop(const Object& cell, const std::string& giftID, std::function<void()> refresh) {
+    const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(giftID);
+    const bool isFree = gift && gift->Price == 0;
     ApiHelper::BuyShopGift(giftID, std::string(DataConstant::PurchasePosition_Shop),
-                           [id = cell.Id(), refresh = std::move(refresh)](int code, const GoodsList& goods) {
+                           [id = cell.Id(), refresh = std::move(refresh), isFree](int code, const GoodsList& goods) {
                                if (code != ResultCode::kDone) return;
-                               AnnouncePurchase(goods);
+                               AnnouncePurchase(goods, isFree);
                                if (id.IsAlive() && refresh) refresh();
                            });
 }

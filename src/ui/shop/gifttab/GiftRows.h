@@ -20,8 +20,8 @@ int BoughtCount(const Static_ShopGift_t& gift);
 /// Shows the gift's rewards in the first cells and hides the others. A gift without rewards is logged.
 void ShowGiftRewards(const std::vector<Ref<GoodsItem>>& cells, const Static_ShopGift_t& gift);
 
-/// Buys the gift for the shop page. On success the player is told and shown the goods, and `refresh` runs if
-/// `cell` still exists; a refusal shows the operation's tip and changes nothing.
+/// Buys the gift for the shop page, or claims it if it is free. On success the player is told which, and shown the
+/// goods, and `refresh` runs if `cell` still exists; a refusal shows the operation's tip and changes nothing.
 void BuyFromShop(const Object& cell, const std::string& giftID, std::function<void()> refresh);
 
 }  // namespace keld
