@@ -6,8 +6,10 @@
 #include "app/core/ConstantKeys.h"
 #include "app/save/BinaryDump.h"
 #include "app/save/PlayerPrefsEx.h"
+#include "app/save/SaveWarning.h"
 #include "app/save/SerializeHelper.h"
 #include "app/save/XmlForm.h"
+#include "app/text/Translation.h"
 #include "app/util/Checksums.h"
 #include "app/util/DateTime.h"
 #include "app/util/FileHelper.h"
@@ -16,6 +18,8 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/ui/LabelFit.h"
+#include "engine/ui/ShownRects.h"
 #include "support/AppTest.h"
 #include "support/WithoutFileOverride.h"
 
@@ -415,6 +419,22 @@ TEST_F(SaveWarningTest, TellsThePlayerWhileTheSaveCannotBeWritten) {
     EXPECT_TRUE(LoggedError("a file now stands where the data folder was"));
     EXPECT_TRUE(Shows("Your progress cannot be saved: a file now stands in place of the folder"));
     std::filesystem::remove(Folders::UserData());
+}
+
+TEST_F(SaveWarningTest, EverySentenceFitsTheNotice) {
+    using enum SaveProblem::Kind;
+    Node& notice = *World::FindComponent<SaveWarning>()->GetNode().FindDeep("SaveProblem");
+    notice.SetActive(true);
+    Label& text = *notice.FindDeep("SaveProblemText")->Get<Label>();
+    for (const SaveProblem::Kind kind : {DiskFull, ReadOnly, Taken, Unwritable, Replaced}) {
+        TextExtensions::SetTextValue(&text, SaveProblem{kind, Folders::UserData()}.Sentence());
+        Frames(1);
+        const std::vector<ShownRect> rects = ShownRects(CanvasChoice::All);
+        const auto shown =
+            std::ranges::find(rects, &text.GetNode(), [](const ShownRect& rect) { return &rect.rect->GetNode(); });
+        ASSERT_NE(shown, rects.end());
+        EXPECT_EQ(TextFitFault(text, *shown), "") << text.Text();
+    }
 }
 
 class DailyStoreTest : public AppTest {
