@@ -1,9 +1,15 @@
-#include <filesystem>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/core/ConstantKeys.h"
 #include "app/save/BinaryDump.h"
 #include "app/save/PlayerPrefsEx.h"
+#include "app/save/SaveWarning.h"
 #include "app/save/SerializeHelper.h"
 #include "app/save/XmlForm.h"
+#include "app/text/Translation.h"
 #include "app/util/Checksums.h"
 #include "app/util/DateTime.h"
 #include "app/util/FileHelper.h"
@@ -12,6 +18,8 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
+#include "engine/ui/LabelFit.h"
+#include "engine/ui/ShownRects.h"
 #include "support/AppTest.h"
 #include "support/WithoutFileOverride.h"
 
@@ -197,6 +205,128 @@ TEST_F(SaveTest, NothingIsWrittenOnceAnotherGameHasTakenTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(Folders::UserData() + "/save.dat"));
 }
 
+TEST_F(SaveTest, AGameWritesNothingIntoItsFolderMadeAgainOnceAnotherGameHasUsedItThoughThatOneHasEnded) {
+    const DurableFile save(Folders::UserData() + "/save.dat");
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("Diamond", 6650)));
+    std::filesystem::remove_all(Folders::UserData());
+    {
+        const FolderLock otherGame(Folders::UserData());
+        ASSERT_TRUE(save.Write(R"({"Diamond":877})"));
+    }
+    EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("Diamond", 6660)));
+    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::Taken);
+    EXPECT_TRUE(LoggedError("another game has taken the folder"));
+    EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("Diamond", 6670)));
+    EXPECT_TRUE(LoggedError("another game has taken the folder"));
+    EXPECT_EQ(save.Read(), R"({"Diamond":877})");
+    EXPECT_FALSE(std::filesystem::exists(save.Path() + ".previous"));
+    EXPECT_EQ(PlayerPrefsEx::GetInt("Diamond"), 6670);
+}
+
+TEST_F(SaveTest, AGameAloneInItsRemovedFolderMakesItAgainAndSaves) {
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
+    std::filesystem::remove_all(Folders::UserData());
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
+    EXPECT_EQ(PlayerPrefsEx::Problem(), std::nullopt);
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 2);
+}
+
+TEST_F(SaveTest, AFolderReplacedByAFileIsToldAsSuch) {
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
+    std::filesystem::remove_all(Folders::UserData());
+    std::ofstream(Folders::UserData()) << "a file";
+    EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
+    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::Replaced);
+    EXPECT_TRUE(LoggedError("a file now stands where the data folder was"));
+    std::filesystem::remove(Folders::UserData());
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 3)));
+    EXPECT_EQ(PlayerPrefsEx::Problem(), std::nullopt);
+}
+
+TEST_F(SaveTest, WhateverStandsAtTheSavesPathTheGameStartsOnTheVersionBeforeAndSaves) {
+    namespace fs = std::filesystem;
+    const std::string save = Folders::UserData() + "/save.dat";
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"a link to itself", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a sparse file of 3 GB",
+         [](const std::string& path) {
+             std::ofstream(path) << "{}";
+             fs::resize_file(path, uintmax_t{3} << 30);
+         }},
+        {"an intact file that cannot be read",
+         [](const std::string& path) {
+             DurableFile(path).Write(R"({"gold":99})");
+             fs::permissions(path, fs::perms::none);
+         }},
+    };
+    const auto place = [](const auto& make, const std::string& path) {
+        fs::remove_all(path);
+        make(path);
+    };
+    // With the player's rights, which a file of mode 0 binds; the writing thread that comes next has them too.
+    const WithoutFileOverride asPlayer;
+    DiskWriter::End();
+    int gold = 0;
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<std::string, Data>> record;
+        record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
+        PlayerPrefsEx::SetValues(std::move(record));
+        ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", ++gold)));
+        ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", gold + 1)));
+        place(make, save);
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), gold);
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::VersionBefore);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(save + ".damaged-1")));
+        fs::remove_all(save + ".damaged-1");
+
+        // In the place of the version before, it costs only that version; with the newest damaged, a new game starts.
+        EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", ++gold)));
+        place(make, save + ".previous");
+        EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), std::nullopt);
+        EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", ++gold)));
+        EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), gold - 1);
+        DurableFile(save).Write("[1]");
+        place(make, save + ".previous");
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 0);
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Impossible);
+        for (const char* aside : {".damaged-1", ".damaged-2", ".previous.damaged-1", ".previous.damaged-2"}) {
+            fs::remove_all(save + aside);
+        }
+        fs::remove_all(save + ".previous");
+    }
+}
+
+TEST_F(SaveTest, InAReadOnlyFolderADamagedSaveIsPassedOverAndTheGameSaysThatItCannotSave) {
+    const std::string save = Folders::UserData() + "/save.dat";
+    PlayerPrefsEx::SetInt("gold", 1);
+    PlayerPrefsEx::SetInt("gold", 2);
+    DiskWriter::Finish();
+    std::ofstream(save) << "crc32 00000000\n{}";
+    std::filesystem::remove(Folders::UserData() + "/.lock");
+    {
+        const WithoutFileOverride asPlayer;
+        DiskWriter::End();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+        EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 3)));
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+    }
+    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
+    EXPECT_TRUE(LoggedError("save.dat"));
+    // Once the folder can be written, the damaged version is set aside before the next one is kept.
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 4)));
+    EXPECT_TRUE(std::filesystem::exists(save + ".damaged-1"));
+    EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), 1);
+}
+
 TEST_F(SaveTest, TheOlderFormIsReadUntilOverwrittenOrWiped) {
     WriteLegacy("player", ByteHelper::ToBase64(LegacyDump()));
     EXPECT_EQ(Json(PlayerPrefsEx::GetObject<Player>("player")), Json(Sample()));
@@ -281,6 +411,30 @@ TEST_F(SaveWarningTest, TellsThePlayerWhileTheSaveCannotBeWritten) {
     PlayerPrefsEx::SetInt("gold", 2);
     Frames(1);
     EXPECT_FALSE(Shows(sentence));
+
+    std::filesystem::remove_all(Folders::UserData());
+    std::ofstream(Folders::UserData()) << "a file";
+    PlayerPrefsEx::SetInt("gold", 3);
+    Frames(1);
+    EXPECT_TRUE(LoggedError("a file now stands where the data folder was"));
+    EXPECT_TRUE(Shows("Your progress cannot be saved: a file now stands in place of the folder"));
+    std::filesystem::remove(Folders::UserData());
+}
+
+TEST_F(SaveWarningTest, EverySentenceFitsTheNotice) {
+    using enum SaveProblem::Kind;
+    Node& notice = *World::FindComponent<SaveWarning>()->GetNode().FindDeep("SaveProblem");
+    notice.SetActive(true);
+    Label& text = *notice.FindDeep("SaveProblemText")->Get<Label>();
+    for (const SaveProblem::Kind kind : {DiskFull, ReadOnly, Taken, Unwritable, Replaced}) {
+        TextExtensions::SetTextValue(&text, SaveProblem{kind, Folders::UserData()}.Sentence());
+        Frames(1);
+        const std::vector<ShownRect> rects = ShownRects(CanvasChoice::All);
+        const auto shown =
+            std::ranges::find(rects, &text.GetNode(), [](const ShownRect& rect) { return &rect.rect->GetNode(); });
+        ASSERT_NE(shown, rects.end());
+        EXPECT_EQ(TextFitFault(text, *shown), "") << text.Text();
+    }
 }
 
 class DailyStoreTest : public AppTest {

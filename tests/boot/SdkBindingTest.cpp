@@ -146,10 +146,10 @@ TEST_F(SdkBinding, ASaleThatCannotBeAcknowledgedIsGrantedOnceHoweverOftenItComes
 
 TEST_F(SdkBinding, ASaleThatTheLedgerCannotKeepIsRefusedWithItsReasonAndGrantsNothing) {
     const int64_t before = Held("Diamond");
-    std::filesystem::create_directories(Folders::UserData() + "/purchases.json");
+    // A folder at the ledger's own path would be set aside as damaged; at its temporary file, it fails every write.
+    std::filesystem::create_directories(Folders::UserData() + "/purchases.json.new-" + std::to_string(getpid()));
     RestartGame();
     Connect();
-    EXPECT_TRUE(LoggedError("purchases.json"));
     Script(std::nullopt);
     Buy("Gems");
     Frames(3);

@@ -147,8 +147,10 @@ TEST_F(LocalStoreTest, ASaleAfterTheLedgerWasLostHasAnIdThatNoSaleHadBefore) {
 
 TEST_F(LocalStoreTest, ASaleThatTheLedgerCannotKeepIsRefusedAndNothingIsSold) {
     const std::string ledger = Folders::UserData() + "/purchases.json";
+    // A folder at the ledger's own path would be set aside as damaged; at its temporary file, it fails every write.
+    const std::string temporary = ledger + ".new-" + std::to_string(getpid());
     const std::function<void()> spoilers[] = {
-        [&] { std::filesystem::create_directories(ledger); },
+        [&] { std::filesystem::create_directories(temporary); },
         [&] { std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555)); },
     };
     for (const auto& spoil : spoilers) {
@@ -167,7 +169,7 @@ TEST_F(LocalStoreTest, ASaleThatTheLedgerCannotKeepIsRefusedAndNothingIsSold) {
         EXPECT_TRUE(LoggedError("could not be recorded"));
         EXPECT_TRUE(UserPurchasedProducts::All().empty());
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
-        std::filesystem::remove_all(ledger);
+        std::filesystem::remove_all(temporary);
     }
 }
 

@@ -172,8 +172,9 @@ struct SaveStore {
     bool Flush() {
         std::string text = WriteJson(entries);
         if (text == written) return true;
-        const std::string& folder = Folders::UserData();
-        if (!lock.Holds()) return Fail({SaveProblem::Kind::Taken, folder}, "another game has taken the folder");
+        if (const std::error_code lost = lock.Hold()) {
+            return Fail(SaveProblem::Of(lost, Folders::UserData()), lost.message());
+        }
         written = text;
         DiskWriter::Write(file, std::move(text), [](std::error_code error) { Global<SaveStore>().Answer(error); });
         return true;
@@ -215,8 +216,9 @@ std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"
 
 std::string LegacyText(std::string_view key) {
     const std::string file = PreferencesFile();
-    if (!fs::exists(file)) return "";
-    const Data preferences = ParseJson(FileHelper::ReadAll(file), file);
+    const std::optional<std::string> content = DurableFile::ReadUnchecked(file);
+    if (!content) return "";
+    const Data preferences = ParseJson(*content, file);
     const Data* text = preferences.Find(key);
     return text ? text->Text() : "";
 }

@@ -1,6 +1,7 @@
 #include "app/save/SaveProblem.h"
 
 #include "app/text/Translation.h"
+#include "engine/platform/FolderLock.h"
 
 namespace keld {
 namespace {
@@ -11,6 +12,7 @@ constexpr const char* kProblemTexts[] = {
     "Your progress cannot be saved: the folder is read-only",
     "Your progress cannot be saved: another game now uses the folder",
     "Your progress cannot be saved: the folder cannot be written",
+    "Your progress cannot be saved: a file now stands in place of the folder",
 };
 
 }  // namespace
@@ -26,6 +28,8 @@ SaveProblem SaveProblem::Of(std::error_code error, std::string folder) {
     if (error == read_only_file_system || error == permission_denied || error == operation_not_permitted) {
         kind = Kind::ReadOnly;
     }
+    if (error == FolderLock::ErrorOf(FolderLock::Loss::Taken)) kind = Kind::Taken;
+    if (error == FolderLock::ErrorOf(FolderLock::Loss::Replaced)) kind = Kind::Replaced;
     return {kind, std::move(folder)};
 }
 

@@ -7,9 +7,9 @@ namespace keld {
 
 /// Why the player's progress could not be written, and where it was to go.
 struct SaveProblem {
-    enum class Kind { DiskFull, ReadOnly, Taken, Unwritable };
+    enum class Kind { DiskFull, ReadOnly, Taken, Unwritable, Replaced };
 
-    /// Sorts a failed write by the system's error.
+    /// Sorts a failed write by the system's error, or by the folder lock's.
     static SaveProblem Of(std::error_code error, std::string folder);
 
     /// The sentence for the player, as a translation key.

@@ -1,30 +1,46 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace keld {
 
 /// A file that is replaced as a whole and survives a crash or a power cut at any moment.
 ///
-/// Its first line is a checksum of the rest. The version before the last write is kept beside it as "NAME.previous",
-/// and a file that fails its checksum, or a link that leads nowhere, is renamed to "NAME.damaged-N" rather than
-/// overwritten.
+/// Its first line is a checksum of the rest. The version before the last write is kept beside it as "NAME.previous".
+/// Whatever stands at either path and is not an intact file counts as damaged and is renamed to "NAME.damaged-N"
+/// rather than overwritten: a file that fails its checksum or holds more than `kSizeLimit`, a link that leads nowhere
+/// or in a loop, a folder, a named pipe, a device, or a file that cannot be read. Nothing there can make reading wait.
+/// In a folder where it cannot be renamed, a damaged version is passed over, and set aside before the first write that
+/// can be made, so that it never becomes the version before.
+///
+/// Before it writes or deletes, it asks the `FolderLock` that this process holds on its folder, if any.
 class DurableFile {
 public:
+    /// The most that a version may hold, checksum and all: far above any real file (a late-game save holds 115 kB).
+    /// Nothing larger is read, so that no file at the path, however large, raises the memory of the start; one within
+    /// the limit is read and parsed whole.
+    static constexpr size_t kSizeLimit = size_t{4} << 20;
+
     /// Whether content that passed its checksum is whole; content that is not counts as damaged.
     using Check = std::function<bool(std::string_view content)>;
 
     explicit DurableFile(std::string path) : mPath(std::move(path)) {}
 
-    /// The newest intact content; nothing when there is none. Throws when a file exists but cannot be read at all.
+    /// The newest intact content; nothing when there is none. Throws when the path cannot be looked at, as when its
+    /// folder is not one, or the system fails to read a file.
     std::optional<std::string> Read(const Check& isWhole = {}) const;
     /// The version before the newest, when it is intact.
     std::optional<std::string> ReadPrevious(const Check& isWhole = {}) const;
-    /// The content is on disk when this returns true. A failure is logged and leaves the old content.
+    /// The content is on disk when this returns true. A failure is logged and leaves the old content; so does content
+    /// that would make the file larger than `kSizeLimit`.
     bool Write(std::string_view content) const { return !TryWrite(content); }
     /// As `Write`, and tells why a write failed; no error when the content is on disk.
     std::error_code TryWrite(std::string_view content) const;
@@ -33,8 +49,26 @@ public:
 
     const std::string& Path() const { return mPath; }
 
+    /// A file without a checksum line, as older versions of the game wrote: what it holds, read as a version is;
+    /// nothing when nothing is at the path. Whatever there is no regular file, cannot be read or holds more than
+    /// `kSizeLimit` is set aside as damaged where it can be, logged, and read as nothing.
+    static std::optional<std::string> ReadUnchecked(const std::string& path);
+
 private:
+    /// A damaged version that could not be set aside when it was read.
+    struct PassedOver {
+        std::string path;
+        dev_t device;
+        ino_t node;
+    };
+
+    std::optional<std::string> ReadIntact(const std::string& path, const Check& isWhole) const;
+    /// Sets aside what was passed over, where it still stands.
+    void SetAsidePassedOver() const;
+
     std::string mPath;
+    /// Filled in as the versions are read, which a copy handed to the writer takes along.
+    mutable std::vector<PassedOver> mPassedOver;
 };
 
 }  // namespace keld

@@ -1,7 +1,11 @@
 #include "engine/platform/DurableFile.h"
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,7 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/FolderLock.h"
 #include "support/EngineTest.h"
+#include "support/WithoutFileOverride.h"
 
 namespace keld {
 namespace {
@@ -155,10 +160,188 @@ TEST_F(DurableFileTest, AFailedWriteIsLoggedAndLeavesTheOldContent) {
     EXPECT_EQ(file.Read(), "old");
 }
 
-TEST_F(DurableFileTest, AFileThatCannotBeReadIsNotTakenForAbsent) {
+TEST_F(DurableFileTest, APathThatCannotBeLookedAtIsNotTakenForAbsent) {
     EXPECT_EQ(file.Read(), std::nullopt);
-    std::filesystem::create_directories(file.Path());
-    EXPECT_THROW(file.Read(), std::system_error);
+    file.Write("gold=1");
+    EXPECT_THROW(DurableFile(file.Path() + "/inside.dat").Read(), std::system_error);
+}
+
+/// Each of the things that can stand at a version's path in place of an intact file, made there.
+struct Obstacle {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+/// Content with a checksum line that it passes.
+std::string Checksummed(std::string_view content) {
+    return fmt::format("crc32 {:08x}\n", crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size()))
+        .append(content);
+}
+
+void WriteRaw(const std::string& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+
+const std::vector<Obstacle>& Obstacles() {
+    namespace fs = std::filesystem;
+    static const std::vector<Obstacle> obstacles = {
+        {"a file that fails its checksum", [](const std::string& path) { WriteRaw(path, "crc32 00000000\ngold=9"); }},
+        {"a link to itself", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
+        {"two links in a loop",
+         [](const std::string& path) {
+             fs::remove(path + ".loop");
+             fs::create_symlink(fs::path(path).filename().string() + ".loop", path);
+             fs::create_symlink(fs::path(path).filename(), path + ".loop");
+         }},
+        {"a link that leads nowhere", [](const std::string& path) { fs::create_symlink("nowhere", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+        {"a link to a folder",
+         [](const std::string& path) {
+             fs::create_directories(path + ".target");
+             fs::create_directory_symlink(fs::path(path).filename().string() + ".target", path);
+         }},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a socket",
+         [](const std::string& path) {
+             sockaddr_un address{.sun_family = AF_UNIX};
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             path.copy(address.sun_path, path.size());
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(listener);
+         }},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a sparse file of 3 GB",
+         [](const std::string& path) {
+             WriteRaw(path, Checksummed("gold=9"));
+             fs::resize_file(path, uintmax_t{3} << 30);
+         }},
+        {"an intact file one byte beyond the limit",
+         [](const std::string& path) {
+             WriteRaw(path, Checksummed(std::string(DurableFile::kSizeLimit + 1 - Checksummed("").size(), 'x')));
+         }},
+        {"a file that cannot be read",
+         [](const std::string& path) {
+             WriteRaw(path, Checksummed("gold=9"));
+             fs::permissions(path, fs::perms::none);
+         }},
+    };
+    return obstacles;
+}
+
+const Obstacle& ObstacleNamed(std::string_view name) {
+    for (const Obstacle& obstacle : Obstacles()) {
+        if (obstacle.name == name) return obstacle;
+    }
+    throw std::invalid_argument(std::string(name));
+}
+
+bool Stands(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+/// How many things have been set aside from the path.
+int SetAside(const std::string& path) {
+    int count = 0;
+    while (Stands(path + ".damaged-" + std::to_string(count + 1))) ++count;
+    return count;
+}
+
+TEST_F(DurableFileTest, WhateverStandsAtAVersionsPathInPlaceOfAnIntactFileCountsAsDamaged) {
+    int number = 0;
+    for (const Obstacle& obstacle : Obstacles()) {
+        SCOPED_TRACE(obstacle.name);
+        const DurableFile at(Folders::UserData() + "/" + std::to_string(++number) + "/kept.dat");
+        const std::string previous = at.Path() + ".previous";
+        const auto place = [&](const std::string& path) {
+            std::filesystem::remove_all(path);
+            obstacle.make(path);
+        };
+        // The player's rights, which a file of mode 0 binds.
+        const auto read = [&](bool isPrevious = false) {
+            const WithoutFileOverride asPlayer;
+            return isPrevious ? at.ReadPrevious() : at.Read();
+        };
+        ASSERT_TRUE(at.Write("gold=1"));
+        ASSERT_TRUE(at.Write("gold=2"));
+
+        // In the newest version's place: set aside, and the version before read; never kept as the version before.
+        place(at.Path());
+        EXPECT_EQ(read(), "gold=1");
+        EXPECT_FALSE(Stands(at.Path()));
+        EXPECT_EQ(SetAside(at.Path()), 1);
+        EXPECT_TRUE(at.Write("gold=3"));
+        EXPECT_EQ(read(true), "gold=1");
+
+        // In the place of the version before: the newest is read, and the next write keeps it as the version before.
+        // Asked for, the other is set aside.
+        place(previous);
+        EXPECT_EQ(read(), "gold=3");
+        EXPECT_TRUE(at.Write("gold=4"));
+        EXPECT_EQ(read(true), "gold=3");
+        place(previous);
+        const int before = SetAside(previous);
+        EXPECT_EQ(read(true), std::nullopt);
+        EXPECT_EQ(SetAside(previous), before + 1);
+
+        // In both places: nothing is intact, nothing is lost, and the next write is made.
+        place(at.Path());
+        place(previous);
+        EXPECT_EQ(read(), std::nullopt);
+        EXPECT_EQ(SetAside(at.Path()), 2);
+        EXPECT_EQ(SetAside(previous), before + 2);
+        EXPECT_TRUE(at.Write("gold=5"));
+        EXPECT_EQ(read(), "gold=5");
+    }
+}
+
+TEST_F(DurableFileTest, AVersionUpToTheLimitIsWrittenAndReadAndNoLargerOneIsWritten) {
+    const std::string largest(DurableFile::kSizeLimit - Checksummed("").size(), 'x');
+    ASSERT_TRUE(file.Write(largest));
+    EXPECT_EQ(std::filesystem::file_size(file.Path()), DurableFile::kSizeLimit);
+    EXPECT_EQ(file.Read(), largest);
+    EXPECT_EQ(file.TryWrite(largest + "x"), std::errc::file_too_large);
+    EXPECT_TRUE(LoggedError("more than"));
+    EXPECT_EQ(file.Read(), largest);
+}
+
+TEST_F(DurableFileTest, InAReadOnlyFolderADamagedVersionIsPassedOverAndSetAsideBeforeTheFirstWriteThatCanBeMade) {
+    int number = 0;
+    for (const Obstacle& obstacle : Obstacles()) {
+        SCOPED_TRACE(obstacle.name);
+        const std::string folder = Folders::UserData() + "/" + std::to_string(++number);
+        const DurableFile at(folder + "/kept.dat");
+        ASSERT_TRUE(at.Write("gold=1"));
+        ASSERT_TRUE(at.Write("gold=2"));
+        std::filesystem::remove(at.Path());
+        obstacle.make(at.Path());
+        std::filesystem::permissions(folder, std::filesystem::perms(0555));
+        {
+            const WithoutFileOverride asPlayer;
+            EXPECT_EQ(at.Read(), "gold=1");
+            EXPECT_TRUE(Stands(at.Path()));
+            EXPECT_EQ(at.TryWrite("gold=3"), std::errc::permission_denied);
+            EXPECT_TRUE(LoggedError("kept.dat"));
+        }
+        std::filesystem::permissions(folder, std::filesystem::perms(0755));
+        EXPECT_TRUE(at.Write("gold=3"));
+        EXPECT_EQ(SetAside(at.Path()), 1);
+        EXPECT_EQ(at.ReadPrevious(), "gold=1");
+        EXPECT_EQ(at.Read(), "gold=3");
+    }
+}
+
+TEST_F(DurableFileTest, AFileWithoutChecksumIsReadUpToTheLimitAndSetAsideBeyondIt) {
+    const std::string path = Folders::UserData() + "/older.json";
+    EXPECT_EQ(DurableFile::ReadUnchecked(path), std::nullopt);
+    WriteRaw(path, "{}");
+    EXPECT_EQ(DurableFile::ReadUnchecked(path), "{}");
+    for (const char* name : {"a named pipe", "a link to /dev/zero", "a sparse file of 3 GB", "a folder"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(path);
+        ObstacleNamed(name).make(path);
+        EXPECT_EQ(DurableFile::ReadUnchecked(path), std::nullopt);
+        EXPECT_FALSE(Stands(path));
+    }
 }
 
 TEST_F(DurableFileTest, TwoProcessesWritingAtOnceNeverMixTheirContent) {
@@ -188,6 +371,66 @@ TEST_F(DurableFileTest, AFolderHasOneOwnerAtATimeAlsoWhenItIsMadeAgain) {
     EXPECT_FALSE(first->Holds());
     first.reset();
     EXPECT_THROW(FolderLock{folder}, std::runtime_error);
+}
+
+TEST_F(DurableFileTest, AGameWhoseLockFileWentWritesNothingIntoAFolderThatAnotherGameHasUsedSince) {
+    const std::string folder = Folders::UserData() + "/game";
+    const DurableFile save(folder + "/save.dat"), ledger(folder + "/purchases.json");
+    FolderLock first(folder);
+    ASSERT_TRUE(save.Write("first's 6650"));
+    ASSERT_TRUE(ledger.Write("first's sale"));
+
+    // The folder is removed, and another game plays on the new one and ends.
+    std::filesystem::remove_all(folder);
+    {
+        const FolderLock second(folder);
+        ASSERT_TRUE(save.Write("second's 877"));
+        ASSERT_TRUE(ledger.Write("second's sale"));
+    }
+    EXPECT_EQ(first.Hold(), FolderLock::ErrorOf(FolderLock::Loss::Taken));
+    EXPECT_EQ(save.TryWrite("first's 6660"), FolderLock::ErrorOf(FolderLock::Loss::Taken));
+    EXPECT_FALSE(ledger.Write("first's next sale"));
+    save.Delete();
+    EXPECT_TRUE(LoggedError("another game has taken the folder"));
+    EXPECT_EQ(save.Read(), "second's 877");
+    EXPECT_EQ(ledger.Read(), "second's sale");
+    EXPECT_FALSE(std::filesystem::exists(save.Path() + ".previous"));
+
+    // Once that folder is gone too, the game is alone again.
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(save.Write("first's 6670"));
+    EXPECT_EQ(save.Read(), "first's 6670");
+}
+
+TEST_F(DurableFileTest, AGameAloneInARemovedFolderMakesItAgainAndWrites) {
+    const std::string folder = Folders::UserData() + "/game";
+    const DurableFile save(folder + "/save.dat");
+    const FolderLock lock(folder);
+    ASSERT_TRUE(save.Write("1"));
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(save.Write("2"));
+    EXPECT_EQ(save.Read(), "2");
+    // Its lock file alone removed, too.
+    std::filesystem::remove(folder + "/.lock");
+    EXPECT_TRUE(save.Write("3"));
+    EXPECT_EQ(save.ReadPrevious(), "2");
+    EXPECT_THROW(FolderLock{folder}, std::runtime_error);
+}
+
+TEST_F(DurableFileTest, AFolderReplacedByAFileIsToldAsSuch) {
+    const std::string folder = Folders::UserData() + "/game";
+    const DurableFile save(folder + "/save.dat");
+    FolderLock lock(folder);
+    ASSERT_TRUE(save.Write("1"));
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "a file";
+    EXPECT_EQ(lock.Hold(), FolderLock::ErrorOf(FolderLock::Loss::Replaced));
+    EXPECT_EQ(save.TryWrite("2"), FolderLock::ErrorOf(FolderLock::Loss::Replaced));
+    EXPECT_TRUE(LoggedError("a file now stands where the data folder was"));
+    EXPECT_EQ(ReadWholeFile(folder), "a file");
+
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(save.Write("3"));
 }
 
 TEST_F(DurableFileTest, TheTemporaryFilesOfDeadProcessesAreRemoved) {
