@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/core/ConstantKeys.h"
 #include "app/save/BinaryDump.h"
@@ -47,6 +48,16 @@ Player Sample() {
 bool Kept(bool isHanded) {
     DiskWriter::Finish();
     return isHanded && !PlayerPrefsEx::Problem();
+}
+
+/// Runs `body` with the player's rights on a folder that they cannot write, and gives the folder back afterwards.
+void InReadOnlyFolder(const std::function<void()>& body) {
+    const WithoutFileOverride asPlayer;
+    // The writing thread that comes next has the test's rights lowered too.
+    DiskWriter::End();
+    std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+    body();
+    std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
 }
 
 template <class T>
@@ -161,14 +172,7 @@ TEST_F(SaveTest, AFailedWriteIsNamedUntilAWriteSucceeds) {
     EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
     EXPECT_EQ(PlayerPrefsEx::Problem(), (SaveProblem{DiskFull, Folders::UserData()}));
     std::filesystem::remove(temporary);
-    {
-        const WithoutFileOverride asPlayer;
-        // The writing thread that comes next has the test's rights lowered too.
-        DiskWriter::End();
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
-        EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
-    }
+    InReadOnlyFolder([] { EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2))); });
     EXPECT_EQ(PlayerPrefsEx::Problem()->kind, ReadOnly);
     EXPECT_TRUE(LoggedError("save.dat"));
 
@@ -181,16 +185,11 @@ TEST_F(SaveTest, AFailedWriteIsNamedUntilAWriteSucceeds) {
 TEST_F(SaveTest, AGameOnAReadOnlyFolderStartsAndSaysThatItCannotSave) {
     PlayerPrefsEx::SetInt("gold", 1);
     std::filesystem::remove(Folders::UserData() + "/.lock");
-    {
-        const WithoutFileOverride asPlayer;
-        // The writing thread that comes next has the test's rights lowered too.
-        DiskWriter::End();
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+    InReadOnlyFolder([this] {
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
         EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
-    }
+    });
     EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
     EXPECT_TRUE(LoggedError("save.dat"));
 }
@@ -310,15 +309,11 @@ TEST_F(SaveTest, InAReadOnlyFolderADamagedSaveIsPassedOverAndTheGameSaysThatItCa
     DiskWriter::Finish();
     std::ofstream(save) << "crc32 00000000\n{}";
     std::filesystem::remove(Folders::UserData() + "/.lock");
-    {
-        const WithoutFileOverride asPlayer;
-        DiskWriter::End();
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+    InReadOnlyFolder([this] {
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
         EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 3)));
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
-    }
+    });
     EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
     EXPECT_TRUE(LoggedError("save.dat"));
     // Once the folder can be written, the damaged version is set aside before the next one is kept.

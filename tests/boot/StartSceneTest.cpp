@@ -44,6 +44,12 @@ protected:
         return World::SceneName();
     }
 
+    /// The message of the box that is open, or nothing.
+    static std::string Told() {
+        const PopComponent& box = *PopComponent::Instance();
+        return box.IsOpen() ? box.GetNode().FindDeep("Message")->Get<Label>()->Text() : "";
+    }
+
     static void FinishTutorial(UserModel& user) { user.AddFinishedGuideGroupID(Constant::FirstGUID_ID); }
 
     /// Quits as the main loop does: what the quitting handed to the disk is on it before anything else touches it.
@@ -87,21 +93,17 @@ TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave)
         entries.Set(Constant::KEY_USER_SAVE_DATA, Data::OfText("hello"));
         ASSERT_TRUE(save.Write(WriteJson(entries)));
     };
-    const auto told = [] {
-        const PopComponent& box = *PopComponent::Instance();
-        return box.IsOpen() ? box.GetNode().FindDeep("Message")->Get<Label>()->Text() : "";
-    };
     Launch([](UserModel& user) {
         user.SwitchLanguageCode("FRENCH");
         user.mChapterID = 3;
         FinishTutorial(user);
     });
-    EXPECT_EQ(told(), "");
+    EXPECT_EQ(Told(), "");
     Quit();
     damageRecord();
     EXPECT_EQ(Launch([](UserModel&) {}), "MainScene");
     EXPECT_EQ(UserModel::Instance().mChapterID, 3);
-    EXPECT_EQ(told(),
+    EXPECT_EQ(Told(),
               "Votre dernière sauvegarde était endommagée : la précédente a été restaurée. Le fichier "
               "endommagé est conservé à côté de la sauvegarde.");
 
@@ -109,7 +111,7 @@ TEST_F(StartSceneTest, ThePlayerIsToldInTheirLanguageWhatCameBackOfADamagedSave)
     std::filesystem::remove(Folders::UserData() + "/save.dat.previous");
     Launch([](UserModel&) {});
     EXPECT_EQ(UserModel::Instance().mChapterID, 1);
-    EXPECT_NE(told().find("could not be restored"), std::string::npos) << told();
+    EXPECT_NE(Told().find("could not be restored"), std::string::npos) << Told();
 }
 
 TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClosedTheBox) {
@@ -125,10 +127,6 @@ TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClose
         }
         ASSERT_TRUE(save.Write(ReplaceAll(WriteJson(entries), R"("EDITED")", json)));
     };
-    const auto told = [] {
-        const PopComponent& box = *PopComponent::Instance();
-        return box.IsOpen() ? box.GetNode().FindDeep("Message")->Get<Label>()->Text() : "";
-    };
     Launch([](UserModel& user) {
         user.SwitchLanguageCode("FRENCH");
         user.mChapterID = 3;
@@ -140,25 +138,25 @@ TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClose
         "Votre dernière sauvegarde était endommagée : la précédente a été restaurée. Le fichier endommagé est conservé "
         "à côté de la sauvegarde.";
     Launch([](UserModel&) {});
-    EXPECT_EQ(told(), restored);
+    EXPECT_EQ(Told(), restored);
     // The first start ends before the box is closed and before anything is written; the second writes as it ends.
     for (int start = 0; start < 2; ++start) {
         Launch([](UserModel&) {});
         EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Unneeded) << "the damage was found before";
-        EXPECT_EQ(told(), restored) << start;
+        EXPECT_EQ(Told(), restored) << start;
         EXPECT_EQ(UserModel::Instance().mChapterID, 3);
     }
     Quit();
     Launch([](UserModel&) {});
-    EXPECT_EQ(told(), restored);
+    EXPECT_EQ(Told(), restored);
     PopComponent::Instance()->ButtonEvent("ok");
     Launch([](UserModel&) {});
-    EXPECT_EQ(told(), "");
+    EXPECT_EQ(Told(), "");
 
     // Chapter 2^40 is beyond any chapter.
     edit("1099511627776", "mChapterID");
     Launch([](UserModel&) {});
-    EXPECT_EQ(told(),
+    EXPECT_EQ(Told(),
               "Une partie de votre sauvegarde n'a pas pu être lue et a été écartée. Le fichier tel qu'il était est "
               "conservé à côté de la sauvegarde.");
 }
