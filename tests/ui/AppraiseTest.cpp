@@ -139,14 +139,15 @@ TEST_F(AppraiseTest, TheFormCountsWhileTypingAndTakesNoMoreThanTheServer) {
     RunFor(0.1f);
     EXPECT_EQ(Typed(), "abc" + std::string(197, 'a'));
     EXPECT_EQ(TextOf("Count"), "200/200");
-    // The server counts an emoji twice, so one does not fit into the last place.
+    // The server counts a character beyond the basic plane twice (this one, U+20BB7, is in the fonts, unlike an
+    // emoji), so one does not fit into the last place.
     Input::PushKeyPress(Key::Backspace);
-    Input::PushText("\xF0\x9F\x9A\x9A");
+    Input::PushText("\xF0\xA0\xAE\xB7");
     RunFor(0.1f);
     EXPECT_EQ(Typed(), "abc" + std::string(196, 'a'));
     EXPECT_EQ(TextOf("Count"), "199/200");
     Input::PushKeyPress(Key::Backspace);
-    Input::PushText("\xF0\x9F\x9A\x9A");
+    Input::PushText("\xF0\xA0\xAE\xB7");
     RunFor(0.1f);
     EXPECT_EQ(TextOf("Count"), "200/200");
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace keld {
@@ -82,7 +84,17 @@ bool TextInput::Accepts(const std::string& text, std::string_view character) con
     if (mMaxLength > 0 && Length(text) + Length(character) > mMaxLength) return false;
     const auto first = static_cast<unsigned char>(character[0]);
     if (mInteger) return (first >= '0' && first <= '9') || (first == '-' && text.empty());
-    return first >= ' ' || (first == '\n' && mMultiline);
+    if (first == '\n') return mMultiline;
+    return first >= ' ' && CanDraw(character);
+}
+
+bool TextInput::CanDraw(std::string_view character) const {
+    if (!mLabel) return true;
+    const Typeface font = mLabel->Format().font;
+    const Typeface typeface = font == Typeface::Current ? Fonts::Current() : font;
+    return std::ranges::all_of(ParseRichText(character, false), [typeface](const TextLayout::Glyph& glyph) {
+        return glyph.character <= ' ' || Fonts::Instance().Has(glyph.character, typeface);
+    });
 }
 
 void TextInput::Edit(std::string text) {

@@ -11,7 +11,8 @@ namespace keld {
 
 struct InputEvent;
 
-/// A field that the player types into after clicking it. Typing adds to the end of the text.
+/// A field that the player types into after clicking it. Typing adds to the end of the text; a character that no font
+/// of the field draws, such as an emoji, is not taken.
 class TextInput : public UiComponent, public PressHandler {
 public:
     const std::string& Text() const { return mText; }
@@ -50,6 +51,8 @@ private:
     void Handle(const InputEvent& event);
     void Type(std::string_view typed);
     bool Accepts(const std::string& text, std::string_view character) const;
+    /// Whether a font of the field's typeface draws the character; one that none draws would show as a box.
+    bool CanDraw(std::string_view character) const;
     void Edit(std::string text);
     void EndEdit();
     void PlaceCaret();

@@ -126,6 +126,14 @@ TEST_F(UiControls, ATextInputEditsWholeCharactersWhileFocused) {
     EXPECT_EQ(Named<TextInput>("B").Text(), "-12");
 }
 
+TEST_F(UiControls, ATextInputDeclinesCharactersThatNoFontDraws) {
+    Build("<TextInput name='A' multiline='true'/>");
+    Tap("A");
+    Input::PushText("a\U0001F69A\u00E9\n\u7816\U0001F600!\uE000");
+    Frames(1);
+    EXPECT_EQ(Named<TextInput>("A").Text(), "a\u00E9\n\u7816!");
+}
+
 TEST_F(UiControls, TheLogConsoleShowsTheLatestLinesOnItsKey) {
     LogConsole::Start();
     for (int i = 0; i < 300; ++i) LogInfo("line {}", i);
