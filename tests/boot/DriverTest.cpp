@@ -48,12 +48,19 @@ TEST(Driver, AFailureNamesItsLine) {
         {"tap Nothing", "script:1: tap Nothing: nothing of that name is visible"},
         {"skip tutorial\nuntil tappable START\nopen Dialog/ShopVipDialog/ShopVipDialog.prefab\ntap START",
          "script:4: tap START: it is covered"},
+        {"skip tutorial\nopen Dialog/Common/CommonSkillMsgDialog.prefab skillID=Fireball\nuntil tappable Close\n"
+         "tap Close",
+         "script:4: tap Close: it moved away from the pointer"},
         {"skip tutorial\nstart chapter 1\nstart chapter 1", "script:3: start chapter 1: a chapter is running"},
         {"wait 0.1\nspawn Gone.prefab", "script:2: spawn Gone.prefab: the game logged an error"},
         {"announce Gone.prefab", "the announced error never came"},
     };
     for (const auto& [script, failure] : cases) EXPECT_TRUE(Drive(script).starts_with(failure)) << Drive(script);
     EXPECT_EQ(Drive("announce Gone.prefab\nspawn Gone.prefab"), "");
+    // Once the dialog has grown into place, the same tap closes it.
+    EXPECT_EQ(Drive("skip tutorial\nopen Dialog/Common/CommonSkillMsgDialog.prefab skillID=Fireball\nwait 1\n"
+                    "tap Close\nuntil gone CommonSkillMsgDialog"),
+              "");
 }
 
 TEST(Driver, HomeClosesDialogsAndFailsAtAScreenThatCannotBeLeft) {

@@ -83,7 +83,8 @@ labels
 home
 tap SkillTab
 wait 1
-tap SkillUIItem
+# The first card of the list: by its name, the one that peeps in at the foot of the list would be found first.
+tap 147 960
 wait 1
 labels
 home

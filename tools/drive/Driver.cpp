@@ -114,10 +114,11 @@ void Driver::Until(const std::function<bool()>& condition, const std::string& wh
     }
 }
 
-void Driver::Tap(Vec2 point) {
+void Driver::Tap(Vec2 point, const std::function<void()>& beforeRelease) {
     Input::PushPointerMove(point);
     Input::PushPointerDown(point);
     Frames(kFramesHeld);
+    if (beforeRelease) beforeRelease();
     Input::PushPointerUp(point);
     Frames(1);
 }

@@ -46,7 +46,8 @@ public:
     void Wait(float seconds);
     /// Runs frames until the condition holds; fails, naming `what`, after `seconds` of game time.
     void Until(const std::function<bool()>& condition, const std::string& what, float seconds = kPatience);
-    void Tap(Vec2 point);
+    /// Presses and lets go; `beforeRelease` runs in the last frame that holds the press.
+    void Tap(Vec2 point, const std::function<void()>& beforeRelease = {});
     void Drag(Vec2 from, Vec2 to);
 
     /// Lets logged errors that hold `text` pass. At least one must come before the end.

@@ -2,6 +2,7 @@
 #include "drive/Sight.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Pointer.h"
 
 namespace keld {
 namespace {
@@ -10,6 +11,19 @@ Vec2 PointOfOrFail(const std::string& name) {
     if (const auto point = Sight::PointOf(name)) return *point;
     if (Sight::Named(name).empty()) throw DriveError("nothing of that name is visible");
     throw DriveError("it is covered, or takes no pointer");
+}
+
+Node* ControlAt(Vec2 point) { return Pointer::HandlerOf(Pointer::TopHit(point), PointerAction::Click); }
+
+/// A control clicks only when the press and the release both land on it. One that moves while it is pressed, as in a
+/// dialog that is still growing into place, is left by a still pointer: the game takes no click, and neither may the
+/// script.
+void TapNamed(Driver& driver, const std::string& name) {
+    const Vec2 point = PointOfOrFail(name);
+    const Ref<Node> pressed = ControlAt(point);
+    bool isLeft = false;
+    driver.Tap(point, [&] { isLeft = pressed && ControlAt(point) != pressed.Get(); });
+    if (isLeft) throw DriveError("it moved away from the pointer while it was pressed, and took no click");
 }
 
 Key KeyNamed(const std::string& name) {
@@ -24,9 +38,11 @@ Key KeyNamed(const std::string& name) {
 
 }  // namespace
 
-DRIVE_COMMAND(Tap, "tap NAME | X Y", "taps a point, or a visible object by name, path or text") {
+DRIVE_COMMAND(Tap, "tap NAME | X Y",
+              "taps a point, or a visible object by name, path or text; fails when the object moves off the point "
+              "while pressed") {
     const bool isPoint = arguments.Count() == 2 && TryParseFloat(arguments.Word(0));
-    driver.Tap(isPoint ? arguments.Point(0) : PointOfOrFail(arguments.Rest()));
+    isPoint ? driver.Tap(arguments.Point(0)) : TapNamed(driver, arguments.Rest());
 }
 
 DRIVE_COMMAND(Drag, "drag X Y X Y", "presses, moves and lets go") {

@@ -205,6 +205,17 @@ TEST_F(EndDialogTest, ALossWithoutRewardsLeadsToThePlacesToGrowStronger) {
     EXPECT_EQ(Running().OpenDialogType, OpenDialogType::Car);
 }
 
+/// The shortcuts choose the screen that the hub opens first, in place of any other; only a loss offers them, and only a
+/// first win unlocks a skill, so the new skill is never put aside for one.
+TEST_F(EndDialogTest, AWinThatUnlocksASkillOffersNoShortcut) {
+    SetUnlock(Constant::Function_Key_Car, 0);
+    End(true, LevelCount());
+    RunFor(1);
+    ASSERT_EQ(Running().OpenDialogType, OpenDialogType::NewSkill);
+    EXPECT_FALSE(Tap("Car"));
+    EXPECT_EQ(Running().OpenDialogType, OpenDialogType::NewSkill);
+}
+
 TEST_F(EndDialogTest, APreviewDrawsItsCardsAndPiecesButGrantsNothing) {
     AddRows("Prop", "Id|Type|Parameter", {"cards|4|1"});
     User().mSkillInfoDic.Set("Fireball", {.skillID = "Fireball", .level = 1, .isCanUse = true});
