@@ -10,39 +10,17 @@ constexpr std::string_view kSpace = " \t\r\n";
 constexpr size_t kExcerptBytes = 300;
 constexpr unsigned char kFirstPrintable = ' ', kDelete = 0x7F;
 /// The controls U+0080 to U+009F are 0xC2 followed by 0x80 to 0x9F.
-constexpr unsigned char kC1Lead = 0xC2, kC1SecondEnd = 0xA0, kContinuationMask = 0xC0, kContinuation = 0x80;
+constexpr unsigned char kC1Lead = 0xC2, kC1SecondEnd = 0xA0;
 constexpr unsigned char kLastAscii = 0x7F;
-
-/// The lead bytes of UTF-8 (RFC 3629), each with its length and the range of the byte after it, which rules out
-/// overlong forms, the surrogates and code points past U+10FFFF.
-struct LeadBytes {
-    unsigned char first, last;
-    size_t length;
-    unsigned char secondLow = 0x80, secondHigh = 0xBF;
-};
-constexpr LeadBytes kLeadBytes[] = {
-    {0xC2, 0xDF, 2}, {0xE0, 0xE0, 3, 0xA0}, {0xE1, 0xEC, 3}, {0xED, 0xED, 3, 0x80, 0x9F},
-    {0xEE, 0xEF, 3}, {0xF0, 0xF0, 4, 0x90}, {0xF1, 0xF3, 4}, {0xF4, 0xF4, 4, 0x80, 0x8F}};
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr int kNibbleBits = 4, kNibbleMask = 0xF;
 
 std::string Hex(unsigned char c) { return {kHexDigits[c >> kNibbleBits], kHexDigits[c & kNibbleMask]}; }
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & kContinuationMask) == kContinuation; }
-
 /// The length of the well-formed UTF-8 character that `text` starts with; 0 when its first byte starts none.
 size_t CharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead <= kLastAscii) return 1;
-    const auto* kind = std::ranges::find_if(
-        kLeadBytes, [&](const LeadBytes& each) { return lead >= each.first && lead <= each.last; });
-    if (kind == std::end(kLeadBytes) || text.size() < kind->length) return 0;
-    if (const auto second = static_cast<unsigned char>(text[1]);
-        second < kind->secondLow || second > kind->secondHigh) {
-        return 0;
-    }
-    return std::all_of(text.begin() + 2, text.begin() + kind->length, IsContinuation) ? kind->length : 0;
+    return static_cast<unsigned char>(text[0]) <= kLastAscii ? 1 : Utf8SequenceLength(text);
 }
 
 template <class Number>

@@ -20,10 +20,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// then the whole text's length.
 std::string Excerpt(std::string_view text);
 
-/// Strict and without locale: the whole text is the number, or there is none.
 /// The length of the well-formed UTF-8 sequence of several bytes that `text` starts with, or 0.
 size_t Utf8SequenceLength(std::string_view text);
 
+/// Strict and without locale: the whole text is the number, or there is none.
 std::optional<int64_t> TryParseLong(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 
