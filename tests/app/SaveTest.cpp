@@ -104,6 +104,19 @@ protected:
     static void WriteLegacy(const std::string& key, const std::string& text) {
         FileHelper::WriteAll(Folders::UserData() + "/preferences.json", "{\"" + key + "\":\"" + text + "\"}");
     }
+
+    /// Starts the game again, as the player, in its folder made read-only: it reads `gold`, saves nothing, and says
+    /// that the folder is read-only.
+    void ExpectAReadOnlyStartOn(int gold) {
+        std::filesystem::remove(Folders::UserData() + "/.lock");
+        InReadOnlyFolder([&] {
+            RestartApp();
+            EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), gold);
+            EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", gold + 100)));
+        });
+        EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
+        EXPECT_TRUE(LoggedError("save.dat"));
+    }
 };
 
 TEST_F(SaveTest, ValuesSurviveARestart) {
@@ -184,14 +197,7 @@ TEST_F(SaveTest, AFailedWriteIsNamedUntilAWriteSucceeds) {
 
 TEST_F(SaveTest, AGameOnAReadOnlyFolderStartsAndSaysThatItCannotSave) {
     PlayerPrefsEx::SetInt("gold", 1);
-    std::filesystem::remove(Folders::UserData() + "/.lock");
-    InReadOnlyFolder([this] {
-        RestartApp();
-        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
-        EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
-    });
-    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
-    EXPECT_TRUE(LoggedError("save.dat"));
+    ExpectAReadOnlyStartOn(1);
 }
 
 TEST_F(SaveTest, NothingIsWrittenOnceAnotherGameHasTakenTheFolder) {
@@ -308,14 +314,7 @@ TEST_F(SaveTest, InAReadOnlyFolderADamagedSaveIsPassedOverAndTheGameSaysThatItCa
     PlayerPrefsEx::SetInt("gold", 2);
     DiskWriter::Finish();
     std::ofstream(save) << "crc32 00000000\n{}";
-    std::filesystem::remove(Folders::UserData() + "/.lock");
-    InReadOnlyFolder([this] {
-        RestartApp();
-        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
-        EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 3)));
-    });
-    EXPECT_EQ(PlayerPrefsEx::Problem()->kind, SaveProblem::Kind::ReadOnly);
-    EXPECT_TRUE(LoggedError("save.dat"));
+    ExpectAReadOnlyStartOn(1);
     // Once the folder can be written, the damaged version is set aside before the next one is kept.
     EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 4)));
     EXPECT_TRUE(std::filesystem::exists(save + ".damaged-1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Constant.h"
+#include "app/remote/RemoteConfigLoader.h"
 #include "config/StaticDataInterface.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -55,6 +56,26 @@ public:
             AddRows("Config", "Key|Value", {key + "|" + value});
         }
         Running().InitStaticData();
+    }
+
+    /// The tuning of what runs with the clock: a stamina point every 300 s up to 30, an event point every 60 s up to 5,
+    /// a car event every 100 s, and the camp gathering for `campHours` at most.
+    void SetClockTuning(int campHours) {
+        SetConfig({{"MaxPhysical", "30"},
+                   {"RecovePhysicalTime", "300"},
+                   {"TimeGoldMaxTime", std::to_string(campHours)},
+                   {"EventPointMax", "5"},
+                   {"EventPointCD", "60"},
+                   {"EventTriggerCD", "100"}});
+    }
+
+    /// The remote switches of what runs with the clock: up to three car events waiting, ten of their ads a day, and the
+    /// battle pass. Remote records are back at their defaults after a restart, so this goes before the record loads.
+    static void OpenClockFeatures() {
+        RemoteConfigLoader& remote = *RemoteConfigLoader::Instance();
+        remote.mRemoteConfigCarEvent.EventCumulativeMaxNumber = 3;
+        remote.mRemoteConfigCarEvent.EventDailyWatchAdsMaxTimes = 10;
+        remote.mRemoteConfigBattlePass.FunctionSwitch = true;
     }
 
     /// Opens a feature from chapter `lastClosedChapter` + 1 on, as far as the Unlock table decides that.

@@ -87,8 +87,7 @@ void UserModel::CountUpTo(int64_t moment) {
 
 void UserModel::UpdateOneSecond() {
     UpdateGoodRuleInfo(1);
-    // A second of play counts even on a clock set back, which the count then runs ahead of.
-    CountUpTo(std::max(mLastReflashTime + kMsPerSecond, GameFunction::TimestampNow()));
+    UpdateReflashTime();
     UpdatePhysicalRecoveryDownTime();
     UpdateOnHookCumulativeTime();
     UpdateGiftPushInfoDownTime();
@@ -112,6 +111,11 @@ void UserModel::UpdateOffLineData(int64_t seconds) {
     UpdateGoodRuleInfo(seconds);
     UpdateOfflineTimeMultTrail(seconds);
     mDataIsChanged = true;
+}
+
+void UserModel::UpdateReflashTime() {
+    // A second of play counts even on a clock set back, which the count then runs ahead of.
+    CountUpTo(std::max(mLastReflashTime + kMsPerSecond, GameFunction::TimestampNow()));
 }
 
 void UserModel::UpdateGoodRuleInfo(int64_t seconds) {

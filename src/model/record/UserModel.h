@@ -285,6 +285,8 @@ private:
     void FollowTheClock(int64_t now);
     /// Notes that the present clock has been counted up to `moment`, which lies no earlier than before.
     void CountUpTo(int64_t moment);
+    /// A second of play: the count moves on to now, and by a second at least.
+    void UpdateReflashTime();
     void UpdateGoodRuleInfo(int64_t seconds);
     void UpdatePhysicalRecoveryDownTime();
     void UpdateOffLinePhysicalRecovery(int64_t seconds);

@@ -17,18 +17,15 @@ protected:
     static constexpr int64_t kBefore1970 = kStartUnixMs / kMsPerSecond + kDay;
     static constexpr int64_t kOfferMinutes = 6'000'000;
     static constexpr int64_t kOfferLife = kOfferMinutes * 60;
+    /// Beyond any move here.
+    static constexpr int kCampHours = 1000000;
 
     ClockMovesTest() {
-        SetConfig({{"MaxPhysical", "30"},
-                   {"RecovePhysicalTime", "300"},
-                   {"TimeGoldMaxTime", "1000000"},
-                   {"EventPointMax", "5"},
-                   {"EventPointCD", "60"},
-                   {"EventTriggerCD", "100"}});
+        SetClockTuning(kCampHours);
         for (const char* feature : {"FunctionSign", "FunctionHangUp", "FunctionEvent"}) SetUnlock(feature, 2);
         SetTable("CarEvent", "BubbleId|TriggerWeight|UnlockMinChapterID|UnlockMaxChapterID", {"7|1|0|9"});
         SetTable("ShopGiftPush", "ID|LimitDownTime", {fmt::format("timed|{}", kOfferMinutes)});
-        OpenFeatures();
+        OpenClockFeatures();
         User().mChapterID = 5;
         User().SetProp("Physical", 0);
         User().mPhysicalRecoveryDownTime = 300;
@@ -38,15 +35,9 @@ protected:
         Save();
     }
 
-    static void OpenFeatures() {
-        Remote().mRemoteConfigCarEvent.EventCumulativeMaxNumber = 3;
-        Remote().mRemoteConfigCarEvent.EventDailyWatchAdsMaxTimes = 10;
-        Remote().mRemoteConfigBattlePass.FunctionSwitch = true;
-    }
-
     /// Moves the clock, starts the game again and plays two seconds, then saves.
     void Move(int64_t seconds) {
-        RestartGame(seconds, OpenFeatures);
+        RestartGame(seconds, OpenClockFeatures);
         Play(2);
         Save();
     }

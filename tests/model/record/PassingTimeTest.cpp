@@ -10,12 +10,7 @@ namespace {
 class PassingTimeTest : public ModelTest {
 protected:
     PassingTimeTest() {
-        SetConfig({{"MaxPhysical", "30"},
-                   {"RecovePhysicalTime", "300"},
-                   {"TimeGoldMaxTime", "2"},
-                   {"EventPointMax", "5"},
-                   {"EventPointCD", "60"},
-                   {"EventTriggerCD", "100"}});
+        SetClockTuning(2);
         for (const char* feature :
              {"FunctionSign", "FunctionSevenDayTask", "FunctionHangUp", "FunctionEvent", "FunctionBattlePass"}) {
             SetUnlock(feature, 2);
@@ -26,10 +21,8 @@ protected:
     }
 
     static void OpenFeatures() {
-        Remote().mRemoteConfigBattlePass.FunctionSwitch = true;
+        OpenClockFeatures();
         Remote().mRemoteConfigBattlePass.DailyTaskFunctionSwitch = true;
-        Remote().mRemoteConfigCarEvent.EventCumulativeMaxNumber = 3;
-        Remote().mRemoteConfigCarEvent.EventDailyWatchAdsMaxTimes = 10;
     }
 
     static void AnnounceNewDay() { MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_REFLASH_DATA); }
