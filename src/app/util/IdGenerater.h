@@ -34,8 +34,8 @@ struct InstanceIdStruct {
 
 /// Makes unique 64-bit ids.
 struct IdGenerater {
-    /// An id for saved things: negative while the clock reads 2021 or later, so never test one with `> 0`, and never
-    /// one made before, whatever the clock does.
+    /// An id for saved things: negative while the clock reads 2021 or later, so never test one with `> 0`. One made
+    /// past 2038 never equals one made before it.
     static int64_t GenerateId();
     /// An id that is unique within this run only.
     static int64_t GenerateInstanceId();
