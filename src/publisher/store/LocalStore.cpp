@@ -93,13 +93,13 @@ void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
         });
 }
 
-// The time reads well in a log; the 64 random bits tell the sale apart, also from those of a ledger that was lost while
-// the clock stood or went back.
 uint64_t LocalStore::SystemRandomBits() {
     std::random_device random;
     return (uint64_t{random()} << 32) ^ random();
 }
 
+// The time reads well in a log; the 64 random bits tell the sale apart, also from those of a ledger that was lost while
+// the clock stood or went back.
 std::string LocalStore::NewTransactionId() const {
     for (;;) {
         const uint64_t bits = mRandomBits();
