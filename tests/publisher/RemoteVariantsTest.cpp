@@ -12,6 +12,7 @@
 #include "publisher/core/PreferenceStore.h"
 #include "publisher/core/RemoteRecordFile.h"
 #include "support/Found.h"
+#include "support/WithoutFileOverride.h"
 
 namespace keld {
 namespace {
@@ -137,6 +138,20 @@ TEST_F(RemoteVariantsTest, AnInstallWhoseVariantWasKeptInOneVersionKeepsItThroug
         Restart();
         EXPECT_EQ(Kestrum::GetVariant("Growth"), kept);
     }
+
+    // In a folder that cannot be written, such a file is read, and nothing is tried.
+    NewInstall(1);
+    PreferencesFile().Write(R"({"remote-variant.Growth":"Tree"})");
+    Restart();
+    {
+        const WithoutFileOverride asPlayer;
+        DiskWriter::End();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
+        DiskWriter::Finish();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+    }
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <numeric>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Folders.h"
 #include "engine/core/Logging.h"
 #include "engine/platform/DiskWriter.h"
@@ -46,6 +49,12 @@ void LeaveOutWhatCannotBeWritten(Data& values) {
     }
 }
 
+/// Whether a version can be written beside the file, as none can in a read-only folder.
+bool CanWriteBeside(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName) {
@@ -64,7 +73,8 @@ PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName
         hasVersionBefore = std::filesystem::exists(std::filesystem::symlink_status(mFile.Path(), error)) &&
                            mFile.ReadPrevious().has_value();
     });
-    if (mWritable && !hasVersionBefore) Write(1);
+    // Not asked for by any change, so not tried where it cannot be made.
+    if (mWritable && !hasVersionBefore && CanWriteBeside(mFile.Path())) Write(1);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
