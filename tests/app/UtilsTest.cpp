@@ -12,6 +12,7 @@
 #include "app/util/MathHelper.h"
 #include "app/util/MultiMap.h"
 #include "app/util/Reflection.h"
+#include "engine/core/Data.h"
 #include "engine/core/Time.h"
 #include "support/AppTest.h"
 
@@ -113,6 +114,43 @@ TEST_F(UtilsTest, IdsNeverRepeatWhenTheCounterFillsOrTheClockStepsBack) {
     EXPECT_EQ(ids.size(), made);
     EXPECT_TRUE(LoggedError("id is not enough"));
     EXPECT_EQ(IdGenerater::GenerateInstanceId(), 268435718144);
+}
+
+TEST_F(UtilsTest, IdsPast2038StayNegativeAndUniqueAndNeverEqualAnIdOfAnEarlierSecond) {
+    constexpr int64_t k2038 = int64_t{1} << 31;
+    // The first second whose ids are negative: the low 30 bits of the second have their top bit set from here on.
+    constexpr int64_t kFirstNegative = (int64_t{1} << 30) + (int64_t{1} << 29);
+    constexpr int64_t kSpan = int64_t{1} << 29;
+    constexpr int64_t kInSpan = 12345678;
+    // In rising order, as the ids' second never goes back: seconds before 2038, and seconds after it that share the
+    // low bits of one of those.
+    const int64_t seconds[] = {
+        kFirstNegative,
+        kFirstNegative + kInSpan,
+        k2038 - 2,
+        k2038 - 1,
+        k2038,
+        k2038 + 1,
+        k2038 + kInSpan,
+        k2038 + kSpan,
+        k2038 + kSpan + kInSpan,
+        k2038 + 2 * kSpan,
+        k2038 + 3 * kSpan + kInSpan,  // 2089
+        int64_t{16725225600},         // 2500
+    };
+    std::set<int64_t> ids;
+    size_t made = 0;
+    for (const int64_t second : seconds) {
+        WallClock::UseVirtual(second * 1000);
+        for (int i = 0; i < 3; ++i, ++made) {
+            const int64_t id = IdGenerater::GenerateId();
+            EXPECT_LT(id, 0) << second;
+            EXPECT_EQ(ParseJson(WriteJson(Data::OfInt(id))).AsInt(), id) << "a JSON round trip keeps it whole";
+            ids.insert(id);
+        }
+        EXPECT_EQ(TakeErrors(), "") << second;
+    }
+    EXPECT_EQ(ids.size(), made);
 }
 
 TEST_F(UtilsTest, ChecksumsMatchPublishedValues) {

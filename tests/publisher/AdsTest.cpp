@@ -11,7 +11,10 @@ namespace {
 
 /// The services started, with the ad library's texts delivered by hand.
 struct Ads : PublisherTest {
-    Ads() {
+    /// `playedBefore` seconds of the game's running time pass before the services start.
+    explicit Ads(float playedBefore = 0) {
+        RunFor(playedBefore);
+        isGapPassedBeforeStart = AdsManager::Instance().HasGapPassed();
         LocalAdLibrary::Instance().DeliverByHand();
         startedAt = Time::UnscaledNow();
         Kestrum::Initialize();
@@ -45,6 +48,12 @@ struct Ads : PublisherTest {
 
     std::vector<bool> answers;
     double startedAt = 0;
+    bool isGapPassedBeforeStart = true;
+};
+
+/// The services started well after the game, as after a long loading.
+struct AdsStartedLate : Ads {
+    AdsStartedLate() : Ads(AdsManager::kInterstitialGap / 2) {}
 };
 
 TEST_F(Ads, AVideoPaysOnlyWhenWatchedOutAndTheGameStandsStillMeanwhile) {
@@ -199,6 +208,18 @@ TEST_F(Ads, TheNextInterstitialMayComeAtTheGapButNotAFrameSooner) {
     for (const double since : {gap - kFrame, gap, gap + kFrame}) {
         AdvanceExactly(since - (Time::UnscaledNow() - closedAt));
         ASSERT_EQ(Time::UnscaledNow() - closedAt, since);
+        passed.push_back(AdsManager::Instance().HasGapPassed());
+    }
+    EXPECT_EQ(passed, (std::vector{false, true, true}));
+}
+
+TEST_F(AdsStartedLate, TheFirstForcedBreakMayComeAtTheGapSinceTheServicesStartedButNotAFrameSooner) {
+    EXPECT_FALSE(isGapPassedBeforeStart);
+    const double gap = AdsManager::kInterstitialGap;
+    std::vector<bool> passed;
+    for (const double since : {gap - kFrame, gap, gap + kFrame}) {
+        AdvanceExactly(startedAt + since - Time::UnscaledNow());
+        ASSERT_EQ(Time::UnscaledNow() - startedAt, since);
         passed.push_back(AdsManager::Instance().HasGapPassed());
     }
     EXPECT_EQ(passed, (std::vector{false, true, true}));

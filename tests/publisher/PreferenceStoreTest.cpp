@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "PublisherTest.h"
+#include "engine/core/Folders.h"
 #include "engine/platform/DiskWriter.h"
+#include "engine/platform/DurableFile.h"
 #include "publisher/core/PreferenceStore.h"
 
 namespace keld {
@@ -34,6 +36,42 @@ TEST_F(PreferenceStoreTest, ChangesGoToTheDiskWriterAndTheLastOfEveryThreadIsWha
     }
     EXPECT_EQ(PreferenceStore::Instance().GetInt("main"), 1);
     EXPECT_EQ(PreferenceStore::Instance().GetString("last"), "main");
+}
+
+TEST_F(PreferenceStoreTest, NoValueTooLargeToReadBackIsWrittenAndNoneStopsTheChangesAfterIt) {
+    const DurableFile file(Folders::UserData() + "/" + PreferenceStore::kFileName);
+    constexpr size_t kNearTheLimit = DurableFile::kSizeLimit - 200'000;
+    std::string zeros = "[0";
+    while (zeros.size() < kNearTheLimit) zeros += ",0";
+    zeros += "]";
+    std::string tabs;
+    while (tabs.size() < kNearTheLimit) tabs += "\\t";
+    /// What another program left in the file, and whether it is still there once the store has written it again.
+    struct Case {
+        const char* what;
+        std::string values;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"an unknown value that takes lines of its own when indented", R"({"unknown":)" + zeros + "}", true},
+        {"an unknown text that takes more bytes once written again", R"({"unknown":")" + tabs + R"("})", false},
+    };
+    for (const auto& [what, values, isKept] : cases) {
+        file.Delete();
+        ASSERT_TRUE(file.Write(values)) << what;
+        Restart();
+        PreferenceStore::Instance().SetInt("count", 1);
+        PreferenceStore::Instance().SetString("huge", std::string(DurableFile::kSizeLimit, 'x'));
+        EXPECT_FALSE(PreferenceStore::Instance().HasKey("huge")) << "a change too large to write is not kept";
+        PreferenceStore::Instance().SetInt("after", 2);
+        DiskWriter::Finish();
+        Restart();
+        EXPECT_EQ(PreferenceStore::Instance().GetInt("count"), 1) << what;
+        EXPECT_EQ(PreferenceStore::Instance().GetInt("after"), 2) << what;
+        EXPECT_FALSE(PreferenceStore::Instance().HasKey("huge")) << what;
+        EXPECT_EQ(PreferenceStore::Instance().HasKey("unknown"), isKept) << what;
+        EXPECT_EQ(TakeErrors(), "") << what;
+    }
 }
 
 }  // namespace

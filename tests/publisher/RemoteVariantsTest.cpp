@@ -1,13 +1,18 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "PublisherTest.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DiskWriter.h"
+#include "engine/platform/DurableFile.h"
 #include "publisher/Kestrum.h"
 #include "publisher/core/PreferenceStore.h"
 #include "publisher/core/RemoteRecordFile.h"
 #include "support/Found.h"
+#include "support/WithoutFileOverride.h"
 
 namespace keld {
 namespace {
@@ -30,9 +35,36 @@ protected:
     /// A fresh install on this machine: nothing kept, and the random source at `seed`.
     void NewInstall(uint64_t seed) {
         Restart();
-        std::filesystem::remove(Folders::UserData() + "/" + PreferenceStore::kFileName);
+        PreferencesFile().Delete();
         Restart();
         SeedGameRandom(seed);
+    }
+
+    static DurableFile PreferencesFile() { return DurableFile(Folders::UserData() + "/" + PreferenceStore::kFileName); }
+
+    /// Changes the bytes of the newest version of the preferences on disk, once what was asked is written.
+    static void Damage(const std::function<void(std::string&)>& damage) {
+        DiskWriter::Finish();
+        std::string path = PreferencesFile().Path();
+        if (!std::filesystem::exists(path)) path += ".previous";
+        std::string bytes;
+        {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        ASSERT_FALSE(bytes.empty()) << path;
+        damage(bytes);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    /// The ways in which a version can be damaged, by name.
+    static std::vector<std::pair<const char*, std::function<void(std::string&)>>> Damages() {
+        return {
+            {"emptied", [](std::string& bytes) { bytes.clear(); }},
+            {"a byte of the values flipped", [](std::string& bytes) { bytes[bytes.size() - 3] ^= 0x20; }},
+            {"a byte of the checksum flipped", [](std::string& bytes) { bytes[7] ^= 0x01; }},
+            {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        };
     }
 
     static bool TalentOn() { return Found(Kestrum::GetItem("Controller")->Find("Talent")).AsBool(); }
@@ -69,6 +101,57 @@ TEST_F(RemoteVariantsTest, AnInstallCanBeMovedToAnotherVariantButNotToAnUnknownO
     EXPECT_EQ(Kestrum::GetVariant("Growth"), other);
     Kestrum::SetVariant("Nothing", "Tree");
     EXPECT_EQ(Kestrum::GetVariant("Nothing"), "");
+}
+
+TEST_F(RemoteVariantsTest, ADamagedVersionOfThePreferencesNeverDrawsTheVariantAgain) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        for (const auto& [what, damage] : Damages()) {
+            NewInstall(seed);
+            const std::string drawn = Kestrum::GetVariant("Growth");
+            Damage(damage);
+            Restart();
+            SeedGameRandom(seed + 100);
+            EXPECT_EQ(Kestrum::GetVariant("Growth"), drawn) << "a new install's draw, " << what << ", seed " << seed;
+        }
+    }
+    for (const char* moved : {"Manor", "Tree"}) {
+        NewInstall(1);
+        Kestrum::SetVariant("Growth", moved);
+        // Damaged again at each start, after the start before has been through the damage.
+        for (const auto& [what, damage] : Damages()) {
+            Damage(damage);
+            Restart();
+            SeedGameRandom(7);
+            EXPECT_EQ(Kestrum::GetVariant("Growth"), moved) << what;
+        }
+    }
+}
+
+TEST_F(RemoteVariantsTest, AnInstallWhoseVariantWasKeptInOneVersionKeepsItThroughADamagedOne) {
+    for (const char* kept : {"Manor", "Tree"}) {
+        NewInstall(1);
+        PreferencesFile().Write(fmt::format(R"({{"remote-variant.Growth":"{}"}})", kept));
+        ASSERT_FALSE(PreferencesFile().ReadPrevious());
+        Restart();
+        EXPECT_EQ(Kestrum::GetVariant("Growth"), kept);
+        Damage([](std::string& bytes) { bytes.clear(); });
+        Restart();
+        EXPECT_EQ(Kestrum::GetVariant("Growth"), kept);
+    }
+
+    // In a folder that cannot be written, such a file is read, and nothing is tried.
+    NewInstall(1);
+    PreferencesFile().Write(R"({"remote-variant.Growth":"Tree"})");
+    Restart();
+    {
+        const WithoutFileOverride asPlayer;
+        DiskWriter::End();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
+        DiskWriter::Finish();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+    }
+    EXPECT_EQ(TakeErrors(), "");
 }
 
 }  // namespace

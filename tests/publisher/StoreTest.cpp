@@ -145,6 +145,24 @@ TEST_F(LocalStoreTest, ASaleAfterTheLedgerWasLostHasAnIdThatNoSaleHadBefore) {
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3u) << fmt::format("{}", ids);
 }
 
+TEST_F(LocalStoreTest, ASaleWhoseRandomBitsRepeatThoseOfOneInTheLedgerDrawsOthers) {
+    const uint64_t draws[] = {0x5, 0x5, 0x5, 0x9};
+    size_t drawn = 0;
+    Kestrum::SetStore(std::make_unique<LocalStore>(FindProduct, [&] { return draws[std::min(drawn++, size_t{3})]; }));
+    Kestrum::OnGameInteractable();
+    for (int sale = 0; sale < 2; ++sale) {
+        // The clock stands, so that only the random bits tell the sales apart.
+        WallClock::UseVirtual(kStartUnixMs);
+        static_cast<LocalStore&>(Kestrum::GetStore()).Script(std::nullopt);
+        Kestrum::Purchase(Bundle("gems"));
+        Heard();
+    }
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], fmt::format("{}-{:016x}", kStartUnixMs, 5));
+    EXPECT_EQ(ids[1], fmt::format("{}-{:016x}", kStartUnixMs, 9));
+    EXPECT_EQ(drawn, 4u);
+}
+
 TEST_F(LocalStoreTest, ASaleThatTheLedgerCannotKeepIsRefusedAndNothingIsSold) {
     const std::string ledger = Folders::UserData() + "/purchases.json";
     // A folder at the ledger's own path would be set aside as damaged; at its temporary file, it fails every write.

@@ -1,6 +1,7 @@
 #include "app/util/IdGenerater.h"
 
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,25 @@ constexpr int kValueShift = 18;
 constexpr int kTimeShift = 34;
 constexpr uint64_t kProcessMask = (1 << kValueShift) - 1;
 constexpr uint16_t kLastValue = std::numeric_limits<uint16_t>::max();
+
+/// From this second on, the low 30 bits of the second repeat those of seconds before it, and their top bit is clear.
+constexpr int64_t k2038 = int64_t{1} << 31;
+/// Seconds past 2038 are counted in spans of 2^29 (17 years), each of which keeps the time field's top bit set, so that
+/// the ids stay negative.
+constexpr int kSpanBits = 29;
+constexpr uint32_t kNegativeTime = uint32_t{1} << kSpanBits;
+/// The number of a span past 2038, from 1, goes into the process field's upper bits, which ids made before 2038 have
+/// clear: no id past 2038 equals one made before it. After the last span the numbers begin again, 1,071 years on.
+constexpr int kSpanShift = 12;
+constexpr int64_t kSpans = (int64_t{1} << (kValueShift - kSpanShift)) - 1;
+
+/// The time and process fields of an id made in `second`.
+std::pair<uint32_t, int> FieldsOf(int64_t second, int process) {
+    if (second < k2038) return {static_cast<uint32_t>(second), process};
+    const int64_t past = second - k2038;
+    const auto span = static_cast<int>(1 + (past >> kSpanBits) % kSpans);
+    return {kNegativeTime | static_cast<uint32_t>(past & (kNegativeTime - 1)), process | span << kSpanShift};
+}
 
 struct Counters {
     int process = 0;
@@ -59,10 +79,8 @@ int64_t IdGenerater::GenerateId() {
     if (++ids.value == kLastValue) {
         Log::Error(fmt::format("id is not enough! value: {0}", ids.value));
     }
-    if (now > std::numeric_limits<int>::max()) {
-        Log::Error(fmt::format("time > int.MaxValue value: {0}", now));
-    }
-    return IdStruct(ids.process, static_cast<uint32_t>(ids.lastTime), ids.value).ToLong();
+    const auto [time, process] = FieldsOf(ids.lastTime, ids.process);
+    return IdStruct(process, time, ids.value).ToLong();
 }
 
 int64_t IdGenerater::GenerateInstanceId() {

@@ -52,7 +52,7 @@ void RemoteRecordFile::AssignVariants() {
         const std::vector<Data>& choices = variants->Items();
         const std::string& drawn = choices[GameRandom().Next() % choices.size()].key;
         mVariants[experiment.key] = drawn;
-        store.SetString(PreferenceKey(experiment.key), drawn);
+        store.KeepString(PreferenceKey(experiment.key), drawn);
         LogInfo("This install is in the variant {} of {}", drawn, experiment.key);
     }
 }
@@ -83,7 +83,7 @@ void RemoteRecordFile::SetVariant(std::string_view experiment, const std::string
         return LogWarn("The remote records have no variant {} of {}", variant, experiment);
     }
     mVariants[std::string(experiment)] = variant;
-    PreferenceStore::Instance().SetString(PreferenceKey(experiment), variant);
+    PreferenceStore::Instance().KeepString(PreferenceKey(experiment), variant);
 }
 
 }  // namespace keld

@@ -93,12 +93,16 @@ void LocalStore::Settle(const ProductReceivedInfo& product, Outcome outcome) {
         });
 }
 
+uint64_t LocalStore::SystemRandomBits() {
+    std::random_device random;
+    return (uint64_t{random()} << 32) ^ random();
+}
+
 // The time reads well in a log; the 64 random bits tell the sale apart, also from those of a ledger that was lost while
 // the clock stood or went back.
 std::string LocalStore::NewTransactionId() const {
-    std::random_device random;
     for (;;) {
-        const uint64_t bits = (uint64_t{random()} << 32) ^ random();
+        const uint64_t bits = mRandomBits();
         std::string id = fmt::format("{}-{:016x}", WallClock::UnixMs(), bits);
         const auto isTaken = [&](const Sale& sold) { return sold.transactionId == id; };
         if (std::ranges::none_of(mLedger.Get(), isTaken)) return id;

@@ -13,7 +13,12 @@ public:
     /// A failure's reason; none for a completed purchase.
     using Outcome = std::optional<OstrelPurchaseFailureReason>;
 
-    explicit LocalStore(Catalogue catalogue = {}) : mCatalogue(std::move(catalogue)) {}
+    /// 64 random bits, which tell a sale's id apart.
+    using RandomBits = std::function<uint64_t()>;
+
+    /// `randomBits` is the system's random source unless one is given.
+    explicit LocalStore(Catalogue catalogue = {}, RandomBits randomBits = {})
+        : mCatalogue(std::move(catalogue)), mRandomBits(randomBits ? std::move(randomBits) : SystemRandomBits) {}
 
     /// Has the next purchase end this way, without a sheet.
     void Script(Outcome outcome) { mScripted.push_back(outcome); }
@@ -43,7 +48,9 @@ private:
     /// An unknown product has only its id.
     ProductReceivedInfo Look(const std::string& productId) const;
     Outcome Refusal(const ProductReceivedInfo& product) const;
-    /// An id that no sale had before, in this ledger or in one that was lost.
+    static uint64_t SystemRandomBits();
+    /// The time and fresh random bits, drawn again while a sale of the ledger has the id: one of a ledger that was lost
+    /// could have it only by the chance of 64 random bits.
     std::string NewTransactionId() const;
     void Ask(const ProductReceivedInfo& product);
     void Settle(const ProductReceivedInfo& product, Outcome outcome);
@@ -62,6 +69,7 @@ private:
     void Later(std::function<void()> action) const;
 
     Catalogue mCatalogue;
+    RandomBits mRandomBits;
     StoredRecord<Ledger> mLedger{"purchases.json"};
     std::vector<Outcome> mScripted;
     bool mIsOpen = false;

@@ -62,7 +62,9 @@ void ReceiveStoreSale(const std::string& productId, const std::string& transacti
     // Recorded before the grant, so that the one write that keeps the goods keeps the sale's id too.
     if (isKnown) user.AddGrantedTransaction(transactionId);
     if (!answerBuyer()) CompletePurchase(gift->GiftID);
-    // The store never delivers an acknowledged sale again: it is acknowledged only once its goods are on disk.
+    // Acknowledged only once the save that holds the goods and the sale's id is on disk: until then the store delivers
+    // the sale as new at every start. An acknowledged sale comes again at every start too, and is turned away above
+    // while the record holds its id.
     user.SaveData([acknowledge = std::move(acknowledge)](bool isOnDisk) {
         if (isOnDisk) acknowledge();
     });
