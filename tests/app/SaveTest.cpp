@@ -360,7 +360,8 @@ TEST_F(SaveTest, AVersionThatLacksThePlayerRecordIsDamagedWhereTheVersionBeforeM
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::Restored(), restored);
         EXPECT_EQ(PlayerPrefsEx::HasKey("b"), !isDamaged);
-        EXPECT_EQ(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA), restored == PlayerPrefsEx::Restore::VersionBefore);
+        EXPECT_EQ(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA),
+                  restored == PlayerPrefsEx::Restore::VersionBefore);
         EXPECT_EQ(std::filesystem::exists(save + ".damaged-1"), isDamaged);
         std::filesystem::remove_all(save + ".damaged-1");
         std::filesystem::remove_all(save + ".previous.damaged-1");
@@ -377,7 +378,8 @@ TEST_F(SaveTest, AFolderThatCannotBeLookedIntoEndsTheStartWithASentenceForThePla
         PlayerPrefsEx::Open();
         ADD_FAILURE() << "the start went on";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("The data folder " + folder + "/plain/data cannot be used: a file"));
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("The data folder " + folder + "/plain/data cannot be used: a file"));
         EXPECT_THAT(error.what(), testing::HasSubstr("--data-dir"));
     }
     Restart();
@@ -395,11 +397,13 @@ TEST_F(SaveTest, EveryNewCopyIsToldThoughItTakesTheNameOfOneThatWasRemoved) {
         RestartApp();
     };
     // The save's notices as this version keeps them, and as older versions did: by name alone.
-    const std::function<void()> olderNotices[] = {[] {}, [&] {
-        Data notices = Data::Map();
-        notices.Add("save.dat.damaged-1", Data::OfText("told"));
-        ASSERT_TRUE(Kept(PlayerPrefsEx::SetObject("SaveNotices", notices)));
-    }};
+    const std::function<void()> olderNotices[] = {
+        [] {},
+        [&] {
+            Data notices = Data::Map();
+            notices.Add("save.dat.damaged-1", Data::OfText("told"));
+            ASSERT_TRUE(Kept(PlayerPrefsEx::SetObject("SaveNotices", notices)));
+        }};
     for (const auto& keepOlderNotices : olderNotices) {
         damageAndStart();
         EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
