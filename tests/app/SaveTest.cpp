@@ -168,6 +168,8 @@ TEST_F(SaveTest, ASaveThatIsNoObjectOrALinkToNowhereIsSetAsideAndTheVersionBefor
     };
     int number = 0;
     for (const auto& [damage, isLink] : damages) {
+        // The start's writes come first, as a hand edits the folder of a game that has ended.
+        DiskWriter::Finish();
         std::filesystem::remove(save);
         damage();
         RestartApp();
@@ -388,27 +390,27 @@ TEST_F(SaveTest, AFolderThatCannotBeLookedIntoEndsTheStartWithASentenceForThePla
 TEST_F(SaveTest, EveryNewCopyIsToldThoughItTakesTheNameOfOneThatWasRemoved) {
     using enum PlayerPrefsEx::Notice;
     const std::string save = Folders::UserData() + "/save.dat";
-    const auto damageAndStart = [&] {
-        std::vector<std::pair<std::string, Data>> record;
-        record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
-        ASSERT_TRUE(Kept(PlayerPrefsEx::SetValues(std::move(record))));
-        ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", PlayerPrefsEx::GetInt("gold") + 1)));
-        DurableFile(save).Write("[1]");
-        RestartApp();
-    };
-    // The save's notices as this version keeps them, and as older versions did: by name alone.
+    // The save's notice of the copy's name as this version keeps it, and as older versions did: by name alone.
     const std::function<void()> olderNotices[] = {
         [] {},
-        [&] {
+        [] {
             Data notices = Data::Map();
             notices.Add("save.dat.damaged-1", Data::OfText("told"));
             ASSERT_TRUE(Kept(PlayerPrefsEx::SetObject("SaveNotices", notices)));
         }};
     for (const auto& keepOlderNotices : olderNotices) {
+        const auto damageAndStart = [&] {
+            std::vector<std::pair<std::string, Data>> record;
+            record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
+            ASSERT_TRUE(Kept(PlayerPrefsEx::SetValues(std::move(record))));
+            ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", PlayerPrefsEx::GetInt("gold") + 1)));
+            keepOlderNotices();
+            DurableFile(save).Write("[1]");
+            RestartApp();
+        };
         damageAndStart();
         EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
         PlayerPrefsEx::Told();
-        keepOlderNotices();
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>()) << "told, and the copy stands";
         // The player removes the copy, and the next damage is set aside under its name.
@@ -416,7 +418,7 @@ TEST_F(SaveTest, EveryNewCopyIsToldThoughItTakesTheNameOfOneThatWasRemoved) {
         damageAndStart();
         EXPECT_TRUE(std::filesystem::exists(save + ".damaged-1"));
         EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
-        // A start that ends before it writes tells it again.
+        // A start that ends before the player has closed the box tells it again.
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
         PlayerPrefsEx::Told();

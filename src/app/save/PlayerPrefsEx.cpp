@@ -80,6 +80,10 @@ struct SaveStore {
             restored = isRecordBack ? PlayerPrefsEx::Restore::VersionBefore : PlayerPrefsEx::Restore::Impossible;
         }
         FindNotices(isRecordBack ? SaveNotice::VersionBefore : SaveNotice::Impossible);
+        // What this start set aside is told by its notice at once, should the start end before anything else is
+        // written. With the newest version gone, the write keeps the version before as it is.
+        const auto isSetAside = [](const DurableFile::Damage& damage) { return !damage.copy.empty(); };
+        if (std::ranges::any_of(file.Damages(), isSetAside)) Flush();
     }
 
     /// Takes up the notices that the save holds and those of what this start found damaged; they go out with the next
