@@ -5,11 +5,9 @@
 
 #include "app/core/ConstantKeys.h"
 #include "app/save/SerializeHelper.h"
-#include "app/util/FileHelper.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
-#include "engine/core/Text.h"
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
@@ -213,8 +211,7 @@ struct SaveStore {
                             : code == EACCES || code == EPERM ? "the game is not allowed to look into it"
                                                               : error.code().message();
     throw std::runtime_error(
-        fmt::format("The data folder {} cannot be used: {}. Mend it, or choose another folder "
-                    "with --data-dir.",
+        fmt::format("The data folder {} cannot be used: {}. Mend it, or choose another folder with --data-dir.",
                     Folders::UserData(), why));
 }
 

@@ -131,12 +131,19 @@ bool Stands(const std::string& path) {
 
 /// The number of a copy from what follows "NAME.damaged-" in its name; nothing when that is no number.
 std::optional<long> CopyNumber(std::string_view rest) {
-    constexpr size_t kMostDigits = 9;
+    constexpr size_t kMostDigits = 18;
     if (rest.empty() || rest.size() > kMostDigits ||
         !std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     return std::stol(std::string(rest));
+}
+
+/// The number that the next copy of the file takes: one past the highest of those that stand.
+long NextNumber(const DurableFile& file) {
+    const std::vector<std::string> copies = file.Copies();
+    if (copies.empty()) return 1;
+    return *CopyNumber(std::string_view(copies.back()).substr(file.Path().size() + std::strlen(kDamaged))) + 1;
 }
 
 /// Renames without ever replacing what stands at the new path; EEXIST when something does.
@@ -181,11 +188,12 @@ void RemoveStaleTemporaries(const std::string& path) {
 std::error_code SetAsideAs(const std::string& path, std::string_view why, std::string& copy) {
     std::error_code error = FolderLock::HoldFor(path);
     const DurableFile file(path);
-    // Another thread of this game may set a copy aside at the same moment: a number taken meanwhile is passed.
+    // A number taken meanwhile, as by another thread of this game, or one that no listing counts, is passed.
     constexpr int kAttempts = 100;
+    const long first = NextNumber(file);
     int failure = EEXIST;
     for (int attempt = 0; !error && failure == EEXIST && attempt < kAttempts; ++attempt) {
-        copy = file.NextCopy();
+        copy = fmt::format("{}{}{}", path, kDamaged, first + attempt);
         failure = RenameNoReplace(path, copy);
     }
     if (!error && failure != 0) error = std::error_code(failure, std::generic_category());
@@ -299,11 +307,7 @@ std::vector<std::string> DurableFile::Copies() const {
     return copies;
 }
 
-std::string DurableFile::NextCopy() const {
-    const std::vector<std::string> copies = Copies();
-    const long last = copies.empty() ? 0 : *CopyNumber(copies.back().substr(mPath.size() + std::strlen(kDamaged)));
-    return fmt::format("{}{}{}", mPath, kDamaged, last + 1);
-}
+std::string DurableFile::NextCopy() const { return fmt::format("{}{}{}", mPath, kDamaged, NextNumber(*this)); }
 
 void DurableFile::BoundCopies() const {
     if (FolderLock::HoldFor(mPath)) return;

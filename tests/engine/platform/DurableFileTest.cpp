@@ -491,6 +491,18 @@ TEST_F(DurableFileTest, OfTheCopiesSetAsideTheNewestAreKeptAndNoNumberComesAgain
     EXPECT_EQ(file.NextCopy(), file.Path() + ".damaged-13");
 }
 
+TEST_F(DurableFileTest, ACopyOfTheHighestNumberStopsNoLaterCopyAndIsNeverReplaced) {
+    const std::string highest = file.Path() + ".damaged-999999999999999999";
+    WriteRaw(highest, "the player's");
+    for (int round = 1; round <= 3; ++round) {
+        WriteRaw(file.Path(), "crc32 00000000\nround=" + std::to_string(round));
+        EXPECT_EQ(file.Read(), std::nullopt);
+        EXPECT_FALSE(Stands(file.Path())) << round;
+    }
+    EXPECT_EQ(ReadWholeFile(highest), "the player's");
+    EXPECT_EQ(ReadWholeFile(file.Path() + ".damaged-1000000000000000002"), "crc32 00000000\nround=3");
+}
+
 TEST_F(DurableFileTest, AReadInAFolderThatAnotherGameHasTakenRenamesAndRemovesNothing) {
     const std::string folder = Folders::UserData() + "/game";
     const DurableFile save(folder + "/save.dat");
