@@ -168,6 +168,8 @@ TEST_F(SaveTest, ASaveThatIsNoObjectOrALinkToNowhereIsSetAsideAndTheVersionBefor
     };
     int number = 0;
     for (const auto& [damage, isLink] : damages) {
+        // The start's writes come first, as a hand edits the folder of a game that has ended.
+        DiskWriter::Finish();
         std::filesystem::remove(save);
         damage();
         RestartApp();
@@ -267,6 +269,26 @@ TEST_F(SaveTest, WhateverStandsAtTheSavesPathTheGameStartsOnTheVersionBeforeAndS
              DurableFile(path).Write(R"({"gold":99})");
              fs::permissions(path, fs::perms::none);
          }},
+        // Its copy set aside is compared with what was read, byte for byte, and cannot be read either.
+        {"the version before, unreadable",
+         [](const std::string& path) {
+             const std::string before = path.ends_with(".previous") ? path + ".kept" : path + ".previous";
+             if (fs::exists(before)) fs::copy_file(before, path);
+             if (!fs::exists(path)) DurableFile(path).Write(R"({"gold":99})");
+             fs::permissions(path, fs::perms::none);
+         }},
+        {"a sparse file of 1 TiB",
+         [](const std::string& path) {
+             std::ofstream(path) << "{}";
+             fs::resize_file(path, uintmax_t{1} << 40);
+         }},
+        {"a link to a file that the system fails to read",
+         [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); }},
+        {"a link through a file",
+         [](const std::string& path) {
+             std::ofstream(path + ".plain") << "{}";
+             fs::create_symlink(fs::path(path).filename().string() + ".plain/inside", path);
+         }},
     };
     const auto place = [](const auto& make, const std::string& path) {
         fs::remove_all(path);
@@ -301,11 +323,157 @@ TEST_F(SaveTest, WhateverStandsAtTheSavesPathTheGameStartsOnTheVersionBeforeAndS
         RestartApp();
         EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 0);
         EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::Impossible);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PlayerPrefsEx::Notice::Impossible});
+        // Every file that could not be read is kept.
+        for (const char* aside : {".damaged-1", ".previous.damaged-1"}) {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(save + aside))) << aside;
+        }
         for (const char* aside : {".damaged-1", ".damaged-2", ".previous.damaged-1", ".previous.damaged-2"}) {
             fs::remove_all(save + aside);
         }
         fs::remove_all(save + ".previous");
     }
+}
+
+TEST_F(SaveTest, AVersionThatLacksThePlayerRecordIsDamagedWhereTheVersionBeforeMayHaveHeldIt) {
+    const std::string save = Folders::UserData() + "/save.dat";
+    const std::string record = fmt::format(R"({{"{}":{{"mChapterID":3}},"gold":1}})", Constant::KEY_USER_SAVE_DATA);
+    const struct {
+        const char* name;
+        std::optional<std::string> before;
+        bool isDamaged;
+        PlayerPrefsEx::Restore restored;
+    } cases[] = {
+        {"the version before holds the record", record, true, PlayerPrefsEx::Restore::VersionBefore},
+        {"the version before is damaged", "crc32 00000000\n{}", true, PlayerPrefsEx::Restore::Impossible},
+        {"the version before lacks it too, as a new player's", R"({"gold":0})", false,
+         PlayerPrefsEx::Restore::Unneeded},
+        {"there is no version before", std::nullopt, false, PlayerPrefsEx::Restore::Unneeded},
+    };
+    for (const auto& [name, before, isDamaged, restored] : cases) {
+        SCOPED_TRACE(name);
+        PlayerPrefsEx::DeleteAll();
+        ASSERT_TRUE(DurableFile(save).Write(R"({"b":1})"));
+        if (before && before->starts_with("crc32")) {
+            std::ofstream(save + ".previous") << *before;
+        } else if (before) {
+            ASSERT_TRUE(DurableFile(save + ".previous").Write(*before));
+        }
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Restored(), restored);
+        EXPECT_EQ(PlayerPrefsEx::HasKey("b"), !isDamaged);
+        EXPECT_EQ(PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA),
+                  restored == PlayerPrefsEx::Restore::VersionBefore);
+        EXPECT_EQ(std::filesystem::exists(save + ".damaged-1"), isDamaged);
+        std::filesystem::remove_all(save + ".damaged-1");
+        std::filesystem::remove_all(save + ".previous.damaged-1");
+    }
+}
+
+TEST_F(SaveTest, AFolderThatCannotBeLookedIntoEndsTheStartWithASentenceForThePlayer) {
+    const std::string folder = Folders::UserData();
+    std::ofstream(folder + "/plain") << "a file";
+    Restart();
+    Folders::SetUserData(folder + "/plain/data");
+    EXPECT_TRUE(LoggedError("cannot make the data folder"));
+    try {
+        PlayerPrefsEx::Open();
+        ADD_FAILURE() << "the start went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    testing::HasSubstr("The data folder " + folder + "/plain/data cannot be used: a file"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("--data-dir"));
+    }
+    Restart();
+}
+
+TEST_F(SaveTest, EveryNewCopyIsToldThoughItTakesTheNameOfOneThatWasRemoved) {
+    using enum PlayerPrefsEx::Notice;
+    const std::string save = Folders::UserData() + "/save.dat";
+    // The save's notice of the copy's name as this version keeps it, and as older versions did: by name alone.
+    const std::function<void()> olderNotices[] = {
+        [] {},
+        [] {
+            Data notices = Data::Map();
+            notices.Add("save.dat.damaged-1", Data::OfText("told"));
+            ASSERT_TRUE(Kept(PlayerPrefsEx::SetObject("SaveNotices", notices)));
+        }};
+    for (const auto& keepOlderNotices : olderNotices) {
+        const auto damageAndStart = [&] {
+            std::vector<std::pair<std::string, Data>> record;
+            record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
+            ASSERT_TRUE(Kept(PlayerPrefsEx::SetValues(std::move(record))));
+            ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", PlayerPrefsEx::GetInt("gold") + 1)));
+            keepOlderNotices();
+            DurableFile(save).Write("[1]");
+            RestartApp();
+        };
+        damageAndStart();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
+        PlayerPrefsEx::Told();
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>()) << "told, and the copy stands";
+        // The player removes the copy, and the next damage is set aside under its name.
+        std::filesystem::remove(save + ".damaged-1");
+        damageAndStart();
+        EXPECT_TRUE(std::filesystem::exists(save + ".damaged-1"));
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
+        // A start that ends before the player has closed the box tells it again.
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
+        PlayerPrefsEx::Told();
+        std::filesystem::remove(save + ".damaged-1");
+    }
+}
+
+TEST_F(SaveTest, OfManyDamagedVersionsTheNewestCopiesAreKeptAndEachIsTold) {
+    using enum PlayerPrefsEx::Notice;
+    const std::string save = Folders::UserData() + "/save.dat";
+    constexpr int kStarts = 12;
+    for (int start = 1; start <= kStarts; ++start) {
+        std::vector<std::pair<std::string, Data>> record;
+        record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
+        ASSERT_TRUE(Kept(PlayerPrefsEx::SetValues(std::move(record))));
+        ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", start)));
+        DurableFile(save).Write(fmt::format("[{}]", start));
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore}) << start;
+        PlayerPrefsEx::Told();
+    }
+    DiskWriter::Finish();
+    const std::vector<std::string> copies = DurableFile(save).Copies();
+    ASSERT_EQ(copies.size(), size_t{DurableFile::kKeptCopies});
+    EXPECT_EQ(copies.back(), save + ".damaged-" + std::to_string(kStarts));
+    EXPECT_EQ(DurableFile::Peek(copies.back()), fmt::format("[{}]", kStarts));
+    const Data notices = ParseJson(DurableFile(save).Read().value());
+    EXPECT_EQ(notices.Find("SaveNotices")->Items().size(), copies.size());
+}
+
+TEST_F(SaveTest, InAReadOnlyFolderThePlayerIsToldAtOnceThatTheVersionBeforeCameBackAndOnlyOnce) {
+    using enum PlayerPrefsEx::Notice;
+    const std::string save = Folders::UserData() + "/save.dat";
+    std::vector<std::pair<std::string, Data>> record;
+    record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
+    PlayerPrefsEx::SetValues(std::move(record));
+    PlayerPrefsEx::SetInt("gold", 1);
+    PlayerPrefsEx::SetInt("gold", 2);
+    DiskWriter::Finish();
+    std::ofstream(save) << "crc32 00000000\n{}";
+    std::filesystem::remove(Folders::UserData() + "/.lock");
+    InReadOnlyFolder([&] {
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::VersionBefore);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{VersionBefore});
+        PlayerPrefsEx::Told();
+        DiskWriter::Finish();
+    });
+    EXPECT_TRUE(LoggedError("save.dat"));
+    // Once the folder can be written, the damaged version is set aside, and what the player was told goes with it.
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 4)));
+    EXPECT_TRUE(std::filesystem::exists(save + ".damaged-1"));
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>());
 }
 
 TEST_F(SaveTest, InAReadOnlyFolderADamagedSaveIsPassedOverAndTheGameSaysThatItCannotSave) {
@@ -333,11 +501,17 @@ TEST_F(SaveTest, TheOlderFormIsReadUntilOverwrittenOrWiped) {
     EXPECT_FALSE(PlayerPrefsEx::GetObject<Player>("player"));
 }
 
-TEST_F(SaveTest, AnUnreadableOlderRecordRaisesButANumberIsZero) {
+TEST_F(SaveTest, AnUndecodableOlderObjectSetsItsFileAsideAndToldButANumberIsZero) {
+    const std::string older = Folders::UserData() + "/preferences.json";
     WriteLegacy("key", "AAAA");
-    EXPECT_THROW(PlayerPrefsEx::GetObject<Player>("key"), std::runtime_error);
     EXPECT_EQ(PlayerPrefsEx::GetObject<int>("key"), 0);
     EXPECT_TRUE(LoggedError("无法反序列化二级制字符串"));
+    EXPECT_EQ(PlayerPrefsEx::GetObject<Player>("key"), std::nullopt);
+    EXPECT_TRUE(LoggedError("无法反序列化二级制字符串"));
+    EXPECT_FALSE(std::filesystem::exists(older));
+    EXPECT_EQ(ReadWholeFile(older + ".damaged-1"), R"({"key":"AAAA"})");
+    EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PlayerPrefsEx::Notice::Impossible});
+    EXPECT_EQ(PlayerPrefsEx::GetObject<int>("key"), std::nullopt);
     WriteLegacy("key",
                 ByteHelper::ToBase64(Bytes()('\4', 1, "System.Int32", 1, "m_value", '\0', '\10', 600, '\13').data));
     EXPECT_EQ(PlayerPrefsEx::GetObject<int>("key"), 600);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/core/ConstantKeys.h"
 #include "app/dialog/PopComponent.h"
@@ -159,6 +160,23 @@ TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClose
     EXPECT_EQ(Told(),
               "Une partie de votre sauvegarde n'a pas pu être lue et a été écartée. Le fichier tel qu'il était est "
               "conservé à côté de la sauvegarde.");
+}
+
+TEST_F(StartSceneTest, AnOlderSaveThatCannotBeReadIsSetAsideAndToldAsADamagedSaveIs) {
+    const std::string older = Folders::UserData() + "/preferences.json";
+    std::filesystem::create_directories(Folders::UserData());
+    for (const char* text : {"\x93random bytes", R"({"KEY_USER_SAVE_DATA_KELDRIMSTOW":"QUJDREVGR0g="})"}) {
+        std::filesystem::remove(Folders::UserData() + "/save.dat");
+        std::ofstream(older) << text;
+        Launch([](UserModel&) {});
+        EXPECT_EQ(UserModel::Instance().mChapterID, 1) << text;
+        EXPECT_THAT(Told(), testing::HasSubstr("could not be restored")) << text;
+        EXPECT_FALSE(std::filesystem::exists(older)) << text;
+        PopComponent::Instance()->ButtonEvent("ok");
+        Quit();
+    }
+    EXPECT_TRUE(LoggedError("无法反序列化二级制字符串"));
+    EXPECT_EQ(ReadWholeFile(older + ".damaged-2"), R"({"KEY_USER_SAVE_DATA_KELDRIMSTOW":"QUJDREVGR0g="})");
 }
 
 TEST_F(StartSceneTest, ASavedLanguageOutsideTheListGivesWayToTheDevices) {

@@ -1,16 +1,13 @@
 #include "app/save/PlayerPrefsEx.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <map>
-#include <set>
 
 #include "app/core/ConstantKeys.h"
 #include "app/save/SerializeHelper.h"
-#include "app/util/FileHelper.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
-#include "engine/core/Text.h"
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "engine/platform/FolderLock.h"
@@ -20,83 +17,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A version whose player record is no record cannot be played on. It must never become the version before, over the
-/// last one that could.
-bool HoldsPlayableRecord(const Data& entries, const std::string& file) {
-    const Data* record = entries.Find(Constant::KEY_USER_SAVE_DATA);
-    if (!record || record->IsMap()) return true;
-    LogWarn("{}: the player record cannot be read, as it is no record", file);
-    return false;
-}
-
-/// The entries that a version of the save holds; false when it is no JSON object or its player record cannot be read,
-/// which makes it count as damaged.
-bool ReadEntries(std::string_view content, const std::string& file, Data& entries) {
-    try {
-        Data read = ParseJson(content, file);
-        if (!read.IsMap() || !HoldsPlayableRecord(read, file)) return false;
-        entries = std::move(read);
-        return true;
-    } catch (const DataError& error) {
-        LogWarn("{}", error.what());
-        return false;
-    }
-}
+std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// The save's entry that says, for each copy kept beside the save, what the player is to be told of it or that they
-/// have been: a map from the copy's file name to one of the states below.
-constexpr const char* kNoticesKey = "SaveNotices";
-constexpr const char* kToldState = "told";
-constexpr std::pair<PlayerPrefsEx::Notice, const char*> kNoticeStates[] = {
-    {PlayerPrefsEx::Notice::VersionBefore, "version before"},
-    {PlayerPrefsEx::Notice::Impossible, "new game"},
-    {PlayerPrefsEx::Notice::PartLeftOut, "part left out"},
-};
-/// The first line of a durable file, which the content follows.
-constexpr size_t kChecksumLineLength = std::string_view("crc32 01234567\n").size();
-
-const char* StateOf(PlayerPrefsEx::Notice notice) {
-    return std::ranges::find(kNoticeStates, notice, &std::pair<PlayerPrefsEx::Notice, const char*>::first)->second;
-}
-
-/// The name of each copy kept beside the save: set aside as damaged, or kept as it was read.
-std::set<std::string> CopiesBeside(const std::string& save) {
-    const std::string prefix = fs::path(save).filename().string() + ".damaged-";
-    std::set<std::string> copies;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(save).parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && TryParseLong(std::string_view(name).substr(prefix.size()))) copies.insert(name);
-    }
-    return copies;
-}
-
-/// Whether the copy is a regular file that holds this content after its checksum line.
-bool Holds(const fs::path& copy, std::string_view content) {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(copy, error))) return false;
-    if (fs::file_size(copy, error) != kChecksumLineLength + content.size() || error) return false;
-    const std::string text = FileHelper::ReadAll(copy.string());
-    return std::string_view(text).substr(std::min(text.size(), kChecksumLineLength)) == content;
-}
-
-/// Whether the copy is a regular file of a readable size whose entry under the key is this value.
-bool KeepsEntry(const fs::path& copy, std::string_view key, const Data& value) {
-    constexpr uintmax_t kLargestCopy = 64 << 20;
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(copy, error)) || fs::file_size(copy, error) > kLargestCopy)
-        return false;
+/// A version without a player record is a new player's, unless the version before it holds one, or something damaged
+/// stands in its place that may have: no record leaves the save but with the whole file.
+bool MayLackRecord(const std::string& file) {
+    const std::string previous = file + ".previous";
+    if (!Exists(previous)) return true;
+    const std::optional<std::string> content = DurableFile::Peek(previous);
+    if (!content) return false;
     try {
-        const std::string text = FileHelper::ReadAll(copy.string());
-        const Data kept = ParseJson(std::string_view(text).substr(std::min(text.size(), kChecksumLineLength)));
-        const Data* entry = kept.Find(key);
-        return entry && *entry == value;
+        const Data before = ParseJson(*content, previous);
+        return before.IsMap() && !before.Find(Constant::KEY_USER_SAVE_DATA);
     } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// A version whose player record is no record, or that has lost the record, cannot be played on. It must never become
+/// the version before, over the last one that could.
+bool HoldsPlayableRecord(const Data& entries, const std::string& file) {
+    const Data* record = entries.Find(Constant::KEY_USER_SAVE_DATA);
+    if (record && record->IsMap()) return true;
+    if (!record && MayLackRecord(file)) return true;
+    LogWarn("{}: the player record cannot be read, as {}", file, record ? "it is no record" : "it is missing");
+    return false;
+}
+
+/// The entries that a version of the save holds; false when it is no JSON object or its player record cannot be read,
+/// which makes it count as damaged. So does any failure of reading it.
+bool ReadEntries(std::string_view content, const std::string& file, Data& entries) {
+    try {
+        Data read = ParseJson(content, file);
+        if (!read.IsMap() || !HoldsPlayableRecord(read, file)) return false;
+        entries = std::move(read);
+        return true;
+    } catch (const std::exception& error) {
+        LogWarn("{}: {}", file, error.what());
         return false;
     }
 }
@@ -106,65 +68,97 @@ struct SaveStore {
     SaveStore() {
         const auto read = [this](std::string_view content) { return ReadEntries(content, file.Path(), entries); };
         // Reading sets a damaged newest version aside, so that no write can make it the version before.
-        const bool hadNewest = Exists(file.Path());
         const std::optional<std::string> text = file.Read(read);
         if (text) written = *text;
         asRead = text;
         const bool isRecordBack = entries.Find(Constant::KEY_USER_SAVE_DATA) != nullptr;
-        if (hadNewest && !Exists(file.Path())) {
+        const bool isNewestDamaged = std::ranges::any_of(
+            file.Damages(), [&](const DurableFile::Damage& damage) { return damage.version == file.Path(); });
+        if (isNewestDamaged) {
             restored = isRecordBack ? PlayerPrefsEx::Restore::VersionBefore : PlayerPrefsEx::Restore::Impossible;
         }
-        FindNotices(isRecordBack ? PlayerPrefsEx::Notice::VersionBefore : PlayerPrefsEx::Notice::Impossible);
+        FindNotices(isRecordBack ? SaveNotice::VersionBefore : SaveNotice::Impossible);
+        // What this start set aside is told by its notice at once, should the start end before anything else is
+        // written. With the newest version gone, the write keeps the version before as it is.
+        const auto isSetAside = [](const DurableFile::Damage& damage) { return !damage.copy.empty(); };
+        if (std::ranges::any_of(file.Damages(), isSetAside)) Flush();
     }
 
-    /// Takes up the notices that the save holds, and one for each copy that it holds none for: a version set aside
-    /// by this start, or by one that ended before it could say so, is told as what came back now; a copy that holds
-    /// what was read now was kept as read by such a start. The notices go out with the next write.
-    void FindNotices(PlayerPrefsEx::Notice setAside) {
-        const Data* stored = entries.Find(kNoticesKey);
-        for (const Data& notice : stored && stored->IsMap() ? stored->Items() : std::vector<Data>()) {
-            if (notice.IsText()) notices[notice.key] = notice.Text();
+    /// Takes up the notices that the save holds and those of what this start found damaged; they go out with the next
+    /// write.
+    void FindNotices(SaveNotice setAside) {
+        SaveNotices::Found found{.stored = entries.Find(SaveNotices::kKey),
+                                 .copies = file.Copies(),
+                                 .olderCopies = DurableFile(PreferencesFile()).Copies(),
+                                 .asRead = asRead ? &*asRead : nullptr,
+                                 .setAside = setAside};
+        for (const DurableFile::Damage& damage : file.Damages()) {
+            if (!damage.copy.empty()) found.setAsideNow.push_back(damage.copy);
+            if (damage.copy.empty() && damage.version == file.Path()) found.passedOver.push_back(damage.version);
         }
-        const std::set<std::string> copies = CopiesBeside(file.Path());
-        std::erase_if(notices, [&](const auto& notice) { return !copies.contains(notice.first); });
-        for (const std::string& copy : copies) {
-            if (notices.contains(copy)) continue;
-            const bool isAsRead = asRead && Holds(Beside(copy), *asRead);
-            notices[copy] = StateOf(isAsRead ? PlayerPrefsEx::Notice::PartLeftOut : setAside);
-        }
+        notices.Load(found);
         PutNotices();
     }
 
     void PutNotices() {
-        if (notices.empty() && !entries.Find(kNoticesKey)) return;
-        Data map = Data::Map();
-        for (const auto& [copy, state] : notices) map.Add(copy, Data::OfText(state));
-        entries.Set(kNoticesKey, std::move(map));
+        if (std::optional<Data> stored = notices.Stored()) entries.Set(SaveNotices::kKey, std::move(*stored));
     }
 
-    fs::path Beside(const std::string& name) const { return fs::path(file.Path()).parent_path() / name; }
-
-    /// Keeps the version in use as it was read, when reading the entry under the key left a part of it out, before
-    /// any write can lose that part for good: the disk writer writes in order. The save that says so follows at once.
-    /// A copy that a start before this one kept of the same entry is enough.
-    void KeepAsRead(std::string_view key) {
-        if (isKeptAsRead || !asRead) return;
-        const char* partLeftOut = StateOf(PlayerPrefsEx::Notice::PartLeftOut);
-        const Data* entry = entries.Find(key);
-        for (const auto& [copy, state] : notices) {
-            if (state == partLeftOut && entry && KeepsEntry(Beside(copy), key, *entry)) return;
-        }
-        isKeptAsRead = true;
-        std::string copy;
-        for (int number = 1; copy.empty() || Exists(Beside(copy)); ++number) {
-            copy = fmt::format("{}.damaged-{}", fs::path(file.Path()).filename().string(), number);
-        }
-        LogWarn("A part of {} could not be read; the file as it was read is kept as {}", file.Path(), copy);
-        notices[copy] = partLeftOut;
+    /// Keeps the version in use as it was read, when reading the entry left a part of it out, before any write can
+    /// lose that part for good: the disk writer writes in order. The save that says so follows at once. A copy that
+    /// keeps the same parts, as a start before this one made, is enough.
+    void KeepAsRead(const std::vector<std::string>& leftOut) {
+        if (!asRead || notices.Covers(leftOut)) return;
+        const std::string copy = file.NextCopy();
+        const std::string name = fs::path(copy).filename().string();
+        LogWarn("A part of {} could not be read; the file as it was read is kept as {}", file.Path(), name);
+        notices.Add(copy, SaveNotice::PartLeftOut, leftOut, true);
         PutNotices();
-        DiskWriter::Write(DurableFile(Beside(copy)), *asRead, [copy](std::error_code error) {
-            if (error) LogError("The save as it was read could not be kept as {}: {}", copy, error.message());
+        DiskWriter::Write(DurableFile(copy), *asRead, [copy, name](std::error_code error) {
+            if (error) return LogError("The save as it was read could not be kept as {}: {}", name, error.message());
+            // The copy's identity goes out with the next write; until then its name stands for it.
+            SaveStore& store = Global<SaveStore>();
+            store.notices.Identify(copy);
+            store.file.BoundCopies();
+            store.PutNotices();
         });
+        Flush();
+    }
+
+    /// The values that an older version of the game left; none when there is no such file. A file that is no JSON
+    /// object is damaged, and set aside, so that it costs no start after this one a word.
+    Data Legacy() {
+        const std::string path = PreferencesFile();
+        const bool hadFile = Exists(path);
+        const std::optional<std::string> content = DurableFile::ReadUnchecked(path);
+        if (!content) {
+            // What is no regular file, or is beyond the limit, is set aside as it is read.
+            if (hadFile && !Exists(path)) TellOlderDamage(DurableFile(path).Copies());
+            return Data::Map();
+        }
+        try {
+            Data read = ParseJson(*content, path);
+            if (read.IsMap()) return read;
+            SetAsideLegacy("it is no JSON object");
+        } catch (const std::exception& error) {
+            SetAsideLegacy(error.what());
+        }
+        return Data::Map();
+    }
+
+    /// The older version's file cannot be used: it is kept beside the save, out of the way, and the player told.
+    void SetAsideLegacy(std::string_view why) {
+        if (const std::optional<std::string> copy = DurableFile::SetAside(PreferencesFile(), why)) {
+            TellOlderDamage({*copy});
+        }
+    }
+
+    void TellOlderDamage(const std::vector<std::string>& copies) {
+        if (copies.empty()) return;
+        // Without a record of its own, the save had only the older file's.
+        const bool isRecordLost = !entries.Find(Constant::KEY_USER_SAVE_DATA);
+        notices.Add(copies.back(), isRecordLost ? SaveNotice::Impossible : SaveNotice::PartLeftOut);
+        PutNotices();
         Flush();
     }
 
@@ -207,19 +201,23 @@ struct SaveStore {
     std::optional<std::string> asRead;
     /// What reading the save's values left out.
     int leftOut = 0;
-    bool isKeptAsRead = false;
-    /// By the name of each copy beside the save, what the player is to be told of it, or that they have been.
-    std::map<std::string, std::string> notices;
+    SaveNotices notices;
 };
 
-std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
+/// The game cannot go on where it cannot look into its folder, and says so in the player's words.
+[[noreturn]] void ThrowUnusableFolder(const std::system_error& error) {
+    const int code = error.code().value();
+    const std::string why = code == ENOTDIR                   ? "a file stands on its path where a folder should"
+                            : code == EACCES || code == EPERM ? "the game is not allowed to look into it"
+                                                              : error.code().message();
+    throw std::runtime_error(
+        fmt::format("The data folder {} cannot be used: {}. Mend it, or choose another folder with --data-dir.",
+                    Folders::UserData(), why));
+}
 
 std::string LegacyText(std::string_view key) {
-    const std::string file = PreferencesFile();
-    const std::optional<std::string> content = DurableFile::ReadUnchecked(file);
-    if (!content) return "";
-    const Data preferences = ParseJson(*content, file);
-    const Data* text = preferences.Find(key);
+    const Data legacy = Global<SaveStore>().Legacy();
+    const Data* text = legacy.Find(key);
     return text ? text->Text() : "";
 }
 
@@ -230,14 +228,21 @@ T GetOr(std::string_view key, T value) {
         if (const Data* stored = store.entries.Find(key)) FromData(value, *stored);
     } catch (const DataError& error) {
         LogWarn("The saved value {} is of another type: {}", key, error.what());
-        store.KeepAsRead(key);
+        if (const Data* stored = store.entries.Find(key))
+            store.KeepAsRead(SaveNotices::LeftOut(*stored, ToData(value)));
     }
     return value;
 }
 
 }  // namespace
 
-void PlayerPrefsEx::Open() { Global<SaveStore>(); }
+void PlayerPrefsEx::Open() {
+    try {
+        Global<SaveStore>();
+    } catch (const std::system_error& error) {
+        ThrowUnusableFolder(error);
+    }
+}
 
 std::string PlayerPrefsEx::GetString(std::string_view key, const std::string& defaultValue) {
     return GetOr(key, defaultValue);
@@ -269,21 +274,11 @@ const std::optional<SaveProblem>& PlayerPrefsEx::Problem() { return Global<SaveS
 
 PlayerPrefsEx::Restore PlayerPrefsEx::Restored() { return Global<SaveStore>().restored; }
 
-std::vector<PlayerPrefsEx::Notice> PlayerPrefsEx::Untold() {
-    const SaveStore& store = Global<SaveStore>();
-    std::vector<Notice> untold;
-    for (const auto& [notice, state] : kNoticeStates) {
-        const auto isOfIt = [state](const auto& copy) { return copy.second == state; };
-        if (std::ranges::any_of(store.notices, isOfIt)) untold.push_back(notice);
-    }
-    // A new game's notice says all that the version before's would.
-    if (std::ranges::find(untold, Notice::Impossible) != untold.end()) std::erase(untold, Notice::VersionBefore);
-    return untold;
-}
+std::vector<PlayerPrefsEx::Notice> PlayerPrefsEx::Untold() { return Global<SaveStore>().notices.Untold(); }
 
 void PlayerPrefsEx::Told() {
     SaveStore& store = Global<SaveStore>();
-    for (auto& [copy, state] : store.notices) state = kToldState;
+    store.notices.Told();
     store.PutNotices();
     store.Flush();
 }
@@ -298,12 +293,12 @@ void PlayerPrefsEx::WhenWritten(std::function<void(bool)> then) {
     });
 }
 
-bool PlayerPrefsEx::Read(std::string_view key, const Reader& read) {
+bool PlayerPrefsEx::Read(std::string_view key, const Reader& read, const Written& written) {
     SaveStore& store = Global<SaveStore>();
     const Data* stored = store.entries.Find(key);
     const int leftOut = store.leftOut;
     if (stored) read(*stored);
-    if (store.leftOut != leftOut) store.KeepAsRead(key);
+    if (stored && store.leftOut != leftOut) store.KeepAsRead(SaveNotices::LeftOut(*stored, written()));
     return stored != nullptr;
 }
 
@@ -323,8 +318,10 @@ bool PlayerPrefsEx::ReadPrevious(std::string_view key, const Reader& read) {
 bool PlayerPrefsEx::ReadLegacy(std::string_view key, const Reader& read, bool isNumber) {
     const std::string text = LegacyText(key);
     if (text.empty()) return false;
-    if (!SerializeHelper::ReadBinaryString(text, read) && !isNumber) throw std::runtime_error("存档反序列化失败");
-    return true;
+    if (SerializeHelper::ReadBinaryString(text, read) || isNumber) return true;
+    // As a save whose record cannot be read: the file is kept out of the way, and never taken for a new player's.
+    Global<SaveStore>().SetAsideLegacy(fmt::format("its value {} cannot be decoded", key));
+    return false;
 }
 
 bool PlayerPrefsEx::Write(std::vector<std::pair<std::string, Data>> values) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/save/SaveNotices.h"
 #include "app/save/SaveProblem.h"
 #include "engine/core/Codecs.h"
 
@@ -13,10 +14,11 @@ namespace keld {
 
 /// Everything that the game keeps between runs: typed values by key, in the file "save.dat" of the data folder.
 ///
-/// A version of the file that cannot be read, or whose player record cannot, is set aside beside it as damaged when the
-/// save is opened, and the version before is used; so no write can make it the version before, over the last one that
-/// could be read. When reading a value of the version in use leaves a part of it out, that version is kept as it was
-/// read beside it too, as the first write will lose the part. Either is told to the player until they have seen it.
+/// A version of the file that cannot be read, for whatever reason, or whose player record cannot, or that lacks the
+/// record that the version before holds, is set aside beside it as damaged when the save is opened, and the version
+/// before is used; so no write can make it the version before, over the last one that could be read. When reading a
+/// value of the version in use leaves a part of it out, that version is kept as it was read beside it too, as the first
+/// write will lose the part. Either is told to the player until they have seen it (`SaveNotices`).
 ///
 /// Every change is handed to the disk writer when its call returns true, and is on disk when `WhenWritten` answers
 /// true; the frame never waits for the disk. After a failed write, which is logged and kept as the `Problem`, the
@@ -25,7 +27,8 @@ namespace keld {
 class PlayerPrefsEx {
 public:
     /// Reads the save and locks the data folder; the first use of any key does so too. Throws, with a message for the
-    /// player, when another game runs on the folder or the file cannot be read.
+    /// player, when another game runs on the folder or the folder itself cannot be used; a file that cannot be read is
+    /// damaged, and the version before is tried.
     static void Open();
 
     /// Each gives the default for a key that is absent or holds something else.
@@ -38,13 +41,15 @@ public:
     static bool SetFloat(std::string_view key, float value) { return SetObject(key, value); }
 
     /// A copy of the stored value; for a key that the save lacks, the value that an older version of the game left in
-    /// "preferences.json"; else nothing. A member that cannot be read is logged and keeps its default. Throws when the
-    /// value as a whole is unreadable, so that it is never taken for a new player's and overwritten.
+    /// "preferences.json"; else nothing. A member that cannot be read is logged and keeps its default. An older value
+    /// that cannot be decoded, or an older file that is no JSON object, sets that file aside as damaged, kept and told
+    /// as a damaged save is, and reads as nothing; a number that cannot be decoded reads as zero.
     template <class T>
     static std::optional<T> GetObject(std::string_view key) {
         std::optional<T> value(std::in_place);
         const Reader read = [&](const Data& data) { FromData(*value, data, Saved()); };
-        if (!Read(key, read) && !ReadLegacy(key, read, std::is_arithmetic_v<T>)) value.reset();
+        const Written written = [&] { return ToData(*value); };
+        if (!Read(key, read, written) && !ReadLegacy(key, read, std::is_arithmetic_v<T>)) value.reset();
         return value;
     }
     /// The value under the key in the version of the save before the last write; nothing when that has none. Throws
@@ -80,20 +85,22 @@ public:
     enum class Restore { Unneeded, VersionBefore, Impossible };
     static Restore Restored();
 
-    /// What the player has not yet been told of, one notice of each kind: a damaged version was set aside and the
-    /// version before came back, or none did; a part of the version in use could not be read. A notice stays, across
-    /// starts, until `Told` is called, so that a start that ends early loses none.
-    enum class Notice { VersionBefore, Impossible, PartLeftOut };
+    /// What the player has not yet been told of, one notice of each kind: a damaged version was set aside, or passed
+    /// over where it could not be, and the version before came back, or none did; a part of the version in use could
+    /// not be read. A notice stays, across starts, until `Told` is called, so that a start that ends early loses none.
+    using Notice = SaveNotice;
     static std::vector<Notice> Untold();
     /// The player has seen every notice of `Untold`.
     static void Told();
 
 private:
     using Reader = std::function<void(const Data&)>;
+    /// The value as it was read, as the save would hold it.
+    using Written = std::function<Data()>;
     /// Forgiving, and counting what it leaves out.
     static ReadContext Saved();
 
-    static bool Read(std::string_view key, const Reader& read);
+    static bool Read(std::string_view key, const Reader& read, const Written& written);
     static bool ReadPrevious(std::string_view key, const Reader& read);
     static bool ReadLegacy(std::string_view key, const Reader& read, bool isNumber);
     static bool Write(std::vector<std::pair<std::string, Data>> values);

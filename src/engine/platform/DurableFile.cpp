@@ -1,6 +1,8 @@
 #include "engine/platform/DurableFile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr const char* kPrevious = ".previous";
 /// Followed by the number of the writing process, so that two processes never write into one temporary file.
 constexpr const char* kTemporary = ".new-";
+constexpr const char* kDamaged = ".damaged-";
 constexpr mode_t kOwnerOnly = 0600;
 
 std::string ChecksumLine(std::string_view content) {
@@ -45,32 +48,39 @@ std::string_view KindOf(mode_t mode) {
     return "no regular file";
 }
 
+/// Why a file that stands at a path cannot be opened, by the system's error.
+std::string OpenFailure(int error) {
+    switch (error) {
+        case ENOENT: return "it is a link that leads nowhere";
+        case ELOOP: return "it is a link that leads round in a loop";
+        case EACCES:
+        case EPERM: return "it cannot be read";
+        case ENXIO:
+        case ENODEV: return "it is no regular file";
+        case EFBIG:
+        case EOVERFLOW: return "it is too large to read";
+        default: return fmt::format("it cannot be opened: {}", std::generic_category().message(error));
+    }
+}
+
 /// Reads a regular file of at most the limit whole. Nothing can make it wait: it opens without blocking, which a named
-/// pipe would do for want of a writer, and reads only from a regular file. Throws on a failure of the system's that
-/// tells nothing of what is at the path.
+/// pipe would do for want of a writer, and reads only from a regular file. Whatever stands at the path and fails to
+/// be read, for whatever reason, is damaged; only a folder that cannot be looked into throws, as it tells nothing of
+/// what is at the path.
 Found Look(const std::string& path) {
     constexpr size_t kLimit = DurableFile::kSizeLimit;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        struct stat link {};
-        switch (error) {
-            case ENOENT:
-                if (lstat(path.c_str(), &link) == 0) return Damaged("it is a link that leads nowhere");
-                return {};
-            case ELOOP: return Damaged("it is a link that leads round in a loop");
-            case EACCES:
-            case EPERM: return Damaged("it cannot be read");
-            case ENXIO:
-            case ENODEV: return Damaged("it is no regular file");
-            case EFBIG:
-            case EOVERFLOW: return Damaged("it is too large to read");
-            default: throw std::system_error(error, std::generic_category(), path);
-        }
+    struct stat standing {};
+    if (lstat(path.c_str(), &standing) != 0) {
+        if (errno == ENOENT) return {};
+        throw std::system_error(errno, std::generic_category(), path);
     }
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return Damaged(OpenFailure(errno));
     const FileDescriptor file(descriptor, path);
     struct stat status {};
-    CheckSystemCall(fstat(file.Get(), &status), path);
+    if (fstat(file.Get(), &status) != 0) {
+        return Damaged(fmt::format("it cannot be looked at: {}", std::generic_category().message(errno)));
+    }
     if (!S_ISREG(status.st_mode)) return Damaged(fmt::format("it is {}, not a file", KindOf(status.st_mode)));
     if (static_cast<uintmax_t>(status.st_size) > kLimit) {
         return Damaged(fmt::format("it holds {} bytes, more than the {} that a version may", status.st_size, kLimit));
@@ -81,11 +91,21 @@ Found Look(const std::string& path) {
     // One byte beyond the limit tells a file that has grown since.
     while (text.size() <= kLimit) {
         const size_t wanted = std::min(sizeof block, kLimit + 1 - text.size());
-        const ssize_t count = CheckSystemCall(read(file.Get(), block, wanted), path);
+        const ssize_t count = read(file.Get(), block, wanted);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return Damaged(fmt::format("it cannot be read: {}", std::generic_category().message(errno)));
         if (count == 0) return {Found::Kind::Bytes, std::move(text)};
         text.append(block, static_cast<size_t>(count));
     }
     return Damaged(fmt::format("it holds more than the {} bytes that a version may", kLimit));
+}
+
+/// The content after the checksum line, when the line holds for it.
+std::optional<std::string_view> Intact(std::string_view text) {
+    const size_t contentStart = text.find('\n') + 1;
+    const std::string_view content = text.substr(contentStart);
+    if (text.substr(0, contentStart) != ChecksumLine(content)) return std::nullopt;
+    return content;
 }
 
 void WriteAndSync(const std::string& path, std::string_view text) {
@@ -104,39 +124,86 @@ void SyncFolder(const fs::path& path) {
     fsync(folder.Get());
 }
 
-/// Renames what stands at the path to the first free "PATH.damaged-N"; the system's error when it cannot.
-std::error_code SetAside(const std::string& path, std::string_view why) {
-    std::string aside;
-    std::error_code error;
-    // A link set aside before counts too, though it may lead nowhere.
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-        aside = fmt::format("{}.damaged-{}", path, number);
+bool Stands(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// The number of a copy from what follows "NAME.damaged-" in its name; nothing when that is no number.
+std::optional<long> CopyNumber(std::string_view rest) {
+    constexpr size_t kMostDigits = 18;
+    if (rest.empty() || rest.size() > kMostDigits ||
+        !std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
     }
-    fs::rename(path, aside, error);
-    if (error) {
-        LogWarn("{} is damaged, as {}, and cannot be set aside: {}", path, why, error.message());
-    } else {
-        LogWarn("{} is damaged, as {}, and was set aside as {}", path, why, aside);
-    }
-    return error;
+    return std::stol(std::string(rest));
+}
+
+/// The number that the next copy of the file takes: one past the highest of those that stand.
+long NextNumber(const DurableFile& file) {
+    const std::vector<std::string> copies = file.Copies();
+    if (copies.empty()) return 1;
+    return *CopyNumber(std::string_view(copies.back()).substr(file.Path().size() + std::strlen(kDamaged))) + 1;
+}
+
+/// Renames without ever replacing what stands at the new path; EEXIST when something does.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    // A file system that cannot refuse to replace: the folder's lock keeps other games away.
+    if (errno != EINVAL) return errno;
+    if (Stands(to)) return EEXIST;
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 std::string TemporaryOf(const std::string& path, pid_t process) {
     return fmt::format("{}{}{}", path, kTemporary, process);
 }
 
-/// Removes the temporary files that processes which have died left behind.
+/// Whether the name is "NAME.new-PID" or "NAME.damaged-N.new-PID" of a process that has died.
+bool IsStaleTemporary(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file)) return false;
+    name.remove_prefix(file.size());
+    const size_t temporary = name.find(kTemporary);
+    if (temporary == std::string_view::npos) return false;
+    const std::string_view copy = name.substr(0, temporary);
+    if (!copy.empty() && !(copy.starts_with(kDamaged) && CopyNumber(copy.substr(std::strlen(kDamaged))))) return false;
+    const auto process = TryParseLong(name.substr(temporary + std::strlen(kTemporary)));
+    const bool isProcess = process && *process > 0 && *process <= std::numeric_limits<pid_t>::max();
+    return isProcess && kill(static_cast<pid_t>(*process), 0) != 0 && errno == ESRCH;
+}
+
+/// Removes the temporary files that processes which have died left behind, of the file and of its copies.
 void RemoveStaleTemporaries(const std::string& path) {
+    if (FolderLock::HoldFor(path)) return;
     const fs::path folder = fs::absolute(path).parent_path();
-    const std::string prefix = fs::path(path).filename().string() + kTemporary;
+    const std::string file = fs::path(path).filename().string();
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        const auto process = TryParseLong(std::string_view(name).substr(prefix.size()));
-        const bool isProcess = process && *process > 0 && *process <= std::numeric_limits<pid_t>::max();
-        if (isProcess && kill(static_cast<pid_t>(*process), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+        if (IsStaleTemporary(entry.path().filename().string(), file)) fs::remove(entry.path(), error);
     }
+}
+
+/// Renames what stands at the path to the next "PATH.damaged-N", never over another copy, and lets the newest copies
+/// alone stay; the system's error, or the lock's, when it cannot.
+std::error_code SetAsideAs(const std::string& path, std::string_view why, std::string& copy) {
+    std::error_code error = FolderLock::HoldFor(path);
+    const DurableFile file(path);
+    // A number taken meanwhile, as by another thread of this game, or one that no listing counts, is passed.
+    constexpr int kAttempts = 100;
+    const long first = NextNumber(file);
+    int failure = EEXIST;
+    for (int attempt = 0; !error && failure == EEXIST && attempt < kAttempts; ++attempt) {
+        copy = fmt::format("{}{}{}", path, kDamaged, first + attempt);
+        failure = RenameNoReplace(path, copy);
+    }
+    if (!error && failure != 0) error = std::error_code(failure, std::generic_category());
+    if (error) {
+        LogWarn("{} is damaged, as {}, and cannot be set aside: {}", path, why, error.message());
+        return error;
+    }
+    LogWarn("{} is damaged, as {}, and was set aside as {}", path, why, copy);
+    file.BoundCopies();
+    return {};
 }
 
 /// A file that is already gone has no version to keep. A folder in the place of the previous version is set aside, as
@@ -147,8 +214,7 @@ void KeepAsPrevious(const std::string& path) {
     fs::rename(path, previous, error);
     using enum std::errc;
     if (error == is_a_directory || error == directory_not_empty || error == file_exists) {
-        const std::error_code unmoved = SetAside(previous, "it is a folder");
-        if (!unmoved) fs::rename(path, previous, error);
+        if (DurableFile::SetAside(previous, "it is a folder")) fs::rename(path, previous, error);
     }
     if (error && error != no_such_file_or_directory) {
         throw fs::filesystem_error("cannot keep the previous version", path, error);
@@ -161,21 +227,20 @@ std::optional<std::string> DurableFile::ReadIntact(const std::string& path, cons
     Found found = Look(path);
     if (found.kind == Found::Kind::Nothing) return std::nullopt;
     if (found.kind == Found::Kind::Bytes) {
-        std::string& text = found.text;
-        const size_t contentStart = text.find('\n') + 1;
-        const std::string_view content = std::string_view(text).substr(contentStart);
-        if (text.compare(0, contentStart, ChecksumLine(content)) != 0) {
+        const std::optional<std::string_view> content = Intact(found.text);
+        if (!content) {
             found.text = "it fails its checksum";
-        } else if (isWhole && !isWhole(content)) {
+        } else if (isWhole && !isWhole(*content)) {
             found.text = "its content is not whole";
         } else {
-            return std::move(text.erase(0, contentStart));
+            return std::string(*content);
         }
     }
     // Where it cannot be set aside, as in a read-only folder, it is passed over, and no write may keep it.
-    const std::error_code unmoved = SetAside(path, found.text);
+    const std::optional<std::string> copy = SetAside(path, found.text);
+    mDamages.push_back({path, copy.value_or("")});
     struct stat standing {};
-    if (!unmoved || lstat(path.c_str(), &standing) != 0) return std::nullopt;
+    if (copy || lstat(path.c_str(), &standing) != 0) return std::nullopt;
     const PassedOver passed{path, standing.st_dev, standing.st_ino};
     const auto isPassed = [&](const PassedOver& known) {
         return known.path == passed.path && known.device == passed.device && known.node == passed.node;
@@ -189,7 +254,8 @@ void DurableFile::SetAsidePassedOver() const {
         struct stat standing {};
         const bool isThere = lstat(passed.path.c_str(), &standing) == 0;
         if (!isThere || standing.st_dev != passed.device || standing.st_ino != passed.node) continue;
-        if (const std::error_code error = SetAside(passed.path, "it was found so when it was read")) {
+        std::string copy;
+        if (const std::error_code error = SetAsideAs(passed.path, "it was found so when it was read", copy)) {
             throw fs::filesystem_error("cannot set the damaged version aside", passed.path, error);
         }
     }
@@ -210,6 +276,60 @@ std::optional<std::string> DurableFile::ReadUnchecked(const std::string& path) {
     if (found.kind == Found::Kind::Bytes) return std::move(found.text);
     if (found.kind == Found::Kind::Damaged) SetAside(path, found.text);
     return std::nullopt;
+}
+
+std::optional<std::string> DurableFile::Peek(const std::string& path) {
+    try {
+        const Found found = Look(path);
+        if (found.kind != Found::Kind::Bytes) return std::nullopt;
+        const std::optional<std::string_view> content = Intact(found.text);
+        return content ? std::optional<std::string>(*content) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> DurableFile::Copies() const {
+    const fs::path file(mPath);
+    const std::string prefix = file.filename().string() + kDamaged;
+    std::vector<std::pair<long, std::string>> numbered;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        if (const auto number = CopyNumber(std::string_view(name).substr(prefix.size()))) {
+            numbered.emplace_back(*number, mPath + name.substr(file.filename().string().size()));
+        }
+    }
+    std::ranges::sort(numbered);
+    std::vector<std::string> copies;
+    for (auto& [number, copy] : numbered) copies.push_back(std::move(copy));
+    return copies;
+}
+
+std::string DurableFile::NextCopy() const { return fmt::format("{}{}{}", mPath, kDamaged, NextNumber(*this)); }
+
+void DurableFile::BoundCopies() const {
+    if (FolderLock::HoldFor(mPath)) return;
+    const std::vector<std::string> copies = Copies();
+    for (size_t index = 0; index + kKeptCopies < copies.size(); ++index) {
+        // A folder that stood at the path may hold anything of the player's: only files and links go.
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(copies[index], error);
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
+        fs::remove(copies[index], error);
+        if (error) {
+            LogWarn("The old copy {} cannot be removed: {}", copies[index], error.message());
+        } else {
+            LogInfo("The old copy {} was removed; the newest {} are kept", copies[index], kKeptCopies);
+        }
+    }
+}
+
+std::optional<std::string> DurableFile::SetAside(const std::string& path, std::string_view why) {
+    std::string copy;
+    if (SetAsideAs(path, why, copy)) return std::nullopt;
+    return copy;
 }
 
 std::error_code DurableFile::TryWrite(std::string_view content) const {

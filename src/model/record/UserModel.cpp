@@ -48,15 +48,9 @@ void UserModel::SetInstance(DataModel record) {
 }
 
 void UserModel::Load() {
-    std::optional<DataModel> saved;
-    try {
-        saved = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
-    } catch (const std::exception& failure) {
-        // The save sets aside a version whose record cannot be read, so a new player would overwrite a record that
-        // may yet be read. An older version's text is never written to.
-        if (PlayerPrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) throw;
-        LogError("The player record cannot be read ({}); a new player begins", failure.what());
-    }
+    // The save sets aside, kept and told, a version whose record cannot be read, and an older version's file whose
+    // record cannot: a record that is absent then is a new player's, and overwrites nothing that may yet be read.
+    std::optional<DataModel> saved = PlayerPrefsEx::GetObject<DataModel>(Constant::KEY_USER_SAVE_DATA);
     static_cast<DataModel&>(*this) = saved ? std::move(*saved) : DataModel();
     if (!saved) InitGameStartData();
 }

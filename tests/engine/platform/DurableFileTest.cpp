@@ -214,6 +214,18 @@ const std::vector<Obstacle>& Obstacles() {
              WriteRaw(path, Checksummed("gold=9"));
              fs::resize_file(path, uintmax_t{3} << 30);
          }},
+        {"a sparse file of 1 TiB",
+         [](const std::string& path) {
+             WriteRaw(path, Checksummed("gold=9"));
+             fs::resize_file(path, uintmax_t{1} << 40);
+         }},
+        {"a link to a file that the system fails to read",
+         [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); }},
+        {"a link through a file",
+         [](const std::string& path) {
+             WriteRaw(path + ".plain", "gold=9");
+             fs::create_symlink(fs::path(path).filename().string() + ".plain/inside", path);
+         }},
         {"an intact file one byte beyond the limit",
          [](const std::string& path) {
              WriteRaw(path, Checksummed(std::string(DurableFile::kSizeLimit + 1 - Checksummed("").size(), 'x')));
@@ -335,7 +347,8 @@ TEST_F(DurableFileTest, AFileWithoutChecksumIsReadUpToTheLimitAndSetAsideBeyondI
     EXPECT_EQ(DurableFile::ReadUnchecked(path), std::nullopt);
     WriteRaw(path, "{}");
     EXPECT_EQ(DurableFile::ReadUnchecked(path), "{}");
-    for (const char* name : {"a named pipe", "a link to /dev/zero", "a sparse file of 3 GB", "a folder"}) {
+    for (const char* name : {"a named pipe", "a link to /dev/zero", "a sparse file of 3 GB", "a sparse file of 1 TiB",
+                             "a folder", "a link to a file that the system fails to read", "a link through a file"}) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(path);
         ObstacleNamed(name).make(path);
@@ -437,10 +450,81 @@ TEST_F(DurableFileTest, TheTemporaryFilesOfDeadProcessesAreRemoved) {
     const pid_t dead = fork();
     if (dead == 0) _exit(0);
     waitpid(dead, nullptr, 0);
-    for (const pid_t process : {dead, getppid()}) std::ofstream(file.Path() + ".new-" + std::to_string(process));
+    const std::string kept = file.Path();
+    // Of the file and of its copies; none of another file, nor of a living process.
+    const std::pair<std::string, bool> temporaries[] = {
+        {kept + ".new-" + std::to_string(dead), true},
+        {kept + ".damaged-1.new-" + std::to_string(dead), true},
+        {kept + ".damaged-12.new-" + std::to_string(dead), true},
+        {kept + ".new-" + std::to_string(getppid()), false},
+        {kept + ".damaged-1.new-" + std::to_string(getppid()), false},
+        {kept + ".damaged-x.new-" + std::to_string(dead), false},
+        {kept + ".other.new-" + std::to_string(dead), false},
+        {Folders::UserData() + "/other.dat.new-" + std::to_string(dead), false},
+    };
+    for (const auto& [temporary, isStale] : temporaries) std::ofstream{temporary};
     file.Read();
-    EXPECT_FALSE(std::filesystem::exists(file.Path() + ".new-" + std::to_string(dead)));
-    EXPECT_TRUE(std::filesystem::exists(file.Path() + ".new-" + std::to_string(getppid())));
+    for (const auto& [temporary, isStale] : temporaries) EXPECT_NE(Stands(temporary), isStale) << temporary;
+}
+
+TEST_F(DurableFileTest, OfTheCopiesSetAsideTheNewestAreKeptAndNoNumberComesAgainWhileOneStands) {
+    file.Write("gold=1");
+    file.Write("gold=2");
+    // A folder set aside holds whatever the player put there: it is never removed.
+    std::filesystem::remove(file.Path());
+    std::filesystem::create_directories(file.Path() + "/inside");
+    EXPECT_EQ(file.Read(), "gold=1");
+    constexpr int kRounds = 12;
+    for (int round = 2; round <= kRounds; ++round) {
+        WriteRaw(file.Path(), "crc32 00000000\nround=" + std::to_string(round));
+        EXPECT_EQ(file.Read(), "gold=1") << round;
+        // A number freed below the highest is not taken again.
+        if (round == 3) std::filesystem::remove(file.Path() + ".damaged-2");
+    }
+    std::vector<std::string> expected = {file.Path() + ".damaged-1"};
+    for (int number = kRounds - DurableFile::kKeptCopies + 1; number <= kRounds; ++number) {
+        expected.push_back(file.Path() + ".damaged-" + std::to_string(number));
+    }
+    EXPECT_EQ(file.Copies(), expected);
+    EXPECT_TRUE(std::filesystem::is_directory(expected.front()));
+    EXPECT_EQ(ReadWholeFile(expected.back()), "crc32 00000000\nround=12");
+    EXPECT_EQ(file.NextCopy(), file.Path() + ".damaged-13");
+}
+
+TEST_F(DurableFileTest, ACopyOfTheHighestNumberStopsNoLaterCopyAndIsNeverReplaced) {
+    const std::string highest = file.Path() + ".damaged-999999999999999999";
+    WriteRaw(highest, "the player's");
+    for (int round = 1; round <= 3; ++round) {
+        WriteRaw(file.Path(), "crc32 00000000\nround=" + std::to_string(round));
+        EXPECT_EQ(file.Read(), std::nullopt);
+        EXPECT_FALSE(Stands(file.Path())) << round;
+    }
+    EXPECT_EQ(ReadWholeFile(highest), "the player's");
+    EXPECT_EQ(ReadWholeFile(file.Path() + ".damaged-1000000000000000002"), "crc32 00000000\nround=3");
+}
+
+TEST_F(DurableFileTest, AReadInAFolderThatAnotherGameHasTakenRenamesAndRemovesNothing) {
+    const std::string folder = Folders::UserData() + "/game";
+    const DurableFile save(folder + "/save.dat");
+    const FolderLock first(folder);
+    std::filesystem::remove_all(folder);
+    {
+        const FolderLock second(folder);
+        ASSERT_TRUE(save.Write("second's 1"));
+        ASSERT_TRUE(save.Write("second's 2"));
+    }
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string temporary = save.Path() + ".new-" + std::to_string(dead);
+    std::ofstream{temporary};
+    WriteRaw(save.Path(), "crc32 00000000\nsecond's 3");
+    EXPECT_EQ(save.Read(), "second's 1");
+    EXPECT_TRUE(Stands(temporary));
+    EXPECT_EQ(save.Copies(), std::vector<std::string>());
+    EXPECT_EQ(ReadWholeFile(save.Path()), "crc32 00000000\nsecond's 3");
+    ASSERT_EQ(save.Damages().size(), 1u);
+    EXPECT_EQ(save.Damages()[0].copy, "") << "passed over";
 }
 
 }  // namespace

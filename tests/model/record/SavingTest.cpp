@@ -435,7 +435,8 @@ TEST_F(SavingTest, AVersionThatReadingLeftAPartOfIsKeptAsReadAndToldUntilThePlay
 
     // A start that ends before the record is saved again leaves its copy, and the next start tells of that one and
     // keeps no other.
-    StartOnEdited(SaveOnDisk(), "mChapterID", "", "1099511627776");
+    StartOnEdited(SaveOnDisk(), "mProps", "Gold", "[1]");
+    EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PartLeftOut});
     DiskWriter::Finish();
     RestartApp();
     StartOnTables();
@@ -529,16 +530,65 @@ TEST_F(SavingTest, ALateGameRecordInTheOlderFormIsCarriedOverOnce) {
     EXPECT_EQ(Held("Gold"), 7) << "the older text is not read again";
 }
 
-TEST_F(SavingTest, AnUndecodableOlderSaveStaysAsItIsAndANewRecordBegins) {
+TEST_F(SavingTest, TheSameLossAgainMakesNoSecondCopyThoughThePlayHasChangedTheRest) {
+    using enum PlayerPrefsEx::Notice;
+    PlayOn();
+    for (int start = 0; start < 6; ++start) {
+        StartOnEdited(SaveOnDisk(), "mProps", "Diamond", "\"\xff\"");
+        ExpectPlayedExcept("diamonds");
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PartLeftOut}) << start;
+        User().SetProp("Diamond", 70);
+        User().mSignInIndex = 2 + start;
+        Save();
+    }
+    DiskWriter::Finish();
+    EXPECT_EQ(SaveFile().Copies(), std::vector{SaveFile().Path() + ".damaged-1"});
+    PlayerPrefsEx::Told();
+    // Another loss, beside the same one, is a loss of its own.
+    StartOnEdited(SaveOnDisk(), "mProps", "Diamond", "\"\xff\"");
+    EXPECT_TRUE(PlayerPrefsEx::Untold().empty());
+    StartOnEdited(SaveOnDisk(), "mVipInfoDic", "a card of no kind", R"({"vipType":1})");
+    EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PartLeftOut});
+    DiskWriter::Finish();
+    EXPECT_EQ(SaveFile().Copies().size(), 2u);
+}
+
+TEST_F(SavingTest, AnOlderSaveThatCannotBeReadIsSetAsideKeptAndToldAndANewRecordBegins) {
+    using enum PlayerPrefsEx::Notice;
     User().mChapterID = 9;
     const std::string whole = SerializeHelper::BinarySerilizeToString<DataModel>(User());
-    for (const std::string& text : {whole.substr(0, whole.size() / 8 * 4), std::string("not a save")}) {
-        StartOnOlderSave(text);
-        EXPECT_TRUE(LoggedError("存档反序列化失败"));
+    const struct {
+        const char* name;
+        std::string file;
+        bool isDecoded;
+    } cases[] = {
+        {"a record cut short",
+         fmt::format(R"({{"{}":"{}"}})", Constant::KEY_USER_SAVE_DATA, whole.substr(0, whole.size() / 8 * 4)), true},
+        {"a record that is no dump", fmt::format(R"({{"{}":"QUJDREVGR0g="}})", Constant::KEY_USER_SAVE_DATA), true},
+        {"a record that is no Base64", fmt::format(R"({{"{}":"not a save"}})", Constant::KEY_USER_SAVE_DATA), true},
+        {"no JSON", "\x93\x11random\xfe bytes", false},
+        {"no JSON object", "[1]", false},
+    };
+    int copies = 0;
+    for (const auto& [name, file, isDecoded] : cases) {
+        SCOPED_TRACE(name);
+        PlayerPrefsEx::DeleteAll();
+        FileHelper::WriteAll(OlderSaveFile(), file);
+        RestartGame();
+        if (isDecoded) {
+            EXPECT_TRUE(LoggedError("无法反序列化二级制字符串"));
+        }
         EXPECT_EQ(User().mChapterID, 1);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{Impossible});
+        EXPECT_FALSE(std::filesystem::exists(OlderSaveFile()));
+        EXPECT_EQ(FileHelper::ReadAll(fmt::format("{}.damaged-{}", OlderSaveFile(), ++copies)), file);
+        // Told at each start until the player has seen it, and never an error again.
         Save();
-        EXPECT_TRUE(IsSaved());
-        EXPECT_NE(FileHelper::ReadAll(OlderSaveFile()).find(text), std::string::npos);
+        RestartGame();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{Impossible});
+        PlayerPrefsEx::Told();
+        RestartGame();
+        EXPECT_TRUE(PlayerPrefsEx::Untold().empty());
     }
 }
 
