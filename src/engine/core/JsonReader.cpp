@@ -274,6 +274,9 @@ private:
     }
 
     bool Put(Data value) {
+        if (++mValues > kMostJsonValues) {
+            throw DataError(mPlace, fmt::format("the JSON holds more than {} values", kMostJsonValues));
+        }
         if (!mKeyError.empty()) value = Data::OfError(std::exchange(mKeyError, {}), mPlace);
         value.place = mPlace;
         value.key = std::exchange(mKey, {});
@@ -304,6 +307,7 @@ private:
     /// The repairs still ahead, and the strings read so far.
     std::span<const Repair> mRepairs;
     size_t mStrings = 0;
+    size_t mValues = 0;
 };
 
 }  // namespace
