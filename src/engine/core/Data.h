@@ -86,7 +86,7 @@ private:
 
 /// The most values, of every kind and depth, that one text of JSON may hold: twice what a file of the size limit of
 /// the player's files holds at the density of a real save (about one value in 17 bytes), and a bound on the memory of
-/// a reading (about 120 bytes a value), which 4 MB of empty lists would otherwise take to 300 MB.
+/// a reading, which holds about 120 bytes a value: 4 MB of empty lists would take it past 150 MB.
 constexpr size_t kMostJsonValues = size_t{1} << 19;
 
 /// Keeps member order and 64-bit integers. Throws `DataError`, naming `file` and the line, and only that: also for a
