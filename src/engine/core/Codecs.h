@@ -13,7 +13,8 @@ namespace codec {
 /// logged, and the rest counted in one line at its end, so that a file of a million bad entries logs a few lines.
 class ReadingLog {
 public:
-    ReadingLog();
+    /// `data` is what the reading reads; its file names the reading in the line of the count.
+    explicit ReadingLog(const Data& data);
     ~ReadingLog();
     ReadingLog(const ReadingLog&) = delete;
     ReadingLog& operator=(const ReadingLog&) = delete;
@@ -27,7 +28,7 @@ public:
 /// Fills `value`; members that the data lacks keep their value. Throws `DataError`.
 template <class T>
 void FromData(T& value, const Data& data, ReadContext context = {}) {
-    const codec::ReadingLog log;
+    const codec::ReadingLog log(data);
     Codec<T>::Read(value, data, context);
 }
 

@@ -177,8 +177,9 @@ TEST_F(Records, AForgivingReadingLogsAFewLinesAndCountsTheRest) {
         ASSERT_GE(lines.size(), 2u);
         EXPECT_LE(lines.size(), 21u);
         EXPECT_THAT(lines.front(), testing::StartsWith("purse.json:1: "));
-        EXPECT_EQ(lines.back(), fmt::format("{} more values of this reading could not be read and were passed over",
-                                            leftOut[each] - (lines.size() - 1)));
+        EXPECT_EQ(lines.back(),
+                  fmt::format("purse.json: {} more values of this reading could not be read and were passed over",
+                              leftOut[each] - (lines.size() - 1)));
         EXPECT_EQ(heardAfter(R"({"total":[]})", Purse()).size(), 1u) << "the next reading logs afresh";
     }
 }
