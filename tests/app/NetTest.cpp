@@ -66,6 +66,8 @@ TEST_F(HttpTest, EveryExchangeEndsWithExactlyOneCallback) {
                  {200, "", "null", "null"},
                  {200, "[1]", "[1]", "fail"},
                  {200, "<html>", "fail", "fail"},
+                 {200, "{\"\\u0000mended:\":1,\"b\":\"\xff\"}", "fail", "fail"},
+                 {200, "[1,\"\xff\"]", "fail", "fail"},
                  {500, "{}", "fail", "fail"}};
     for (const auto& each : cases) {
         AnswerWith(each.status, each.body);

@@ -126,6 +126,22 @@ TEST_F(LocalStoreTest, AnAcknowledgedSaleComesAgainAtEachStartMarkedSoAndOnlyWit
     EXPECT_EQ(ids.back(), "1") << "told apart by its place";
 }
 
+TEST_F(LocalStoreTest, ALedgerOfManyBadEntriesKeepsItsSalesAndLogsAFewLines) {
+    std::string ledger = "[";
+    for (int i = 0; i < 10000; ++i) ledger += "[],";
+    ledger += R"({"productId":"fund","transactionId":"t-1"}])";
+    DiskWriter::Finish();
+    ASSERT_TRUE(DurableFile(Folders::UserData() + "/purchases.json").Write(ledger));
+    int warnings = 0;
+    const LogListener counts([&](Severity, std::string_view) { ++warnings; }, Severity::Warning);
+    Restart();
+    Connect();
+    Kestrum::OnGameInteractable();
+    EXPECT_EQ(Heard(), "open;fund bought;");
+    EXPECT_EQ(ids, std::vector<std::string>{"t-1"});
+    EXPECT_LE(warnings, 21);
+}
+
 TEST_F(LocalStoreTest, ASaleAfterTheLedgerWasLostHasAnIdThatNoSaleHadBefore) {
     Kestrum::OnGameInteractable();
     for (int ledger = 0; ledger < 3; ++ledger) {

@@ -8,10 +8,18 @@
 namespace keld {
 namespace {
 
+/// Throws for the first value that the reader could not read: a reply is taken whole or not at all, as no caller
+/// reads one forgivingly.
+void RefuseUnreadable(const Data& value) {
+    if (value.IsError()) value.Fail(value.Text());
+    for (const Data& item : value.Items()) RefuseUnreadable(item);
+}
+
 /// Throws when the body is not the JSON that was asked for.
 Data ReadReply(const std::string& body, bool isPost) {
     if (isPost) LogInfo("返回数据：{}", Excerpt(body));
     Data reply = TrimSpace(body).empty() ? Data() : ParseJson(body, "reply");
+    RefuseUnreadable(reply);
     if (reply.IsNull()) {
         LogWarn("数据为空");
     } else if (isPost && !reply.IsMap()) {

@@ -8,7 +8,7 @@ namespace keld {
 struct HttpRequest;
 
 /// The JSON client of the optional server features. Every exchange ends with exactly one of its two callbacks, on the
-/// main thread; either may be left out.
+/// main thread; either may be left out. A reply that holds a value the reader could not read fails.
 class NetManager : public SceneSingleton<NetManager, CustomBehaviour> {
 public:
     /// Gets the reply, which is null for an empty body.

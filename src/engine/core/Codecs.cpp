@@ -143,7 +143,39 @@ void codec::ForEachPair(const Data& data, const std::function<void(const Data&, 
     });
 }
 
-void codec::LogLeftOut(const DataError& error) { LogWarn("{}; the entry is left out", error.what()); }
+namespace {
+
+/// The values passed over whose lines one reading logs.
+constexpr int kLoggedPerReading = 20;
+
+/// The readings under way on this thread, one inside another, and the file and what the outermost passed over.
+struct Reading {
+    int depth = 0;
+    int passedOver = 0;
+    const char* file = nullptr;
+};
+thread_local Reading tReading;
+
+}  // namespace
+
+codec::ReadingLog::ReadingLog(const Data& data) {
+    if (tReading.depth++ == 0) tReading.file = data.place.file;
+}
+
+codec::ReadingLog::~ReadingLog() {
+    if (--tReading.depth > 0) return;
+    const int unlogged = std::exchange(tReading.passedOver, 0) - kLoggedPerReading;
+    if (unlogged <= 0) return;
+    const std::string_view file = tReading.file ? tReading.file : "";
+    LogWarn("{}{}{} more values of this reading could not be read and were passed over", file, file.empty() ? "" : ": ",
+            unlogged);
+}
+
+bool codec::ReadingLog::Takes() { return tReading.depth == 0 || ++tReading.passedOver <= kLoggedPerReading; }
+
+void codec::LogLeftOut(const DataError& error) {
+    if (ReadingLog::Takes()) LogWarn("{}; the entry is left out", error.what());
+}
 
 void Codec<bool>::Read(bool& value, const Data& data, ReadContext&) { value = data.AsBool(); }
 Data Codec<bool>::Write(const bool& value) { return Data::OfBool(value); }

@@ -7,9 +7,28 @@
 
 namespace keld {
 
+namespace codec {
+
+/// Bounds the log of one reading, with those it holds: the first few values that forgiving reading passes over are
+/// logged, and the rest counted in one line at its end, so that a file of a million bad entries logs a few lines.
+class ReadingLog {
+public:
+    /// `data` is what the reading reads; its file names the reading in the line of the count.
+    explicit ReadingLog(const Data& data);
+    ~ReadingLog();
+    ReadingLog(const ReadingLog&) = delete;
+    ReadingLog& operator=(const ReadingLog&) = delete;
+
+    /// Counts a value passed over; whether its line is to be logged.
+    static bool Takes();
+};
+
+}  // namespace codec
+
 /// Fills `value`; members that the data lacks keep their value. Throws `DataError`.
 template <class T>
 void FromData(T& value, const Data& data, ReadContext context = {}) {
+    const codec::ReadingLog log(data);
     Codec<T>::Read(value, data, context);
 }
 

@@ -84,7 +84,13 @@ private:
     std::vector<Data> mItems;
 };
 
-/// Keeps member order and 64-bit integers. Throws `DataError`, naming `file` and the line.
+/// The most values, of every kind and depth, that one text of JSON may hold: twice what a file of the size limit of
+/// the player's files holds at the density of a real save (about one value in 17 bytes), and a bound on the memory of
+/// a reading, which holds about 120 bytes a value: 4 MB of empty lists would take it past 150 MB.
+constexpr size_t kMostJsonValues = size_t{1} << 19;
+
+/// Keeps member order and 64-bit integers. Throws `DataError`, naming `file` and the line, and only that: also for a
+/// text of more than `kMostJsonValues` values.
 Data ParseJson(std::string_view text, std::string_view file = "JSON");
 /// One line, or indented when `pretty`.
 std::string WriteJson(const Data& data, bool pretty = false);

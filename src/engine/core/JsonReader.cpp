@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 
 #include "engine/core/Data.h"
 #include "engine/core/Text.h"
@@ -18,9 +19,6 @@ namespace {
 /// Deeper input is refused, since the tree is walked and freed by recursion.
 constexpr size_t kDeepestNesting = 100;
 constexpr std::string_view kNumberCharacters = "0123456789+-.eE";
-/// Opens a text that the mending put in place of a value that cannot be read, followed by the reason; no text of a
-/// file starts so, as JSON writes the character 0 as an escape.
-constexpr std::string_view kMendedMark = "\\u0000mended:";
 constexpr std::string_view kTooDeep = "the JSON is nested too deeply";
 constexpr std::string_view kNotUtf8 = "the text is not valid UTF-8";
 constexpr std::string_view kKeyNotUtf8 = "the name of this member is not valid UTF-8";
@@ -72,16 +70,30 @@ std::string WithReplacements(std::string_view body) {
     return replaced;
 }
 
+/// A string of the mended text, counted in the order of the text, keys and values alike, that stands for a value that
+/// cannot be read; for a key, the value of that member. The count lies outside the text, so nothing in a file can
+/// forge it.
+struct Repair {
+    size_t string = 0;
+    std::string_view reason;
+};
+
+/// A text as the mending rewrote it, and the strings of it that stand for values that cannot be read, in order.
+struct Mended {
+    std::string text;
+    std::vector<Repair> repairs;
+};
+
 /// Rewrites a text that the parser refuses for one value, so that only that value is an error, to be refused by
 /// whatever reads it, as any value of a kind it cannot take: each number that no double can hold becomes a text, and
-/// each text that is not UTF-8, and each value nested too deeply, becomes a marked text that the tree builder turns
-/// into an error. A member whose name is not UTF-8 keeps the name with U+FFFD and has its value made an error. The
-/// lines stay where they were.
+/// each text that is not UTF-8, and each value nested too deeply, becomes an empty text that is noted as a repair,
+/// which the tree builder turns into an error. A member whose name is not UTF-8 keeps the name with U+FFFD and has its
+/// value made an error. The lines stay where they were.
 class Mending {
 public:
     explicit Mending(std::string_view text) : mText(text) {}
 
-    std::string Mend() {
+    Mended Mend() {
         while (mAt < mText.size()) Step();
         return std::move(mOut);
     }
@@ -93,7 +105,7 @@ private:
         if (first == '{' || first == '[') return Open();
         if (first == '}' || first == ']') mDepth -= mDepth > 0;
         if (first == '-' || std::isdigit(static_cast<unsigned char>(first))) return Number();
-        mOut += first;
+        mOut.text += first;
         ++mAt;
     }
 
@@ -110,12 +122,19 @@ private:
         mAt = end;
         const std::string_view body = piece.substr(1, piece.size() - std::min<size_t>(piece.size(), 2));
         if (IsUtf8(body)) {
-            mOut += piece;
+            PutString(piece);
         } else if (IsKey()) {
-            fmt::format_to(std::back_inserter(mOut), "\"{}{}:{}\"", kMendedMark, kKeyNotUtf8, WithReplacements(body));
+            mOut.repairs.push_back({mStrings, kKeyNotUtf8});
+            PutString(fmt::format("\"{}\"", WithReplacements(body)));
         } else {
             Mark(kNotUtf8);
         }
+    }
+
+    /// Every string of the mended text passes here, so that the count matches the parser's.
+    void PutString(std::string_view quoted) {
+        mOut.text += quoted;
+        ++mStrings;
     }
 
     /// Whether the string just passed names a member.
@@ -126,7 +145,7 @@ private:
 
     void Open() {
         if (++mDepth <= kDeepestNesting) {
-            mOut += mText[mAt++];
+            mOut.text += mText[mAt++];
             return;
         }
         // The whole value is passed over, to the bracket that closes it.
@@ -145,23 +164,32 @@ private:
         }
         --mDepth;
         Mark(kTooDeep);
-        mOut.append(lines, '\n');
+        mOut.text.append(lines, '\n');
     }
 
     void Number() {
         const size_t end = std::min(mText.find_first_not_of(kNumberCharacters, mAt), mText.size());
         const std::string_view piece = mText.substr(mAt, end - mAt);
         mAt = end;
-        const bool isQuoted = IsOverflowing(piece);
-        mOut.append(isQuoted ? "\"" : "").append(piece).append(isQuoted ? "\"" : "");
+        if (IsOverflowing(piece)) {
+            PutString(fmt::format("\"{}\"", piece));
+        } else {
+            mOut.text += piece;
+        }
     }
 
-    void Mark(std::string_view reason) { fmt::format_to(std::back_inserter(mOut), "\"{}{}\"", kMendedMark, reason); }
+    /// Puts an empty text in place of a value that cannot be read.
+    void Mark(std::string_view reason) {
+        mOut.repairs.push_back({mStrings, reason});
+        PutString("\"\"");
+    }
 
     std::string_view mText;
     size_t mAt = 0;
     size_t mDepth = 0;
-    std::string mOut;
+    /// The strings put out so far.
+    size_t mStrings = 0;
+    Mended mOut;
 };
 
 /// A float for a number that the parser read as a double; beyond a float's range, the infinity of its sign.
@@ -193,8 +221,8 @@ struct LineCountingIterator {
 /// Builds a `Data` tree from the parser's events.
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    /// `isMended` for a text that `Mending` rewrote, whose marked texts are errors.
-    explicit TreeBuilder(bool isMended = false) : mIsMended(isMended) {}
+    /// `repairs` are those of a text that `Mending` rewrote: the strings that stand for errors.
+    explicit TreeBuilder(std::span<const Repair> repairs = {}) : mRepairs(repairs) {}
 
     Data Read(std::string_view text, std::string_view file) {
         mPlace = {SourcePlace::Intern(file), 1};
@@ -216,8 +244,9 @@ public:
         return Put(Data::OfFloat(TryParseFloat(text).value_or(ToFloat(value))));
     }
     bool string(string_t& value) override {
-        if (const std::optional<std::string_view> reason = Mended(value))
+        if (const std::optional<std::string_view> reason = NextString()) {
             return Put(Data::OfError(std::string(*reason), mPlace));
+        }
         return Put(Data::OfText(std::move(value)));
     }
     bool binary(binary_t&) override { return false; }
@@ -226,9 +255,8 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        const std::optional<std::string_view> reason = Mended(name);
-        if (reason) mKeyError = reason->substr(0, kKeyNotUtf8.size());
-        mKey = reason ? std::string(reason->substr(kKeyNotUtf8.size() + 1)) : std::move(name);
+        if (const std::optional<std::string_view> reason = NextString()) mKeyError = *reason;
+        mKey = std::move(name);
         return true;
     }
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -236,15 +264,19 @@ public:
     }
 
 private:
-    /// The reason that `Mending` gave for the marked text; nothing for a text of the file.
-    std::optional<std::string_view> Mended(std::string_view text) const {
-        // The mark as the parser unescapes it.
-        constexpr std::string_view kMark("\0mended:", 8);
-        if (!mIsMended || !text.starts_with(kMark)) return std::nullopt;
-        return text.substr(kMark.size());
+    /// Counts the string that the parser has just read; the reason for the repair that it stands for, if it does.
+    std::optional<std::string_view> NextString() {
+        const size_t string = mStrings++;
+        if (mRepairs.empty() || mRepairs.front().string != string) return std::nullopt;
+        const std::string_view reason = mRepairs.front().reason;
+        mRepairs = mRepairs.subspan(1);
+        return reason;
     }
 
     bool Put(Data value) {
+        if (++mValues > kMostJsonValues) {
+            throw DataError(mPlace, fmt::format("the JSON holds more than {} values", kMostJsonValues));
+        }
         if (!mKeyError.empty()) value = Data::OfError(std::exchange(mKeyError, {}), mPlace);
         value.place = mPlace;
         value.key = std::exchange(mKey, {});
@@ -272,7 +304,10 @@ private:
     std::string mKeyError;
     std::deque<Data> mDiscarded;
     SourcePlace mPlace;
-    bool mIsMended;
+    /// The repairs still ahead, and the strings read so far.
+    std::span<const Repair> mRepairs;
+    size_t mStrings = 0;
+    size_t mValues = 0;
 };
 
 }  // namespace
@@ -282,9 +317,9 @@ Data ParseJson(std::string_view text, std::string_view file) {
     try {
         return TreeBuilder().Read(text, file);
     } catch (const DataError&) {
-        const std::string mended = Mending(text).Mend();
-        if (mended == text) throw;
-        return TreeBuilder(true).Read(mended, file);
+        const Mended mended = Mending(text).Mend();
+        if (mended.text == text) throw;
+        return TreeBuilder(mended.repairs).Read(mended.text, file);
     }
 }
 

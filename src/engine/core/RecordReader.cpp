@@ -1,5 +1,6 @@
 #include "engine/core/RecordReader.h"
 
+#include "engine/core/Codecs.h"
 #include "engine/core/Logging.h"
 
 namespace keld {
@@ -13,7 +14,7 @@ void RecordReader::Visit(std::string_view name, void* field, const FieldType& ty
     try {
         type.read(field, *member, mContext);
     } catch (const DataError& error) {
-        LogWarn("{}; the field {} keeps its default", error.what(), name);
+        if (codec::ReadingLog::Takes()) LogWarn("{}; the field {} keeps its default", error.what(), name);
         if (mContext.leftOut) ++*mContext.leftOut;
         type.read(field, before, mContext);
     }

@@ -44,6 +44,23 @@ struct Purse {
     void Describe(Fields& fields) { fields("coins", coins)("days", days)("total", total); }
 };
 
+/// A purse whose codec reads it as a reading of its own, within the reading of what holds it.
+struct WrappedPurse {
+    Purse purse;
+};
+
+}  // namespace
+
+template <>
+struct Codec<WrappedPurse> {
+    static void Read(WrappedPurse& value, const Data& data, ReadContext& context) {
+        FromData(value.purse, data, context);
+    }
+    static Data Write(const WrappedPurse& value) { return ToData(value.purse); }
+};
+
+namespace {
+
 using Records = EngineTest;
 
 TEST_F(Records, SurviveJsonWithOrderIdsFloatsAndClasses) {
@@ -130,6 +147,58 @@ TEST_F(Records, ATextNotUtf8OrAValueNestedTooDeeplyCostsOnlyItselfWhereReadingFo
     // Still refused as a whole: a text that is no JSON, and nesting that never closes.
     EXPECT_THROW(ParseJson("{\"a\":\"\xff\",}"), DataError);
     EXPECT_THROW(ParseJson("{\"a\":" + std::string(150, '[')), DataError);
+}
+
+// However many values cannot be read, one reading logs a few of them and counts the rest in one line; each reading
+// has a bound of its own.
+TEST_F(Records, AForgivingReadingLogsAFewLinesAndCountsTheRest) {
+    constexpr ReadContext kForgiving{.strict = false, .forgiving = true};
+    std::vector<std::string> heard;
+    const LogListener warnings([&](Severity, std::string_view line) { heard.emplace_back(line); }, Severity::Warning);
+    const auto heardAfter = [&](const std::string& text, auto record) {
+        heard.clear();
+        FromData(record, ParseJson(text, "purse.json"), kForgiving);
+        return heard;
+    };
+    std::string many = "[";
+    for (int i = 0; i < 1000; ++i) many += i ? ",[]" : "[]";
+    many += "]";
+    struct Purses {
+        std::vector<WrappedPurse> purses;
+        void Describe(Fields& fields) { fields("purses", purses); }
+    };
+    const std::string purseTexts[] = {R"({"coins":{"a":[],"b":[]},"days":)" + many + R"(,"total":[]})",
+                                      R"({"purses":[{"days":)" + many + R"(},{"days":)" + many + "}]}"};
+    const size_t leftOut[] = {1003, 2000};
+    for (size_t each = 0; each < std::size(purseTexts); ++each) {
+        // The second holds two readings inside its own, which count towards its bound.
+        const std::vector<std::string> lines =
+            each == 0 ? heardAfter(purseTexts[each], Purse()) : heardAfter(purseTexts[each], Purses());
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_LE(lines.size(), 21u);
+        EXPECT_THAT(lines.front(), testing::StartsWith("purse.json:1: "));
+        EXPECT_EQ(lines.back(),
+                  fmt::format("purse.json: {} more values of this reading could not be read and were passed over",
+                              leftOut[each] - (lines.size() - 1)));
+        EXPECT_EQ(heardAfter(R"({"total":[]})", Purse()).size(), 1u) << "the next reading logs afresh";
+    }
+}
+
+// A text of more values than the bound is refused whole, before it costs more than the bound, as is its repair.
+TEST_F(Records, JsonOfMoreValuesThanTheBoundIsRefused) {
+    for (const std::string_view beside : {"0", "\"\xff\""}) {
+        for (const size_t values : {kMostJsonValues, kMostJsonValues + 1}) {
+            std::string text = "[";
+            text.append(beside);
+            for (size_t i = 2; i < values; ++i) text += ",0";
+            text += "]";
+            if (values == kMostJsonValues) {
+                EXPECT_EQ(ParseJson(text).Items().size(), values - 1) << beside;
+            } else {
+                EXPECT_THROW(ParseJson(text), DataError) << beside;
+            }
+        }
+    }
 }
 
 TEST_F(Records, DataAssetsKeepDefaultsAndBuildOnABase) {
