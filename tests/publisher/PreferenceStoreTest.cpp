@@ -41,9 +41,10 @@ TEST_F(PreferenceStoreTest, ChangesGoToTheDiskWriterAndTheLastOfEveryThreadIsWha
 TEST_F(PreferenceStoreTest, NoValueTooLargeToReadBackIsWrittenAndNoneStopsTheChangesAfterIt) {
     const DurableFile file(Folders::UserData() + "/" + PreferenceStore::kFileName);
     constexpr size_t kNearTheLimit = DurableFile::kSizeLimit - 200'000;
-    std::string zeros = "[0";
-    while (zeros.size() < kNearTheLimit) zeros += ",0";
-    zeros += "]";
+    // Long numbers, so that the list stays within the values that one reading may hold.
+    std::string numbers = "[12345678";
+    while (numbers.size() < kNearTheLimit) numbers += ",12345678";
+    numbers += "]";
     std::string tabs;
     while (tabs.size() < kNearTheLimit) tabs += "\\t";
     /// What another program left in the file, and whether it is still there once the store has written it again.
@@ -53,7 +54,7 @@ TEST_F(PreferenceStoreTest, NoValueTooLargeToReadBackIsWrittenAndNoneStopsTheCha
         bool isKept;
     };
     const Case cases[] = {
-        {"an unknown value that takes lines of its own when indented", R"({"unknown":)" + zeros + "}", true},
+        {"an unknown value that takes lines of its own when indented", R"({"unknown":)" + numbers + "}", true},
         {"an unknown text that takes more bytes once written again", R"({"unknown":")" + tabs + R"("})", false},
     };
     for (const auto& [what, values, isKept] : cases) {
