@@ -144,7 +144,7 @@ private:
 
     /// A minute of play follows, in which the game notices a new day.
     void Wait(int64_t seconds) {
-        WallClock::Advance(static_cast<double>(seconds));
+        LetTimePass(static_cast<double>(seconds));
         Play(61);
         NoteDayTurn();
     }

@@ -212,6 +212,12 @@ struct SaveStore {
     std::map<std::string, std::string> notices;
 };
 
+/// The entry that every write keeps beside its values.
+struct WrittenAlongside {
+    std::string key;
+    std::function<Data()> provide;
+};
+
 std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
 
 std::string LegacyText(std::string_view key) {
@@ -327,8 +333,15 @@ bool PlayerPrefsEx::ReadLegacy(std::string_view key, const Reader& read, bool is
     return true;
 }
 
+void PlayerPrefsEx::WriteAlongside(std::string key, std::function<Data()> provide) {
+    Global<WrittenAlongside>() = {std::move(key), std::move(provide)};
+}
+
 bool PlayerPrefsEx::Write(std::vector<std::pair<std::string, Data>> values) {
     SaveStore& store = Global<SaveStore>();
+    if (const WrittenAlongside& alongside = Global<WrittenAlongside>(); alongside.provide) {
+        store.entries.Set(alongside.key, alongside.provide());
+    }
     for (auto& [key, value] : values) store.entries.Set(key, std::move(value));
     return store.Flush();
 }
