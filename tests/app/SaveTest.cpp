@@ -452,6 +452,8 @@ protected:
 
 TEST_F(DailyStoreTest, ValuesLastUntilTheFirstCheckOfALaterDay) {
     WallClock::UseVirtual(DateTime(2025, 3, 1, 23, 58, 30).Milliseconds());
+    BootClock::Reboot();
+    RestartApp();
     Store().Init();
     Store().SetBool("sent", true);
     Store().SetInt("count", -4);

@@ -62,6 +62,8 @@ void WorldTimeManager::OnStart() {
     // An unreadable shift must not keep the clock from being checked.
     Guarded(Constant::KEY_GM_OFFLINE_TIME,
             [this] { _addGMOffLineTime = PlayerPrefsEx::GetObject<int>(Constant::KEY_GM_OFFLINE_TIME).value_or(0); });
+    // The game's time starts with the game, so that every save from then on keeps its anchor.
+    GameClock::Now();
     mIsNTPEnable = GameSettings::Instance()->NTP_CHECK_ENABLE;
     if (!mIsNTPEnable) return;
     const auto fetchIfStale = [this] {
