@@ -3,7 +3,6 @@
 #include "app/core/ConstantFunctions.h"
 #include "app/core/ConstantGoods.h"
 #include "app/remote/RemoteConfigLoader.h"
-#include "app/save/ReflashDataManager.h"
 #include "app/util/DateTime.h"
 #include "app/util/Utils.h"
 #include "config/EquipTables.h"
