@@ -369,7 +369,7 @@ private:
     Belongings mBefore;
     std::optional<int> mCode;
     GoodsList mGoods;
-    /// Present while the game waits for a time server that it cannot reach.
+    /// Present while the game cannot reach a time server.
     std::optional<UntrustedClock> mUntrusted;
     /// When the daily reset last ran, as far as the checks have seen.
     int64_t mLastReset = 0;
