@@ -23,7 +23,9 @@ struct ClockState {
     bool isStarted = false;
     /// Whether it runs on by the boot clock; where that cannot be read, by the frames.
     bool isOnBootClock = false;
+    /// The boot's id; empty while the game runs by the frames.
     std::string bootId;
+    /// A reading of that clock, and the game's time then.
     int64_t runningMs = 0;
     int64_t gameMs = 0;
     /// The latest reading, so that an unreadable moment never takes the time back.
