@@ -273,9 +273,11 @@ TEST_F(WorldTimeTest, TheOffsetMovesOnlyByMoreThanThirtySeconds) {
     StartChecking();
     ASSERT_TRUE(BecomesSafe());
     EXPECT_EQ(Offset(), 0);
-    for (const auto& [ahead, offset] : {std::pair(120, 120), {90, 120}, {80, 80}}) {
+    // The game's time moves on to a server ahead of it, and never back.
+    for (const auto& [ahead, offset] : {std::pair(120, 120), {90, 120}, {80, 80}, {300, 300}}) {
         Reply({TimePacket(ahead)});
         EXPECT_EQ(Fetch(), Utils::TimestampNow() + offset * kMsPerSecond) << ahead;
+        EXPECT_EQ(Offset(), std::max(120, offset) * kMsPerSecond) << ahead;
     }
 }
 
@@ -349,17 +351,17 @@ TEST_F(WorldTimeTest, RepliesThatTellNoTimeFailAndOneSoundServerIsEnough) {
         Reply({packet});
         EXPECT_EQ(Fetch(), 0);
     }
-    EXPECT_EQ(Offset(), -100000);
+    EXPECT_EQ(Offset(), 0) << "a server behind takes the game's time back by nothing";
 }
 
-TEST_F(WorldTimeTest, SilenceKeepsTheClockUnsafeAndTheDayUncheckedUntilAnAnswer) {
+TEST_F(WorldTimeTest, SilenceKeepsTheClockUnsafeButTheDayIsCheckedAtOnce) {
     StartChecking();
     ReflashDataManager::Instance()->Init();
     Clock().UpdateWorldTime();
     ASSERT_TRUE(AwaitNetwork([&] { return server.Requests() == 1; }));
     RunFor(9.9f);
     EXPECT_FALSE(Clock().IsWorldTimeSafe());
-    EXPECT_FALSE(PlayerPrefsEx::HasKey(ReflashDataManager::LASH_LOGIN_TIME_KYE));
+    EXPECT_TRUE(PlayerPrefsEx::HasKey(ReflashDataManager::LASH_LOGIN_TIME_KYE));
 
     Reply({TimePacket(0)});
     RunFor(1.5f);

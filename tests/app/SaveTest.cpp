@@ -14,6 +14,8 @@
 #include "app/util/Checksums.h"
 #include "app/util/DateTime.h"
 #include "app/util/FileHelper.h"
+#include "app/util/GameClock.h"
+#include "app/util/Utils.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DiskWriter.h"
@@ -611,8 +613,10 @@ protected:
 
     /// Starts the game with the device's clock this many hours past 2025-03-01 06:00 UTC; answers whether the store
     /// began a new day.
-    bool StartsANewDay(int hours) {
+    /// Sets the date and starts again, after a reboot of the machine or within the same boot.
+    bool StartsANewDay(int hours, bool isRebooted = true) {
         WallClock::UseVirtual(DateTime(2025, 3, 1, 6, 0, 0).AddHours(hours).Milliseconds());
+        if (isRebooted) BootClock::Reboot();
         RestartApp();
         const MessageProbe probe{CommonEventType::COMMON_EVENT_REFLASH_DATA};
         Store().Init();
@@ -622,6 +626,8 @@ protected:
 
 TEST_F(DailyStoreTest, ValuesLastUntilTheFirstCheckOfALaterDay) {
     WallClock::UseVirtual(DateTime(2025, 3, 1, 23, 58, 30).Milliseconds());
+    BootClock::Reboot();
+    RestartApp();
     Store().Init();
     Store().SetBool("sent", true);
     Store().SetInt("count", -4);
@@ -640,18 +646,23 @@ TEST_F(DailyStoreTest, ValuesLastUntilTheFirstCheckOfALaterDay) {
 
 TEST_F(DailyStoreTest, NoDayBeginsAfreshTwiceHoweverTheClockFlips) {
     constexpr int kTenYears = 10 * 365 * 24;
+    // At a reboot a date ahead of the game's time is time that has passed, and one behind takes nothing back: after
+    // ten years ahead, the days go on from there.
     const std::pair<int, bool> starts[] = {{0, false},   {36, true},        {0, false},  {36, false}, {0, false},
                                            {36, false},  {24, false},       {48, true},  {0, false},  {48, false},
-                                           {-48, false}, {kTenYears, true}, {60, false}, {84, true}};
+                                           {-48, false}, {kTenYears, true}, {60, false}, {84, false}};
     for (const auto& [hours, renews] : starts) EXPECT_EQ(StartsANewDay(hours), renews) << hours;
+    // Within a boot the date changes nothing.
+    StartsANewDay(0);
+    for (const auto& [hours, renews] : starts) EXPECT_FALSE(StartsANewDay(hours, false)) << hours;
 }
 
-TEST_F(DailyStoreTest, ASaveWithoutTheResetDaysCountsTheDayOfItsLastCheck) {
-    WallClock::UseVirtual(DateTime(2025, 3, 1, 6, 0, 0).Milliseconds());
-    PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE,
-                             std::to_string(WorldTimeManager::Instance()->TimestampNow()));
+TEST_F(DailyStoreTest, ASaveWithoutTheGamesTimeGoesOnFromItsLastCheck) {
     for (const auto& [hours, renews] : {std::pair(-24, false), {0, false}, {24, true}}) {
-        EXPECT_EQ(StartsANewDay(hours), renews) << hours;
+        WallClock::UseVirtual(DateTime(2025, 3, 1, 6, 0, 0).Milliseconds());
+        PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, std::to_string(Utils::TimestampNow()));
+        PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+        EXPECT_EQ(StartsANewDay(hours, false), renews) << hours;
     }
 }
 

@@ -34,10 +34,10 @@ TEST_F(VipItemTest, IsBoughtClaimedDailyAndExpires) {
     EXPECT_EQ(Held("Diamond"), diamonds + 300 + 60);
     EXPECT_EQ(Found(World::Find("Perks")).ChildCount(), 2);
 
-    WallClock::Advance(29 * kDay);
+    LetTimePass(29 * kDay);
     card.Init("Vip_Month", 0);
     EXPECT_TRUE(IsShown("Active"));
-    WallClock::Advance(kDay);
+    LetTimePass(kDay);
     card.Init("Vip_Month", 0);
     EXPECT_TRUE(IsShown("Expired"));
     EXPECT_TRUE(IsShown("Buy"));

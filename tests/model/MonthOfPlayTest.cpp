@@ -144,7 +144,7 @@ private:
 
     /// A minute of play follows, in which the game notices a new day.
     void Wait(int64_t seconds) {
-        WallClock::Advance(static_cast<double>(seconds));
+        LetTimePass(static_cast<double>(seconds));
         Play(61);
         NoteDayTurn();
     }
@@ -369,7 +369,7 @@ private:
     Belongings mBefore;
     std::optional<int> mCode;
     GoodsList mGoods;
-    /// Present while the game waits for a time server that it cannot reach.
+    /// Present while the game cannot reach a time server.
     std::optional<UntrustedClock> mUntrusted;
     /// When the daily reset last ran, as far as the checks have seen.
     int64_t mLastReset = 0;

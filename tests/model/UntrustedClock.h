@@ -6,7 +6,7 @@
 
 namespace keld {
 
-/// While it lives, the game's clock waits for a time server that is not there.
+/// While it lives, the time servers are switched on and none answers, so that the clock stays unchecked.
 class UntrustedClock {
 public:
     UntrustedClock() {

@@ -26,6 +26,7 @@ EngineTest::EngineTest()
     : mListener([this](Severity, std::string_view text) { mErrors.emplace_back(text); }, Severity::Error) {
     if (!std::getenv("KELD_TEST_LOG")) MuteLog();
     WallClock::UseVirtual(kStartUnixMs);
+    BootClock::UseVirtual();
     Restart();
 }
 
@@ -45,6 +46,11 @@ void EngineTest::PrepareWorld() {
     Folders::SetUserData(mFolder.Path() + "/data");
     Folders::AddAssets(fs::path(Folders::BuiltAssets()).parent_path() / "test-assets");
     Folders::AddAssets(mFolder.Path() + "/assets");
+}
+
+void EngineTest::LetTimePass(double seconds) {
+    WallClock::Advance(seconds);
+    BootClock::Advance(seconds);
 }
 
 void EngineTest::Frames(int count) {

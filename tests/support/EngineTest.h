@@ -13,8 +13,8 @@
 
 namespace keld {
 
-/// Base of every fixture: an empty world, a seeded random source, a virtual clock, a temporary data folder, and
-/// tests/assets ahead of the shipped assets. A test fails when it logs an error that it does not take.
+/// Base of every fixture: an empty world, a seeded random source, a virtual date and boot clock, a temporary data
+/// folder, and tests/assets ahead of the shipped assets. A test fails when it logs an error that it does not take.
 class EngineTest : public testing::Test {
 public:
     static constexpr float kFrame = 1.0f / 60;
@@ -31,6 +31,10 @@ public:
 
     /// Ends the world and every singleton as a restart does; the data folder and the clock stay.
     void Restart();
+
+    /// Lets `seconds` of real time pass without frames: the date and the machine's boot clock move on together.
+    /// Moving the date alone (`WallClock::Advance`) is a player setting their device's date.
+    static void LetTimePass(double seconds);
 
     /// Writes a text asset that lasts for this test and hides a shipped one. `file` is the stored name ("A/B.xml").
     void WriteAsset(const std::string& file, const std::string& text);

@@ -100,10 +100,10 @@ private:
 /// For the record, its rules and its operations: no screen.
 class ModelTest : public WithModel<AppTest> {
 public:
-    /// Stops the game without saving and starts it again `secondsAway` later. Settings and remote records are back
-    /// at their defaults by then; `prepare` may set them before the record loads.
+    /// Stops the game without saving and starts it again `secondsAway` of real time later. Settings and remote
+    /// records are back at their defaults by then; `prepare` may set them before the record loads.
     void RestartGame(int64_t secondsAway = 0, const std::function<void()>& prepare = {}) {
-        WallClock::Advance(static_cast<double>(secondsAway));
+        LetTimePass(static_cast<double>(secondsAway));
         RestartApp();
         if (prepare) prepare();
         StartOnTables();

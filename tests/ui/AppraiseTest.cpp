@@ -111,12 +111,12 @@ TEST_F(AppraiseTest, TheFormRefusesEmptyLongAndHastyTextsAndKeepsThem) {
     EXPECT_EQ(Received(), 1u);
 
     RunFor(3);
-    WallClock::Advance(55);
+    LetTimePass(55);
     Send("again");
     EXPECT_TRUE(Shows(kTooOften));
     EXPECT_EQ(Typed(), "again");
     RunFor(3);
-    WallClock::Advance(2);
+    LetTimePass(2);
     Press("Send");
     AwaitAnswer();
     EXPECT_EQ(Received(), 2u);

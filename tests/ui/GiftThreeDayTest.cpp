@@ -46,7 +46,7 @@ TEST_F(GiftThreeDayTest, ATierIsBoughtThenClaimedOneDayAtATime) {
 
     for (int day = 2; day <= 3; ++day) {
         Press("Close");
-        WallClock::Advance(kDay);
+        LetTimePass(kDay);
         RunFor(61);
         Open(Constant::ThreeDayDialog);
         EXPECT_EQ(TextOf("Buy"), "Claim") << day;
@@ -55,7 +55,7 @@ TEST_F(GiftThreeDayTest, ATierIsBoughtThenClaimedOneDayAtATime) {
         Press("Collect");
     }
     Press("Close");
-    WallClock::Advance(kDay);
+    LetTimePass(kDay);
     RunFor(61);
     Open(Constant::ThreeDayDialog);
     EXPECT_EQ(TextOf("Buy"), "Claimed") << "for good after the third day";
@@ -86,7 +86,7 @@ TEST_F(GiftThreeDayTest, TheCountdownShowsWhileNoTierIsBoughtAndTheWindowLasts) 
         User().mThreeDayTimeSpan = GameFunction::TimestampNow();
         User().mShopGiftInfoDic[ShopGiftType::ThreeGift].Clear();
         if (bought) User().BuyShopGift(ShopGiftType::ThreeGift, "ThreeDayGift2");
-        WallClock::Advance(daysLater * kDay);
+        LetTimePass(daysLater * kDay);
         Open(Constant::ThreeDayDialog);
         EXPECT_EQ(IsShown("Window/TimeLeft"), shown) << daysLater << bought;
         Press("Close");

@@ -43,7 +43,7 @@ TEST_F(MainButtonsTest, TheThreeDayWindowOpensOnTheFirstVisitAndClosesAfterItsDa
             User().BuyShopGift(ShopGiftType::ThreeGift, "ThreeDayGift2");
             User().BuyThreeDayGift("ThreeDayGift2");
         }
-        WallClock::Advance(daysLater * kDay);
+        LetTimePass(daysLater * kDay);
         EnterHub();
         EXPECT_EQ(User().mThreeDayTimeSpan, stamp) << "a later visit keeps the start";
         EXPECT_EQ(IsShown("NewGift"), buttonShown) << pushRow << " after " << daysLater << " days";

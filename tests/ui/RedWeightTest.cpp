@@ -22,9 +22,9 @@ TEST_F(RedWeightTest, VipWhileARunningCardIsUnclaimed) {
     Watch("Vip");
     User().BuyVip(VipType::Month);
     EXPECT_FALSE(IsRedAfter(Constant::MSG_UPDATE_PROPS));
-    WallClock::Advance(29 * kDay);
+    LetTimePass(29 * kDay);
     EXPECT_TRUE(IsRedAfter(Constant::MSG_NOTIFY_BUY_VIP));
-    WallClock::Advance(kDay);
+    LetTimePass(kDay);
     EXPECT_FALSE(IsRedAfter(Constant::MSG_NOTIFY_BUY_VIP));
 }
 

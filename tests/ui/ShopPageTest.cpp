@@ -244,7 +244,7 @@ TEST_F(ShopPageTest, AnOpenShopRenewsItsDailyOffersAtTheDailyReset) {
     Found(User().mDailyShopGoodInfoDic.Find(first)).buyCount = 0;
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_PROPS);
 
-    WallClock::Advance(kDay);
+    LetTimePass(kDay);
     RunFor(61);
     const ShopGoodInfo renewed = User().mDailyShopGoodInfoDic.First()->second;
     const auto* good = StaticDataInterface::Shop().GetShopGoodsData(User().mDailyShopGoodInfoDic.First()->first);

@@ -27,8 +27,7 @@ const Static_Chapter_t& ChapterRow(int chapterID) {
 void WaitForStamina(Driver& driver, int chapterID) {
     const int64_t missing = ChapterRow(chapterID).Physical - UserModel::Instance().PropCount(Constant::Physical_ID);
     if (missing <= 0) return;
-    WallClock::Advance(static_cast<double>(missing * RunningManager::Instance()->PhysicalRecoveryDownTime));
-    driver.Restart();
+    driver.Away(missing * RunningManager::Instance()->PhysicalRecoveryDownTime);
     WaitForScene(driver);
 }
 

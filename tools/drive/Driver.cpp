@@ -28,6 +28,7 @@ Driver::Driver(GameOptions options, std::ostream& out)
       mListener([this](Severity severity, std::string_view text) { Hear(severity, text); }, Severity::Error) {
     if (mOptions.dataFolder.empty()) mOptions.dataFolder = mTemporary.Path();
     WallClock::UseVirtual(kStartUnixMs);
+    BootClock::UseVirtual();
     StartGame();
 }
 
@@ -75,6 +76,22 @@ void Driver::Finish() {
 
 void Driver::Restart() {
     mGame.reset();
+    ++mOptions.seed;
+    StartGame();
+}
+
+void Driver::Away(int64_t seconds) {
+    if (seconds < 0) throw DriveError("time does not pass backwards; 'clock' moves the date back");
+    mGame.reset();
+    WallClock::Advance(static_cast<double>(seconds));
+    BootClock::Advance(static_cast<double>(seconds));
+    ++mOptions.seed;
+    StartGame();
+}
+
+void Driver::Reboot() {
+    mGame.reset();
+    BootClock::Reboot();
     ++mOptions.seed;
     StartGame();
 }

@@ -39,6 +39,11 @@ public:
     void Finish();
     /// Ends the game and starts it again on the same data folder. The clock goes on.
     void Restart();
+    /// Ends the game, lets `seconds` of real time pass (the date and the machine's boot clock alike) and starts it
+    /// again on the same data folder.
+    void Away(int64_t seconds);
+    /// Ends the game, starts the machine again (a new boot, its clock from zero, the date as it was) and the game.
+    void Reboot();
     /// Ends the game and starts it as a new player, on an emptied temporary data folder and the next seed.
     void StartAsNewPlayer();
 

@@ -7,8 +7,17 @@ namespace keld {
 
 DRIVE_COMMAND(Wait, "wait SECONDS", "lets game time pass") { driver.Wait(arguments.Number(0)); }
 
-DRIVE_COMMAND(Clock, "clock SECONDS", "moves the date, forwards or back, without running frames") {
+DRIVE_COMMAND(Clock, "clock SECONDS", "moves only the date, forwards or back, as a player setting it; no time passes") {
     WallClock::Advance(static_cast<double>(arguments.Integer(0)));
+}
+
+DRIVE_COMMAND(Away, "away SECONDS", "closes the game, lets that much real time pass and starts it again") {
+    driver.Away(arguments.Integer(0));
+}
+
+DRIVE_COMMAND(Reboot, "reboot",
+              "restarts the machine (a new boot, its clock from zero, the date as it was) and the game") {
+    driver.Reboot();
 }
 
 DRIVE_COMMAND(UntilScene, "until scene NAME", "waits for a scene; every 'until' fails after 120 s") {

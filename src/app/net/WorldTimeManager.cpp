@@ -7,6 +7,7 @@
 #include "app/core/GameSettings.h"
 #include "app/dialog/DialogManager.h"
 #include "app/save/PlayerPrefsEx.h"
+#include "app/util/GameClock.h"
 #include "app/util/TimeHelper.h"
 #include "app/util/Utils.h"
 #include "engine/core/Logging.h"
@@ -61,6 +62,8 @@ void WorldTimeManager::OnStart() {
     // An unreadable shift must not keep the clock from being checked.
     Guarded(Constant::KEY_GM_OFFLINE_TIME,
             [this] { _addGMOffLineTime = PlayerPrefsEx::GetObject<int>(Constant::KEY_GM_OFFLINE_TIME).value_or(0); });
+    // The game's time starts with the game, so that every save from then on keeps its anchor.
+    GameClock::Now();
     mIsNTPEnable = GameSettings::Instance()->NTP_CHECK_ENABLE;
     if (!mIsNTPEnable) return;
     const auto fetchIfStale = [this] {
@@ -75,9 +78,7 @@ void WorldTimeManager::MessageCallbackHandler(const std::string&, const Value&) 
     LogInfo("非安全时间");
 }
 
-int64_t WorldTimeManager::TimestampNow() const {
-    return Utils::TimestampNow() + mOffsetTime + _addGMOffLineTime * kMsPerSecond;
-}
+int64_t WorldTimeManager::TimestampNow() const { return GameClock::Now() + _addGMOffLineTime * kMsPerSecond; }
 
 void WorldTimeManager::AddGMOffLineTime(int offLine) {
     using Limits = std::numeric_limits<int>;
@@ -100,6 +101,9 @@ bool WorldTimeManager::Adopt(const Measurement& measured, std::vector<Measuremen
     }
     if (std::abs(offset - mOffsetTime) > kDeadBandMs) mOffsetTime = offset;
     mWorldTimeValid = true;
+    // A trusted time ahead of the game's is time that has passed, as after a new boot; one behind changes nothing.
+    const int64_t trusted = Utils::TimestampNow() + offset;
+    if (!measured.server.empty() && trusted - GameClock::Now() > kDeadBandMs) GameClock::Reach(trusted);
     return true;
 }
 
@@ -128,7 +132,7 @@ Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
     } else {
         LogInfo("获取时间失败");
     }
-    if (callback) callback(adopted ? TimestampNow() : 0);
+    if (callback) callback(adopted ? Utils::TimestampNow() + mOffsetTime : 0);
 }
 
 Routine WorldTimeManager::UpdateWorldTime() {

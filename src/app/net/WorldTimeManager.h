@@ -8,15 +8,16 @@
 
 namespace keld {
 
-/// The trusted clock: the device's, corrected by the time servers of the settings, plus the GM tools' shift. An answer
-/// more than a day away from both the device's clock and the present correction is taken only when another server
-/// agrees with it in the same fetch; a server's own answers confirm nothing, so with one server such an answer is
-/// never taken.
+/// The clock of the rules: the game's own time (`GameClock`), plus the GM tools' shift. The time servers of the
+/// settings move the game's time on when they put it ahead, never back. An answer more than a day away from both the
+/// device's clock and the present correction is taken only when another server agrees with it in the same fetch; a
+/// server's own answers confirm nothing, so with one server such an answer is never taken. Nothing waits for a server.
 class WorldTimeManager : public SceneSingleton<WorldTimeManager, CustomBehaviour>, public IMessageHandler {
 public:
-    /// A game timestamp in milliseconds. While the clock is not safe it goes on with the last correction.
+    /// A game timestamp in milliseconds.
     int64_t TimestampNow() const;
-    /// A server has answered since the window last gained focus, or the check is switched off.
+    /// A server has answered since the window last gained focus, or the check is switched off. Nothing that the game
+    /// counts waits for it.
     bool IsWorldTimeSafe() const { return mWorldTimeValid || !mIsNTPEnable; }
 
     /// Shifts the clock by seconds, for this run and later ones.
@@ -24,7 +25,7 @@ public:
     int GetGMOffLineTime() const { return _addGMOffLineTime; }
 
     /// Asks all servers at once and takes the first sound answer, or a far one once another server agrees with it.
-    /// `callback` gets the trusted time, or 0 on failure; it is never called when another fetch is running.
+    /// `callback` gets the servers' time, or 0 on failure; it is never called when another fetch is running.
     Routine GetWorldTime(std::function<void(int64_t)> callback = {});
     /// Fetches until the clock is safe, asking the player before each new try.
     Routine UpdateWorldTime();
@@ -48,7 +49,7 @@ private:
     bool mWorldTimeValid = false;
     bool mIsNTPEnable = false;
     bool mIsFetching = false;
-    /// Trusted time minus device time, in milliseconds.
+    /// Trusted time minus device time, in milliseconds, as the servers put it last.
     int64_t mOffsetTime = 0;
     int _addGMOffLineTime = 0;
 };

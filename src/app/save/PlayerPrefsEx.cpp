@@ -215,6 +215,12 @@ struct SaveStore {
                     Folders::UserData(), why));
 }
 
+/// The entry that every write keeps beside its values.
+struct WrittenAlongside {
+    std::string key;
+    std::function<Data()> provide;
+};
+
 std::string LegacyText(std::string_view key) {
     const Data legacy = Global<SaveStore>().Legacy();
     const Data* text = legacy.Find(key);
@@ -324,8 +330,15 @@ bool PlayerPrefsEx::ReadLegacy(std::string_view key, const Reader& read, bool is
     return false;
 }
 
+void PlayerPrefsEx::WriteAlongside(std::string key, std::function<Data()> provide) {
+    Global<WrittenAlongside>() = {std::move(key), std::move(provide)};
+}
+
 bool PlayerPrefsEx::Write(std::vector<std::pair<std::string, Data>> values) {
     SaveStore& store = Global<SaveStore>();
+    if (const WrittenAlongside& alongside = Global<WrittenAlongside>(); alongside.provide) {
+        store.entries.Set(alongside.key, alongside.provide());
+    }
     for (auto& [key, value] : values) store.entries.Set(key, std::move(value));
     return store.Flush();
 }

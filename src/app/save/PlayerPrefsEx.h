@@ -70,6 +70,9 @@ public:
     /// Stores several values in one write, so that no crash can leave some of them stored and the others not.
     static bool SetValues(std::vector<std::pair<std::string, Data>> values) { return Write(std::move(values)); }
 
+    /// Has every later write keep, beside its values, the entry that `provide` gives at that moment.
+    static void WriteAlongside(std::string key, std::function<Data()> provide);
+
     static bool HasKey(std::string_view key);
     static bool DeleteKey(std::string_view key);
     /// Wipes the save, its previous version and the older version's values.

@@ -30,29 +30,19 @@ void ReflashDataManager::Init() {
     // Values that end with the day are not worth stopping the game for.
     Guarded(REFLASH_DATA_KEY,
             [this] { datas = PlayerPrefsEx::GetObject<Values>(REFLASH_DATA_KEY).value_or(Values()); });
-    Guarded(REFLASH_DAYS_KEY,
-            [this] { mResetDays = PlayerPrefsEx::GetObject<ResetDays>(REFLASH_DAYS_KEY).value_or(ResetDays()); });
     CkeckReflash();
 }
 
-void ReflashDataManager::CkeckReflash() {
-    const WorldTimeManager& clock = *WorldTimeManager::Instance();
-    if (!clock.IsWorldTimeSafe()) return;
-    const int64_t now = clock.TimestampNow();
-    const int64_t today = DayOf(now);
+std::optional<int64_t> ReflashDataManager::LastCheckDay() {
     const std::optional<int64_t> last = LastCheckTime();
-    // A save from before the days were kept began its day afresh at the latest on the day of its last check.
-    if (last && mResetDays.empty()) RememberResetDay(DayOf(*last));
-    const bool isNewDay = last && today > DayOf(*last) && std::ranges::count(mResetDays, today) == 0;
-    if (isNewDay) ResetData();
-    if (isNewDay || !last) RememberResetDay(today);
-    PlayerPrefsEx::SetValues(
-        {{LASH_LOGIN_TIME_KYE, ToData(std::to_string(now))}, {REFLASH_DAYS_KEY, ToData(mResetDays)}});
+    return last ? std::optional(DayOf(*last)) : std::nullopt;
 }
 
-void ReflashDataManager::RememberResetDay(int64_t day) {
-    mResetDays.push_back(day);
-    if (std::ssize(mResetDays) > kKeptResetDays) mResetDays.erase(mResetDays.begin());
+void ReflashDataManager::CkeckReflash() {
+    const int64_t now = WorldTimeManager::Instance()->TimestampNow();
+    const std::optional<int64_t> last = LastCheckTime();
+    if (last && DayOf(now) > DayOf(*last)) ResetData();
+    PlayerPrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
 }
 
 void ReflashDataManager::ResetData() {

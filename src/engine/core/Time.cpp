@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 
 #include "engine/core/Global.h"
 
@@ -28,6 +30,14 @@ FrameClock& Clock() { return Global<FrameClock>(); }
 std::atomic<bool> gIsVirtual = false;
 std::atomic<int64_t> gVirtualMicros = 0;
 
+constexpr const char* kBootIdFile = "/proc/sys/kernel/random/boot_id";
+constexpr int64_t kMillisPerSecond = 1000;
+constexpr int64_t kNanosPerMilli = 1000000;
+std::atomic<bool> gIsBootVirtual = false;
+std::atomic<bool> gIsBootUnreadable = false;
+std::atomic<int64_t> gBootMicros = 0;
+std::atomic<int> gBootNumber = 1;
+
 }  // namespace
 
 float Time::Delta() { return Clock().inFixedStep ? kFixedDelta : Clock().delta; }
@@ -41,6 +51,7 @@ float Time::FixedBlend() { return std::clamp(static_cast<float>(Clock().unsteppe
 
 void Time::BeginFrame(float seconds, bool frozen) {
     WallClock::Advance(seconds);
+    BootClock::Advance(seconds);
     FrameClock& clock = Clock();
     clock.unscaledDelta = std::min(seconds, kLongestFrame);
     clock.delta = frozen ? 0 : clock.unscaledDelta * clock.scale;
@@ -70,5 +81,42 @@ void WallClock::UseVirtual(int64_t unixMs) {
 
 void WallClock::UseReal() { gIsVirtual = false; }
 void WallClock::Advance(double seconds) { gVirtualMicros += std::llround(seconds * 1e6); }
+
+std::optional<int64_t> BootClock::Ms() {
+    if (gIsBootVirtual) return gIsBootUnreadable ? std::nullopt : std::optional(gBootMicros / kMicrosPerMilli);
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+    return int64_t{now.tv_sec} * kMillisPerSecond + now.tv_nsec / kNanosPerMilli;
+}
+
+std::optional<std::string> BootClock::Id() {
+    if (gIsBootVirtual) {
+        if (gIsBootUnreadable) return std::nullopt;
+        return "virtual-" + std::to_string(gBootNumber);
+    }
+    std::ifstream file(kBootIdFile);
+    std::string id;
+    if (!std::getline(file, id) || id.empty()) return std::nullopt;
+    return id;
+}
+
+void BootClock::UseVirtual() {
+    gBootMicros = 0;
+    gIsBootUnreadable = false;
+    gIsBootVirtual = true;
+}
+
+void BootClock::UseReal() { gIsBootVirtual = false; }
+
+void BootClock::Advance(double seconds) {
+    if (seconds > 0) gBootMicros += std::llround(seconds * 1e6);
+}
+
+void BootClock::Reboot() {
+    ++gBootNumber;
+    gBootMicros = 0;
+}
+
+void BootClock::SetUnreadable(bool isUnreadable) { gIsBootUnreadable = isUnreadable; }
 
 }  // namespace keld

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace keld {
 
@@ -35,8 +37,25 @@ public:
     /// Leaves the real clock for one that starts at `unixMs` and moves only with the frames and `Advance`.
     static void UseVirtual(int64_t unixMs);
     static void UseReal();
-    /// Moves a virtual clock, forwards or back.
+    /// Moves a virtual clock, forwards or back. Only the date moves: the boot clock does not.
     static void Advance(double seconds);
+};
+
+/// The machine's clock since it started, suspend included, which no setting of the date moves, and the id of that
+/// start. Either is nothing where the platform does not give it. Safe on any thread.
+class BootClock {
+public:
+    static std::optional<int64_t> Ms();
+    static std::optional<std::string> Id();
+    /// Leaves the real clock for a machine just started, whose clock moves only with the frames and `Advance`.
+    static void UseVirtual();
+    static void UseReal();
+    /// Lets the virtual machine's clock run on.
+    static void Advance(double seconds);
+    /// Starts the virtual machine again: a new id, and its clock from zero.
+    static void Reboot();
+    /// Has the virtual machine's clock and id be unreadable, or readable again.
+    static void SetUnreadable(bool isUnreadable);
 };
 
 }  // namespace keld

@@ -2,9 +2,7 @@
 
 #include "app/core/ConstantFunctions.h"
 #include "app/core/ConstantGoods.h"
-#include "app/net/WorldTimeManager.h"
 #include "app/remote/RemoteConfigLoader.h"
-#include "app/save/ReflashDataManager.h"
 #include "app/util/DateTime.h"
 #include "app/util/Utils.h"
 #include "config/EquipTables.h"
@@ -30,8 +28,6 @@ bool IsIdleTimeCollected(int chapterID) {
     return !unlock || chapterID >= Utils::IntParseByString(unlock->Parameter);
 }
 
-static_assert(UserModel::kSameClockMs == ReflashDataManager::kKeptResetDays * kMsPerDay);
-
 float MaxIdleSeconds() { return GameFunction::GetOnHookMaxTime() * kSecondsPerHour; }
 
 int MaxWaitingEvents() { return RemoteConfigLoader::Instance()->mRemoteConfigCarEvent.EventCumulativeMaxNumber; }
@@ -51,36 +47,21 @@ std::optional<int64_t> PositiveInterval(const char* key) {
 }  // namespace
 
 bool UserModel::CountTimeAway(int64_t shortestMs) {
-    if (!WorldTimeManager::Instance()->IsWorldTimeSafe()) return false;
     const int64_t now = GameFunction::TimestampNow();
-    FollowTheClock(now);
+    if (now < mLastReflashTime) {
+        // Only a save from before the game kept its own time, whose clock was set back, has counted beyond it: that
+        // count holds nothing back, and what lies between is credited to no one.
+        LogInfo("The record had counted {} s beyond the game's time; it counts from now on",
+                (mLastReflashTime - now) / kMsPerSecond);
+        CountUpTo(now);
+    }
     if (now - mLastReflashTime < shortestMs) return false;
     UpdateOffLineData((now - mLastReflashTime) / kMsPerSecond);
     CountUpTo(now);
     return true;
 }
 
-void UserModel::FollowTheClock(int64_t now) {
-    const bool isOnPresent = now >= mLastReflashTime - kSameClockMs;
-    const bool isOnLeft = mLeftClockTime && std::abs(now - *mLeftClockTime) <= kSameClockMs;
-    if (isOnLeft && (!isOnPresent || *mLeftClockTime > mLastReflashTime)) {
-        LogInfo("The clock is back on the one left at {}; time away counts from there", *mLeftClockTime);
-        std::swap(mLastReflashTime, *mLeftClockTime);
-    } else if (!isOnPresent) {
-        // Either clock may be the wrong one. Waiting for the far one would leave the player without time away for as
-        // long, so the present one counts from now on, and the far one is kept for the case that it comes back.
-        LogInfo("The clock lies {} s behind what has been counted; it counts from now on",
-                (mLastReflashTime - now) / kMsPerSecond);
-        mLeftClockTime = mLastReflashTime;
-        mLastReflashTime = now;
-    } else {
-        return;
-    }
-    mDataIsChanged = true;
-}
-
 void UserModel::CountUpTo(int64_t moment) {
-    if (mLeftClockTime) *mLeftClockTime += moment - mLastReflashTime;
     mLastReflashTime = moment;
     mDataIsChanged = true;
 }
@@ -100,7 +81,6 @@ void UserModel::UpdateOneSecond() {
 }
 
 void UserModel::UpdateOffLineData(int64_t seconds) {
-    if (!WorldTimeManager::Instance()->IsWorldTimeSafe()) return;
     UpdateOffLinePhysicalRecovery(seconds);
     UpdateOffLineOnHookCumulativeTime(seconds);
     if (GameFunction::IsUnlockFunctionEvent()) {
@@ -113,10 +93,7 @@ void UserModel::UpdateOffLineData(int64_t seconds) {
     mDataIsChanged = true;
 }
 
-void UserModel::UpdateReflashTime() {
-    // A second of play counts even on a clock set back, which the count then runs ahead of.
-    CountUpTo(std::max(mLastReflashTime + kMsPerSecond, GameFunction::TimestampNow()));
-}
+void UserModel::UpdateReflashTime() { CountUpTo(std::max(mLastReflashTime, GameFunction::TimestampNow())); }
 
 void UserModel::UpdateGoodRuleInfo(int64_t seconds) {
     for (auto& [boxID, rule] : mGoodRuleInfoDic) {

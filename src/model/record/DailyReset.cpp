@@ -110,15 +110,17 @@ void UserModel::ClearSignInData() {
     mDataIsChanged = true;
 }
 
-// A clock that once lay far ahead left these in its future; taken as begun today, they hold back nothing for years.
+// A save of a clock that once lay far ahead left these in its future; taken as begun today, they hold back nothing for
+// years, and a card bought there lasts its term from today.
 void UserModel::ForgetTheFarFuture() {
     const int64_t now = GameFunction::TimestampNow();
     const auto forget = [now](int64_t& stamp) {
-        if (stamp != kNotStarted && stamp > now + kSameClockMs) stamp = now;
+        if (stamp != kNotStarted && stamp > now + kFarFutureMs) stamp = now;
     };
     forget(mBattlePassTimeSpan);
     forget(mEquipSuitTimeSpan);
     for (auto& [giftID, armedAt] : mGifthPushInitTimeDic) forget(armedAt);
+    for (auto& [type, card] : mVipInfoDic) forget(card.timeTap);
 }
 
 void UserModel::RefreshBattlePass() {

@@ -24,11 +24,10 @@ inline constexpr int64_t kNotStarted = -1;
 struct DataModel {
     /// The last daily reset, which follows the daily store's new day.
     int64_t mLoginReflashTime = 0;
-    /// The latest moment of the present clock that has been counted, in play or as time away: time away is only what
-    /// lies past it. It never goes back with the clock, except to leave a clock that lies far off (`UserModel.h`).
+    /// The latest moment of the game's time that has been counted, in play or as time away: time away is only what
+    /// lies past it.
     int64_t mLastReflashTime = 0;
-    /// The same for the clock that was left last, moved on since by as much as `mLastReflashTime`; none until the
-    /// clock has once come back from far off.
+    /// What an older version kept of a clock that it had left; kept as it was read, and counted for nothing.
     std::optional<int64_t> mLeftClockTime;
     /// The end of the week whose weekly gifts were last renewed.
     int64_t mWeekOverReflashTime = 0;

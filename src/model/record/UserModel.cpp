@@ -126,8 +126,8 @@ void UserModel::Init() {
 void UserModel::CatchUp() {
     // A day missed before today is made up for by the store's next new day.
     const int64_t today = ReflashDataManager::DayOf(TimestampNow());
-    const bool isRenewalMissed = ReflashDataManager::Instance()->LatestResetDay() == today &&
-                                 ReflashDataManager::DayOf(mLoginReflashTime) != today;
+    const bool isRenewalMissed =
+        ReflashDataManager::LastCheckDay() == today && ReflashDataManager::DayOf(mLoginReflashTime) != today;
     if (isRenewalMissed) {
         LogInfo("The daily store began the day afresh without the record, which renews it now");
         RefreshNextDayData();

@@ -56,22 +56,19 @@ public:
     /// The rights of all running cards; one right may appear more than once.
     std::vector<VipEntryType> GetUnlockVipEntryType() const;
 
-    // The passing of time. Wall time is credited once: time in play counts second by second, by the game's ticks, and
-    // time away only as far as it lies past the latest moment that has been counted (`mLastReflashTime`), which a
-    // clock set back does not move back. A clock more than the daily store's kept days behind that moment is taken
-    // for another clock: the record counts on from the present time, and keeps the moment of the clock it left
-    // (`mLeftClockTime`), to go on from there when the clock comes back to it.
+    // The passing of time, by the game's own time, which never runs back: time in play counts second by second, by
+    // the game's ticks, and time away is what lies past the latest moment that has been counted (`mLastReflashTime`).
 
-    /// How far from what has been counted a moment of the clock may lie and still be taken for one of the same clock:
-    /// as far as the daily store keeps its days.
-    static constexpr int64_t kSameClockMs = int64_t{32} * 24 * 3600 * 1000;
+    /// How far ahead of the game's time a stamp of a save from before the game kept its own time may lie and still be
+    /// waited for; one further ahead is taken as made at the next new day.
+    static constexpr int64_t kFarFutureMs = int64_t{32} * 24 * 3600 * 1000;
 
     /// The daily reset; it follows the daily store's new day.
     void RefreshNextDayData();
     /// Draws new goods for the daily shop.
     void RefreshDailyShopGoodInfo();
-    /// Credits the time away, if the clock lies at least `shortestMs` past what has been counted, and answers whether
-    /// it did. Nothing while the clock is not trusted.
+    /// Credits the time away, if the game's time lies at least `shortestMs` past what has been counted, and answers
+    /// whether it did.
     bool CountTimeAway(int64_t shortestMs);
     /// One second of play, counted whatever the clock says.
     void UpdateOneSecond();
@@ -281,11 +278,9 @@ private:
     void ForgetTheFarFuture();
 
     // Every second, and after time away.
-    /// Goes over to the clock that `now` lies on, if it is not the present one.
-    void FollowTheClock(int64_t now);
-    /// Notes that the present clock has been counted up to `moment`, which lies no earlier than before.
+    /// Notes that time has been counted up to `moment`.
     void CountUpTo(int64_t moment);
-    /// A second of play: the count moves on to now, and by a second at least.
+    /// A second of play: the count moves on to now.
     void UpdateReflashTime();
     void UpdateGoodRuleInfo(int64_t seconds);
     void UpdatePhysicalRecoveryDownTime();

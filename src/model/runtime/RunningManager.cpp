@@ -5,7 +5,6 @@
 #include "app/core/GameSettings.h"
 #include "app/dialog/DialogManager.h"
 #include "app/net/NetworkChecker.h"
-#include "app/net/WorldTimeManager.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/resource/SceneHelper.h"
 #include "app/sdk/SDKManager.h"
@@ -83,7 +82,6 @@ void RunningManager::StartTimeScheduler() {
 std::string RunningManager::CurScene() const { return SceneHelper::Instance()->CurScene(); }
 
 void RunningManager::TickPlayer() {
-    if (!WorldTimeManager::Instance()->IsWorldTimeSafe()) return;
     UserModel& user = UserModel::Instance();
     if (user.CountTimeAway(kLongestTickGapMs + 1)) return;
     user.UpdateOneSecond();

@@ -95,7 +95,7 @@ TEST_F(ShopTest, AVipCardPaysDailyUntilItExpiresAndCanThenBeBoughtAgain) {
     AnswerStore(true);
     EXPECT_TRUE(Done("Diamond:300"));
 
-    WallClock::Advance(29 * kDay);
+    LetTimePass(29 * kDay);
     ApiHelper::BuyShopVip(VipType::Month, 1, Reply());
     EXPECT_TRUE(Refused("Already Purchased"));
     ApiHelper::RecieveShopVipDayReward(VipType::Month, Reply());
@@ -103,7 +103,7 @@ TEST_F(ShopTest, AVipCardPaysDailyUntilItExpiresAndCanThenBeBoughtAgain) {
     ApiHelper::RecieveShopVipDayReward(VipType::Month, Reply());
     EXPECT_TRUE(Refused("have recieved reward"));
 
-    WallClock::Advance(kDay);
+    LetTimePass(kDay);
     User().mVipInfoDic[VipType::Month].dayRewardSign = 0;
     ApiHelper::RecieveShopVipDayReward(VipType::Month, Reply());
     EXPECT_TRUE(Refused("Not Purchased"));
@@ -116,7 +116,7 @@ TEST_F(ShopTest, TheAdFreeCardSwitchesPremiumOnAndIsSoldOnlyOnce) {
     ApiHelper::BuyShopVip(VipType::FreeAd, 0);
     AnswerStore(true);
     EXPECT_TRUE(Sdk().premium);
-    WallClock::Advance(1000 * kDay);
+    LetTimePass(1000 * kDay);
     ApiHelper::BuyShopVip(VipType::FreeAd, 0, Reply());
     EXPECT_TRUE(Refused("Already Purchased"));
 }
@@ -128,7 +128,7 @@ TEST_F(ShopTest, RestoringRecordsWithoutGrantingAndLeavesAHeldCardAlone) {
     EXPECT_TRUE(User().mBuyFundsDic.Contains("Fund"));
     EXPECT_EQ(Held("Diamond"), 0);
     ApiHelper::RecieveShopVipDayReward(VipType::Month);
-    WallClock::Advance(60);
+    LetTimePass(60);
     const std::string before = RecordText();
     ApiHelper::RestoreShopGood("store.month");
     EXPECT_EQ(RecordText(), before);

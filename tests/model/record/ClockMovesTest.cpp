@@ -1,30 +1,58 @@
 #include "app/save/PlayerPrefsEx.h"
 #include "app/save/ReflashDataManager.h"
+#include "app/util/GameClock.h"
 #include "model/rules/common/TimeTexts.h"
+#include "model/rules/shop/Vip.h"
 #include "support/ModelTest.h"
 
 namespace keld {
 namespace {
 
-/// A player in chapter 5 with everything running that time away credits: stamina, the camp (whose cap lies beyond any
-/// move here), event points, car events and an offer whose life outlasts ten years. The test clock starts on
-/// Wednesday 2025-01-15 at noon, UTC.
+/// What happens between two starts of the game: the player sets the date (which lets no time pass), real time passes
+/// while the game is closed, the machine starts again, or it starts again with a boot clock that cannot be read.
+enum class Step { Date, Pass, Reboot, UnreadableBoot };
+struct Move {
+    Step step;
+    int64_t seconds = 0;
+};
+constexpr Move Date(int64_t seconds) { return {Step::Date, seconds}; }
+constexpr Move Pass(int64_t seconds) { return {Step::Pass, seconds}; }
+constexpr Move kReboot{Step::Reboot};
+constexpr Move kUnreadableBoot{Step::UnreadableBoot};
+
+/// A player in chapter 5 with everything running that time credits: stamina, the camp (whose cap lies beyond any
+/// move here), event points, car events, a box's ad cool-down, the speed-up trial, an offer whose life outlasts ten
+/// years and a three-day starter offer, a monthly card, a battle-pass season of three days and the daily check-in.
+/// The test clock starts on Wednesday 2025-01-15 at noon, UTC.
 class ClockMovesTest : public ModelTest {
 protected:
     static constexpr int64_t kTenYears = 3650 * kDay;
+    static constexpr int64_t kYear = 365 * kDay;
     static constexpr int64_t kDayAndAHalf = kDay + kDay / 2;
     /// From the start to the last day of 1969.
     static constexpr int64_t kBefore1970 = kStartUnixMs / kMsPerSecond + kDay;
     static constexpr int64_t kOfferMinutes = 6'000'000;
     static constexpr int64_t kOfferLife = kOfferMinutes * 60;
+    static constexpr int64_t kStarterLife = 3 * kDay;
+    static constexpr int64_t kBoxCoolDown = 7200;
+    static constexpr int64_t kSeasonDays = 3;
+    static constexpr int64_t kScore = 250;
     /// Beyond any move here.
     static constexpr int kCampHours = 1000000;
 
     ClockMovesTest() {
         SetClockTuning(kCampHours);
-        for (const char* feature : {"FunctionSign", "FunctionHangUp", "FunctionEvent"}) SetUnlock(feature, 2);
+        for (const char* feature : {"FunctionSign", "FunctionHangUp", "FunctionEvent", "FunctionBattlePass"}) {
+            SetUnlock(feature, 2);
+        }
         SetTable("CarEvent", "BubbleId|TriggerWeight|UnlockMinChapterID|UnlockMaxChapterID", {"7|1|0|9"});
-        SetTable("ShopGiftPush", "ID|LimitDownTime", {fmt::format("timed|{}", kOfferMinutes)});
+        SetTable("ShopGiftPush", "ID|LimitDownTime",
+                 {fmt::format("timed|{}", kOfferMinutes), fmt::format("starter|{}", kStarterLife / 60)});
+        SetTable("ShopBuyRule",
+                 "GoodsID|ExclusivePropID|ExclusivePropCounts|LimitUseExclusivePropCount|AdCount|AdInterval",
+                 {fmt::format("box|key|1|-1|2|{}", kBoxCoolDown)});
+        SetTable("ShopFunds", "UniqID|ShopID|FundsType", {"s1|pass|3"});
+        AddRows("ShopGift", "GiftID|RefreshDayCount", {fmt::format("pass|{}", kSeasonDays)});
         OpenClockFeatures();
         User().mChapterID = 5;
         User().SetProp("Physical", 0);
@@ -32,14 +60,28 @@ protected:
         User().mTrainEventPointDownTime = 60;
         User().mTrainEventTriggerDownTime = 100;
         User().mGiftPushInfos.Set("timed", {.giftID = "timed", .limitTime = kOfferLife});
-        Save();
+        User().mGiftPushInfos.Set("starter", {.giftID = "starter", .limitTime = kStarterLife});
+        User().ChangeGoodRuleInfo("box", GoodRuleType::Ad);
+        User().mMultSpeedTrailAdCount = 1;
+        User().BuyVip(VipType::Month);
+        User().StartFoundsTime();
+        User().SetProp(Constant::TaskScore, kScore);
+        User().SignIn();
+        Keep();
     }
 
-    /// Moves the clock, starts the game again and plays two seconds, then saves.
-    void Move(int64_t seconds) {
-        RestartGame(seconds, OpenClockFeatures);
+    /// Makes the move, starts the game again and plays two seconds, then checks in and saves.
+    void Make(Move move) {
+        if (move.step == Step::UnreadableBoot) BootClock::SetUnreadable(true);
+        if (move.step == Step::Date) WallClock::Advance(static_cast<double>(move.seconds));
+        if (move.step == Step::Reboot) BootClock::Reboot();
+        RestartGame(move.step == Step::Pass ? move.seconds : 0, OpenClockFeatures);
         Play(2);
-        Save();
+        BootClock::SetUnreadable(false);
+        // The trial would end with the day, and the check-in is what tells the renewals.
+        User().mMultSpeedTrailAdCount = 1;
+        User().SignIn();
+        Keep();
     }
 
     /// Saves what a test wrote into the record's fields.
@@ -54,87 +96,116 @@ protected:
         EXPECT_EQ(Held("Physical"), std::min<int64_t>(30, seconds / 300));
         EXPECT_EQ(User().mTrainEventPointCount, std::min<int64_t>(5, seconds / 60));
         EXPECT_EQ(User().mTrainEventInfos.Size(), std::min<int64_t>(3, seconds / 100));
+        EXPECT_EQ(User().mGoodRuleInfoDic.Get("box").adCD, std::max<int64_t>(0, kBoxCoolDown - seconds));
         const GiftPushInfo* offer = User().mGiftPushInfos.Find("timed");
         ASSERT_TRUE(offer);
         EXPECT_EQ(offer->limitTime, kOfferLife - seconds);
+        EXPECT_EQ(User().mGiftPushInfos.Contains("starter"), seconds < kStarterLife) << "the starter offer";
+        EXPECT_EQ(User().IsVipCardRunning(VipType::Month), seconds < 30 * kDay) << "the monthly card";
+        EXPECT_EQ(Held(Constant::TaskScore), seconds < kSeasonDays * kDay ? kScore : 0) << "the battle-pass season";
     }
 
     static int64_t Day() { return ReflashDataManager::DayOf(GameFunction::TimestampNow()); }
 };
 
-TEST_F(ClockMovesTest, EachMomentOfTheClockIsCreditedOnce) {
-    constexpr int64_t kHour = 3600;
+TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanHonestWaiting) {
+    constexpr int64_t kFortyDays = 40 * kDay, kThreeWeeks = 21 * kDay;
     struct Case {
         const char* name;
-        std::vector<int64_t> moves;
+        std::vector<Move> moves;
         /// What the moves may credit beyond the two seconds played after each.
         int64_t credit;
+        /// The daily renewals that they may bring.
+        int days;
     };
-    const Case cases[] = {
-        {"back an hour and forward again", {-kHour, kHour}, 0},
-        {"forward an hour and back, then an hour passes", {kHour, -kHour, kHour}, kHour},
-        {"back a day and a half and forward again", {-kDayAndAHalf, kDayAndAHalf}, 0},
-        {"forward a day and a half, back and forward", {kDayAndAHalf, -kDayAndAHalf, kDayAndAHalf}, kDayAndAHalf},
-        {"back a day and a half, then an hour passes there", {-kDayAndAHalf, kHour}, 0},
-        {"back ten years and forward again", {-kTenYears, kTenYears}, 0},
-        {"back ten years, then an hour passes there", {-kTenYears, kHour}, kHour},
-        {"forward ten years, back and forward", {kTenYears, -kTenYears, kTenYears}, kTenYears},
-        {"forward ten years and back, then an hour passes", {kTenYears, -kTenYears, kHour}, kTenYears + kHour},
-        {"forward ten years and back twice", {kTenYears, -kTenYears, kTenYears, -kTenYears}, kTenYears},
-        {"to before 1970 and back, then an hour passes", {-kBefore1970, kBefore1970, kHour}, kHour},
-        {"to before 1970, then an hour passes there", {-kBefore1970, kHour}, kHour},
+    std::vector<Case> cases = {
+        // Within one boot the date gives and takes nothing.
+        {"date back an hour and forward again", {Date(-kHour), Date(kHour)}, 0, 0},
+        {"date forward an hour and back", {Date(kHour), Date(-kHour)}, 0, 0},
+        {"date forward a day and a half, back and forward",
+         {Date(kDayAndAHalf), Date(-kDayAndAHalf), Date(kDayAndAHalf)},
+         0,
+         0},
+        {"date back 33 days and 5 hours forward, twice",
+         {Date(-2869200), Date(18000), Date(-2869200), Date(18000)},
+         0,
+         0},
+        {"date back 40 days twice, then put right", {Date(-kFortyDays), Date(-kFortyDays), Date(2 * kFortyDays)}, 0, 0},
+        {"date forward ten years, back and forward", {Date(kTenYears), Date(-kTenYears), Date(kTenYears)}, 0, 0},
+        {"date back ten years and forward again", {Date(-kTenYears), Date(kTenYears)}, 0, 0},
+        {"date to before 1970 and back", {Date(-kBefore1970), Date(kBefore1970)}, 0, 0},
+        {"date a year ahead and back", {Date(kYear), Date(-kYear)}, 0, 0},
+        // Real time counts whatever the date says.
+        {"an hour passes", {Pass(kHour)}, kHour, 0},
+        {"date back a day, then a day passes", {Date(-kDay), Pass(kDay)}, kDay, 1},
+        {"date to before 1970, then an hour passes", {Date(-kBefore1970), Pass(kHour)}, kHour, 0},
+        {"date three weeks ahead and put right, then 1, 5 and 15 days pass",
+         {Date(kThreeWeeks), Date(-kThreeWeeks), Pass(kDay), Pass(5 * kDay), Pass(15 * kDay)},
+         kThreeWeeks,
+         3},
+        // At a reboot a date ahead is time away, and one behind locks nothing.
+        {"date an hour ahead, reboot", {Date(kHour), kReboot}, kHour, 0},
+        {"date a day ahead, reboot", {Date(kDay), kReboot}, kDay, 1},
+        {"date a day behind, reboot, then a day passes", {Date(-kDay), kReboot, Pass(kDay)}, kDay, 1},
+        {"date a day behind, reboot, put right, reboot", {Date(-kDay), kReboot, Date(kDay), kReboot}, 0, 0},
+        {"date back 40 days and reboot twice, then put right and reboot",
+         {Date(-kFortyDays), kReboot, Date(-kFortyDays), kReboot, Date(2 * kFortyDays), kReboot},
+         0,
+         0},
+        {"date ten years back, reboot, put right, reboot", {Date(-kTenYears), kReboot, Date(kTenYears), kReboot}, 0, 0},
+        {"date ten years ahead, reboot, back, reboot, ahead, reboot",
+         {Date(kTenYears), kReboot, Date(-kTenYears), kReboot, Date(kTenYears), kReboot},
+         kTenYears,
+         1},
+        {"date before 1970, reboot, an hour passes", {Date(-kBefore1970), kReboot, Pass(kHour)}, kHour, 0},
+        {"date three weeks ahead at a reboot, put right at the next, then a day passes",
+         {Date(kThreeWeeks), kReboot, Date(-kThreeWeeks), kReboot, Pass(kDay)},
+         kThreeWeeks + kDay,
+         2},
+        {"an unreadable boot clock: date an hour ahead, then back",
+         {Date(kHour), kUnreadableBoot, Date(-kHour), kUnreadableBoot},
+         kHour,
+         0},
     };
+    // A day ahead at each reboot, three times, then back by as much: a day of the calendar is a day once.
+    std::vector<Move> dayByDay;
+    for (int round = 0; round < 2; ++round) {
+        for (int day = 0; day < 3; ++day) dayByDay.insert(dayByDay.end(), {Date(kDay), kReboot});
+        dayByDay.push_back(Date(-3 * kDay));
+    }
+    cases.push_back({"a day ahead at each of three reboots, then back, twice", dayByDay, 3 * kDay, 3});
+
     const DataModel start = User();
+    const std::string startAnchor = PlayerPrefsEx::GetString(GameClock::kSaveKey);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WallClock::UseVirtual(kStartUnixMs);
+        BootClock::UseVirtual();
+        BootClock::Reboot();
+        PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+        PlayerPrefsEx::DeleteKey(ReflashDataManager::LASH_LOGIN_TIME_KYE);
+        RestartGame(0, OpenClockFeatures);
         UserModel::SetInstance(start);
-        Save();
-        for (int64_t move : c.moves) Move(move);
+        Keep();
+        for (const Move& move : c.moves) Make(move);
         ExpectCounted(c.credit + 2 * std::ssize(c.moves));
+        EXPECT_EQ(User().mSignInIndex, 1 + c.days) << "the daily renewals";
     }
 }
 
-TEST_F(ClockMovesTest, EveryCreditForTimeAwayFollowsTheCount) {
-    SetTable("ShopBuyRule", "GoodsID|ExclusivePropID|ExclusivePropCounts|LimitUseExclusivePropCount|AdCount|AdInterval",
-             {"box|key|1|-1|2|7200"});
-    User().ChangeGoodRuleInfo("box", GoodRuleType::Ad);
-    User().mMultSpeedTrailAdCount = 1;
-    Keep();
-    const auto expectCounted = [](int64_t seconds) {
-        ExpectCounted(seconds);
-        EXPECT_EQ(User().mGoodRuleInfoDic.Get("box").adCD, 7200 - seconds);
-        EXPECT_EQ(User().mMultSpeedTrailTimer, seconds);
-    };
-    for (int flip = 0; flip < 3; ++flip) {
-        Move(-3600);
-        Move(3600);
+TEST_F(ClockMovesTest, InPlayOnlyRealTimeCounts) {
+    for (int64_t move : {-kHour, kHour, -kTenYears, kTenYears, -kBefore1970, kBefore1970}) {
+        WallClock::Advance(static_cast<double>(move));
+        Play(10);
     }
-    expectCounted(12);
-    Move(1800);
-    expectCounted(1814);
-}
-
-TEST_F(ClockMovesTest, InPlayEverySecondCountsWhateverTheClockDoes) {
-    WallClock::Advance(-3600);
-    Play(10);
-    WallClock::Advance(3600);
-    Play(10);
-    ExpectCounted(20);
-    WallClock::Advance(-static_cast<double>(kTenYears));
-    Play(10);
-    WallClock::Advance(static_cast<double>(kTenYears));
-    Play(10);
-    ExpectCounted(40);
-    // A gap of over 5 s between two seconds of play is time away.
-    WallClock::Advance(600);
+    ExpectCounted(60);
+    // A gap of over 5 s between two seconds of play is time away, as when the machine sleeps.
+    LetTimePass(600);
     Play(1);
-    ExpectCounted(641);
+    ExpectCounted(661);
 }
 
-TEST_F(ClockMovesTest, AfterATripYearsAheadAndBackEachRealDayRenewsOnce) {
-    Move(kTenYears);
-    Move(-kTenYears);
+TEST_F(ClockMovesTest, TheDailyThingsRenewOnceADayWhateverTheDateDoes) {
     const auto useTheDay = [] {
         User().mDailyFreeGetShopGiftCount = 1;
         User().mDayAdCount = 1;
@@ -144,54 +215,76 @@ TEST_F(ClockMovesTest, AfterATripYearsAheadAndBackEachRealDayRenewsOnce) {
     const auto isRenewed = [] {
         return User().mDailyFreeGetShopGiftCount == 0 && User().mDayAdCount == 0 && !User().mIsSignIn;
     };
-    useTheDay();
-    Move(0);
-    Play(61);
-    EXPECT_FALSE(isRenewed()) << "the trip's day was renewed, and the day of the return is none later";
-
-    for (int day = 1; day <= 3; ++day) {
-        SCOPED_TRACE(day);
-        const int signIns = User().mSignInIndex;
-        // The second day begins while the game runs, the others at a start.
-        if (day == 2) {
-            WallClock::Advance(static_cast<double>(kDay / 2 - 30));
-            Play(61);
-        } else {
-            Move(kDay);
-        }
-        EXPECT_TRUE(isRenewed());
-        EXPECT_EQ(ReflashDataManager::DayOf(User().mLoginReflashTime), Day());
-        EXPECT_EQ(User().mSignInIndex, signIns + 1);
+    // A day ahead and a minute of play, then back by 33 days, as often as the old kept days could be farmed.
+    for (int step = 0; step < 40; ++step) {
         useTheDay();
-        Move(0);
+        WallClock::Advance(step % 34 == 33 ? -33.0 * kDay : static_cast<double>(kDay));
         Play(61);
-        EXPECT_FALSE(isRenewed()) << "once a day";
-        if (day == 2) WallClock::Advance(static_cast<double>(kDay / 2));
+        ASSERT_FALSE(isRenewed()) << step;
     }
+    EXPECT_EQ(User().mSignInIndex, 1);
+    // Midnight comes while the game runs.
+    LetTimePass(static_cast<double>(kDay / 2 - 30 - 40 * 61));
+    Play(91);
+    EXPECT_TRUE(isRenewed());
+    EXPECT_EQ(ReflashDataManager::DayOf(User().mLoginReflashTime), Day());
+    EXPECT_EQ(User().mSignInIndex, 2);
 }
 
-TEST_F(ClockMovesTest, WhatATripYearsAheadBeganHoldsNothingBackForYears) {
-    SetTable("ShopFunds", "UniqID|ShopID|FundsType", {"s1|pass|3"});
-    AddRows("ShopGift", "GiftID|RefreshDayCount", {"pass|3"});
-    SetUnlock("FunctionBattlePass", 2);
-    User().StartFoundsTime();
-    ASSERT_TRUE(User().mBattlePassIsUnlock);
-    Save();
-    // To a Monday ten years ahead, which renews the weekly gifts and begins a season there.
-    Move(kTenYears + 2 * kDay);
-    Move(-kTenYears - 2 * kDay);
-    const auto weeklyBuys = []() -> int& {
-        return User().mShopGiftInfoDic[ShopGiftType::WeekGift].begin()->second.buyCount;
-    };
-    weeklyBuys() = 1;
-    User().SetProp(Constant::TaskScore, 250);
+TEST_F(ClockMovesTest, ACardBoughtWithTheDateAheadLastsItsTerm) {
+    User().mVipInfoDic.Remove(VipType::Month);
+    WallClock::Advance(static_cast<double>(kTenYears));
+    User().BuyVip(VipType::Month);
+    WallClock::Advance(-static_cast<double>(kTenYears));
     Keep();
-    Move(5 * kDay);
-    EXPECT_TRUE(GameFunction::IsMonday());
-    EXPECT_EQ(weeklyBuys(), 0);
-    EXPECT_EQ(Held(Constant::TaskScore), 250);
-    for (int day = 0; day < 3; ++day) Move(kDay);
-    EXPECT_EQ(Held(Constant::TaskScore), 0) << "the season that the trip began counts from the return";
+    RestartGame(29 * kDay);
+    EXPECT_TRUE(User().IsVipCardRunning(VipType::Month));
+    RestartGame(kDay);
+    EXPECT_FALSE(User().IsVipCardRunning(VipType::Month));
+}
+
+TEST_F(ClockMovesTest, WhatASaveOfADateFarAheadStampedLocksNothing) {
+    // As an older version saved it after a trip years ahead: stamps ahead of the date, and no anchor of the game's
+    // time. The day's check lies where the date is.
+    const int64_t ahead = GameFunction::TimestampNow() + kTenYears * kMsPerSecond;
+    const int64_t left = GameFunction::TimestampNow();
+    User().mVipInfoDic.Set(VipType::Month, {VipType::Month, ahead, 0});
+    User().mBattlePassTimeSpan = ahead;
+    User().mLastReflashTime = ahead;
+    User().mLeftClockTime = left;
+    Keep();
+    PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+    const auto startAfter = [this](int64_t seconds) {
+        RestartGame(seconds, OpenClockFeatures);
+        Keep();
+    };
+    startAfter(0);
+    Play(2);
+    EXPECT_EQ(User().mOnHookCumulativeTime, 2) << "the count ahead credits nothing";
+    Keep();
+    startAfter(kHour);
+    EXPECT_EQ(User().mOnHookCumulativeTime, kHour + 2) << "and holds nothing back";
+    EXPECT_EQ(User().mLeftClockTime, left) << "kept as it was read";
+    startAfter(kDay);
+    EXPECT_EQ(Held(Constant::TaskScore), kScore);
+    startAfter(29 * kDay);
+    EXPECT_TRUE(User().IsVipCardRunning(VipType::Month)) << "the card runs its term from the first new day";
+    startAfter(kDay);
+    EXPECT_FALSE(User().IsVipCardRunning(VipType::Month));
+    EXPECT_EQ(Held(Constant::TaskScore), 0) << "the season begun ahead counts from the first new day";
+}
+
+TEST_F(ClockMovesTest, ASaveWithoutAnAnchorGoesOnFromItsLastCheckOfTheDay) {
+    const int64_t now = GameFunction::TimestampNow();
+    PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, std::to_string(now + kHour * kMsPerSecond));
+    PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+    WallClock::Advance(-static_cast<double>(kDay));
+    RestartGame(0, OpenClockFeatures);
+    EXPECT_EQ(GameFunction::TimestampNow(), now + kHour * kMsPerSecond);
+    EXPECT_EQ(User().mSignInIndex, 1);
+    Keep();
+    RestartGame(kDay, OpenClockFeatures);
+    EXPECT_EQ(User().mSignInIndex, 2);
 }
 
 TEST_F(ClockMovesTest, ARecordThatMissedTheStoresNewDayRenewsAtTheNextStart) {
@@ -199,25 +292,24 @@ TEST_F(ClockMovesTest, ARecordThatMissedTheStoresNewDayRenewsAtTheNextStart) {
     User().mLoginReflashTime = GameFunction::TimestampNow() + kTenYears * kMsPerSecond;
     User().mDailyFreeGetShopGiftCount = 1;
     Keep();
-    Move(0);
+    RestartGame();
     EXPECT_EQ(User().mDailyFreeGetShopGiftCount, 0);
     User().mDailyFreeGetShopGiftCount = 1;
     Keep();
-    Move(0);
+    RestartGame();
     EXPECT_EQ(User().mDailyFreeGetShopGiftCount, 1);
 }
 
 TEST_F(ClockMovesTest, ADayThatTheStoreBeginsAgainAfterARunCutShortRenewsNothingTwice) {
     const int64_t yesterday = GameFunction::TimestampNow();
-    Move(kDay);
+    RestartGame(kDay);
     User().mDailyFreeGetShopGiftCount = 1;
     Keep();
     // The record's save of the new day reached the disk, the daily store's did not.
-    PlayerPrefsEx::DeleteKey(ReflashDataManager::REFLASH_DAYS_KEY);
     PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, std::to_string(yesterday));
-    Move(0);
+    RestartGame();
     EXPECT_EQ(User().mDailyFreeGetShopGiftCount, 1);
-    Move(kDay);
+    RestartGame(kDay);
     EXPECT_EQ(User().mDailyFreeGetShopGiftCount, 0);
 }
 

@@ -105,9 +105,9 @@ TEST_F(MutatorsTest, ACardGivesItsRightsUntilItsLastCalendarDayEnds) {
     SetTable("ShopVip", "VipID|Type|DayCount|EntryTypes", {"month|1|30|1;3", "endless|2|1|3"});
     User().BuyVip(VipType::Month);
     User().BuyVip(VipType::Year);
-    WallClock::Advance(29 * kDay + 12 * kHour - 1);
+    LetTimePass(29 * kDay + 12 * kHour - 1);
     EXPECT_EQ(GameFunction::GetUnlockVipEntryType(), (std::vector{MultSpeed, HangUpTime, HangUpTime}));
-    WallClock::Advance(1);
+    LetTimePass(1);
     EXPECT_EQ(GameFunction::GetUnlockVipEntryType(), std::vector{HangUpTime});
 }
 

@@ -28,7 +28,7 @@ protected:
     static void AnnounceNewDay() { MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_REFLASH_DATA); }
 
     static void PassDays(int days) {
-        WallClock::Advance(static_cast<double>(days * kDay));
+        LetTimePass(static_cast<double>(days * kDay));
         AnnounceNewDay();
     }
 
@@ -45,7 +45,7 @@ TEST_F(PassingTimeTest, MidnightReopensTheDailyClaims) {
     const std::string dailyGift = User().FirstShopGift(ShopGiftType::DialyGift)->shopID;
     User().BuyShopGift(ShopGiftType::DialyGift, dailyGift);
 
-    WallClock::Advance(12 * kHour - 90);
+    LetTimePass(12 * kHour - 90);
     Play(61);
     EXPECT_TRUE(User().mIsSignIn) << "it is 23:59";
     Play(60);
@@ -72,7 +72,7 @@ TEST_F(PassingTimeTest, ALongAbsenceIsOneReset) {
     EXPECT_EQ(User().mOnHookCumulativeTime, 2 * kHour);
 }
 
-TEST_F(PassingTimeTest, AStartOnAnUntrustedClockRenewsTheDayAndCountsTheTimeAwayOnceTheClockIsTrusted) {
+TEST_F(PassingTimeTest, WithTimeServersOnAndNoneAnsweringTheDayRenewsAndTimeCountsAtOnce) {
     WeeklyGiftBuys() = 1;
     User().SetProp("Physical", 0);
     Save();
@@ -81,17 +81,18 @@ TEST_F(PassingTimeTest, AStartOnAnUntrustedClockRenewsTheDayAndCountsTheTimeAway
         OpenFeatures();
         untrusted.emplace();
     });
-    Play(3);
-    EXPECT_EQ(User().mChallengeTaskDayIndex, 1) << "the daily store waits for the clock, and the record with it";
-    EXPECT_EQ(WeeklyGiftBuys(), 1);
-    EXPECT_EQ(Held("Physical"), 0);
-    EXPECT_EQ(GameFunction::ShowWeekEndSeasonTimeSpan(), "--:--:--");
-
-    untrusted.reset();
-    Play(60);
+    ASSERT_FALSE(WorldTimeManager::Instance()->IsWorldTimeSafe());
     EXPECT_EQ(User().mChallengeTaskDayIndex, 2);
     EXPECT_EQ(WeeklyGiftBuys(), 0);
     EXPECT_EQ(Held("Physical"), 30);
+    EXPECT_EQ(User().mOnHookCumulativeTime, 2 * kHour);
+    EXPECT_EQ(GameFunction::ShowWeekEndSeasonTimeSpan(), "6d11h");
+
+    User().SetProp("Physical", 0);
+    User().mOnHookCumulativeTime = 0;
+    Play(600);
+    EXPECT_EQ(Held("Physical"), 2) << "ten minutes of play";
+    EXPECT_EQ(User().mOnHookCumulativeTime, 600);
     User().SignIn();
     Play(60);
     EXPECT_EQ(User().mChallengeTaskDayIndex, 2);
@@ -219,10 +220,10 @@ TEST_F(PassingTimeTest, IdleTimeCollectsFromItsChapterUpToTheCap) {
 }
 
 TEST_F(PassingTimeTest, ATickHeldUpForOverFiveSecondsCountsAsTimeAway) {
-    WallClock::Advance(4);
+    LetTimePass(4);
     Play(1);
     EXPECT_EQ(User().mOnHookCumulativeTime, 1);
-    WallClock::Advance(5);
+    LetTimePass(5);
     Play(1);
     EXPECT_EQ(User().mOnHookCumulativeTime, 7);
     EXPECT_EQ(Running().mEventCD, 0);
@@ -273,7 +274,7 @@ TEST_F(PassingTimeTest, TheSuitRotatesAndKeepsOnlyAnEarnedChoice) {
     EXPECT_EQ(User().mEquipSuitID, "a");
     for (const auto& [opened, suit, kept] : {std::tuple{50, "b", 50}, {49, "c", 0}}) {
         User().mAutoEquipOpenBoxTimes = User().mSEquipOpenBoxTimes = opened;
-        WallClock::Advance(3 * kDay);
+        LetTimePass(3 * kDay);
         Play(2);
         EXPECT_EQ(User().mEquipSuitID, suit);
         EXPECT_EQ(User().mAutoEquipOpenBoxTimes, kept);

@@ -67,7 +67,7 @@ TEST_F(PushGiftsTest, AChapterOfferIsArmedAndShownInItsChapterAndNotAgainTooSoon
 
     User().RemoveGiftPush("g");
     for (bool isDue : {false, true}) {
-        WallClock::Advance(50);
+        LetTimePass(50);
         InitGiftPush(GiftInitType::BattleLose);
         EXPECT_EQ(IsRunning(), isDue);
     }
@@ -137,9 +137,9 @@ TEST_F(PushGiftsTest, TheThreeDayOfferClosesAfterItsPeriodUnlessBought) {
     Offer(1);
     AddRows("ShopGiftPush", "ID|LimitDownTime", {"ThreeDayGift1|4320"});
     User().mThreeDayTimeSpan = TimestampNow();
-    WallClock::Advance(2 * kDay);
+    LetTimePass(2 * kDay);
     EXPECT_TRUE(Arms());
-    WallClock::Advance(kDay);
+    LetTimePass(kDay);
     EXPECT_FALSE(Arms());
     User().BuyShopGift(ShopGiftType::ThreeGift, "ThreeDayGift2");
     EXPECT_TRUE(Arms());

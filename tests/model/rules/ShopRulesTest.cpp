@@ -100,7 +100,7 @@ TEST_F(TimeTextsTest, CountdownsNameTheirUnitsInThePlayersLanguage) {
 
 TEST_F(TimeTextsTest, TheWeekEndsOnSundayNight) {
     EXPECT_EQ(ShowWeekEndSeasonTimeSpan(), "4d11h");
-    WallClock::Advance(4 * kDay);
+    LetTimePass(4 * kDay);
     EXPECT_EQ(ShowWeekEndSeasonTimeSpan(), "11:59:59");
     EXPECT_EQ(GetWeekEndDataTimeSpan(), GetDayEndDataTimeSpan());
 }

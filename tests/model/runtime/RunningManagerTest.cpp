@@ -81,7 +81,7 @@ TEST_F(RunningManagerTest, PremiumFollowsTheAdFreeCard) {
     Save();
     RestartGame();
     EXPECT_TRUE(Sdk().premium);
-    WallClock::Advance(7 * kDay);
+    LetTimePass(7 * kDay);
     Play(60);
     EXPECT_FALSE(Sdk().premium);
 }

@@ -18,11 +18,10 @@ constexpr const char* kNoCountdown = "--:--:--";
 constexpr int64_t kDaysShownFrom = kMsPerDay + kMsPerSecond;
 
 int Offset() { return GameSettings::Instance()->TIMEZONE_OFFSET_HOUR; }
-bool IsClockTrusted() { return WorldTimeManager::Instance()->IsWorldTimeSafe(); }
 DateTime Now() { return Utils::TimestampToDateTime(TimestampNow(), Offset()); }
 
 int64_t LastSecondOf(DateTime day) {
-    return IsClockTrusted() ? Utils::DateTimeToTimestamp(day.Date().AddSeconds(kSecondsPerDay - 1), Offset()) : 0;
+    return Utils::DateTimeToTimestamp(day.Date().AddSeconds(kSecondsPerDay - 1), Offset());
 }
 
 /// The Sunday on or after `date`.
@@ -74,7 +73,6 @@ std::string ShowDayIntervalTimeSpan(int64_t start, int64_t dayCount) {
 }
 
 std::string ShowWeekEndSeasonTimeSpan() {
-    if (!IsClockTrusted()) return kNoCountdown;
     const int64_t left = GetWeekEndDataTimeSpan() - TimestampNow();
     if (left < kDaysShownFrom) return Utils::GetTimeHMS(left / kMsPerSecond);
     return DaysAndRest(left, (GetDayEndDataTimeSpan() - TimestampNow()) / kMsPerSecond);

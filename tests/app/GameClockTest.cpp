@@ -1,0 +1,79 @@
+#include "app/save/PlayerPrefsEx.h"
+#include "app/util/DateTime.h"
+#include "app/util/GameClock.h"
+#include "app/util/Utils.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DurableFile.h"
+#include "support/AppTest.h"
+
+namespace keld {
+namespace {
+
+/// The game's time as the save's anchor gives it at a start.
+class GameClockTest : public AppTest {
+protected:
+    /// Starts again on a save that holds just this anchor, written as JSON.
+    int64_t StartOn(const std::string& anchor) {
+        Restart();
+        DurableFile(Folders::UserData() + "/save.dat")
+            .Write(fmt::format(R"({{"{}":{}}})", GameClock::kSaveKey, anchor));
+        RestartApp();
+        return GameClock::Now();
+    }
+
+    static std::string Anchor(const std::string& bootId, int64_t bootMs, int64_t gameMs) {
+        return fmt::format(R"({{"bootId":"{}","bootMs":{},"gameMs":{}}})", bootId, bootMs, gameMs);
+    }
+};
+
+TEST_F(GameClockTest, EveryWriteKeepsTheAnchorOfThisMoment) {
+    RunFor(2);
+    PlayerPrefsEx::SetString("any", "value");
+    const GameClock::Anchor kept = PlayerPrefsEx::GetObject<GameClock::Anchor>(GameClock::kSaveKey).value();
+    EXPECT_EQ(kept.bootId, BootClock::Id());
+    EXPECT_EQ(kept.bootMs, BootClock::Ms());
+    EXPECT_EQ(kept.gameMs, GameClock::Now());
+}
+
+TEST_F(GameClockTest, AnAnchorGoesOnInItsBootAndElseTheDateCountsWhereItLiesAhead) {
+    LetTimePass(100);
+    const int64_t date = Utils::TimestampNow();
+    const std::string boot = BootClock::Id().value();
+    const int64_t bootMs = BootClock::Ms().value();
+    constexpr int64_t kHourMs = 3600 * 1000;
+    const struct {
+        const char* name;
+        std::string anchor;
+        int64_t expected;
+    } cases[] = {
+        {"same boot, game time ahead", Anchor(boot, bootMs - 5000, date + kHourMs), date + kHourMs + 5000},
+        {"same boot, game time behind", Anchor(boot, bootMs - 5000, date - kHourMs), date - kHourMs + 5000},
+        {"same id, boot clock behind the reading: a reboot", Anchor(boot, bootMs + 5000, date - kHourMs), date},
+        {"another boot, game time ahead", Anchor("other", 0, date + kHourMs), date + kHourMs},
+        {"another boot, game time behind", Anchor("other", 0, date - kHourMs), date},
+        {"no boot id saved", Anchor("", bootMs - 5000, date - kHourMs), date},
+        {"a negative reading", Anchor(boot, -1, date + kHourMs), date + kHourMs},
+        {"beyond the calendar", Anchor(boot, 0, std::numeric_limits<int64_t>::max()), DateTime::kLastMs},
+        {"before the calendar", Anchor(boot, bootMs, std::numeric_limits<int64_t>::min()), DateTime::kFirstMs},
+    };
+    for (const auto& [name, anchor, expected] : cases) EXPECT_EQ(StartOn(anchor), expected) << name;
+}
+
+TEST_F(GameClockTest, AnUnreadableAnchorIsLoggedAndTheDateTakesItsPlace) {
+    EXPECT_EQ(StartOn(R"("not an anchor")"), Utils::TimestampNow());
+    EXPECT_TRUE(LoggedError(GameClock::kSaveKey));
+}
+
+TEST_F(GameClockTest, WithoutABootClockTheGameRunsOnByTheFrames) {
+    BootClock::SetUnreadable(true);
+    const int64_t start = StartOn(Anchor("other", 0, 0));
+    WallClock::Advance(-3600);
+    RunFor(2);
+    EXPECT_EQ(GameClock::Now(), start + 2000);
+    PlayerPrefsEx::SetString("any", "value");
+    EXPECT_EQ(PlayerPrefsEx::GetObject<GameClock::Anchor>(GameClock::kSaveKey).value().bootId, "");
+    BootClock::SetUnreadable(false);
+}
+
+}  // namespace
+}  // namespace keld
