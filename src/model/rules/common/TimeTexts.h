@@ -7,7 +7,7 @@
 
 namespace keld::GameFunction {
 
-/// The trusted clock's stamp, in milliseconds.
+/// The game's own time, which the rules use, in milliseconds.
 int64_t TimestampNow();
 
 /// Calendar days from `stamp` to now.
@@ -15,10 +15,10 @@ int64_t DaysSince(int64_t stamp);
 
 bool IsMonday();
 
-/// The coming Sunday at 23:59:59; 0 while the clock is not trusted.
+/// The coming Sunday at 23:59:59.
 int64_t GetWeekEndDataTimeSpan();
 
-/// Today at 23:59:59; 0 while the clock is not trusted.
+/// Today at 23:59:59.
 int64_t GetDayEndDataTimeSpan();
 
 /// The same time of day, `dayCount` days after `start`.
@@ -30,7 +30,7 @@ std::string ShowRuleTimeSpan(int64_t seconds);
 /// The time left until `dayCount` days after `start`: "2d05h", "23:10:00", or "--:--:--" when it is over.
 std::string ShowDayIntervalTimeSpan(int64_t start, int64_t dayCount);
 
-/// The time left in this week; "--:--:--" while the clock is not trusted.
+/// The time left in this week.
 std::string ShowWeekEndSeasonTimeSpan();
 
 }  // namespace keld::GameFunction
