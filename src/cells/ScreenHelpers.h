@@ -70,8 +70,7 @@ GoodsCallback ShowRewardsThen(const Object& screen, std::function<void()> refres
 /// bought but claimed, and `isFree` says so.
 void AnnouncePurchase(const GoodsList& goods, bool isFree = false);
 
-/// Writes the time to the end of the day, as hours:minutes:seconds. Once the day's end has passed, until the next
-/// check of the day, the label keeps its text.
+/// Writes the time to the end of the day, as hours:minutes:seconds.
 void ShowDayEndCountdown(Label& label);
 
 /// Keeps a time label current.
