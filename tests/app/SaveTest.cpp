@@ -370,6 +370,31 @@ TEST_F(SaveTest, AVersionThatLacksThePlayerRecordIsDamagedWhereTheVersionBeforeM
     }
 }
 
+TEST_F(SaveTest, WithNoNewestVersionADamagedVersionBeforeIsKeptAndToldAsANewGame) {
+    namespace fs = std::filesystem;
+    const std::string save = Folders::UserData() + "/save.dat";
+    // As a kill between the two renames of a write leaves the save: the version before alone.
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"it fails its checksum", [](const std::string& path) { std::ofstream(path) << "crc32 00000000\n{}"; }},
+        {"a link to a file that the system fails to read",
+         [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        PlayerPrefsEx::DeleteAll();
+        make(save + ".previous");
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PlayerPrefsEx::Notice::Impossible});
+        EXPECT_TRUE(fs::exists(fs::symlink_status(save + ".previous.damaged-1")));
+        PlayerPrefsEx::Told();
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>()) << "told once";
+        DiskWriter::Finish();
+        fs::remove_all(save + ".previous.damaged-1");
+    }
+}
+
 TEST_F(SaveTest, AFolderThatCannotBeLookedIntoEndsTheStartWithASentenceForThePlayer) {
     const std::string folder = Folders::UserData();
     std::ofstream(folder + "/plain") << "a file";

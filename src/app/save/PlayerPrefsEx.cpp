@@ -87,8 +87,12 @@ struct SaveStore {
     /// Takes up the notices that the save holds and those of what this start found damaged; they go out with the next
     /// write.
     void FindNotices(SaveNotice setAside) {
+        // The version before's copies too: with no newest version, as a kill between the renames of a write leaves
+        // the save, a damaged version before is all that was lost.
+        std::vector<std::string> copies = file.Copies();
+        std::ranges::move(DurableFile(file.Path() + ".previous").Copies(), std::back_inserter(copies));
         SaveNotices::Found found{.stored = entries.Find(SaveNotices::kKey),
-                                 .copies = file.Copies(),
+                                 .copies = std::move(copies),
                                  .olderCopies = DurableFile(PreferencesFile()).Copies(),
                                  .asRead = asRead ? &*asRead : nullptr,
                                  .setAside = setAside};
