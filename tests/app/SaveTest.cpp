@@ -393,6 +393,17 @@ TEST_F(SaveTest, WithNoNewestVersionADamagedVersionBeforeIsKeptAndToldAsANewGame
         DiskWriter::Finish();
         fs::remove_all(save + ".previous.damaged-1");
     }
+
+    // Beside a record in use, a version before set aside cost the player nothing, and is no notice.
+    std::vector<std::pair<std::string, Data>> record;
+    record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
+    ASSERT_TRUE(Kept(PlayerPrefsEx::SetValues(std::move(record))));
+    ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
+    std::ofstream(save + ".previous") << "crc32 00000000\n{}";
+    EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), std::nullopt);
+    RestartApp();
+    EXPECT_TRUE(fs::exists(save + ".previous.damaged-1"));
+    EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>());
 }
 
 TEST_F(SaveTest, AFolderThatCannotBeLookedIntoEndsTheStartWithASentenceForThePlayer) {

@@ -87,10 +87,13 @@ struct SaveStore {
     /// Takes up the notices that the save holds and those of what this start found damaged; they go out with the next
     /// write.
     void FindNotices(SaveNotice setAside) {
-        // The version before's copies too: with no newest version, as a kill between the renames of a write leaves
-        // the save, a damaged version before is all that was lost.
+        // The version before's copies too where no record came back: with no newest version, as a kill between the
+        // renames of a write leaves the save, a damaged version before is all that was lost. Beside a record in use,
+        // such a copy cost the player nothing.
         std::vector<std::string> copies = file.Copies();
-        std::ranges::move(DurableFile(file.Path() + ".previous").Copies(), std::back_inserter(copies));
+        if (setAside == SaveNotice::Impossible) {
+            std::ranges::move(DurableFile(file.Path() + ".previous").Copies(), std::back_inserter(copies));
+        }
         SaveNotices::Found found{.stored = entries.Find(SaveNotices::kKey),
                                  .copies = std::move(copies),
                                  .olderCopies = DurableFile(PreferencesFile()).Copies(),
