@@ -394,6 +394,17 @@ TEST_F(SaveTest, WithNoNewestVersionADamagedVersionBeforeIsKeptAndToldAsANewGame
         fs::remove_all(save + ".previous.damaged-1");
     }
 
+    // In a folder that cannot be written, where it cannot be set aside, the player is told at once all the same.
+    PlayerPrefsEx::DeleteAll();
+    std::ofstream(save + ".previous") << "crc32 00000000\n{}";
+    InReadOnlyFolder([&] {
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PlayerPrefsEx::Notice::Impossible});
+        DiskWriter::Finish();
+    });
+    TakeErrors();
+    fs::remove(save + ".previous");
+
     // Beside a record in use, a version before set aside cost the player nothing, and is no notice.
     std::vector<std::pair<std::string, Data>> record;
     record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());

@@ -100,8 +100,10 @@ struct SaveStore {
                                  .asRead = asRead ? &*asRead : nullptr,
                                  .setAside = setAside};
         for (const DurableFile::Damage& damage : file.Damages()) {
+            const bool isTold = damage.version == file.Path() ||
+                                (setAside == SaveNotice::Impossible && damage.version == file.Path() + ".previous");
             if (!damage.copy.empty()) found.setAsideNow.push_back(damage.copy);
-            if (damage.copy.empty() && damage.version == file.Path()) found.passedOver.push_back(damage.version);
+            if (damage.copy.empty() && isTold) found.passedOver.push_back(damage.version);
         }
         notices.Load(found);
         PutNotices();
