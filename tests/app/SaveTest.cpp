@@ -372,6 +372,53 @@ TEST_F(SaveTest, AVersionThatLacksThePlayerRecordIsDamagedWhereTheVersionBeforeM
     }
 }
 
+TEST_F(SaveTest, WithNoNewestVersionADamagedVersionBeforeIsKeptAndToldAsANewGame) {
+    namespace fs = std::filesystem;
+    const std::string save = Folders::UserData() + "/save.dat";
+    // As a kill between the two renames of a write leaves the save: the version before alone.
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {"it fails its checksum", [](const std::string& path) { std::ofstream(path) << "crc32 00000000\n{}"; }},
+        {"a link to a file that the system fails to read",
+         [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        PlayerPrefsEx::DeleteAll();
+        make(save + ".previous");
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PlayerPrefsEx::Notice::Impossible});
+        EXPECT_TRUE(fs::exists(fs::symlink_status(save + ".previous.damaged-1")));
+        PlayerPrefsEx::Told();
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>()) << "told once";
+        DiskWriter::Finish();
+        fs::remove_all(save + ".previous.damaged-1");
+    }
+
+    // In a folder that cannot be written, where it cannot be set aside, the player is told at once all the same.
+    PlayerPrefsEx::DeleteAll();
+    std::ofstream(save + ".previous") << "crc32 00000000\n{}";
+    InReadOnlyFolder([&] {
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PlayerPrefsEx::Notice::Impossible});
+        DiskWriter::Finish();
+    });
+    TakeErrors();
+    fs::remove(save + ".previous");
+
+    // Beside a record in use, a version before set aside cost the player nothing, and is no notice.
+    std::vector<std::pair<std::string, Data>> record;
+    record.emplace_back(Constant::KEY_USER_SAVE_DATA, Data::Map());
+    ASSERT_TRUE(Kept(PlayerPrefsEx::SetValues(std::move(record))));
+    ASSERT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
+    std::ofstream(save + ".previous") << "crc32 00000000\n{}";
+    EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), std::nullopt);
+    RestartApp();
+    EXPECT_TRUE(fs::exists(save + ".previous.damaged-1"));
+    EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>());
+}
+
 TEST_F(SaveTest, AFolderThatCannotBeLookedIntoEndsTheStartWithASentenceForThePlayer) {
     const std::string folder = Folders::UserData();
     std::ofstream(folder + "/plain") << "a file";

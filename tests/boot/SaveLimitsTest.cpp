@@ -3,7 +3,9 @@
 
 #include "app/save/PlayerPrefsEx.h"
 #include "boot/Game.h"
+#include "engine/core/Folders.h"
 #include "engine/platform/DiskWriter.h"
+#include "engine/platform/DurableFile.h"
 #include "support/EngineTest.h"
 
 namespace keld {
@@ -28,6 +30,31 @@ TEST_F(SaveLimitsTest, AFileSizeLimitIsToldAsAFullDiskAndEndsNothing) {
     waitpid(game, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "the game was ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the limit was not told as a full disk";
+}
+
+TEST_F(SaveLimitsTest, AVersionWhoseCopyAsReadCannotBeWrittenIsNeverWrittenOver) {
+    constexpr rlim_t kLimit = 8192;
+    const std::string save = Folders::UserData() + "/save.dat";
+    // A text that is not UTF-8, which reading leaves out, and larger than a copy may be written.
+    const std::string asRead = R"({"name":")" + std::string(2 * kLimit, '\xff') + R"(","gold":1})";
+    ASSERT_TRUE(DurableFile(save).Write(asRead));
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Game::OpenSave({});
+        PlayerPrefsEx::GetString("name", "");
+        for (int gold = 2; gold <= 3; ++gold) PlayerPrefsEx::SetInt("gold", gold);
+        DiskWriter::Finish();
+        _exit(PlayerPrefsEx::Problem() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the game was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the player was not told that the game cannot save";
+    const auto isAsRead = [&](const char* version) { return DurableFile::Peek(save + version) == asRead; };
+    EXPECT_TRUE(isAsRead("") || isAsRead(".previous") || isAsRead(".damaged-1")) << "what was left out is lost";
 }
 
 }  // namespace

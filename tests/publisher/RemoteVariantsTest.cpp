@@ -3,6 +3,8 @@
 #include <functional>
 #include <set>
 
+#include <zlib.h>
+
 #include "PublisherTest.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Random.h"
@@ -57,6 +59,12 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
+    /// Bytes that pass their checksum and hold `content`, as a hand that mends the checksum leaves them.
+    static std::string Checksummed(std::string_view content) {
+        const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size());
+        return fmt::format("crc32 {:08x}\n{}", sum, content);
+    }
+
     /// The ways in which a version can be damaged, by name.
     static std::vector<std::pair<const char*, std::function<void(std::string&)>>> Damages() {
         return {
@@ -64,6 +72,8 @@ protected:
             {"a byte of the values flipped", [](std::string& bytes) { bytes[bytes.size() - 3] ^= 0x20; }},
             {"a byte of the checksum flipped", [](std::string& bytes) { bytes[7] ^= 0x01; }},
             {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+            {"no JSON, checksum and all", [](std::string& bytes) { bytes = Checksummed("not JSON"); }},
+            {"no JSON object, checksum and all", [](std::string& bytes) { bytes = Checksummed("[]"); }},
         };
     }
 

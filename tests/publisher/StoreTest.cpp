@@ -142,6 +142,23 @@ TEST_F(LocalStoreTest, ALedgerOfManyBadEntriesKeepsItsSalesAndLogsAFewLines) {
     EXPECT_LE(warnings, 21);
 }
 
+TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListIsDamagedAndTheVersionBeforeRead) {
+    const DurableFile ledger(Folders::UserData() + "/purchases.json");
+    for (const char* newest : {"{}", R"("fund")", "null"}) {
+        SCOPED_TRACE(newest);
+        DiskWriter::Finish();
+        ledger.Delete();
+        ASSERT_TRUE(ledger.Write(R"([{"productId":"fund","transactionId":"t-1"}])"));
+        ASSERT_TRUE(ledger.Write(newest));
+        Restart();
+        Connect();
+        Kestrum::OnGameInteractable();
+        EXPECT_EQ(Heard(), "open;fund bought;");
+        EXPECT_EQ(DurableFile::Peek(ledger.Path() + ".damaged-1"), newest);
+        std::filesystem::remove(ledger.Path() + ".damaged-1");
+    }
+}
+
 TEST_F(LocalStoreTest, ASaleAfterTheLedgerWasLostHasAnIdThatNoSaleHadBefore) {
     Kestrum::OnGameInteractable();
     for (int ledger = 0; ledger < 3; ++ledger) {

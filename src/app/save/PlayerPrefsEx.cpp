@@ -87,14 +87,23 @@ struct SaveStore {
     /// Takes up the notices that the save holds and those of what this start found damaged; they go out with the next
     /// write.
     void FindNotices(SaveNotice setAside) {
+        // The version before's copies too where no record came back: with no newest version, as a kill between the
+        // renames of a write leaves the save, a damaged version before is all that was lost. Beside a record in use,
+        // such a copy cost the player nothing.
+        std::vector<std::string> copies = file.Copies();
+        if (setAside == SaveNotice::Impossible) {
+            std::ranges::move(DurableFile(file.Path() + ".previous").Copies(), std::back_inserter(copies));
+        }
         SaveNotices::Found found{.stored = entries.Find(SaveNotices::kKey),
-                                 .copies = file.Copies(),
+                                 .copies = std::move(copies),
                                  .olderCopies = DurableFile(PreferencesFile()).Copies(),
                                  .asRead = asRead ? &*asRead : nullptr,
                                  .setAside = setAside};
         for (const DurableFile::Damage& damage : file.Damages()) {
+            const bool isTold = damage.version == file.Path() ||
+                                (setAside == SaveNotice::Impossible && damage.version == file.Path() + ".previous");
             if (!damage.copy.empty()) found.setAsideNow.push_back(damage.copy);
-            if (damage.copy.empty() && damage.version == file.Path()) found.passedOver.push_back(damage.version);
+            if (damage.copy.empty() && isTold) found.passedOver.push_back(damage.version);
         }
         notices.Load(found);
         PutNotices();
@@ -105,24 +114,35 @@ struct SaveStore {
     }
 
     /// Keeps the version in use as it was read, when reading the entry left a part of it out, before any write can
-    /// lose that part for good: the disk writer writes in order. The save that says so follows at once. A copy that
-    /// keeps the same parts, as a start before this one made, is enough.
+    /// lose that part for good. The save that says so follows at once. A copy that keeps the same parts, as a start
+    /// before this one made, is enough.
     void KeepAsRead(const std::vector<std::string>& leftOut) {
         if (!asRead || notices.Covers(leftOut)) return;
         const std::string copy = file.NextCopy();
-        const std::string name = fs::path(copy).filename().string();
-        LogWarn("A part of {} could not be read; the file as it was read is kept as {}", file.Path(), name);
+        LogWarn("A part of {} could not be read; the file as it was read is kept as {}", file.Path(),
+                fs::path(copy).filename().string());
         notices.Add(copy, SaveNotice::PartLeftOut, leftOut, true);
         PutNotices();
-        DiskWriter::Write(DurableFile(copy), *asRead, [copy, name](std::error_code error) {
-            if (error) return LogError("The save as it was read could not be kept as {}: {}", name, error.message());
-            // The copy's identity goes out with the next write; until then its name stands for it.
-            SaveStore& store = Global<SaveStore>();
-            store.notices.Identify(copy);
-            store.file.BoundCopies();
-            store.PutNotices();
-        });
+        unkeptCopy = copy;
         Flush();
+    }
+
+    /// Writes the copy of the version as read that no write of the save may come before; false, with the problem
+    /// told, while it cannot be written: the save stays as it was read, and every later save tries again.
+    bool KeepCopyAsRead() {
+        if (!unkeptCopy) return true;
+        // After the writes handed on before, in their order.
+        DiskWriter::Finish();
+        const std::string name = fs::path(*unkeptCopy).filename().string();
+        if (const std::error_code error = DurableFile(*unkeptCopy).TryWrite(*asRead)) {
+            LogError("The save as it was read could not be kept as {}: {}", name, error.message());
+            return Fail(SaveProblem::Of(error, Folders::UserData()), error.message());
+        }
+        notices.Identify(*unkeptCopy);
+        file.BoundCopies();
+        PutNotices();
+        unkeptCopy.reset();
+        return true;
     }
 
     /// The values that an older version of the game left; none when there is no such file. A file that is no JSON
@@ -164,6 +184,7 @@ struct SaveStore {
 
     /// Hands the entries to the disk writer unless the file holds them or is about to.
     bool Flush() {
+        if (!KeepCopyAsRead()) return false;
         std::string text = WriteJson(entries);
         if (text == written) return true;
         if (const std::error_code lost = lock.Hold()) {
@@ -201,6 +222,8 @@ struct SaveStore {
     std::optional<std::string> asRead;
     /// What reading the save's values left out.
     int leftOut = 0;
+    /// The copy of the version as read that is yet to be written.
+    std::optional<std::string> unkeptCopy;
     SaveNotices notices;
 };
 
@@ -272,6 +295,7 @@ void PlayerPrefsEx::DeleteAll() {
     DiskWriter::Finish();
     store.entries = Data::Map();
     store.written.reset();
+    store.unkeptCopy.reset();
     store.file.Delete();
     Guarded("preferences", [] { fs::remove(PreferencesFile()); });
 }

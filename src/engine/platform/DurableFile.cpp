@@ -1,6 +1,7 @@
 #include "engine/platform/DurableFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -129,21 +130,26 @@ bool Stands(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// The number of a copy from what follows "NAME.damaged-" in its name; nothing when that is no number.
+/// The number of a copy from what follows "NAME.damaged-" in its name; nothing when that is no number. Every number
+/// that a copy can be given is one, so that each copy made is counted.
 std::optional<long> CopyNumber(std::string_view rest) {
-    constexpr size_t kMostDigits = 18;
-    if (rest.empty() || rest.size() > kMostDigits ||
-        !std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; })) {
+    long number = 0;
+    const char* end = rest.data() + rest.size();
+    if (rest.empty() || !std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; }) ||
+        std::from_chars(rest.data(), end, number).ec != std::errc()) {
         return std::nullopt;
     }
-    return std::stol(std::string(rest));
+    return number;
 }
 
-/// The number that the next copy of the file takes: one past the highest of those that stand.
+/// The number that the next copy of the file takes: one past the highest of those that stand, and the highest
+/// itself where no number is past it, which then stands.
 long NextNumber(const DurableFile& file) {
     const std::vector<std::string> copies = file.Copies();
     if (copies.empty()) return 1;
-    return *CopyNumber(std::string_view(copies.back()).substr(file.Path().size() + std::strlen(kDamaged))) + 1;
+    const long highest =
+        *CopyNumber(std::string_view(copies.back()).substr(file.Path().size() + std::strlen(kDamaged)));
+    return highest < std::numeric_limits<long>::max() ? highest + 1 : highest;
 }
 
 /// Renames without ever replacing what stands at the new path; EEXIST when something does.
@@ -193,6 +199,11 @@ std::error_code SetAsideAs(const std::string& path, std::string_view why, std::s
     const long first = NextNumber(file);
     int failure = EEXIST;
     for (int attempt = 0; !error && failure == EEXIST && attempt < kAttempts; ++attempt) {
+        // Past the highest number, no copy can be made: the version is passed over.
+        if (first > std::numeric_limits<long>::max() - attempt) {
+            failure = EOVERFLOW;
+            break;
+        }
         copy = fmt::format("{}{}{}", path, kDamaged, first + attempt);
         failure = RenameNoReplace(path, copy);
     }

@@ -49,6 +49,25 @@ void LeaveOutWhatCannotBeWritten(Data& values) {
     }
 }
 
+/// Reads the values of a version; false, so that it counts as damaged, when it passes its checksum but holds no JSON
+/// object: it is set aside and the version before read, rather than every value read as absent.
+bool ReadObject(std::string_view content, Data& values) {
+    try {
+        Data read = ParseJson(content, PreferenceStore::kFileName);
+        if (!read.IsMap()) return false;
+        values = std::move(read);
+        return true;
+    } catch (const DataError& error) {
+        LogWarn("{}: {}", PreferenceStore::kFileName, error.what());
+        return false;
+    }
+}
+
+bool IsObject(std::string_view content) {
+    Data ignored;
+    return ReadObject(content, ignored);
+}
+
 /// Whether a version can be written beside the file, as none can in a read-only folder.
 bool CanWriteBeside(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path();
@@ -62,16 +81,14 @@ PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName
     DiskWriter::IsBusy();
     bool hasVersionBefore = true;
     mWritable = Guarded(kFileName, [&] {
-        const auto text = mFile.Read();
-        if (!text) return;
-        Data values = ParseJson(*text, kFileName);
-        if (!values.IsMap()) values.Fail("the preferences are not a JSON object");
+        Data values = Data::Map();
+        if (!mFile.Read([&](std::string_view content) { return ReadObject(content, values); })) return;
         LeaveOutWhatCannotBeWritten(values);
         mValues = std::move(values);
         // Where the newest version was damaged and set aside, what was read is the version before, and alone.
         std::error_code error;
         hasVersionBefore = std::filesystem::exists(std::filesystem::symlink_status(mFile.Path(), error)) &&
-                           mFile.ReadPrevious().has_value();
+                           mFile.ReadPrevious(IsObject).has_value();
     });
     // Not asked for by any change, so not tried where it cannot be made.
     if (mWritable && !hasVersionBefore && CanWriteBeside(mFile.Path())) Write(1);

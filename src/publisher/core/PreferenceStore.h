@@ -15,9 +15,9 @@ namespace keld {
 /// in turn off the main thread; quitting waits for them.
 ///
 /// The file always has a version before the newest where it can be written: a start that finds only one writes it
-/// again, so that a damaged version, set aside, loses nothing that was kept. Nothing is written that would be too large
-/// to read back: a change that would make the file so is not kept, and a value read that could not be written again is
-/// left out, with a warning each.
+/// again, so that a damaged version, set aside, loses nothing that was kept. A version that passes its checksum but
+/// holds no JSON object is damaged too. Nothing is written that would be too large to read back: a change that would
+/// make the file so is not kept, and a value read that could not be written again is left out, with a warning each.
 class PreferenceStore : public Singleton<PreferenceStore> {
 public:
     static constexpr const char* kFileName = "ad-network.json";

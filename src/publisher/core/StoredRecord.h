@@ -13,15 +13,18 @@ template <class T>
 class StoredRecord {
 public:
     /// Starts from defaults when the file is absent. A value that cannot be read keeps its default. A file that holds
-    /// no JSON counts as damaged, and its previous version is read; one that cannot be read at all is logged and never
-    /// overwritten.
+    /// no JSON, or JSON of another kind than the record, counts as damaged, and its previous version is read; one that
+    /// cannot be read at all is logged and never overwritten.
     explicit StoredRecord(const std::string& fileName) : mFile(Folders::UserData() + "/" + fileName) {
         mWritable = Guarded(fileName, [&] {
             Data read;
-            const auto isJson = [&](std::string_view content) {
-                return Guarded(fileName, [&] { read = ParseJson(content, fileName); });
+            // JSON of another kind than the record's, as a list for an object, is damaged too: read as the record,
+            // it would leave every value at its default, and its first write push the version before out.
+            const Data::Kind kind = ToData(mValue).GetKind();
+            const auto isRecord = [&](std::string_view content) {
+                return Guarded(fileName, [&] { read = ParseJson(content, fileName); }) && read.GetKind() == kind;
             };
-            if (mFile.Read(isJson)) FromData(mValue, read, {.strict = false, .forgiving = true});
+            if (mFile.Read(isRecord)) FromData(mValue, read, {.strict = false, .forgiving = true});
         });
     }
 

@@ -501,6 +501,19 @@ TEST_F(DurableFileTest, ACopyOfTheHighestNumberStopsNoLaterCopyAndIsNeverReplace
     }
     EXPECT_EQ(ReadWholeFile(highest), "the player's");
     EXPECT_EQ(ReadWholeFile(file.Path() + ".damaged-1000000000000000002"), "crc32 00000000\nround=3");
+    // Each copy made is counted, so that it is told and bounded as any other.
+    ASSERT_EQ(file.Copies().size(), 4u);
+    EXPECT_EQ(file.Copies().back(), file.Path() + ".damaged-1000000000000000002");
+    EXPECT_EQ(file.NextCopy(), file.Path() + ".damaged-1000000000000000003");
+
+    // With no number past the highest, a damaged version is passed over, and no copy replaced.
+    const std::string last = file.Path() + ".damaged-9223372036854775807";
+    WriteRaw(last, "the player's too");
+    WriteRaw(file.Path(), "crc32 00000000\nround=4");
+    EXPECT_EQ(file.Read(), std::nullopt);
+    EXPECT_TRUE(Stands(file.Path()));
+    EXPECT_EQ(ReadWholeFile(last), "the player's too");
+    EXPECT_EQ(file.Copies().back(), last);
 }
 
 TEST_F(DurableFileTest, AReadInAFolderThatAnotherGameHasTakenRenamesAndRemovesNothing) {
