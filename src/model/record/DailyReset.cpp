@@ -111,16 +111,17 @@ void UserModel::ClearSignInData() {
 }
 
 // A save of a clock that once lay far ahead left these in its future; taken as begun today, they hold back nothing for
-// years, and a card bought there lasts its term from today.
+// years. A card bought there lasts its term from today however little ahead it was stamped, as its term would
+// otherwise grow by the days that the stamp lies ahead.
 void UserModel::ForgetTheFarFuture() {
     const int64_t now = GameFunction::TimestampNow();
-    const auto forget = [now](int64_t& stamp) {
-        if (stamp != kNotStarted && stamp > now + kFarFutureMs) stamp = now;
+    const auto forget = [now](int64_t& stamp, int64_t waited) {
+        if (stamp != kNotStarted && stamp > now + waited) stamp = now;
     };
-    forget(mBattlePassTimeSpan);
-    forget(mEquipSuitTimeSpan);
-    for (auto& [giftID, armedAt] : mGifthPushInitTimeDic) forget(armedAt);
-    for (auto& [type, card] : mVipInfoDic) forget(card.timeTap);
+    forget(mBattlePassTimeSpan, kFarFutureMs);
+    forget(mEquipSuitTimeSpan, kFarFutureMs);
+    for (auto& [giftID, armedAt] : mGifthPushInitTimeDic) forget(armedAt, kFarFutureMs);
+    for (auto& [type, card] : mVipInfoDic) forget(card.timeTap, 0);
 }
 
 void UserModel::RefreshBattlePass() {

@@ -60,7 +60,7 @@ public:
     // the game's ticks, and time away is what lies past the latest moment that has been counted (`mLastReflashTime`).
 
     /// How far ahead of the game's time a stamp of a save from before the game kept its own time may lie and still be
-    /// waited for; one further ahead is taken as made at the next new day.
+    /// waited for; one further ahead is taken as made at the next new day. A card's purchase is never waited for.
     static constexpr int64_t kFarFutureMs = int64_t{32} * 24 * 3600 * 1000;
 
     /// The daily reset; it follows the daily store's new day.

@@ -274,6 +274,29 @@ TEST_F(ClockMovesTest, WhatASaveOfADateFarAheadStampedLocksNothing) {
     EXPECT_EQ(Held(Constant::TaskScore), 0) << "the season begun ahead counts from the first new day";
 }
 
+TEST_F(ClockMovesTest, ACardThatAnOlderSaveStampedAheadLastsNoLongerThanItsTerm) {
+    // As an older version saved a card bought with the date ahead and then put right, without an anchor.
+    const int64_t now = GameFunction::TimestampNow();
+    const auto startAfter = [this](int64_t seconds) {
+        RestartGame(seconds, OpenClockFeatures);
+        Keep();
+    };
+    for (int64_t ahead : {kHour, kDay, 20 * kDay, kTenYears}) {
+        SCOPED_TRACE(ahead);
+        User().mVipInfoDic.Set(VipType::Month, {VipType::Month, now + ahead * kMsPerSecond, 0});
+        Keep();
+        PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, std::to_string(now));
+        PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+        WallClock::UseVirtual(kStartUnixMs);
+        BootClock::Reboot();
+        startAfter(kDay);
+        startAfter(28 * kDay);
+        EXPECT_TRUE(User().IsVipCardRunning(VipType::Month));
+        startAfter(2 * kDay);
+        EXPECT_FALSE(User().IsVipCardRunning(VipType::Month)) << "thirty days after the first new day";
+    }
+}
+
 TEST_F(ClockMovesTest, ASaveWithoutAnAnchorGoesOnFromItsLastCheckOfTheDay) {
     const int64_t now = GameFunction::TimestampNow();
     PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, std::to_string(now + kHour * kMsPerSecond));
