@@ -41,6 +41,12 @@ struct LocalStoreTest : PublisherTest, IPurchaseDelegateWithInfo {
         Frames(2);
         return std::exchange(heard, "");
     }
+    /// Buys a product that the store sells at once, and lets the answer come in.
+    void Sell(const char* product) {
+        static_cast<LocalStore&>(Kestrum::GetStore()).Script(std::nullopt);
+        Kestrum::Purchase(Bundle(product));
+        Heard();
+    }
 
     std::string heard;
     /// The transaction of each sale heard of.
@@ -164,9 +170,7 @@ TEST_F(LocalStoreTest, ASaleAfterTheLedgerWasLostHasAnIdThatNoSaleHadBefore) {
     for (int ledger = 0; ledger < 3; ++ledger) {
         // The clock stands: each sale is made at the same millisecond, in the same place of its ledger.
         WallClock::UseVirtual(kStartUnixMs);
-        static_cast<LocalStore&>(Kestrum::GetStore()).Script(std::nullopt);
-        Kestrum::Purchase(Bundle("gems"));
-        Heard();
+        Sell("gems");
         DiskWriter::Finish();
         DurableFile(Folders::UserData() + "/purchases.json").Delete();
         Restart();
@@ -186,9 +190,7 @@ TEST_F(LocalStoreTest, ASaleWhoseRandomBitsRepeatThoseOfOneInTheLedgerDrawsOther
     for (int sale = 0; sale < 2; ++sale) {
         // The clock stands, so that only the random bits tell the sales apart.
         WallClock::UseVirtual(kStartUnixMs);
-        static_cast<LocalStore&>(Kestrum::GetStore()).Script(std::nullopt);
-        Kestrum::Purchase(Bundle("gems"));
-        Heard();
+        Sell("gems");
     }
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0], fmt::format("{}-{:016x}", kStartUnixMs, 5));
@@ -241,11 +243,7 @@ TEST_F(LocalStoreTest, ASaleThatNobodyTookIsDeliveredAgainAtTheNextStart) {
 
 TEST_F(LocalStoreTest, RestoreReplaysOnlyWhatIsOwnedForGood) {
     Kestrum::OnGameInteractable();
-    for (const char* product : {"gems", "fund", "fund"}) {
-        static_cast<LocalStore&>(Kestrum::GetStore()).Script(std::nullopt);
-        Kestrum::Purchase(Bundle(product));
-        Heard();
-    }
+    for (const char* product : {"gems", "fund", "fund"}) Sell(product);
     Kestrum::RestorePurchases(
         [&](RestorePurchasesResult result) { heard += std::to_string(static_cast<int>(result)); });
     EXPECT_EQ(Heard(), "fund restored;4");
