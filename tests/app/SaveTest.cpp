@@ -24,6 +24,7 @@
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/ShownRects.h"
 #include "support/AppTest.h"
+#include "support/PathObstacles.h"
 #include "support/WithoutFileOverride.h"
 
 namespace keld {
@@ -256,42 +257,15 @@ TEST_F(SaveTest, AFolderReplacedByAFileIsToldAsSuch) {
 TEST_F(SaveTest, WhateverStandsAtTheSavesPathTheGameStartsOnTheVersionBeforeAndSaves) {
     namespace fs = std::filesystem;
     const std::string save = Folders::UserData() + "/save.dat";
-    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
-        {"a link to itself", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
-        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
-        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
-        {"a sparse file of 3 GB",
-         [](const std::string& path) {
-             std::ofstream(path) << "{}";
-             fs::resize_file(path, uintmax_t{3} << 30);
-         }},
-        {"an intact file that cannot be read",
-         [](const std::string& path) {
-             DurableFile(path).Write(R"({"gold":99})");
-             fs::permissions(path, fs::perms::none);
-         }},
-        // Its copy set aside is compared with what was read, byte for byte, and cannot be read either.
-        {"the version before, unreadable",
-         [](const std::string& path) {
-             const std::string before = path.ends_with(".previous") ? path + ".kept" : path + ".previous";
-             if (fs::exists(before)) fs::copy_file(before, path);
-             if (!fs::exists(path)) DurableFile(path).Write(R"({"gold":99})");
-             fs::permissions(path, fs::perms::none);
-         }},
-        {"a sparse file of 1 TiB",
-         [](const std::string& path) {
-             std::ofstream(path) << "{}";
-             fs::resize_file(path, uintmax_t{1} << 40);
-         }},
-        {"a link to a file that the system fails to read",
-         [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); }},
-        {"a link through a file",
-         [](const std::string& path) {
-             std::ofstream(path + ".plain") << "{}";
-             fs::create_symlink(fs::path(path).filename().string() + ".plain/inside", path);
-         }},
-    };
+    // Whatever can stand at a durable file's path, and what only a save has: a version before that a copy is compared
+    // with, byte for byte, and that cannot be read either.
+    std::vector<Obstacle> cases = Obstacles();
+    cases.push_back({"the version before, unreadable", [](const std::string& path) {
+                         const std::string before = path.ends_with(".previous") ? path + ".kept" : path + ".previous";
+                         if (fs::exists(before)) fs::copy_file(before, path);
+                         if (!fs::exists(path)) DurableFile(path).Write(R"({"gold":99})");
+                         fs::permissions(path, fs::perms::none);
+                     }});
     const auto place = [](const auto& make, const std::string& path) {
         fs::remove_all(path);
         make(path);

@@ -1,11 +1,8 @@
 #include "engine/platform/DurableFile.h"
 
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/FolderLock.h"
 #include "support/EngineTest.h"
+#include "support/PathObstacles.h"
 #include "support/WithoutFileOverride.h"
 
 namespace keld {
@@ -164,79 +162,6 @@ TEST_F(DurableFileTest, APathThatCannotBeLookedAtIsNotTakenForAbsent) {
     EXPECT_EQ(file.Read(), std::nullopt);
     file.Write("gold=1");
     EXPECT_THROW(DurableFile(file.Path() + "/inside.dat").Read(), std::system_error);
-}
-
-/// Each of the things that can stand at a version's path in place of an intact file, made there.
-struct Obstacle {
-    const char* name;
-    std::function<void(const std::string& path)> make;
-};
-
-/// Content with a checksum line that it passes.
-std::string Checksummed(std::string_view content) {
-    return fmt::format("crc32 {:08x}\n", crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size()))
-        .append(content);
-}
-
-void WriteRaw(const std::string& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
-
-const std::vector<Obstacle>& Obstacles() {
-    namespace fs = std::filesystem;
-    static const std::vector<Obstacle> obstacles = {
-        {"a file that fails its checksum", [](const std::string& path) { WriteRaw(path, "crc32 00000000\ngold=9"); }},
-        {"a link to itself", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
-        {"two links in a loop",
-         [](const std::string& path) {
-             fs::remove(path + ".loop");
-             fs::create_symlink(fs::path(path).filename().string() + ".loop", path);
-             fs::create_symlink(fs::path(path).filename(), path + ".loop");
-         }},
-        {"a link that leads nowhere", [](const std::string& path) { fs::create_symlink("nowhere", path); }},
-        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
-        {"a link to a folder",
-         [](const std::string& path) {
-             fs::create_directories(path + ".target");
-             fs::create_directory_symlink(fs::path(path).filename().string() + ".target", path);
-         }},
-        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-        {"a socket",
-         [](const std::string& path) {
-             sockaddr_un address{.sun_family = AF_UNIX};
-             ASSERT_LT(path.size(), sizeof address.sun_path);
-             path.copy(address.sun_path, path.size());
-             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-             close(listener);
-         }},
-        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
-        {"a sparse file of 3 GB",
-         [](const std::string& path) {
-             WriteRaw(path, Checksummed("gold=9"));
-             fs::resize_file(path, uintmax_t{3} << 30);
-         }},
-        {"a sparse file of 1 TiB",
-         [](const std::string& path) {
-             WriteRaw(path, Checksummed("gold=9"));
-             fs::resize_file(path, uintmax_t{1} << 40);
-         }},
-        {"a link to a file that the system fails to read",
-         [](const std::string& path) { fs::create_symlink("/proc/self/mem", path); }},
-        {"a link through a file",
-         [](const std::string& path) {
-             WriteRaw(path + ".plain", "gold=9");
-             fs::create_symlink(fs::path(path).filename().string() + ".plain/inside", path);
-         }},
-        {"an intact file one byte beyond the limit",
-         [](const std::string& path) {
-             WriteRaw(path, Checksummed(std::string(DurableFile::kSizeLimit + 1 - Checksummed("").size(), 'x')));
-         }},
-        {"a file that cannot be read",
-         [](const std::string& path) {
-             WriteRaw(path, Checksummed("gold=9"));
-             fs::permissions(path, fs::perms::none);
-         }},
-    };
-    return obstacles;
 }
 
 const Obstacle& ObstacleNamed(std::string_view name) {
