@@ -350,7 +350,7 @@ bool PlayerPrefsEx::ReadLegacy(std::string_view key, const Reader& read, bool is
     if (text.empty()) return false;
     if (SerializeHelper::ReadBinaryString(text, read) || isNumber) return true;
     // As a save whose record cannot be read: the file is kept out of the way, and never taken for a new player's.
-    Global<SaveStore>().SetAsideLegacy(fmt::format("its value {} cannot be decoded", key));
+    Global<SaveStore>().SetAsideLegacy(fmt::format("存档反序列化失败: its value {} cannot be decoded", key));
     return false;
 }
 
