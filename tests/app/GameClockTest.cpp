@@ -1,6 +1,6 @@
+#include "app/save/GameClock.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/util/DateTime.h"
-#include "app/util/GameClock.h"
 #include "app/util/Utils.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DurableFile.h"

@@ -6,6 +6,7 @@
 
 #include "app/core/ConstantKeys.h"
 #include "app/save/BinaryDump.h"
+#include "app/save/GameClock.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/save/SaveWarning.h"
 #include "app/save/SerializeHelper.h"
@@ -14,7 +15,6 @@
 #include "app/util/Checksums.h"
 #include "app/util/DateTime.h"
 #include "app/util/FileHelper.h"
-#include "app/util/GameClock.h"
 #include "app/util/Utils.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -1,6 +1,6 @@
+#include "app/save/GameClock.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/save/ReflashDataManager.h"
-#include "app/util/GameClock.h"
 #include "model/rules/common/TimeTexts.h"
 #include "model/rules/shop/Vip.h"
 #include "support/ModelTest.h"

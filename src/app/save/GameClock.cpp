@@ -1,4 +1,4 @@
-#include "app/util/GameClock.h"
+#include "app/save/GameClock.h"
 
 #include <algorithm>
 #include <cmath>
