@@ -337,6 +337,16 @@ TEST_F(WorldTimeTest, OneServerNeverConfirmsItsOwnFarAnswerAndTheClockStaysUnche
     EXPECT_GE(server.Requests(), 3);
 }
 
+TEST_F(WorldTimeTest, ACorrectionLateInARunMovesTheGameOnByTheDifferenceAlone) {
+    Reply({TimePacket(0)});
+    StartChecking();
+    ASSERT_TRUE(BecomesSafe());
+    LetTimePass(3600);
+    Reply({TimePacket(600)});
+    Fetch();
+    EXPECT_EQ(Offset(), 600 * kMsPerSecond) << "the hour of play is counted once";
+}
+
 TEST_F(WorldTimeTest, RepliesThatTellNoTimeFailAndOneSoundServerIsEnough) {
     std::vector<Packet> bad(5, TimePacket(600));
     bad[0].resize(47);
