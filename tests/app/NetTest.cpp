@@ -4,6 +4,7 @@
 #include "app/gm/GameConfigSwitchComponent.h"
 #include "app/net/EmailManager.h"
 #include "app/net/NetworkChecker.h"
+#include "app/save/GameClock.h"
 #include "app/save/PlayerPrefsEx.h"
 #include "app/util/Utils.h"
 #include "engine/core/Time.h"
@@ -263,9 +264,29 @@ protected:
         return time.value_or(-1);
     }
 
+    /// The lines logged since the test began that hold `text`.
+    int Logged(std::string_view text) {
+        const std::lock_guard lock(mLogMutex);
+        return static_cast<int>(
+            std::ranges::count_if(mLog, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    /// Runs frames in which no game time passes until `count` fetches have ended since the test began.
+    bool AwaitFetches(int count) {
+        return AwaitNetwork([&] { return Logged("获取时间") >= count; });
+    }
+
     TimeServer server;
     /// Another server, on the same port of another loopback address.
     TimeServer other{"127.0.0.2", server.Port()};
+
+private:
+    std::mutex mLogMutex;
+    std::vector<std::string> mLog;
+    const LogListener mLogged{[this](Severity, std::string_view line) {
+                                  const std::lock_guard lock(mLogMutex);
+                                  mLog.emplace_back(line);
+                              },
+                              Severity::Info};
 };
 
 TEST_F(WorldTimeTest, TheOffsetMovesOnlyByMoreThanThirtySeconds) {
@@ -323,18 +344,41 @@ TEST_F(WorldTimeTest, AFarAnswerCountsOnlyWhenAnotherServerAgreesInTheSameFetch)
 }
 
 TEST_F(WorldTimeTest, OneServerNeverConfirmsItsOwnFarAnswerAndTheClockStaysUnchecked) {
-    std::atomic<int> ended = 0;
-    const LogListener fetches([&](Severity, std::string_view line) { ended += line.starts_with("获取时间"); });
     Reply({TimePacket(30 * 86400)});
     StartChecking();
     // The clock is checked again every second while it is not safe.
     for (int check = 1; check <= 3; ++check) {
-        ASSERT_TRUE(AwaitNetwork([&] { return ended >= check; }));
+        ASSERT_TRUE(AwaitFetches(check));
         EXPECT_FALSE(Clock().IsWorldTimeSafe()) << check;
         RunFor(1.1f);
     }
     EXPECT_EQ(Offset(), 0);
     EXPECT_GE(server.Requests(), 3);
+}
+
+TEST_F(WorldTimeTest, AnAnswerThatWouldMoveTheGameOnByMoreThanADayNeedsASecondServer) {
+    // Servers that echo the device's date after it was set ten days ahead within the boot.
+    const std::pair<const char*, bool> cases[] = {
+        {"127.0.0.1", false}, {"127.0.0.1 127.0.0.1", false}, {"127.0.0.1 127.0.0.2", true}};
+    for (const auto& [hosts, movesOn] : cases) {
+        // At first they agree with the game's time, which an earlier case may have left behind the date.
+        Reply({TimePacket(static_cast<int>(Offset() / kMsPerSecond))});
+        other.Reply({TimePacket(static_cast<int>(Offset() / kMsPerSecond))});
+        StartChecking(hosts);
+        ASSERT_TRUE(BecomesSafe());
+        // The day's check saves, and the save keeps where the game's time stands in this boot.
+        ReflashDataManager::Instance()->Init();
+        ASSERT_TRUE(PlayerPrefsEx::HasKey(GameClock::kSaveKey));
+        const int64_t before = Clock().TimestampNow();
+        const int ended = Logged("获取时间");
+        WallClock::Advance(10 * 86400);
+        Reply({TimePacket(0)});
+        other.Reply({TimePacket(0)});
+        RestartApp();
+        ASSERT_TRUE(AwaitFetches(ended + 1));
+        EXPECT_NEAR(Clock().TimestampNow(), movesOn ? Utils::TimestampNow() : before, kMsPerSecond) << hosts;
+        EXPECT_EQ(Clock().IsWorldTimeSafe(), movesOn) << hosts;
+    }
 }
 
 TEST_F(WorldTimeTest, ACorrectionLateInARunMovesTheGameOnByTheDifferenceAlone) {

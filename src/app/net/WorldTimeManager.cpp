@@ -22,7 +22,7 @@ constexpr float kFetchTimeout = 10;
 constexpr int kReplyTimeoutMs = 9000;
 /// A measurement this close to the present correction changes nothing, and two this close agree.
 constexpr int64_t kDeadBandMs = 30000;
-/// A measurement further than this from both the device's clock and the present correction needs a second one.
+/// A measurement that would move the game's time on by more than this needs a second one.
 constexpr int64_t kDoubtfulMs = kMsPerDay;
 
 std::list<TimeQuery> AskServers() {
@@ -89,21 +89,23 @@ void WorldTimeManager::AddGMOffLineTime(int offLine) {
 
 bool WorldTimeManager::Adopt(const Measurement& measured, std::vector<Measurement>& doubted) {
     const int64_t offset = measured.offset;
-    const bool isDoubtful = std::abs(offset) > kDoubtfulMs && std::abs(offset - mOffsetTime) > kDoubtfulMs;
+    // A trusted time ahead of the game's is time that has passed, as after a new boot; one behind changes nothing.
+    // The device's date is no measure: within a boot it moves nothing that the game counts.
+    const int64_t trusted = Utils::TimestampNow() + offset;
+    const int64_t ahead = trusted - GameClock::Now();
+    const bool isDoubtful = ahead > kDoubtfulMs;
     const bool isConfirmed = std::ranges::any_of(doubted, [&](const Measurement& earlier) {
         return earlier.server != measured.server && std::abs(offset - earlier.offset) <= kDeadBandMs;
     });
     if (isDoubtful && !isConfirmed) {
-        LogWarn("The time server {} puts the clock {} ms off; that counts only when another server agrees",
-                measured.server, offset);
+        LogWarn("The time server {} puts the game's time {} ms ahead; that counts only when another server agrees",
+                measured.server, ahead);
         doubted.push_back(measured);
         return false;
     }
     if (std::abs(offset - mOffsetTime) > kDeadBandMs) mOffsetTime = offset;
     mWorldTimeValid = true;
-    // A trusted time ahead of the game's is time that has passed, as after a new boot; one behind changes nothing.
-    const int64_t trusted = Utils::TimestampNow() + offset;
-    if (!measured.server.empty() && trusted - GameClock::Now() > kDeadBandMs) GameClock::Reach(trusted);
+    if (!measured.server.empty() && ahead > kDeadBandMs) GameClock::Reach(trusted);
     return true;
 }
 

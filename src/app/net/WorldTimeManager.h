@@ -9,9 +9,9 @@
 namespace keld {
 
 /// The clock of the rules: the game's own time (`GameClock`), plus the GM tools' shift. The time servers of the
-/// settings move the game's time on when they put it ahead, never back. An answer more than a day away from both the
-/// device's clock and the present correction is taken only when another server agrees with it in the same fetch; a
-/// server's own answers confirm nothing, so with one server such an answer is never taken. Nothing waits for a server.
+/// settings move the game's time on when they put it ahead, never back. An answer that would move the game's time on
+/// by more than a day is taken only when another server agrees with it in the same fetch; a server's own answers
+/// confirm nothing, so with one server such an answer is never taken. Nothing waits for a server.
 class WorldTimeManager : public SceneSingleton<WorldTimeManager, CustomBehaviour>, public IMessageHandler {
 public:
     /// A game timestamp in milliseconds.
@@ -42,8 +42,8 @@ public:
 
 private:
     void OnStart() override;
-    /// Takes a measurement unless it lies far off and none of another server among `doubted` agrees, in which case
-    /// it joins them; false when it is not taken.
+    /// Takes a measurement unless it would move the game's time on by more than a day and none of another server
+    /// among `doubted` agrees, in which case it joins them; false when it is not taken.
     bool Adopt(const Measurement& measured, std::vector<Measurement>& doubted);
 
     bool mWorldTimeValid = false;
