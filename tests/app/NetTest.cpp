@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "app/core/Constant.h"
 #include "app/gm/GameConfigSwitchComponent.h"
 #include "app/net/EmailManager.h"
@@ -270,6 +272,20 @@ protected:
         return static_cast<int>(
             std::ranges::count_if(mLog, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
+    /// Plays a second, then gives the loopback network a moment of real time to carry what was sent.
+    void PlaySecond() {
+        RunFor(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        World::Tick(0);
+    }
+    /// Plays second by second until `condition` holds; false when `seconds` pass first.
+    bool PlayUntil(const std::function<bool()>& condition, int seconds) {
+        for (int second = 0; !condition(); ++second) {
+            if (second == seconds) return false;
+            PlaySecond();
+        }
+        return true;
+    }
     /// Runs frames in which no game time passes until `count` fetches have ended since the test began.
     bool AwaitFetches(int count) {
         return AwaitNetwork([&] { return Logged("获取时间") >= count; });
@@ -389,6 +405,36 @@ TEST_F(WorldTimeTest, ACorrectionLateInARunMovesTheGameOnByTheDifferenceAlone) {
     Reply({TimePacket(600)});
     Fetch();
     EXPECT_EQ(Offset(), 600 * kMsPerSecond) << "the hour of play is counted once";
+}
+
+TEST_F(WorldTimeTest, AServerThatDoesNotAnswerIsAskedLessAndLessOftenAndLoggedOnce) {
+    // The first server is silent, and nothing listens on the port of the second.
+    StartChecking("127.0.0.1 127.0.0.3");
+    std::vector<int> asked;
+    for (int second = 0; second < 1800; ++second) {
+        PlaySecond();
+        while (server.Requests() > static_cast<int>(asked.size())) asked.push_back(second);
+    }
+    std::vector<int> waits(asked.size());
+    std::adjacent_difference(asked.begin(), asked.end(), waits.begin());
+    waits.erase(waits.begin());
+    const std::string when = fmt::format("asked at {}", asked);
+    EXPECT_THAT(asked.size(), testing::AllOf(testing::Ge(9u), testing::Le(14u))) << when;
+    EXPECT_TRUE(std::ranges::is_sorted(waits, [](int later, int earlier) { return later + 2 < earlier; })) << when;
+    EXPECT_THAT(waits.back(), testing::AllOf(testing::Ge(598), testing::Le(613))) << when;
+    EXPECT_EQ(Logged("127.0.0.1:"), 1);
+    EXPECT_EQ(Logged("127.0.0.3:"), 1);
+
+    // A failure of another kind is logged, and so is silence once the server has answered in between.
+    Reply({NoTimePacket()});
+    EXPECT_TRUE(PlayUntil([&] { return Logged("127.0.0.1:") == 2; }, 613));
+    Reply({TimePacket(0)});
+    EXPECT_TRUE(PlayUntil([] { return Clock().IsWorldTimeSafe(); }, 613));
+    Reply({{}});
+    World::SetFocus(false);
+    World::SetFocus(true);
+    EXPECT_TRUE(PlayUntil([&] { return Logged("127.0.0.1:") == 3; }, 13));
+    EXPECT_EQ(Logged("127.0.0.3:"), 1);
 }
 
 TEST_F(WorldTimeTest, RepliesThatTellNoTimeFailAndOneSoundServerIsEnough) {

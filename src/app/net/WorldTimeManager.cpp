@@ -1,6 +1,7 @@
 #include "app/net/WorldTimeManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <list>
 
 #include "app/core/ConstantKeys.h"
@@ -17,6 +18,7 @@
 namespace keld {
 namespace {
 
+/// How often the clock is checked while it is not safe, of the servers that are due.
 constexpr float kPollInterval = 1;
 constexpr float kFetchTimeout = 10;
 constexpr int kReplyTimeoutMs = 9000;
@@ -25,10 +27,10 @@ constexpr int64_t kDeadBandMs = 30000;
 /// A measurement that would move the game's time on by more than this needs a second one.
 constexpr int64_t kDoubtfulMs = kMsPerDay;
 
-std::list<TimeQuery> AskServers() {
+std::list<TimeQuery> AskServers(const std::vector<std::string>& hosts) {
     const GameSettings& settings = *GameSettings::Instance();
     std::list<TimeQuery> queries;
-    for (const std::string& host : settings.NTP_SERVER_URL_LIST) {
+    for (const std::string& host : hosts) {
         try {
             queries.emplace_back(host, settings.NTP_PORT, kReplyTimeoutMs);
         } catch (const std::system_error&) {
@@ -39,18 +41,28 @@ std::list<TimeQuery> AskServers() {
 }
 
 /// Drops the queries that have failed, up to the first that has a time, and measures the correction that it asks for.
-std::optional<WorldTimeManager::Measurement> TakeAnswer(std::list<TimeQuery>& queries) {
+/// What each server did goes to `retries`.
+std::optional<WorldTimeManager::Measurement> TakeAnswer(std::list<TimeQuery>& queries, TimeServerRetries& retries) {
     std::optional<WorldTimeManager::Measurement> answer;
     queries.remove_if([&](const TimeQuery& query) {
         if (answer || !query.IsDone()) return false;
         try {
             answer = {query.Server(), query.UnixMs() - TimeHelper::ClientNow()};
+            retries.Answered(query.Host());
         } catch (const std::runtime_error& error) {
-            LogWarn("{}", error.what());
+            retries.Failed(query.Host(), error.what(), Time::Now());
         }
         return true;
     });
     return answer;
+}
+
+/// The queries still waiting when the fetch's time is up have failed as a silent server's do.
+void GiveUp(const std::list<TimeQuery>& queries, TimeServerRetries& retries) {
+    for (const TimeQuery& query : queries) {
+        if (query.IsDone()) continue;
+        retries.Failed(query.Host(), fmt::format("{}: {}", query.Host(), UdpQuery::kNoReply), Time::Now());
+    }
 }
 
 }  // namespace
@@ -66,8 +78,13 @@ void WorldTimeManager::OnStart() {
     GameClock::Now();
     mIsNTPEnable = GameSettings::Instance()->NTP_CHECK_ENABLE;
     if (!mIsNTPEnable) return;
+    // A server that does not answer is asked again less and less often.
     const auto fetchIfStale = [this] {
-        if (!mIsFetching && !mWorldTimeValid) GetWorldTime();
+        if (mIsFetching || mWorldTimeValid) return;
+        std::vector<std::string> due;
+        std::ranges::copy_if(GameSettings::Instance()->NTP_SERVER_URL_LIST, std::back_inserter(due),
+                             [&](const std::string& host) { return mRetries.IsDue(host, Time::Now()); });
+        if (!due.empty()) Fetch(std::move(due));
     };
     fetchIfStale();
     StartScheduler(fetchIfStale, kPollInterval, kForever);
@@ -110,6 +127,10 @@ bool WorldTimeManager::Adopt(const Measurement& measured, std::vector<Measuremen
 }
 
 Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
+    return Fetch(GameSettings::Instance()->NTP_SERVER_URL_LIST, std::move(callback));
+}
+
+Routine WorldTimeManager::Fetch(std::vector<std::string> hosts, std::function<void(int64_t)> callback) {
     if (std::exchange(mIsFetching, true)) {
         LogWarn("当前正在更新世界时间，无法重复获取");
         co_return;
@@ -119,13 +140,14 @@ Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
     std::list<TimeQuery> queries;
     std::vector<Measurement> doubted;
     bool adopted = !mIsNTPEnable && Adopt({}, doubted);
-    if (mIsNTPEnable) queries = AskServers();
+    if (mIsNTPEnable) queries = AskServers(hosts);
     const double deadline = Time::Now() + kFetchTimeout;
     while (!adopted && !queries.empty() && Time::Now() < deadline) {
         co_await WaitFrame();
-        const std::optional<Measurement> answer = TakeAnswer(queries);
+        const std::optional<Measurement> answer = TakeAnswer(queries, mRetries);
         adopted = answer && Adopt(*answer, doubted);
     }
+    if (!adopted) GiveUp(queries, mRetries);
     mIsFetching = false;
 
     if (adopted) {

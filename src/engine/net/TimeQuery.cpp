@@ -32,12 +32,13 @@ uint64_t TransmitTime(const std::vector<uint8_t>& packet) {
 
 }  // namespace
 
-TimeQuery::TimeQuery(const std::string& host, int port, int timeoutMs) : mQuery(host, port, Request(), timeoutMs) {}
+TimeQuery::TimeQuery(const std::string& host, int port, int timeoutMs)
+    : mHost(host), mQuery(host, port, Request(), timeoutMs) {}
 
 int64_t TimeQuery::UnixMs() const {
     if (!mQuery.Error().empty()) throw std::runtime_error(mQuery.Error());
     const uint64_t time = TransmitTime(mQuery.Reply());
-    if (time == 0) throw std::runtime_error("a time server's reply holds no time");
+    if (time == 0) throw std::runtime_error(mHost + ": the reply holds no time");
     uint64_t seconds = time / kEraSeconds;
     if (seconds < kEraSeconds / 2) seconds += kEraSeconds;
     const uint64_t ms = seconds * 1000 + time % kEraSeconds * 1000 / kEraSeconds;

@@ -10,13 +10,17 @@ public:
     TimeQuery(const std::string& host, int port, int timeoutMs);
 
     bool IsDone() const { return mQuery.IsDone(); }
-    /// Once done: the server's time. Throws std::runtime_error when there was no reply, or none that tells the time.
+    /// Once done: the server's time. Throws std::runtime_error, whose message begins with the host's name, when there
+    /// was no reply, or none that tells the time.
     int64_t UnixMs() const;
+    /// The name that the server was asked by.
+    const std::string& Host() const { return mHost; }
     /// Once done: the address of the server that was asked, which tells one server from another whatever names
     /// they were asked by.
     const std::string& Server() const { return mQuery.Peer(); }
 
 private:
+    std::string mHost;
     UdpQuery mQuery;
 };
 

@@ -33,7 +33,7 @@ std::vector<uint8_t> Exchange(const std::string& host, int port, const std::vect
     CheckSystemCall(send(socket.Get(), request.data(), request.size(), 0), "send");
     pollfd readable{socket.Get(), POLLIN, 0};
     if (CheckSystemCall(poll(&readable, 1, timeoutMs), "poll") == 0) {
-        throw std::runtime_error("no reply in time");
+        throw std::runtime_error(UdpQuery::kNoReply);
     }
     std::vector<uint8_t> reply(kMaxReplyBytes);
     reply.resize(CheckSystemCall(recv(socket.Get(), reply.data(), reply.size(), MSG_DONTWAIT), "receive"));

@@ -11,6 +11,9 @@ namespace keld {
 /// The owner polls it. Dropping it abandons the answer; the thread ends by itself.
 class UdpQuery {
 public:
+    /// The reason given when no reply comes within the time allowed.
+    static constexpr const char* kNoReply = "no reply in time";
+
     /// Throws std::system_error when no thread can be started.
     UdpQuery(std::string host, int port, std::vector<uint8_t> request, int timeoutMs);
 
