@@ -96,12 +96,17 @@ TEST_F(GameClockTest, AWhileWithoutTheBootClockCountsOnceByTheFrames) {
     BootClock::SetUnreadable(true);
     RunFor(30);
     EXPECT_EQ(GameClock::Now(), start + 30000);
+    // An anchor of this while reckons the boot clock by the frames.
     PlayerPrefsEx::SetString("any", "value");
-    EXPECT_EQ(PlayerPrefsEx::GetObject<GameClock::Anchor>(GameClock::kSaveKey).value().bootId, "")
-        << "an anchor of this while names no boot";
+    const GameClock::Anchor kept = PlayerPrefsEx::GetObject<GameClock::Anchor>(GameClock::kSaveKey).value();
     BootClock::SetUnreadable(false);
+    EXPECT_EQ(kept.bootId, BootClock::Id());
+    EXPECT_EQ(kept.bootMs, BootClock::Ms());
     RunFor(30);
     EXPECT_EQ(GameClock::Now(), start + 60000);
+    // A start goes on from that anchor, to within the boot clock's rounding to the millisecond.
+    RestartApp();
+    EXPECT_NEAR(GameClock::Now(), start + 60000, 1);
 }
 
 TEST_F(GameClockTest, WhatATimeServerCreditedNoRebootCreditsAgain) {

@@ -34,6 +34,9 @@ struct ClockState {
     /// The boot clock's latest reading; nothing while it cannot be read.
     std::optional<int64_t> bootMs;
     int64_t framesMs = 0;
+    /// The last reading of the boot clock that could be had, and the frames' then.
+    int64_t lastBootMs = 0;
+    int64_t lastBootFramesMs = 0;
 };
 
 ClockState& State() { return Global<ClockState>(); }
@@ -63,6 +66,15 @@ void MoveOn() {
     state.gameMs += std::max<int64_t>(0, step);
     state.framesMs = frames;
     state.bootMs = boot && state.bootMs ? std::max(*boot, *state.bootMs) : boot;
+    if (!state.bootMs) return;
+    state.lastBootMs = *state.bootMs;
+    state.lastBootFramesMs = frames;
+}
+
+/// The boot clock now: its reading, or while it cannot be read, the last one moved on by the frames.
+int64_t BootReckoning() {
+    const ClockState& state = State();
+    return state.bootMs.value_or(state.lastBootMs + (state.framesMs - state.lastBootFramesMs));
 }
 
 std::optional<GameClock::Anchor> SavedAnchor() {
@@ -125,6 +137,8 @@ void Start() {
     state.bootId = state.isOnBootClock ? *id : "";
     state.bootMs = state.isOnBootClock ? boot : std::nullopt;
     state.framesMs = FramesMs();
+    state.lastBootMs = state.bootMs.value_or(0);
+    state.lastBootFramesMs = state.framesMs;
     const bool isSameBoot =
         saved && state.isOnBootClock && saved->bootId == state.bootId && *boot >= saved->bootMs && saved->bootMs >= 0;
     if (isSameBoot) {
@@ -164,10 +178,9 @@ void GameClock::Reach(int64_t trustedMs) {
 GameClock::Anchor GameClock::Here() {
     const int64_t now = Now();
     const ClockState& state = State();
-    // While the boot clock cannot be read, the anchor names no boot: the next start measures by the calendar.
     const std::optional<int64_t> date =
         state.calendarLeadMs ? std::optional(now + *state.calendarLeadMs) : std::nullopt;
-    return {state.bootMs ? state.bootId : "", state.bootMs.value_or(0), now, date};
+    return {state.bootId, state.isOnBootClock ? BootReckoning() : 0, now, date};
 }
 
 }  // namespace keld
