@@ -94,20 +94,24 @@ std::optional<int64_t> LastCheckTime() {
     return time ? HeldMoment(*time) : std::nullopt;
 }
 
+void TellOfNoDate() {
+    LogWarn(
+        "The date names no day that the game can hold; the game's time goes on from the saved time, crediting "
+        "nothing");
+}
+
 /// At a new boot, the time away is how far the date has moved on from the calendar of the last save. A date behind
 /// it credits nothing, and a date that the game cannot hold credits nothing and leaves the calendar where it stood,
 /// so that the next date measures from there.
 void GoOnByTheCalendar(const GameClock::Anchor& saved, int64_t savedCalendarMs, std::optional<int64_t> date) {
     ClockState& state = State();
+    if (!date) TellOfNoDate();
     const int64_t away = date ? *date - savedCalendarMs : 0;
+    if (away < 0) LogInfo("The date lies {} s behind the last save's; it credits nothing", -away / kMsPerSecond);
     const std::optional<int64_t> reached = away > 0 ? HeldMoment(saved.gameMs + away) : std::nullopt;
+    if (away > 0 && !reached) LogWarn("{} s away would take the game's time past the calendar", away / kMsPerSecond);
     state.gameMs = reached.value_or(saved.gameMs);
     state.calendarLeadMs = date.value_or(savedCalendarMs) - state.gameMs;
-    if (!date) {
-        LogWarn("The date names no day that the game can hold; the game's time goes on from the save's");
-    } else if (away < 0) {
-        LogInfo("The date lies {} s behind the last save's; the time away counts from it", -away / kMsPerSecond);
-    }
 }
 
 /// At a new boot after a save that kept no calendar, or without a save: the date where it lies ahead of the saved
@@ -115,7 +119,7 @@ void GoOnByTheCalendar(const GameClock::Anchor& saved, int64_t savedCalendarMs, 
 void GoOnByTheDate(std::optional<int64_t> reached, std::optional<int64_t> date) {
     ClockState& state = State();
     if (!date) {
-        LogWarn("The date names no day that the game can hold; the game's time goes on from the save's");
+        TellOfNoDate();
         state.gameMs = reached.value_or(std::clamp(Utils::TimestampNow(), DateTime::kFirstMs, DateTime::kLastMs));
         state.calendarLeadMs.reset();
         return;
