@@ -117,8 +117,10 @@ protected:
     static int64_t Day() { return ReflashDataManager::DayOf(GameFunction::TimestampNow()); }
 };
 
-TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanHonestWaiting) {
-    constexpr int64_t kFortyDays = 40 * kDay, kThreeWeeks = 21 * kDay, kNight = 16 * kHour, kDayUp = 8 * kHour;
+TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanAnAbsenceAsLong) {
+    constexpr int64_t kFortyDays = 40 * kDay, kThreeWeeks = 21 * kDay;
+    /// A night with the machine off, and a day of it on.
+    constexpr int64_t kNight = 16 * kHour, kDayOn = 8 * kHour;
     /// To 2099, and to a year past 9999 and before the year 1, which the game cannot hold.
     constexpr int64_t kTo2099 = 2333966400, kPast9999 = 290000000000, kBeforeYearOne = 63900000000;
     struct Case {
@@ -172,9 +174,9 @@ TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanHonestWaiting) {
          kThreeWeeks + kDay,
          2},
         {"date three weeks ahead at a reboot, put right at the next, then a week of days and nights",
-         {Date(kThreeWeeks), kReboot, Date(-kThreeWeeks), kReboot, Pass(kDayUp), Night(kNight), Pass(kDayUp),
-          Night(kNight), Pass(kDayUp), Night(kNight), Pass(kDayUp), Night(kNight), Pass(kDayUp), Night(kNight),
-          Pass(kDayUp), Night(kNight), Pass(kDayUp), Night(kNight)},
+         {Date(kThreeWeeks), kReboot, Date(-kThreeWeeks), kReboot, Pass(kDayOn), Night(kNight), Pass(kDayOn),
+          Night(kNight), Pass(kDayOn), Night(kNight), Pass(kDayOn), Night(kNight), Pass(kDayOn), Night(kNight),
+          Pass(kDayOn), Night(kNight), Pass(kDayOn), Night(kNight)},
          kThreeWeeks + 7 * kDay,
          8},
         {"date in 2099 for a reboot, put right at the next, then two nights",
