@@ -667,11 +667,11 @@ TEST_F(DailyStoreTest, ValuesLastUntilTheFirstCheckOfALaterDay) {
 
 TEST_F(DailyStoreTest, NoDayBeginsAfreshTwiceHoweverTheClockFlips) {
     constexpr int kTenYears = 10 * 365 * 24;
-    // At a reboot a date ahead of the game's time is time that has passed, and one behind takes nothing back: after
-    // ten years ahead, the days go on from there.
-    const std::pair<int, bool> starts[] = {{0, false},   {36, true},        {0, false},  {36, false}, {0, false},
-                                           {36, false},  {24, false},       {48, true},  {0, false},  {48, false},
-                                           {-48, false}, {kTenYears, true}, {60, false}, {84, false}};
+    // At a reboot how far the date lies past the date of the boot before is time that has passed, and a date behind
+    // it takes nothing back: each step of a day or more ahead of the last reboot's date begins a day, once.
+    const std::pair<int, bool> starts[] = {{0, false},   {36, true},        {0, false},  {36, true}, {0, false},
+                                           {36, true},   {24, false},       {48, true},  {0, false}, {48, true},
+                                           {-48, false}, {kTenYears, true}, {60, false}, {84, true}};
     for (const auto& [hours, renews] : starts) EXPECT_EQ(StartsANewDay(hours), renews) << hours;
     // Within a boot the date changes nothing.
     StartsANewDay(0);

@@ -20,6 +20,14 @@ DRIVE_COMMAND(Reboot, "reboot",
     driver.Reboot();
 }
 
+DRIVE_COMMAND(BootClock, "boot clock STATE",
+              "'unreadable' hides the machine's boot clock and boot id from the game, as a platform may; 'readable' "
+              "shows them again. Both run on meanwhile, as does the date") {
+    const std::string& state = arguments.Word(0);
+    if (state != "readable" && state != "unreadable") throw DriveError("readable or unreadable");
+    BootClock::SetUnreadable(state == "unreadable");
+}
+
 DRIVE_COMMAND(UntilScene, "until scene NAME", "waits for a scene; every 'until' fails after 120 s") {
     driver.Until([&] { return World::SceneName() == arguments.Word(0); }, "the scene");
 }

@@ -9,20 +9,24 @@ namespace keld {
 namespace {
 
 /// What happens between two starts of the game: the player sets the date (which lets no time pass), real time passes
-/// while the game is closed, the machine starts again, or it starts again with a boot clock that cannot be read.
-enum class Step { Date, Pass, Reboot, UnreadableBoot };
+/// while the game is closed, the machine starts again, the machine is off for a night (the date moves on by as much
+/// and it starts again), or it starts again with a boot clock that cannot be read. Or, in the run after a start, the
+/// boot clock cannot be read for a while.
+enum class Step { Date, Pass, Reboot, Night, UnreadableBoot, Outage };
 struct Move {
     Step step;
     int64_t seconds = 0;
 };
 constexpr Move Date(int64_t seconds) { return {Step::Date, seconds}; }
 constexpr Move Pass(int64_t seconds) { return {Step::Pass, seconds}; }
+constexpr Move Night(int64_t seconds) { return {Step::Night, seconds}; }
+constexpr Move Outage(int64_t seconds) { return {Step::Outage, seconds}; }
 constexpr Move kReboot{Step::Reboot};
 constexpr Move kUnreadableBoot{Step::UnreadableBoot};
 
 /// A player in chapter 5 with everything running that time credits: stamina, the camp (whose cap lies beyond any
-/// move here), event points, car events, a box's ad cool-down, the speed-up trial, an offer whose life outlasts ten
-/// years and a three-day starter offer, a monthly card, a battle-pass season of three days and the daily check-in.
+/// move here), event points, car events, a box's ad cool-down, the speed-up trial, an offer whose life outlasts any
+/// move here and a three-day starter offer, a monthly card, a battle-pass season of three days and the daily check-in.
 /// The test clock starts on Wednesday 2025-01-15 at noon, UTC.
 class ClockMovesTest : public ModelTest {
 protected:
@@ -31,7 +35,7 @@ protected:
     static constexpr int64_t kDayAndAHalf = kDay + kDay / 2;
     /// From the start to the last day of 1969.
     static constexpr int64_t kBefore1970 = kStartUnixMs / kMsPerSecond + kDay;
-    static constexpr int64_t kOfferMinutes = 6'000'000;
+    static constexpr int64_t kOfferMinutes = 100'000'000;
     static constexpr int64_t kOfferLife = kOfferMinutes * 60;
     static constexpr int64_t kStarterLife = 3 * kDay;
     static constexpr int64_t kBoxCoolDown = 7200;
@@ -73,9 +77,14 @@ protected:
     /// Makes the move, starts the game again and plays two seconds, then checks in and saves.
     void Make(Move move) {
         if (move.step == Step::UnreadableBoot) BootClock::SetUnreadable(true);
-        if (move.step == Step::Date) WallClock::Advance(static_cast<double>(move.seconds));
-        if (move.step == Step::Reboot) BootClock::Reboot();
+        if (move.step == Step::Date || move.step == Step::Night) WallClock::Advance(static_cast<double>(move.seconds));
+        if (move.step == Step::Reboot || move.step == Step::Night) BootClock::Reboot();
         RestartGame(move.step == Step::Pass ? move.seconds : 0, OpenClockFeatures);
+        if (move.step == Step::Outage) {
+            BootClock::SetUnreadable(true);
+            Play(static_cast<int>(move.seconds));
+            BootClock::SetUnreadable(false);
+        }
         Play(2);
         BootClock::SetUnreadable(false);
         // The trial would end with the day, and the check-in is what tells the renewals.
@@ -108,8 +117,12 @@ protected:
     static int64_t Day() { return ReflashDataManager::DayOf(GameFunction::TimestampNow()); }
 };
 
-TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanHonestWaiting) {
+TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanAnAbsenceAsLong) {
     constexpr int64_t kFortyDays = 40 * kDay, kThreeWeeks = 21 * kDay;
+    /// A night with the machine off, and a day of it on.
+    constexpr int64_t kNight = 16 * kHour, kDayOn = 8 * kHour;
+    /// To 2099, and to a year past 9999 and before the year 1, which the game cannot hold.
+    constexpr int64_t kTo2099 = 2333966400, kPast9999 = 290000000000, kBeforeYearOne = 63900000000;
     struct Case {
         const char* name;
         std::vector<Move> moves;
@@ -135,7 +148,7 @@ TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanHonestWaiting) {
         {"date back ten years and forward again", {Date(-kTenYears), Date(kTenYears)}, 0, 0},
         {"date to before 1970 and back", {Date(-kBefore1970), Date(kBefore1970)}, 0, 0},
         {"date a year ahead and back", {Date(kYear), Date(-kYear)}, 0, 0},
-        // Real time counts whatever the date says.
+        // Real time counts whatever the date says, and once however long the boot clock cannot be read.
         {"an hour passes", {Pass(kHour)}, kHour, 0},
         {"date back a day, then a day passes", {Date(-kDay), Pass(kDay)}, kDay, 1},
         {"date to before 1970, then an hour passes", {Date(-kBefore1970), Pass(kHour)}, kHour, 0},
@@ -143,37 +156,80 @@ TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanHonestWaiting) {
          {Date(kThreeWeeks), Date(-kThreeWeeks), Pass(kDay), Pass(5 * kDay), Pass(15 * kDay)},
          kThreeWeeks,
          3},
-        // At a reboot a date ahead is time away, and one behind locks nothing.
+        {"the boot clock unreadable for half a minute in play", {Outage(30)}, 30, 0},
+        {"the boot clock unreadable for ten minutes in play, then an hour passes",
+         {Outage(600), Pass(kHour)},
+         600 + kHour,
+         0},
+        // At a reboot, how far the date has moved on since the last save, by the date that its boot read at its start
+        // and that boot's clock since, is time away; a date moved back at a reboot credits nothing and locks nothing.
         {"date an hour ahead, reboot", {Date(kHour), kReboot}, kHour, 0},
         {"date a day ahead, reboot", {Date(kDay), kReboot}, kDay, 1},
+        {"a night", {Night(kNight)}, kNight, 1},
         {"date a day behind, reboot, then a day passes", {Date(-kDay), kReboot, Pass(kDay)}, kDay, 1},
-        {"date a day behind, reboot, put right, reboot", {Date(-kDay), kReboot, Date(kDay), kReboot}, 0, 0},
-        {"date back 40 days and reboot twice, then put right and reboot",
-         {Date(-kFortyDays), kReboot, Date(-kFortyDays), kReboot, Date(2 * kFortyDays), kReboot},
-         0,
-         0},
-        {"date ten years back, reboot, put right, reboot", {Date(-kTenYears), kReboot, Date(kTenYears), kReboot}, 0, 0},
-        {"date ten years ahead, reboot, back, reboot, ahead, reboot",
-         {Date(kTenYears), kReboot, Date(-kTenYears), kReboot, Date(kTenYears), kReboot},
-         kTenYears,
-         1},
+        {"date a day behind, reboot, then a night", {Date(-kDay), kReboot, Night(kNight)}, kNight, 1},
         {"date before 1970, reboot, an hour passes", {Date(-kBefore1970), kReboot, Pass(kHour)}, kHour, 0},
         {"date three weeks ahead at a reboot, put right at the next, then a day passes",
          {Date(kThreeWeeks), kReboot, Date(-kThreeWeeks), kReboot, Pass(kDay)},
          kThreeWeeks + kDay,
          2},
+        {"date three weeks ahead at a reboot, put right at the next, then a week of days and nights",
+         {Date(kThreeWeeks), kReboot, Date(-kThreeWeeks), kReboot, Pass(kDayOn), Night(kNight), Pass(kDayOn),
+          Night(kNight), Pass(kDayOn), Night(kNight), Pass(kDayOn), Night(kNight), Pass(kDayOn), Night(kNight),
+          Pass(kDayOn), Night(kNight), Pass(kDayOn), Night(kNight)},
+         kThreeWeeks + 7 * kDay,
+         8},
+        {"date in 2099 for a reboot, put right at the next, then two nights",
+         {Date(kTo2099), kReboot, Date(-kTo2099), kReboot, Night(kNight), Night(kNight)},
+         kTo2099 + 2 * kNight,
+         2},
+        // A date that the game cannot hold is no date: the game goes on from its saved time, crediting nothing.
+        {"date past 9999 for a reboot, a day, put right at the next, then a night",
+         {Date(kPast9999), kReboot, Pass(kDay), Date(-kPast9999), kReboot, Night(kNight)},
+         kDay + kNight,
+         2},
+        {"date past 9999 for a night, then a night",
+         {Date(kPast9999), Night(kNight), Date(-kPast9999), Night(kNight)},
+         2 * kNight,
+         1},
+        {"date before the year 1 for a reboot, put right at the next",
+         {Date(-kBeforeYearOne), kReboot, Date(kBeforeYearOne), kReboot},
+         0,
+         0},
+        // A farm: the date back at one reboot and forward at the next gives what an absence as long would, once.
+        {"date a day behind, reboot, put right, reboot", {Date(-kDay), kReboot, Date(kDay), kReboot}, kDay, 1},
+        {"date back 40 days and reboot twice, then put right and reboot",
+         {Date(-kFortyDays), kReboot, Date(-kFortyDays), kReboot, Date(2 * kFortyDays), kReboot},
+         2 * kFortyDays,
+         1},
+        {"date ten years back, reboot, put right, reboot",
+         {Date(-kTenYears), kReboot, Date(kTenYears), kReboot},
+         kTenYears,
+         1},
+        {"date ten years ahead, reboot, back, reboot, ahead, reboot",
+         {Date(kTenYears), kReboot, Date(-kTenYears), kReboot, Date(kTenYears), kReboot},
+         2 * kTenYears,
+         2},
+        // Within a boot the date moves nothing that a reboot measures.
+        {"date a day ahead and back, reboot", {Date(kDay), Date(-kDay), kReboot}, 0, 0},
+        {"date a day back and forward, reboot", {Date(-kDay), Date(kDay), kReboot}, 0, 0},
+        {"date a day back, reboot, forward and back, reboot",
+         {Date(-kDay), kReboot, Date(kDay), Date(-kDay), kReboot},
+         0,
+         0},
         {"an unreadable boot clock: date an hour ahead, then back",
          {Date(kHour), kUnreadableBoot, Date(-kHour), kUnreadableBoot},
          kHour,
          0},
     };
-    // A day ahead at each reboot, three times, then back by as much: a day of the calendar is a day once.
+    // A day ahead at each reboot, three times, then back by as much: each day of the calendar counts once per
+    // reboot that finds it ahead of the last, so the second round's first reboot, two days behind, credits nothing.
     std::vector<Move> dayByDay;
     for (int round = 0; round < 2; ++round) {
         for (int day = 0; day < 3; ++day) dayByDay.insert(dayByDay.end(), {Date(kDay), kReboot});
         dayByDay.push_back(Date(-3 * kDay));
     }
-    cases.push_back({"a day ahead at each of three reboots, then back, twice", dayByDay, 3 * kDay, 3});
+    cases.push_back({"a day ahead at each of three reboots, then back, twice", dayByDay, 5 * kDay, 5});
 
     const DataModel start = User();
     const std::string startAnchor = PlayerPrefsEx::GetString(GameClock::kSaveKey);
