@@ -9,6 +9,7 @@
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
 #include "app/widgets/ShowRewardComponent.h"
+#include "boot/KeptCopyNotices.h"
 #include "boot/sdk/PublisherSetup.h"
 #include "config/StaticDataInterface.h"
 #include "engine/scene/World.h"
@@ -18,7 +19,6 @@
 #include "model/record/UserModel.h"
 #include "model/rules/common/NumberText.h"
 #include "model/runtime/StartModel.h"
-#include "publisher/core/KeptCopies.h"
 
 namespace keld {
 namespace {
@@ -61,7 +61,7 @@ void TellOfDamagedSave(std::vector<PlayerPrefsEx::Notice> untold, size_t next = 
     if (next == untold.size()) {
         if (next == 0) return;
         PlayerPrefsEx::Told();
-        KeptCopies::Told();
+        KeptCopyNotices::Told();
         return;
     }
     const char* text = TextOf(untold[next]);
@@ -74,7 +74,7 @@ void TellOfDamagedSave(std::vector<PlayerPrefsEx::Notice> untold, size_t next = 
 std::vector<PlayerPrefsEx::Notice> Untold() {
     std::vector<PlayerPrefsEx::Notice> untold = PlayerPrefsEx::Untold();
     const bool isPartLeftOut = std::ranges::count(untold, PlayerPrefsEx::Notice::PartLeftOut) > 0;
-    if (!KeptCopies::Untold().empty() && !isPartLeftOut) untold.push_back(PlayerPrefsEx::Notice::PartLeftOut);
+    if (KeptCopyNotices::Load() && !isPartLeftOut) untold.push_back(PlayerPrefsEx::Notice::PartLeftOut);
     return untold;
 }
 

@@ -162,7 +162,7 @@ TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClose
               "conservé à côté de la sauvegarde.");
 }
 
-TEST_F(StartSceneTest, WhatTheServicesFilesKeptOfWhatTheyCouldNotReadIsToldOnce) {
+TEST_F(StartSceneTest, WhatTheServicesFilesKeptOfWhatTheyCouldNotReadIsToldUntilThePlayerHasClosedTheBox) {
     const DurableFile ledger(Folders::UserData() + "/purchases.json");
     const DurableFile services(Folders::UserData() + "/services.json");
     const std::function<void()> spoilers[] = {
@@ -176,8 +176,13 @@ TEST_F(StartSceneTest, WhatTheServicesFilesKeptOfWhatTheyCouldNotReadIsToldOnce)
         Launch(FinishTutorial);
         Quit();
         spoil();
+        // Told again until the player has closed the box, though the copies are made once.
+        for (int start = 0; start < 2; ++start) {
+            Launch([](UserModel&) {});
+            EXPECT_THAT(Told(), testing::HasSubstr("could not be read and was left out")) << start;
+            Quit();
+        }
         Launch([](UserModel&) {});
-        EXPECT_THAT(Told(), testing::HasSubstr("could not be read and was left out"));
         PopComponent::Instance()->ButtonEvent("ok");
         Quit();
         Launch([](UserModel&) {});

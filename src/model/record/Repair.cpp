@@ -105,9 +105,8 @@ void UserModel::GiveWhatEveryPlayerHas() {
         mHeroInfos.Add(startHero, {startHero, 1});
         mOnWarHeroID = startHero;
     }
-    const auto isUnowned = [this](const std::string& skillID) { return !mSkillInfoDic.Contains(skillID); };
-    std::erase_if(mOnWarSkillIDs, [&](const std::string& skillID) {
-        if (!isUnowned(skillID)) return false;
+    std::erase_if(mOnWarSkillIDs, [this](const std::string& skillID) {
+        if (mSkillInfoDic.Contains(skillID)) return false;
         LogWarn("The skill on the field, '{}', is not owned, and is taken off", skillID);
         return true;
     });
