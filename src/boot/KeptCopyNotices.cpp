@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Far more than the copies that the services' files keep: a save edited to name more costs the start no time.
+constexpr size_t kMostNames = 64;
+
 bool Stands(const std::string& name) {
     std::error_code error;
     return fs::exists(fs::symlink_status(fs::path(Folders::UserData()) / name, error));
@@ -24,7 +27,7 @@ bool Stands(const std::string& name) {
 bool KeptCopyNotices::Load() {
     const std::vector<std::string> stored =
         PlayerPrefsEx::GetObject<std::vector<std::string>>(kKey).value_or(std::vector<std::string>());
-    std::vector<std::string> untold = stored;
+    std::vector<std::string> untold(stored.begin(), stored.begin() + std::min(stored.size(), kMostNames));
     std::erase_if(untold, [](const std::string& name) { return !Stands(name); });
     for (const std::string& path : KeptCopies::Untold()) {
         const std::string name = fs::path(path).filename().string();
