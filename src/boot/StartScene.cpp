@@ -9,6 +9,7 @@
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
 #include "app/widgets/ShowRewardComponent.h"
+#include "boot/KeptCopyNotices.h"
 #include "boot/sdk/PublisherSetup.h"
 #include "config/StaticDataInterface.h"
 #include "engine/scene/World.h"
@@ -58,12 +59,23 @@ const char* TextOf(PlayerPrefsEx::Notice notice) {
 /// save, one box after the other. Only the last box closed makes it told: a start that ends before tells it again.
 void TellOfDamagedSave(std::vector<PlayerPrefsEx::Notice> untold, size_t next = 0) {
     if (next == untold.size()) {
-        if (next > 0) PlayerPrefsEx::Told();
+        if (next == 0) return;
+        PlayerPrefsEx::Told();
+        KeptCopyNotices::Told();
         return;
     }
     const char* text = TextOf(untold[next]);
     DialogManager::Instance()->AddPopDialog(
         text, [untold = std::move(untold), next] { TellOfDamagedSave(untold, next + 1); });
+}
+
+/// What the player is to be told of the save, and of the services' own files, whose copies are a part of the save left
+/// out that is kept beside it.
+std::vector<PlayerPrefsEx::Notice> Untold() {
+    std::vector<PlayerPrefsEx::Notice> untold = PlayerPrefsEx::Untold();
+    const bool isPartLeftOut = std::ranges::count(untold, PlayerPrefsEx::Notice::PartLeftOut) > 0;
+    if (KeptCopyNotices::Load() && !isPartLeftOut) untold.push_back(PlayerPrefsEx::Notice::PartLeftOut);
+    return untold;
 }
 
 /// A step without which the game must not go on: playing with half a record could overwrite the save.
@@ -133,7 +145,7 @@ void StartScene::LoadPlayer() {
     ShowRewardComponent::Instance()->mFormatNumber = GameFunction::GetScienceNumber;
     StartModel();
     InitLanguag();
-    TellOfDamagedSave(PlayerPrefsEx::Untold());
+    TellOfDamagedSave(Untold());
 }
 
 void StartScene::InitLanguag() {

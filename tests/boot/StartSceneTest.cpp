@@ -162,6 +162,36 @@ TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClose
               "conservé à côté de la sauvegarde.");
 }
 
+TEST_F(StartSceneTest, WhatTheServicesFilesKeptOfWhatTheyCouldNotReadIsToldUntilThePlayerHasClosedTheBox) {
+    const DurableFile ledger(Folders::UserData() + "/purchases.json");
+    const DurableFile services(Folders::UserData() + "/services.json");
+    const std::function<void()> spoilers[] = {
+        [&] { ASSERT_TRUE(ledger.Write(R"([{"productId":"gems","acknowledged":"yes","transactionId":"t-1"}])")); },
+        [&] {
+            ASSERT_TRUE(services.Write("no JSON"));
+            ASSERT_TRUE(services.Write("[]"));
+        },
+    };
+    for (const auto& spoil : spoilers) {
+        Launch(FinishTutorial);
+        Quit();
+        spoil();
+        // Told again until the player has closed the box, though the copies are made once.
+        for (int start = 0; start < 2; ++start) {
+            Launch([](UserModel&) {});
+            EXPECT_THAT(Told(), testing::HasSubstr("could not be read and was left out")) << start;
+            Quit();
+        }
+        Launch([](UserModel&) {});
+        PopComponent::Instance()->ButtonEvent("ok");
+        Quit();
+        Launch([](UserModel&) {});
+        EXPECT_EQ(Told(), "");
+        Quit();
+    }
+    EXPECT_TRUE(LoggedError("not valid JSON"));
+}
+
 TEST_F(StartSceneTest, AnOlderSaveThatCannotBeReadIsSetAsideAndToldAsADamagedSaveIs) {
     const std::string older = Folders::UserData() + "/preferences.json";
     std::filesystem::create_directories(Folders::UserData());

@@ -1,13 +1,16 @@
+#include <filesystem>
 #include <thread>
 
 #include "PublisherTest.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "publisher/Kestrum.h"
 #include "publisher/analytics/AnalyticsManager.h"
 #include "publisher/analytics/AnalyticsSettings.h"
 #include "publisher/analytics/AnalyticsStorage.h"
+#include "publisher/core/KeptCopies.h"
 #include "publisher/core/RemoteRecordFile.h"
 #include "publisher/core/Utilities.h"
 #include "publisher/debugger/DebuggerPanel.h"
@@ -82,6 +85,33 @@ TEST_F(Services, CountersStopAtTheirLimitAndABadValueKeepsItsDefault) {
     EXPECT_EQ(Counters().gameCount, std::numeric_limits<int>::max());
     EXPECT_EQ(Counters().sessionCount, 1);
     EXPECT_TRUE(Counters().consent);
+}
+
+TEST_F(Services, AServicesFileThatReadingLeftAPartOfIsKeptAsReadAndToldBeforeItIsWrittenAgain) {
+    const DurableFile services(Folders::UserData() + "/services.json");
+    for (const char* asRead : {R"({"premium":true,"consent":"yes","appLaunchCount":4})",
+                               "{\"premium\":true,\"userId\":\"u-\xff\",\"appLaunchCount\":4}"}) {
+        SCOPED_TRACE(asRead);
+        services.Delete();
+        std::filesystem::remove(services.Path() + ".damaged-1");
+        ASSERT_TRUE(services.Write(asRead));
+        Restart();
+        Kestrum::Initialize();
+        EXPECT_TRUE(Kestrum::IsPremium());
+        EXPECT_EQ(Counters().appLaunchCount, 5);
+        EXPECT_EQ(KeptCopies::Untold(), std::vector{services.Path() + ".damaged-1"});
+        DiskWriter::Finish();
+        EXPECT_EQ(DurableFile::Peek(services.Path() + ".damaged-1"), asRead);
+    }
+
+    // Both versions damaged: both are set aside and told of.
+    ASSERT_TRUE(services.Write("[]"));
+    ASSERT_TRUE(services.Write("no JSON"));
+    Restart();
+    Kestrum::Initialize();
+    EXPECT_EQ(Counters().appLaunchCount, 1);
+    EXPECT_EQ(KeptCopies::Untold().size(), 2u);
+    EXPECT_TRUE(LoggedError("not valid JSON"));
 }
 
 TEST_F(Services, AFinishedGameCarriesItsDuration) {

@@ -5,6 +5,7 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "publisher/Kestrum.h"
+#include "publisher/core/KeptCopies.h"
 #include "publisher/store/LocalStore.h"
 #include "support/WithoutFileOverride.h"
 
@@ -145,7 +146,8 @@ TEST_F(LocalStoreTest, ALedgerOfManyBadEntriesKeepsItsSalesAndLogsAFewLines) {
     Kestrum::OnGameInteractable();
     EXPECT_EQ(Heard(), "open;fund bought;");
     EXPECT_EQ(ids, std::vector<std::string>{"t-1"});
-    EXPECT_LE(warnings, 21);
+    // A few lines and a count from the reader, and one that the ledger as read is kept.
+    EXPECT_LE(warnings, 22);
 }
 
 TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListIsDamagedAndTheVersionBeforeRead) {
@@ -163,6 +165,73 @@ TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListIsDamagedAndTheVe
         EXPECT_EQ(DurableFile::Peek(ledger.Path() + ".damaged-1"), newest);
         std::filesystem::remove(ledger.Path() + ".damaged-1");
     }
+}
+
+TEST_F(LocalStoreTest, ALedgerEntryThatCannotBeReadIsKeptAsReadAndToldBeforeTheLedgerIsWrittenOverIt) {
+    const DurableFile ledger(Folders::UserData() + "/purchases.json");
+    const std::string copy = ledger.Path() + ".damaged-1";
+    // The copy's own temporary file: a folder there fails every write of the copy.
+    const std::string copyTemporary = copy + ".new-" + std::to_string(getpid());
+    const char* entries[] = {
+        "{\"productId\":\"gems\",\"acknowledged\":true,\"transactionId\":\"t-\xff\"}",
+        R"({"productId":"gems","acknowledged":"yes","transactionId":"t-2"})",
+        R"({"productId":"gems","acknowledged":true,"transactionId":["t-3"]})",
+        R"("gems")",
+    };
+    for (const char* entry : entries) {
+        SCOPED_TRACE(entry);
+        DiskWriter::Finish();
+        ledger.Delete();
+        std::filesystem::remove(copy);
+        const std::string asRead = fmt::format(R"([{{"productId":"fund","transactionId":"t-1"}},{}])", entry);
+        ASSERT_TRUE(ledger.Write(asRead));
+        std::filesystem::create_directories(copyTemporary);
+        Restart();
+        Connect();
+        EXPECT_TRUE(LoggedError("could not be kept"));
+        EXPECT_TRUE(KeptCopies::Untold().empty()) << "no copy is told of that is not on disk";
+        Kestrum::OnGameInteractable();
+        Heard();
+        Kestrum::Purchase(Bundle("gems"));
+        Tap("Buy");
+        EXPECT_EQ(Heard(), "gems failed 0;") << "no sale is written over what the ledger held";
+        EXPECT_TRUE(LoggedError("could not be recorded"));
+        DiskWriter::Finish();
+        EXPECT_EQ(ledger.Read(), asRead);
+
+        std::filesystem::remove(copyTemporary);
+        Sell("gems");
+        DiskWriter::Finish();
+        EXPECT_EQ(DurableFile::Peek(copy), asRead);
+        EXPECT_EQ(KeptCopies::Untold(), std::vector{copy});
+        EXPECT_NE(ledger.Read(), asRead);
+
+        // Kept at once at the start that reads it, and kept once.
+        ledger.Delete();
+        std::filesystem::remove(copy);
+        ASSERT_TRUE(ledger.Write(asRead));
+        for (const size_t told : {1, 0}) {
+            Restart();
+            Connect();
+            EXPECT_EQ(DurableFile::Peek(copy), asRead);
+            EXPECT_EQ(KeptCopies::Untold().size(), told);
+        }
+        EXPECT_FALSE(std::filesystem::exists(ledger.Path() + ".damaged-2"));
+    }
+}
+
+TEST_F(LocalStoreTest, ALedgerWhoseVersionsAreBothDamagedStartsEmptyAndBothAreToldOf) {
+    const DurableFile ledger(Folders::UserData() + "/purchases.json");
+    DiskWriter::Finish();
+    ASSERT_TRUE(ledger.Write("no JSON"));
+    ASSERT_TRUE(ledger.Write(R"({"productId":"fund"})"));
+    Restart();
+    Connect();
+    Kestrum::OnGameInteractable();
+    EXPECT_EQ(Heard(), "open;");
+    EXPECT_EQ(KeptCopies::Untold().size(), 2u);
+    EXPECT_TRUE(LoggedError("not valid JSON"));
+    for (const std::string& copy : KeptCopies::Untold()) EXPECT_TRUE(std::filesystem::exists(copy)) << copy;
 }
 
 TEST_F(LocalStoreTest, ASaleAfterTheLedgerWasLostHasAnIdThatNoSaleHadBefore) {

@@ -3,6 +3,7 @@
 #include "app/util/DateTime.h"
 #include "config/ChapterTables.h"
 #include "config/EventTables.h"
+#include "config/GeneralTables.h"
 #include "config/ManorTables.h"
 #include "config/ShopTables.h"
 #include "engine/core/Logging.h"
@@ -65,7 +66,7 @@ void UserModel::ClampDamagedValues() {
 
 void UserModel::CheckSafeData() {
     ClampDamagedValues();
-    if (mHeroInfos.Empty()) InitStartHero();
+    GiveWhatEveryPlayerHas();
     if (mManorStrengthInfoDic.Empty()) InitManorStrength();
     CheckEquipData();
     CheckManorData();
@@ -82,6 +83,33 @@ void UserModel::CheckSafeData() {
         if (!StaticDataInterface::ShopGiftPush().GetShopGiftPushData(giftID)) mGiftPushInfos.Remove(giftID);
     }
     mDataIsChanged = true;
+}
+
+// A record that reading left a part of, or that a hand cut down, may lack what a new player is given: it gets it as a
+// new player would, and keeps everything else. Without a car that it owns on the field, or a hero, no level can be
+// played; a skill on the field that it does not own has nothing to fire with.
+void UserModel::GiveWhatEveryPlayerHas() {
+    const StaticConfig& configs = StaticDataInterface::Configs();
+    if (!mCarInfoDic.Contains(mOnWarCarID)) {
+        const std::string startCar = configs.GetDataById("StartCarID");
+        LogWarn("The car on the field, '{}', is not owned; the start car '{}' takes its place", mOnWarCarID, startCar);
+        if (!mCarInfoDic.Contains(startCar)) UpCarLv(startCar, false);
+        mOnWarCarID = startCar;
+    }
+    if (!mHeroInfos.Contains(mOnWarHeroID)) {
+        const std::string startHero = configs.GetDataById("StartHeroID");
+        if (!mHeroInfos.Empty()) {
+            LogWarn("The hero on the field, '{}', is not owned; the start hero '{}' takes its place", mOnWarHeroID,
+                    startHero);
+        }
+        mHeroInfos.Add(startHero, {startHero, 1});
+        mOnWarHeroID = startHero;
+    }
+    std::erase_if(mOnWarSkillIDs, [this](const std::string& skillID) {
+        if (mSkillInfoDic.Contains(skillID)) return false;
+        LogWarn("The skill on the field, '{}', is not owned, and is taken off", skillID);
+        return true;
+    });
 }
 
 void UserModel::InitManorStrength() {

@@ -258,6 +258,7 @@ private:
 
     // Repair.
     void ClampDamagedValues();
+    void GiveWhatEveryPlayerHas();
     void InitManorStrength();
     void CheckEquipData();
     void CheckManorData();

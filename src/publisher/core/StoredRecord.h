@@ -5,6 +5,7 @@
 #include "engine/core/Logging.h"
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
+#include "publisher/core/KeptCopies.h"
 
 namespace keld {
 
@@ -12,9 +13,11 @@ namespace keld {
 template <class T>
 class StoredRecord {
 public:
-    /// Starts from defaults when the file is absent. A value that cannot be read keeps its default. A file that holds
-    /// no JSON, or JSON of another kind than the record, counts as damaged, and its previous version is read; one that
-    /// cannot be read at all is logged and never overwritten.
+    /// Starts from defaults when the file is absent. A value that cannot be read keeps its default, and an entry of a
+    /// list that cannot is left out; the file as it was read is then kept beside it, before any write can lose that.
+    /// A file that holds no JSON, or JSON of another kind than the record, counts as damaged, and its previous version
+    /// is read; one that cannot be read at all is logged and never overwritten. What was set aside or kept is told
+    /// to the player (`KeptCopies`).
     explicit StoredRecord(const std::string& fileName) : mFile(Folders::UserData() + "/" + fileName) {
         mWritable = Guarded(fileName, [&] {
             Data read;
@@ -24,18 +27,25 @@ public:
             const auto isRecord = [&](std::string_view content) {
                 return Guarded(fileName, [&] { read = ParseJson(content, fileName); }) && read.GetKind() == kind;
             };
-            if (mFile.Read(isRecord)) FromData(mValue, read, {.strict = false, .forgiving = true});
+            std::optional<std::string> content = mFile.Read(isRecord);
+            if (!content) return;
+            int leftOut = 0;
+            FromData(mValue, read, {.strict = false, .forgiving = true, .leftOut = &leftOut});
+            if (leftOut > 0) mUnkeptAsRead = std::move(content);
         });
+        KeptCopies::AddDamages(mFile);
+        if (mWritable && mUnkeptAsRead && KeptCopies::KeepAsRead(mFile, *mUnkeptAsRead)) mUnkeptAsRead.reset();
     }
 
     const T& Get() const { return mValue; }
 
     /// Applies the change and has the disk writer write the record; `answer` hears, on the main thread, whether it is
-    /// on disk. A record that was found unreadable is never written, and answers false at once.
+    /// on disk. A record that was found unreadable is never written, nor one whose file as read could not be kept
+    /// yet: each change tries the copy again first. Either answers false at once.
     template <class Change>
     void Update(Change change, std::function<void(bool isWritten)> answer = {}) {
         change(mValue);
-        if (!mWritable) {
+        if (!mWritable || !IsAsReadKept()) {
             if (answer) answer(false);
             return;
         }
@@ -51,9 +61,21 @@ public:
     }
 
 private:
+    /// Whether the file as read, where reading left a part of it out, is on disk beside it.
+    bool IsAsReadKept() {
+        if (!mUnkeptAsRead) return true;
+        // After the writes handed on before, which may set versions aside and so number copies.
+        DiskWriter::Finish();
+        if (!KeptCopies::KeepAsRead(mFile, *mUnkeptAsRead)) return false;
+        mUnkeptAsRead.reset();
+        return true;
+    }
+
     DurableFile mFile;
     T mValue;
     bool mWritable = false;
+    /// The file as it was read, where reading left a part of it out and that is not yet kept beside it.
+    std::optional<std::string> mUnkeptAsRead;
 };
 
 }  // namespace keld

@@ -11,6 +11,7 @@
 #include "model/operations/Manor.h"
 #include "model/rules/common/TimeTexts.h"
 #include "model/rules/shop/Ads.h"
+#include "model/rules/stats/BattleStats.h"
 #include "support/Found.h"
 #include "support/ModelTest.h"
 
@@ -625,6 +626,57 @@ TEST_F(SavingTest, AnOldSaveIsCompleted) {
     EXPECT_FALSE(User().mIsSignIn);
     EXPECT_TRUE(User().mIsBuyShop) << "a month card has been paid for";
     Play(2);
+}
+
+TEST_F(SavingTest, ARecordWithoutACarAHeroOrSkillsOfItsOwnOnTheFieldGetsThemAsANewPlayerWouldAndKeepsTheRest) {
+    PlayOn();
+    User().UpCarLv("1001", false);
+    User().UpCarLv("1003", true);
+    User().OnWarCar("1003");
+    User().UpHeroLv(User().mOnWarHeroID);
+    User().IncompleteUnlockingSkill("Tnt");
+    User().OnWarSkill("Tnt");
+    Save();
+    const Data played = SaveOnDisk();
+    const struct {
+        const char *field, *json;
+        /// The car and the hero on the field after the start, at their levels, and the skills on the field.
+        const char *car, *hero, *skills;
+    } cases[] = {
+        {"mCarInfoDic", R"("x")", "1001:1", "1001:2", "Tnt"},
+        {"mCarInfoDic", "{}", "1001:1", "1001:2", "Tnt"},
+        {"mOnWarCarID", "7", "1001:2", "1001:2", "Tnt"},
+        {"mOnWarCarID", R"("no such car")", "1001:2", "1001:2", "Tnt"},
+        {"mHeroInfos", R"({"7":{"heroID":"7","level":3}})", "1003:1", "1001:1", "Tnt"},
+        {"mHeroInfos", R"("x")", "1003:1", "1001:1", "Tnt"},
+        {"mOnWarHeroID", "[]", "1003:1", "1001:2", "Tnt"},
+        {"mSkillInfoDic", R"("x")", "1003:1", "1001:2", ""},
+        {"mOnWarSkillIDs", R"(["Snack","Tnt","TntLine"])", "1003:1", "1001:2", "Tnt"},
+    };
+    using OnField = std::tuple<std::string, std::string, std::string>;
+    const auto onField = [] {
+        std::string skills;
+        for (const std::string& skill : User().mOnWarSkillIDs) skills += (skills.empty() ? "" : ",") + skill;
+        return OnField(fmt::format("{}:{}", User().mOnWarCarID, User().mCarInfoDic.Get(User().mOnWarCarID).level),
+                       fmt::format("{}:{}", User().mOnWarHeroID, User().mHeroInfos.Get(User().mOnWarHeroID).level),
+                       skills);
+    };
+    for (const auto& edit : cases) {
+        StartOnEdited(played, edit.field, "", edit.json);
+        EXPECT_EQ(onField(), OnField(edit.car, edit.hero, edit.skills)) << edit.field << " " << edit.json;
+        ExpectPlayedExcept();
+        EXPECT_EQ(GameFunction::GetBattleLevelData(3).carID, User().mOnWarCarID);
+        EXPECT_FALSE(LoggedError("not owned")) << edit.json;
+        // And so it stays.
+        Save();
+        RestartGame();
+        EXPECT_EQ(onField(), OnField(edit.car, edit.hero, edit.skills)) << edit.field << " " << edit.json;
+    }
+
+    // A record that holds nothing but some gold starts as a new player would on the field, with that gold.
+    StartOn(R"({"mProps":{"Gold":1}})");
+    EXPECT_EQ(onField(), OnField("1001:1", "1001:1", ""));
+    EXPECT_EQ(Held("Gold"), 1);
 }
 
 TEST_F(SavingTest, AStrengthThatRanAheadFallsBackAndTheManorIsRebuilt) {
