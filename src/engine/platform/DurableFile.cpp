@@ -157,15 +157,11 @@ constexpr long kTopNumber = std::numeric_limits<long>::max();
 /// The number after this one on the ring of numbers that copies take, where the first follows the top one.
 long Following(long number) { return number == kTopNumber ? 1 : number + 1; }
 
-/// The numbers of the copies that stand, in the order in which they were taken, oldest first. They are numbered on a
-/// ring, past the newest: the widest run of free numbers lies after the newest copy. So copies numbered up from one
-/// stay in their order, and once a copy holds the top number, however it came there, the next takes the first free
-/// number from one up, and no copy that stands ever gets in the way.
-std::vector<long> RingOrder(std::vector<long> numbers) {
-    std::ranges::sort(numbers);
-    const auto [end, last] = std::ranges::unique(numbers);
-    numbers.erase(end, last);
-    if (numbers.size() < 2) return numbers;
+/// The number of the oldest of the copies that stand, whose numbers are given sorted, each once. Copies are numbered on
+/// a ring, past the newest: the widest run of free numbers lies after the newest copy, and the oldest follows it. So
+/// copies numbered up from one keep their order, and once a copy holds the top number, however it came there, the
+/// next takes the first free number from one up, and no copy that stands ever gets in the way.
+long OldestOnRing(const std::vector<long>& numbers) {
     // The free numbers after each copy, up to the next; after the last, round the ring to the first.
     const auto freeAfter = [&](size_t index) {
         const auto number = static_cast<unsigned long>(numbers[index]);
@@ -176,8 +172,7 @@ std::vector<long> RingOrder(std::vector<long> numbers) {
     for (size_t index = 0; index < numbers.size(); ++index) {
         if (freeAfter(index) > freeAfter(newest)) newest = index;
     }
-    std::ranges::rotate(numbers, numbers.begin() + static_cast<std::ptrdiff_t>(newest + 1));
-    return numbers;
+    return numbers[(newest + 1) % numbers.size()];
 }
 
 /// The numbers of the copies of the file that stand, with their paths, oldest first.
@@ -193,18 +188,16 @@ std::vector<std::pair<long, std::string>> NumberedCopies(const std::string& path
             numbered.emplace_back(*number, path + name.substr(file.filename().string().size()));
         }
     }
-    std::vector<long> numbers;
-    for (const auto& [number, copy] : numbered) numbers.push_back(number);
-    numbers = RingOrder(std::move(numbers));
+    if (numbered.empty()) return numbered;
     std::ranges::sort(numbered);
-    std::vector<std::pair<long, std::string>> ordered;
-    for (const long number : numbers) {
-        // Two names may spell one number, as with a leading zero.
-        const auto [from, to] = std::ranges::equal_range(numbered, number, {}, &std::pair<long, std::string>::first);
-        std::ranges::move(from, to, std::back_inserter(ordered));
-        numbered.erase(from, to);
+    // Two names may spell one number, as with a leading zero.
+    std::vector<long> numbers;
+    for (const auto& [number, copy] : numbered) {
+        if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
     }
-    return ordered;
+    const long oldest = OldestOnRing(numbers);
+    std::ranges::rotate(numbered, std::ranges::lower_bound(numbered, oldest, {}, &std::pair<long, std::string>::first));
+    return numbered;
 }
 
 /// The number that the next copy of the file takes: the one after the newest copy's, which no copy holds.
