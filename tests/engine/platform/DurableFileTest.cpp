@@ -466,7 +466,7 @@ TEST_F(DurableFileTest, NumberingCopiesNeverRunsOutHoweverTheFolderWasFilled) {
         for (int round = 1; round <= kRounds; ++round) {
             WriteRaw(at.Path(), "crc32 00000000\nround=" + std::to_string(round));
             EXPECT_EQ(at.Read(), std::nullopt);
-            ASSERT_FALSE(Stands(at.Path())) << "not set aside in round " << round;
+            EXPECT_FALSE(Stands(at.Path())) << "not set aside in round " << round;
             made.push_back(at.Damages().back().copy);
             EXPECT_EQ(ReadWholeFile(made.back()), "crc32 00000000\nround=" + std::to_string(round));
         }
@@ -482,16 +482,25 @@ TEST_F(DurableFileTest, NumberingCopiesNeverRunsOutHoweverTheFolderWasFilled) {
 }
 
 TEST_F(DurableFileTest, NothingIsEverWrittenThroughALinkOutOfTheFolder) {
+    enum class Link { ToAFile, ToNothing, Hard };
     int number = 0;
     for (const OwnPath& own : OwnPaths()) {
-        for (const bool isThere : {true, false}) {
-            SCOPED_TRACE(fmt::format("a link at {} to {}", own.name, isThere ? "a file" : "where nothing is"));
+        for (const Link link : {Link::ToAFile, Link::ToNothing, Link::Hard}) {
+            SCOPED_TRACE(fmt::format("{} at {}",
+                                     link == Link::ToAFile     ? "a link to a file"
+                                     : link == Link::ToNothing ? "a link to where nothing is"
+                                                               : "a hard link to a file",
+                                     own.name));
             const std::string folder = Folders::UserData() + "/" + std::to_string(++number);
             const DurableFile at(folder + "/kept.dat");
             const std::string outside = OutsideOf(at.Path());
             std::filesystem::create_directories(folder);
-            if (isThere) WriteRaw(outside, "the player's");
-            std::filesystem::create_symlink(outside, own.of(at.Path()));
+            if (link != Link::ToNothing) WriteRaw(outside, "the player's");
+            if (link == Link::Hard) {
+                std::filesystem::create_hard_link(outside, own.of(at.Path()));
+            } else {
+                std::filesystem::create_symlink(outside, own.of(at.Path()));
+            }
             {
                 const FolderLock lock(folder);
                 EXPECT_TRUE(at.Write("gold=1"));
@@ -503,10 +512,10 @@ TEST_F(DurableFileTest, NothingIsEverWrittenThroughALinkOutOfTheFolder) {
             EXPECT_EQ(at.Read(), "gold=2");
             EXPECT_EQ(at.ReadPrevious(), "gold=1");
             EXPECT_EQ(DurableFile::Peek(at.Copies().back()), "as read");
-            if (isThere) {
-                EXPECT_EQ(ReadWholeFile(outside), "the player's");
-            } else {
+            if (link == Link::ToNothing) {
                 EXPECT_FALSE(Stands(outside));
+            } else {
+                EXPECT_EQ(ReadWholeFile(outside), "the player's");
             }
             std::filesystem::remove(outside);
         }
