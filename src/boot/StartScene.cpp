@@ -47,12 +47,18 @@ constexpr const char* kNothingRestoredText =
     "Your save was damaged and could not be restored, so a new game begins. The damaged file is kept beside the save.";
 constexpr const char* kPartLeftOutText =
     "Part of your save could not be read and was left out. The file as it was is kept beside the save.";
+/// As nothing is saved until the copy is on disk. One literal, as the table of texts takes it.
+// clang-format off
+constexpr const char* kPartNotKeptText =
+    "Part of your save could not be read and was left out. The file as it was could not be kept beside the save, so your progress is not saved until it can be.";
+// clang-format on
 
 const char* TextOf(PlayerPrefsEx::Notice notice) {
     using enum PlayerPrefsEx::Notice;
     return notice == VersionBefore ? kVersionBeforeText
            : notice == Impossible  ? kNothingRestoredText
-                                   : kPartLeftOutText;
+           : notice == PartLeftOut ? kPartLeftOutText
+                                   : kPartNotKeptText;
 }
 
 /// Tells the player, in the language of the record that was loaded, what they have not yet been told of a damaged

@@ -24,6 +24,7 @@
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/ShownRects.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 #include "support/PathObstacles.h"
 #include "support/WithoutFileOverride.h"
 
@@ -185,11 +186,11 @@ TEST_F(SaveTest, ASaveThatIsNoObjectOrALinkToNowhereIsSetAsideAndTheVersionBefor
 
 TEST_F(SaveTest, AFailedWriteIsNamedUntilAWriteSucceeds) {
     using enum SaveProblem::Kind;
-    const std::string temporary = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
-    std::filesystem::create_symlink("/dev/full", temporary);
-    EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
+    }
     EXPECT_EQ(PlayerPrefsEx::Problem(), (SaveProblem{DiskFull, Folders::UserData()}));
-    std::filesystem::remove(temporary);
     InReadOnlyFolder([] { EXPECT_FALSE(Kept(PlayerPrefsEx::SetInt("gold", 2))); });
     EXPECT_EQ(PlayerPrefsEx::Problem()->kind, ReadOnly);
     EXPECT_TRUE(LoggedError("save.dat"));
@@ -591,14 +592,15 @@ using SaveWarningTest = ScreenTest;
 
 TEST_F(SaveWarningTest, TellsThePlayerWhileTheSaveCannotBeWritten) {
     const std::string sentence = "Your progress cannot be saved: the disk is full";
-    const std::string temporary = Folders::UserData() + "/save.dat.new-" + std::to_string(getpid());
-    std::filesystem::create_symlink("/dev/full", temporary);
-    PlayerPrefsEx::SetInt("gold", 1);
+    {
+        const FullDisk full;
+        PlayerPrefsEx::SetInt("gold", 1);
+        DiskWriter::Finish();
+    }
     Frames(1);
     EXPECT_TRUE(LoggedError("save.dat"));
     EXPECT_TRUE(Shows(sentence));
     EXPECT_TRUE(Shows(Folders::UserData()));
-    std::filesystem::remove(temporary);
     PlayerPrefsEx::SetInt("gold", 2);
     Frames(1);
     EXPECT_FALSE(Shows(sentence));

@@ -130,10 +130,9 @@ TEST_F(SdkBinding, ASaleThatCannotBeAcknowledgedIsGrantedOnceHoweverOftenItComes
     Script(std::nullopt);
     Buy("Gems");
     Save();
-    // The sale is in the ledger; only its acknowledgement cannot be written.
+    // The sale is in the ledger; only its acknowledgement cannot be written, as a folder stands at the temporary file.
     DiskWriter::Finish();
-    std::filesystem::create_symlink("/dev/full",
-                                    Folders::UserData() + "/purchases.json.new-" + std::to_string(getpid()));
+    std::filesystem::create_directory(Folders::UserData() + "/purchases.json.new-" + std::to_string(getpid()));
     for (int start = 0; start < 3; ++start) {
         RestartGame();
         Connect();

@@ -34,6 +34,11 @@ inline std::string Checksummed(std::string_view content) {
 
 inline void WriteRaw(const std::string& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
 
+/// A path beside the folder of `path`, out of it.
+inline std::string OutsideOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string() + ".outside";
+}
+
 inline const std::vector<Obstacle>& Obstacles() {
     namespace fs = std::filesystem;
     static const std::vector<Obstacle> obstacles = {
@@ -89,8 +94,33 @@ inline const std::vector<Obstacle>& Obstacles() {
              WriteRaw(path, Checksummed("gold=9"));
              fs::permissions(path, fs::perms::none);
          }},
+        // Links out of the data folder, which are never followed.
+        {"a link to an intact file outside the folder",
+         [](const std::string& path) {
+             const std::string outside = OutsideOf(path);
+             WriteRaw(outside, Checksummed("gold=9"));
+             fs::create_symlink(outside, path);
+         }},
     };
     return obstacles;
+}
+
+/// A path inside the data folder at which the game makes a file of its own while it writes the durable file `file`:
+/// whatever a hand planted there, nothing is written out of the folder.
+struct OwnPath {
+    const char* name;
+    std::function<std::string(const std::string& file)> of;
+};
+
+inline const std::vector<OwnPath>& OwnPaths() {
+    namespace fs = std::filesystem;
+    static const std::vector<OwnPath> paths = {
+        {"the temporary file", [](const std::string& file) { return file + ".new-" + std::to_string(getpid()); }},
+        {"the temporary file of a copy",
+         [](const std::string& file) { return file + ".damaged-1.new-" + std::to_string(getpid()); }},
+        {"the lock file", [](const std::string& file) { return (fs::path(file).parent_path() / ".lock").string(); }},
+    };
+    return paths;
 }
 
 }  // namespace keld

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -30,8 +31,10 @@ constexpr const char* kLeftOutMember = "leftOut";
 /// Beyond this many parts left out, one fingerprint stands for them all, so that no save grows with what it lost.
 constexpr size_t kMostFingerprints = 64;
 
-const char* StateOf(const std::optional<SaveNotice>& notice) {
+const char* StateOf(std::optional<SaveNotice> notice) {
     if (!notice) return kToldState;
+    // Whether the copy is on disk is the disk's to tell, not the save's.
+    if (notice == SaveNotice::PartNotKept) notice = SaveNotice::PartLeftOut;
     return std::ranges::find(kStates, *notice, &std::pair<SaveNotice, const char*>::first)->second;
 }
 
@@ -165,7 +168,9 @@ void SaveNotices::Add(const std::string& copy, SaveNotice notice, std::vector<st
 void SaveNotices::Identify(const std::string& copy) {
     const std::string name = fs::path(copy).filename().string();
     for (Entry& entry : mEntries) {
-        if (entry.name == name) entry.file = IdentityOf(copy);
+        if (entry.name != name) continue;
+        entry.file = IdentityOf(copy);
+        if (!entry.file.empty() && std::exchange(entry.isToldUnkept, false)) entry.untold = SaveNotice::PartLeftOut;
     }
 }
 
@@ -179,10 +184,17 @@ bool SaveNotices::Covers(const std::vector<std::string>& leftOut) const {
     });
 }
 
+std::optional<SaveNotice> SaveNotices::TellingOf(const Entry& entry) {
+    const bool isOnDisk = !entry.file.empty();
+    if (entry.untold == SaveNotice::PartLeftOut && entry.isAsRead && !isOnDisk) return SaveNotice::PartNotKept;
+    return entry.untold;
+}
+
 std::vector<SaveNotice> SaveNotices::Untold() const {
     std::vector<SaveNotice> untold;
-    for (const auto& [notice, state] : kStates) {
-        const auto isOfIt = [notice](const Entry& entry) { return entry.untold == notice; };
+    using enum SaveNotice;
+    for (const SaveNotice notice : {VersionBefore, Impossible, PartLeftOut, PartNotKept}) {
+        const auto isOfIt = [notice](const Entry& entry) { return TellingOf(entry) == notice; };
         if (std::ranges::any_of(mEntries, isOfIt)) untold.push_back(notice);
     }
     if (std::ranges::find(untold, SaveNotice::Impossible) != untold.end())
@@ -191,7 +203,10 @@ std::vector<SaveNotice> SaveNotices::Untold() const {
 }
 
 void SaveNotices::Told() {
-    for (Entry& entry : mEntries) entry.untold.reset();
+    for (Entry& entry : mEntries) {
+        entry.isToldUnkept = entry.isToldUnkept || TellingOf(entry) == SaveNotice::PartNotKept;
+        entry.untold.reset();
+    }
 }
 
 std::optional<Data> SaveNotices::Stored() const {

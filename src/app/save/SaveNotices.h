@@ -9,8 +9,9 @@
 namespace keld {
 
 /// What the player is told of a damaged save, one box of each kind: a damaged version was set aside and the version
-/// before came back, or none did; a part of the version in use could not be read.
-enum class SaveNotice { VersionBefore, Impossible, PartLeftOut };
+/// before came back, or none did; a part of the version in use could not be read, and the file as it was is kept, or
+/// could not be kept (`PartNotKept`, which the save never holds: it is a part left out whose copy is not on disk).
+enum class SaveNotice { VersionBefore, Impossible, PartLeftOut, PartNotKept };
 
 /// What the player is to be told of each copy kept beside the save, and of a damaged version that could not be set
 /// aside, or that they have been told; kept in the save's entry `kKey`. A notice belongs to one file, known by the
@@ -43,12 +44,14 @@ public:
     /// A notice for the copy at the path, of what reading left out (`LeftOut`), or of a file set aside, where the
     /// copy keeps the version in use as read.
     void Add(const std::string& copy, SaveNotice notice, std::vector<std::string> leftOut = {}, bool isAsRead = false);
-    /// Takes the identity of a copy written since its notice was added.
+    /// Takes the identity of a copy written since its notice was added. A player who was told that it could not be
+    /// kept is to be told that it is.
     void Identify(const std::string& copy);
     /// Whether a copy that stands keeps all that these fingerprints, of `LeftOut`, stand for.
     bool Covers(const std::vector<std::string>& leftOut) const;
 
     /// Each kind that the player has yet to be told of, once; a new game's says all that the version before's would.
+    /// A copy of what reading left out is told as kept only once it is on disk.
     std::vector<SaveNotice> Untold() const;
     /// The player has been told of every notice.
     void Told();
@@ -63,7 +66,7 @@ private:
     struct Entry {
         /// The copy's file name, or the damaged version's.
         std::string name;
-        /// The identity of the file; empty where it was not known.
+        /// The identity of the file; empty where it was not known, as of a copy that is not yet on disk.
         std::string file;
         /// Nothing once told.
         std::optional<SaveNotice> untold;
@@ -71,7 +74,12 @@ private:
         std::vector<std::string> leftOut;
         /// The copy holds the version in use as read: it keeps whatever reading leaves out.
         bool isAsRead = false;
+        /// The player was told that the copy could not be kept.
+        bool isToldUnkept = false;
     };
+
+    /// What the entry is told as while it is untold.
+    static std::optional<SaveNotice> TellingOf(const Entry& entry);
 
     std::vector<Entry> mEntries;
     bool mWasStored = false;

@@ -52,8 +52,7 @@ std::string_view KindOf(mode_t mode) {
 /// Why a file that stands at a path cannot be opened, by the system's error.
 std::string OpenFailure(int error) {
     switch (error) {
-        case ENOENT: return "it is a link that leads nowhere";
-        case ELOOP: return "it is a link that leads round in a loop";
+        case ELOOP: return "it is a link, which is never followed";
         case EACCES:
         case EPERM: return "it cannot be read";
         case ENXIO:
@@ -64,10 +63,18 @@ std::string OpenFailure(int error) {
     }
 }
 
+/// A link in the data folder is never followed, wherever it leads: it could lead out of the folder.
+Found Link(const std::string& path) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) return Damaged("it is a link, which is never followed");
+    return Damaged(fmt::format("it is a link to {}, which is never followed", target.string()));
+}
+
 /// Reads a regular file of at most the limit whole. Nothing can make it wait: it opens without blocking, which a named
-/// pipe would do for want of a writer, and reads only from a regular file. Whatever stands at the path and fails to
-/// be read, for whatever reason, is damaged; only a folder that cannot be looked into throws, as it tells nothing of
-/// what is at the path.
+/// pipe would do for want of a writer, and reads only from a regular file, never through a link. Whatever stands at
+/// the path and fails to be read, for whatever reason, is damaged; only a folder that cannot be looked into throws, as
+/// it tells nothing of what is at the path.
 Found Look(const std::string& path) {
     constexpr size_t kLimit = DurableFile::kSizeLimit;
     struct stat standing {};
@@ -75,7 +82,8 @@ Found Look(const std::string& path) {
         if (errno == ENOENT) return {};
         throw std::system_error(errno, std::generic_category(), path);
     }
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (S_ISLNK(standing.st_mode)) return Link(path);
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) return Damaged(OpenFailure(errno));
     const FileDescriptor file(descriptor, path);
     struct stat status {};
@@ -109,9 +117,11 @@ std::optional<std::string_view> Intact(std::string_view text) {
     return content;
 }
 
+/// Writes a file made afresh: whatever stood at the path, as a link that a hand put there, is removed first and never
+/// written through. A folder there stays, and fails the write.
 void WriteAndSync(const std::string& path, std::string_view text) {
-    // Without blocking, which a named pipe in its place would do for want of a reader.
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, kOwnerOnly),
+    if (unlink(path.c_str()) == 0) LogWarn("The stale file {} was removed before it was written", path);
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly),
                               path);
     while (!text.empty()) {
         text.remove_prefix(CheckSystemCall(write(file.Get(), text.data(), text.size()), path));
@@ -130,26 +140,70 @@ bool Stands(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-/// The number of a copy from what follows "NAME.damaged-" in its name; nothing when that is no number. Every number
-/// that a copy can be given is one, so that each copy made is counted.
+/// The number of a copy from what follows "NAME.damaged-" in its name; nothing when that is no number from one up.
+/// Every number that a copy can be given is one, so that each copy made is counted.
 std::optional<long> CopyNumber(std::string_view rest) {
     long number = 0;
     const char* end = rest.data() + rest.size();
     if (rest.empty() || !std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; }) ||
-        std::from_chars(rest.data(), end, number).ec != std::errc()) {
+        std::from_chars(rest.data(), end, number).ec != std::errc() || number < 1) {
         return std::nullopt;
     }
     return number;
 }
 
-/// The number that the next copy of the file takes: one past the highest of those that stand, and the highest
-/// itself where no number is past it, which then stands.
-long NextNumber(const DurableFile& file) {
-    const std::vector<std::string> copies = file.Copies();
-    if (copies.empty()) return 1;
-    const long highest =
-        *CopyNumber(std::string_view(copies.back()).substr(file.Path().size() + std::strlen(kDamaged)));
-    return highest < std::numeric_limits<long>::max() ? highest + 1 : highest;
+constexpr long kTopNumber = std::numeric_limits<long>::max();
+
+/// The number after this one on the ring of numbers that copies take, where the first follows the top one.
+long Following(long number) { return number == kTopNumber ? 1 : number + 1; }
+
+/// The number of the oldest of the copies that stand, whose numbers are given sorted, each once. Copies are numbered on
+/// a ring, past the newest: the widest run of free numbers lies after the newest copy, and the oldest follows it. So
+/// copies numbered up from one keep their order, and once a copy holds the top number, however it came there, the
+/// next takes the first free number from one up, and no copy that stands ever gets in the way.
+long OldestOnRing(const std::vector<long>& numbers) {
+    // The free numbers after each copy, up to the next; after the last, round the ring to the first.
+    const auto freeAfter = [&](size_t index) {
+        const auto number = static_cast<unsigned long>(numbers[index]);
+        if (index + 1 < numbers.size()) return static_cast<unsigned long>(numbers[index + 1]) - number - 1;
+        return (static_cast<unsigned long>(kTopNumber) - number) + static_cast<unsigned long>(numbers.front() - 1);
+    };
+    size_t newest = numbers.size() - 1;
+    for (size_t index = 0; index < numbers.size(); ++index) {
+        if (freeAfter(index) > freeAfter(newest)) newest = index;
+    }
+    return numbers[(newest + 1) % numbers.size()];
+}
+
+/// The numbers of the copies of the file that stand, with their paths, oldest first.
+std::vector<std::pair<long, std::string>> NumberedCopies(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + kDamaged;
+    std::vector<std::pair<long, std::string>> numbered;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        if (const auto number = CopyNumber(std::string_view(name).substr(prefix.size()))) {
+            numbered.emplace_back(*number, path + name.substr(file.filename().string().size()));
+        }
+    }
+    if (numbered.empty()) return numbered;
+    std::ranges::sort(numbered);
+    // Two names may spell one number, as with a leading zero.
+    std::vector<long> numbers;
+    for (const auto& [number, copy] : numbered) {
+        if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
+    }
+    const long oldest = OldestOnRing(numbers);
+    std::ranges::rotate(numbered, std::ranges::lower_bound(numbered, oldest, {}, &std::pair<long, std::string>::first));
+    return numbered;
+}
+
+/// The number that the next copy of the file takes: the one after the newest copy's, which no copy holds.
+long NextNumber(const std::string& path) {
+    const std::vector<std::pair<long, std::string>> copies = NumberedCopies(path);
+    return copies.empty() ? 1 : Following(copies.back().first);
 }
 
 /// Renames without ever replacing what stands at the new path; EEXIST when something does.
@@ -196,15 +250,10 @@ std::error_code SetAsideAs(const std::string& path, std::string_view why, std::s
     const DurableFile file(path);
     // A number taken meanwhile, as by another thread of this game, or one that no listing counts, is passed.
     constexpr int kAttempts = 100;
-    const long first = NextNumber(file);
+    long number = NextNumber(path);
     int failure = EEXIST;
-    for (int attempt = 0; !error && failure == EEXIST && attempt < kAttempts; ++attempt) {
-        // Past the highest number, no copy can be made: the version is passed over.
-        if (first > std::numeric_limits<long>::max() - attempt) {
-            failure = EOVERFLOW;
-            break;
-        }
-        copy = fmt::format("{}{}{}", path, kDamaged, first + attempt);
+    for (int attempt = 0; !error && failure == EEXIST && attempt < kAttempts; ++attempt, number = Following(number)) {
+        copy = fmt::format("{}{}{}", path, kDamaged, number);
         failure = RenameNoReplace(path, copy);
     }
     if (!error && failure != 0) error = std::error_code(failure, std::generic_category());
@@ -301,24 +350,12 @@ std::optional<std::string> DurableFile::Peek(const std::string& path) {
 }
 
 std::vector<std::string> DurableFile::Copies() const {
-    const fs::path file(mPath);
-    const std::string prefix = file.filename().string() + kDamaged;
-    std::vector<std::pair<long, std::string>> numbered;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::absolute(file).parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        if (const auto number = CopyNumber(std::string_view(name).substr(prefix.size()))) {
-            numbered.emplace_back(*number, mPath + name.substr(file.filename().string().size()));
-        }
-    }
-    std::ranges::sort(numbered);
     std::vector<std::string> copies;
-    for (auto& [number, copy] : numbered) copies.push_back(std::move(copy));
+    for (auto& [number, copy] : NumberedCopies(mPath)) copies.push_back(std::move(copy));
     return copies;
 }
 
-std::string DurableFile::NextCopy() const { return fmt::format("{}{}{}", mPath, kDamaged, NextNumber(*this)); }
+std::string DurableFile::NextCopy() const { return fmt::format("{}{}{}", mPath, kDamaged, NextNumber(mPath)); }
 
 void DurableFile::BoundCopies() const {
     if (FolderLock::HoldFor(mPath)) return;

@@ -16,11 +16,14 @@ namespace keld {
 ///
 /// Its first line is a checksum of the rest. The version before the last write is kept beside it as "NAME.previous".
 /// Whatever stands at either path and is not an intact file counts as damaged and is renamed to "NAME.damaged-N"
-/// rather than overwritten: a file that fails its checksum or holds more than `kSizeLimit`, a link that leads nowhere
-/// or in a loop, a folder, a named pipe, a device, or a file that cannot be opened or read, whatever the system's
-/// reason. Nothing there can make reading wait. In a folder where it cannot be renamed, a damaged version is passed
-/// over, and set aside before the first write that can be made, so that it never becomes the version before. Of the
-/// copies set aside from one path, the newest `kKeptCopies` stay.
+/// rather than overwritten: a file that fails its checksum or holds more than `kSizeLimit`, a link, wherever it leads,
+/// a folder, a named pipe, a device, or a file that cannot be opened or read, whatever the system's reason. Nothing
+/// there can make reading wait. In a folder where it cannot be renamed, a damaged version is passed over, and set
+/// aside before the first write that can be made, so that it never becomes the version before. Of the copies set
+/// aside from one path, the newest `kKeptCopies` stay; their numbers never run out.
+///
+/// No link in the folder is ever followed, so that nothing is read or written out of it: each write goes to a
+/// temporary file made afresh, "NAME.new-PID", where whatever stood is removed first.
 ///
 /// Before it writes, renames or deletes anything, it asks the `FolderLock` that this process holds on its folder, if
 /// any; a read whose lock is lost passes a damaged version over.
@@ -61,9 +64,10 @@ public:
     /// What the reads of this file so far found damaged, in order.
     const std::vector<Damage>& Damages() const { return mDamages; }
 
-    /// The path that the next copy set aside from this file takes, past every copy that stands.
+    /// The path that the next copy set aside from this file takes: the number after the newest copy's, where the
+    /// first follows the top one, and that no copy that stands holds.
     std::string NextCopy() const;
-    /// The copies set aside from this file that stand, oldest first.
+    /// The copies set aside from this file that stand, oldest first: numbered up from the oldest, round the ring.
     std::vector<std::string> Copies() const;
     /// Removes the oldest copies beyond `kKeptCopies`.
     void BoundCopies() const;

@@ -18,15 +18,19 @@ namespace fs = std::filesystem;
 constexpr const char* kLockFile = "/.lock";
 constexpr mode_t kOwnerOnly = 0600;
 
-bool IsFile(const struct stat& file, const std::string& path) {
+/// Whether the path names the open file; a link at it is not followed.
+bool IsFile(const struct stat& file, const std::string& path, bool isFolder = false) {
     struct stat named {};
-    return stat(path.c_str(), &named) == 0 && file.st_dev == named.st_dev && file.st_ino == named.st_ino;
+    // The data folder may be reached through a link; a file in it never is.
+    const int found = isFolder ? stat(path.c_str(), &named) : lstat(path.c_str(), &named);
+    return found == 0 && file.st_dev == named.st_dev && file.st_ino == named.st_ino;
 }
 
-/// The lock file; in a folder where it cannot be made, the file as it is, or else the folder itself.
+/// The lock file; in a folder where it cannot be made, the file as it is, or else the folder itself, as where a link
+/// stands at its path: a link is never followed, as it could lead out of the folder.
 int OpenLockable(const std::string& folder, const std::string& path) {
-    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
-    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return descriptor;
 }
@@ -86,7 +90,7 @@ std::error_code FolderLock::Hold() {
     std::lock_guard guard(mMutex);
     struct stat held {};
     const bool isHeld = fstat(mFile->Get(), &held) == 0;
-    if (isHeld && (IsFile(held, mFolder + kLockFile) || IsFile(held, mFolder))) return {};
+    if (isHeld && (IsFile(held, mFolder + kLockFile) || IsFile(held, mFolder, true))) return {};
     return TakeAgain();
 }
 
@@ -103,6 +107,11 @@ std::error_code FolderLock::HoldFor(const std::string& file) {
 std::unique_ptr<FileDescriptor> FolderLock::Take() const {
     std::filesystem::create_directories(mFolder);
     const std::string path = mFolder + kLockFile;
+    // No game makes a link there. Where it stays, as in a read-only folder, the folder itself is locked.
+    struct stat standing {};
+    if (lstat(path.c_str(), &standing) == 0 && S_ISLNK(standing.st_mode) && unlink(path.c_str()) == 0) {
+        LogWarn("The lock file {} was a link, which was removed", path);
+    }
     auto file = std::make_unique<FileDescriptor>(OpenLockable(mFolder, path), path);
     // A file system that cannot lock at all is no reason to refuse the game.
     const bool isHeldElsewhere = flock(file->Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -119,7 +128,7 @@ std::error_code FolderLock::TakeAgain() {
     fs::create_directories(mFolder, error);
     if (error) return error;
     const std::string path = mFolder + kLockFile;
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0) {
         return errno == EEXIST ? ErrorOf(Loss::Taken) : std::error_code(errno, std::generic_category());
     }

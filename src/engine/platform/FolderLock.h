@@ -10,8 +10,9 @@
 namespace keld {
 
 /// Keeps other processes out of a data folder for as long as it lives. The lock is held on a file inside the folder,
-/// which the system frees when the process dies. Every durable file of the folder asks the lock before it is written
-/// or deleted (`HoldFor`), so that a game that has lost its folder writes none of its files there.
+/// which the system frees when the process dies; a link at its path is removed, never followed. Every durable file of
+/// the folder asks the lock before it is written or deleted (`HoldFor`), so that a game that has lost its folder writes
+/// none of its files there.
 class FolderLock {
 public:
     /// Why this process no longer owns the folder.

@@ -13,6 +13,7 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/FolderLock.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/PathObstacles.h"
 #include "support/WithoutFileOverride.h"
 
@@ -152,10 +153,14 @@ TEST_F(DurableFileTest, ContentThatIsNotWholeAndALinkToNowhereCountAsDamaged) {
 
 TEST_F(DurableFileTest, AFailedWriteIsLoggedAndLeavesTheOldContent) {
     file.Write("old");
-    std::filesystem::create_symlink("/dev/full", file.Path() + ".new-" + std::to_string(getpid()));
-    EXPECT_FALSE(file.Write("new"));
+    {
+        const FullDisk full;
+        EXPECT_EQ(file.TryWrite("new"), std::errc::file_too_large);
+    }
     EXPECT_TRUE(LoggedError("kept.dat"));
     EXPECT_EQ(file.Read(), "old");
+    // What was written of it would only keep the room taken.
+    EXPECT_FALSE(std::filesystem::exists(file.Path() + ".new-" + std::to_string(getpid())));
 }
 
 TEST_F(DurableFileTest, APathThatCannotBeLookedAtIsNotTakenForAbsent) {
@@ -416,7 +421,7 @@ TEST_F(DurableFileTest, OfTheCopiesSetAsideTheNewestAreKeptAndNoNumberComesAgain
     EXPECT_EQ(file.NextCopy(), file.Path() + ".damaged-13");
 }
 
-TEST_F(DurableFileTest, ACopyOfTheHighestNumberStopsNoLaterCopyAndIsNeverReplaced) {
+TEST_F(DurableFileTest, ACopyOfAHighNumberStopsNoLaterCopyAndIsNeverReplaced) {
     const std::string highest = file.Path() + ".damaged-999999999999999999";
     WriteRaw(highest, "the player's");
     for (int round = 1; round <= 3; ++round) {
@@ -430,15 +435,91 @@ TEST_F(DurableFileTest, ACopyOfTheHighestNumberStopsNoLaterCopyAndIsNeverReplace
     ASSERT_EQ(file.Copies().size(), 4u);
     EXPECT_EQ(file.Copies().back(), file.Path() + ".damaged-1000000000000000002");
     EXPECT_EQ(file.NextCopy(), file.Path() + ".damaged-1000000000000000003");
+}
 
-    // With no number past the highest, a damaged version is passed over, and no copy replaced.
-    const std::string last = file.Path() + ".damaged-9223372036854775807";
-    WriteRaw(last, "the player's too");
-    WriteRaw(file.Path(), "crc32 00000000\nround=4");
-    EXPECT_EQ(file.Read(), std::nullopt);
-    EXPECT_TRUE(Stands(file.Path()));
-    EXPECT_EQ(ReadWholeFile(last), "the player's too");
-    EXPECT_EQ(file.Copies().back(), last);
+TEST_F(DurableFileTest, NumberingCopiesNeverRunsOutHoweverTheFolderWasFilled) {
+    constexpr long kTop = std::numeric_limits<long>::max();
+    const struct {
+        const char* name;
+        std::vector<long> planted;
+        bool isFolder;
+        /// The numbers that the first copies take.
+        std::vector<long> taken;
+    } cases[] = {
+        {"the top number", {kTop}, false, {1, 2, 3}},
+        {"the top number, as a folder", {kTop}, true, {1, 2, 3}},
+        {"the numbers below the top", {kTop - 2, kTop - 1, kTop}, false, {1, 2, 3}},
+        {"low numbers and the top", {1, 2, kTop}, false, {3, 4, 5}},
+        {"a number with room below and the top", {5, kTop}, false, {6, 7, 8}},
+    };
+    int folder = 0;
+    for (const auto& [name, planted, isFolder, taken] : cases) {
+        SCOPED_TRACE(name);
+        const DurableFile at(Folders::UserData() + "/" + std::to_string(++folder) + "/kept.dat");
+        std::filesystem::create_directories(Folders::UserData() + "/" + std::to_string(folder));
+        for (const long number : planted) {
+            const std::string path = at.Path() + ".damaged-" + std::to_string(number);
+            isFolder ? (void)std::filesystem::create_directory(path) : WriteRaw(path, "the player's");
+        }
+        constexpr int kRounds = 8;
+        std::vector<std::string> made;
+        for (int round = 1; round <= kRounds; ++round) {
+            WriteRaw(at.Path(), "crc32 00000000\nround=" + std::to_string(round));
+            EXPECT_EQ(at.Read(), std::nullopt);
+            EXPECT_FALSE(Stands(at.Path())) << "not set aside in round " << round;
+            made.push_back(at.Damages().back().copy);
+            EXPECT_EQ(ReadWholeFile(made.back()), "crc32 00000000\nround=" + std::to_string(round));
+        }
+        for (size_t index = 0; index < taken.size(); ++index) {
+            EXPECT_EQ(made[index], at.Path() + ".damaged-" + std::to_string(taken[index]));
+        }
+        // The newest copies stay, oldest first, and a folder beside them.
+        std::vector<std::string> kept(made.end() - DurableFile::kKeptCopies, made.end());
+        if (isFolder) kept.insert(kept.begin(), at.Path() + ".damaged-" + std::to_string(kTop));
+        EXPECT_EQ(at.Copies(), kept);
+        for (const std::string& copy : kept) EXPECT_TRUE(Stands(copy)) << copy;
+    }
+}
+
+TEST_F(DurableFileTest, NothingIsEverWrittenThroughALinkOutOfTheFolder) {
+    enum class Link { ToAFile, ToNothing, Hard };
+    int number = 0;
+    for (const OwnPath& own : OwnPaths()) {
+        for (const Link link : {Link::ToAFile, Link::ToNothing, Link::Hard}) {
+            SCOPED_TRACE(fmt::format("{} at {}",
+                                     link == Link::ToAFile     ? "a link to a file"
+                                     : link == Link::ToNothing ? "a link to where nothing is"
+                                                               : "a hard link to a file",
+                                     own.name));
+            const std::string folder = Folders::UserData() + "/" + std::to_string(++number);
+            const DurableFile at(folder + "/kept.dat");
+            const std::string outside = OutsideOf(at.Path());
+            std::filesystem::create_directories(folder);
+            if (link != Link::ToNothing) WriteRaw(outside, "the player's");
+            if (link == Link::Hard) {
+                std::filesystem::create_hard_link(outside, own.of(at.Path()));
+            } else {
+                std::filesystem::create_symlink(outside, own.of(at.Path()));
+            }
+            {
+                const FolderLock lock(folder);
+                EXPECT_TRUE(at.Write("gold=1"));
+                EXPECT_TRUE(at.Write("gold=2"));
+                // As the save keeps a copy of a version as it was read.
+                EXPECT_TRUE(DurableFile(at.NextCopy()).Write("as read"));
+                EXPECT_THROW(FolderLock{folder}, std::runtime_error) << "the lock does not hold";
+            }
+            EXPECT_EQ(at.Read(), "gold=2");
+            EXPECT_EQ(at.ReadPrevious(), "gold=1");
+            EXPECT_EQ(DurableFile::Peek(at.Copies().back()), "as read");
+            if (link == Link::ToNothing) {
+                EXPECT_FALSE(Stands(outside));
+            } else {
+                EXPECT_EQ(ReadWholeFile(outside), "the player's");
+            }
+            std::filesystem::remove(outside);
+        }
+    }
 }
 
 TEST_F(DurableFileTest, AReadInAFolderThatAnotherGameHasTakenRenamesAndRemovesNothing) {
