@@ -6,6 +6,19 @@
 namespace keld {
 namespace {
 
+/// The letter of the two-byte escape that JSON has for a control character, or 0: written so, it takes no more bytes
+/// than the reader needs, so that no text read grows once written again.
+char ShortEscape(unsigned char character) {
+    switch (character) {
+        case '\t': return 't';
+        case '\n': return 'n';
+        case '\r': return 'r';
+        case '\b': return 'b';
+        case '\f': return 'f';
+        default: return 0;
+    }
+}
+
 /// Prints a tree so that it can always be read again, whatever bytes and numbers it holds.
 class JsonWriter {
 public:
@@ -66,8 +79,8 @@ private:
             out += length ? text.substr(0, length) : "\\ufffd";
             return std::max<size_t>(length, 1);
         }
-        if (first == '\n') {
-            out += "\\n";
+        if (const char escape = ShortEscape(first)) {
+            out.append({'\\', escape});
         } else if (first < ' ') {
             out += fmt::format("\\u{:04x}", first);
         } else {
