@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/core/ConstantKeys.h"
+#include "app/save/SaveFit.h"
 #include "app/save/SerializeHelper.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Global.h"
@@ -16,6 +17,16 @@ namespace keld {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Room for the checksum line that the file puts before the entries.
+constexpr size_t kChecksumRoom = 64;
+/// The most that the entries may take once written, so that the file can always be read back.
+constexpr size_t kMostWritten = DurableFile::kSizeLimit - kChecksumRoom;
+/// What a start leaves beside the entries as read, for the game's values to grow into as it is played: twice a
+/// late-game save.
+constexpr size_t kRoomToGrow = size_t{256} << 10;
+/// The parts left out at a start that are logged by their place; the rest are counted.
+constexpr size_t kLoggedParts = 3;
 
 std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
 
@@ -33,7 +44,7 @@ bool MayLackRecord(const std::string& file) {
     if (!content) return false;
     try {
         const Data before = ParseJson(*content, previous);
-        return before.IsMap() && !before.Find(Constant::KEY_USER_SAVE_DATA);
+        return before.IsMap() && !before.Find(Constant::KEY_USER_SAVE_DATA) && !FindRepeatedName(before);
     } catch (const std::exception&) {
         return false;
     }
@@ -50,10 +61,14 @@ bool HoldsPlayableRecord(const Data& entries, const std::string& file) {
 }
 
 /// The entries that a version of the save holds; false when it is no JSON object or its player record cannot be read,
-/// which makes it count as damaged. So does any failure of reading it.
+/// which makes it count as damaged. So does any failure of reading it, and a name given twice in one object, which no
+/// version of the game writes: which of the two values was meant cannot be told.
 bool ReadEntries(std::string_view content, const std::string& file, Data& entries) {
     try {
         Data read = ParseJson(content, file);
+        if (const Data* repeated = FindRepeatedName(read)) {
+            throw DataError(repeated->place, fmt::format("the name {} is given twice in one object", repeated->key));
+        }
         if (!read.IsMap() || !HoldsPlayableRecord(read, file)) return false;
         entries = std::move(read);
         return true;
@@ -82,7 +97,53 @@ struct SaveStore {
         // written. With the newest version gone, the write keeps the version before as it is.
         const auto isSetAside = [](const DurableFile::Damage& damage) { return !damage.copy.empty(); };
         if (std::ranges::any_of(file.Damages(), isSetAside)) Flush();
+        LeaveOutWhatCannotBeKept();
+        FindUnreadable();
     }
+
+    /// Leaves out the entries that hold nothing that can be read, as a name that is not UTF-8 leaves them, and what
+    /// would make the save too large to be written again with room for the game's values to grow; keeps the version
+    /// as read for them, and tells the player.
+    void LeaveOutWhatCannotBeKept() {
+        std::vector<LeftOutPart> parts;
+        for (const Data& entry : entries.Items()) {
+            if (entry.IsError())
+                LogWarn("{}; it is left out", DataError(entry.place, entry.key + ": " + entry.Text()).what());
+        }
+        for (Data& entry : entries.Items()) {
+            if (entry.IsError()) parts.push_back({"/" + entry.key, std::move(entry)});
+        }
+        std::erase_if(entries.Items(), [](const Data& entry) { return entry.IsError(); });
+        std::vector<LeftOutPart> tooLarge = LeaveOutWhatWouldNotFit(entries, kMostWritten - kRoomToGrow);
+        for (size_t part = 0; part < std::min(tooLarge.size(), kLoggedParts); ++part) {
+            LogWarn("{}: {} would make the save too large to be written again, and is left out", file.Path(),
+                    tooLarge[part].place);
+        }
+        if (tooLarge.size() > kLoggedParts) {
+            LogWarn("{}: {} more parts are left out, as the save would be too large", file.Path(),
+                    tooLarge.size() - kLoggedParts);
+        }
+        std::ranges::move(tooLarge, std::back_inserter(parts));
+        if (parts.empty()) return;
+        Data leftOut = Data::Map();
+        for (LeftOutPart& part : parts) leftOut.Add(part.place, std::move(part.part));
+        KeepAsRead(SaveNotices::LeftOut(leftOut, Data::Map()));
+    }
+
+    /// Notes the entries that hold a value that cannot be read, which a reader of the entry may pass over without a
+    /// word, as it passes over a member of no field: a member whose name is not UTF-8 is one.
+    void FindUnreadable() {
+        for (const Data& entry : entries.Items()) {
+            if (HoldsError(entry)) unreadable.push_back(entry.key);
+        }
+    }
+
+    static bool HoldsError(const Data& data) {
+        return data.IsError() || std::ranges::any_of(data.Items(), &SaveStore::HoldsError);
+    }
+
+    /// Whether the entry held a value that cannot be read when the save was read, and was not read since.
+    bool TakeUnreadable(std::string_view key) { return std::erase(unreadable, key) > 0; }
 
     /// Takes up the notices that the save holds and those of what this start found damaged; they go out with the next
     /// write.
@@ -186,7 +247,16 @@ struct SaveStore {
     bool Flush() {
         if (!KeepCopyAsRead()) return false;
         std::string text = WriteJson(entries);
-        if (text == written) return true;
+        if (text == written) {
+            // Nothing was written while it was too large, and the file holds what it did.
+            if (problem && problem->kind == SaveProblem::Kind::TooLarge) problem.reset();
+            return true;
+        }
+        if (text.size() > kMostWritten) {
+            return Fail(
+                {SaveProblem::Kind::TooLarge, Folders::UserData()},
+                fmt::format("it would hold {} bytes, too large for a save of at most {}", text.size(), kMostWritten));
+        }
         if (const std::error_code lost = lock.Hold()) {
             return Fail(SaveProblem::Of(lost, Folders::UserData()), lost.message());
         }
@@ -224,6 +294,8 @@ struct SaveStore {
     int leftOut = 0;
     /// The copy of the version as read that is yet to be written.
     std::optional<std::string> unkeptCopy;
+    /// The entries, by key, that held a value that cannot be read, and that have not been read since.
+    std::vector<std::string> unreadable;
     SaveNotices notices;
 };
 
@@ -286,6 +358,7 @@ bool PlayerPrefsEx::HasKey(std::string_view key) { return Global<SaveStore>().en
 bool PlayerPrefsEx::DeleteKey(std::string_view key) {
     SaveStore& store = Global<SaveStore>();
     std::erase_if(store.entries.Items(), [key](const Data& entry) { return entry.key == key; });
+    store.TakeUnreadable(key);
     return store.Flush();
 }
 
@@ -296,6 +369,7 @@ void PlayerPrefsEx::DeleteAll() {
     store.entries = Data::Map();
     store.written.reset();
     store.unkeptCopy.reset();
+    store.unreadable.clear();
     store.file.Delete();
     Guarded("preferences", [] { fs::remove(PreferencesFile()); });
 }
@@ -328,7 +402,10 @@ bool PlayerPrefsEx::Read(std::string_view key, const Reader& read, const Written
     const Data* stored = store.entries.Find(key);
     const int leftOut = store.leftOut;
     if (stored) read(*stored);
-    if (stored && store.leftOut != leftOut) store.KeepAsRead(SaveNotices::LeftOut(*stored, written()));
+    const bool isUnreadable = store.TakeUnreadable(key);
+    if (stored && (store.leftOut != leftOut || isUnreadable)) {
+        store.KeepAsRead(SaveNotices::LeftOut(*stored, written()));
+    }
     return stored != nullptr;
 }
 
@@ -363,7 +440,10 @@ bool PlayerPrefsEx::Write(std::vector<std::pair<std::string, Data>> values) {
     if (const WrittenAlongside& alongside = Global<WrittenAlongside>(); alongside.provide) {
         store.entries.Set(alongside.key, alongside.provide());
     }
-    for (auto& [key, value] : values) store.entries.Set(key, std::move(value));
+    for (auto& [key, value] : values) {
+        store.TakeUnreadable(key);
+        store.entries.Set(key, std::move(value));
+    }
     return store.Flush();
 }
 
