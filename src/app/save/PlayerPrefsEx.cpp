@@ -247,12 +247,12 @@ struct SaveStore {
     bool Flush() {
         if (!KeepCopyAsRead()) return false;
         std::string text = WriteJson(entries);
-        if (text == written) {
-            // Nothing was written while it was too large, and the file holds what it did.
-            if (problem && problem->kind == SaveProblem::Kind::TooLarge) problem.reset();
-            return true;
-        }
-        if (text.size() > kMostWritten) {
+        const bool isTooLarge = text.size() > kMostWritten;
+        // Nothing is handed on while the entries are too large: that lasts until they fit, whatever the writes
+        // handed on before answer.
+        if (problem && problem->kind == SaveProblem::Kind::TooLarge && !isTooLarge) problem.reset();
+        if (text == written) return true;
+        if (isTooLarge) {
             return Fail(
                 {SaveProblem::Kind::TooLarge, Folders::UserData()},
                 fmt::format("it would hold {} bytes, too large for a save of at most {}", text.size(), kMostWritten));
@@ -268,7 +268,7 @@ struct SaveStore {
     /// A failed write leaves the file as it was, which is then known no more: the next change writes it again.
     void Answer(std::error_code error) {
         if (!error) {
-            problem.reset();
+            if (problem && problem->kind != SaveProblem::Kind::TooLarge) problem.reset();
             return;
         }
         written.reset();
