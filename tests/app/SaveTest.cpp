@@ -619,7 +619,8 @@ TEST_F(SaveTest, ASaveThatWouldNotFitOnceWrittenLeavesOutWhatMakesItSoAndIsKeptA
 }
 
 TEST_F(SaveTest, AValueThatWouldMakeTheSaveTooLargeIsToldAsSuch) {
-    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 1)));
+    // A write still on its way, whose answer comes after.
+    EXPECT_TRUE(PlayerPrefsEx::SetInt("gold", 1));
     EXPECT_FALSE(Kept(PlayerPrefsEx::SetString("letter", std::string(DurableFile::kSizeLimit, 'x'))));
     EXPECT_EQ(PlayerPrefsEx::Problem(), (SaveProblem{SaveProblem::Kind::TooLarge, Folders::UserData()}));
     EXPECT_TRUE(LoggedError("too large"));
