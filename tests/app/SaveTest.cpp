@@ -599,6 +599,10 @@ TEST_F(SaveTest, ASaveThatWouldNotFitOnceWrittenLeavesOutWhatMakesItSoAndIsKeptA
         {"numbers beyond a double, which are written as texts",
          Filled(SaveText(record, R"("gold":1,"junk":[)"), "1e400000,", "1]}", kLimit), true},
         {"a name that is not UTF-8", Filled(SaveText(record, "\"gold\":1,\"j"), "\xff", "\":1}", kLimit), true},
+        {"numbers in a list nested deep",
+         Filled(SaveText(record, R"("gold":1,"junk":)" + std::string(98, '[')), "1e400000,",
+                "1" + std::string(98, ']') + "}", kLimit),
+         true},
     };
     for (const auto& [name, asRead, isLeftOut] : cases) {
         SCOPED_TRACE(name);

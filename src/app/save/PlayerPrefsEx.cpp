@@ -125,8 +125,16 @@ struct SaveStore {
         }
         std::ranges::move(tooLarge, std::back_inserter(parts));
         if (parts.empty()) return;
+        // Beyond a few, one fingerprint stands for them all, made at once of the parts, in their order, rather than
+        // of each with its place and then of them all, which would cost a save of many parts nested deep seconds.
         Data leftOut = Data::Map();
-        for (LeftOutPart& part : parts) leftOut.Add(part.place, std::move(part.part));
+        if (parts.size() <= kLoggedParts) {
+            for (LeftOutPart& part : parts) leftOut.Add(part.place, std::move(part.part));
+        } else {
+            Data all = Data::List();
+            for (LeftOutPart& part : parts) all.Push(std::move(part.part));
+            leftOut.Add("", std::move(all));
+        }
         KeepAsRead(SaveNotices::LeftOut(leftOut, Data::Map()));
     }
 
