@@ -557,6 +557,21 @@ TEST_F(SaveTest, AMemberWhoseNameIsNotUtf8IsLeftOutAndTheFileKeptAsReadAndTold) 
     }
 }
 
+TEST_F(SaveTest, AVersionBeforeThatReadingLeavesAPartOfIsKeptAsReadWhereTheNewestIsDamaged) {
+    using enum PlayerPrefsEx::Notice;
+    const std::string save = Folders::UserData() + "/save.dat";
+    const std::string asRead = SaveText(R"({"level":7})", "\"go\xffld\":5,\"gold\":1}");
+    ASSERT_TRUE(DurableFile(save).Write(asRead));
+    ASSERT_TRUE(DurableFile(save).Write(asRead));
+    std::ofstream(save) << "crc32 00000000\n{}";
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+    EXPECT_EQ(PlayerPrefsEx::Untold(), (std::vector{VersionBefore, PartLeftOut}));
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
+    EXPECT_EQ(DurableFile::Peek(save + ".damaged-2"), asRead);
+    EXPECT_EQ(TakeErrors(), "");
+}
+
 TEST_F(SaveTest, AVersionWithANameTwiceInOneObjectIsDamagedAndTheVersionBeforeRead) {
     namespace fs = std::filesystem;
     const std::string save = Folders::UserData() + "/save.dat";

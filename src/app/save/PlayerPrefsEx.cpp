@@ -96,15 +96,17 @@ struct SaveStore {
         // What this start set aside is told by its notice at once, should the start end before anything else is
         // written. With the newest version gone, the write keeps the version before as it is.
         const auto isSetAside = [](const DurableFile::Damage& damage) { return !damage.copy.empty(); };
-        if (std::ranges::any_of(file.Damages(), isSetAside)) Flush();
-        LeaveOutWhatCannotBeKept();
+        // One write for both, and after all is known: a write handed on before the copy is kept would be answered
+        // while the save is still being opened.
+        const bool isLeftOut = LeaveOutWhatCannotBeKept();
         FindUnreadable();
+        if (std::ranges::any_of(file.Damages(), isSetAside) || isLeftOut) Flush();
     }
 
     /// Leaves out the entries that hold nothing that can be read, as a name that is not UTF-8 leaves them, and what
     /// would make the save too large to be written again with room for the game's values to grow; keeps the version
-    /// as read for them, and tells the player.
-    void LeaveOutWhatCannotBeKept() {
+    /// as read for them, and tells the player; whether there was any, which the save must then be written for.
+    bool LeaveOutWhatCannotBeKept() {
         std::vector<LeftOutPart> parts;
         for (const Data& entry : entries.Items()) {
             if (entry.IsError())
@@ -124,7 +126,7 @@ struct SaveStore {
                     tooLarge.size() - kLoggedParts);
         }
         std::ranges::move(tooLarge, std::back_inserter(parts));
-        if (parts.empty()) return;
+        if (parts.empty()) return false;
         // Beyond a few, one fingerprint stands for them all, made at once of the parts, in their order, rather than
         // of each with its place and then of them all, which would cost a save of many parts nested deep seconds.
         Data leftOut = Data::Map();
@@ -135,7 +137,7 @@ struct SaveStore {
             for (LeftOutPart& part : parts) all.Push(std::move(part.part));
             leftOut.Add("", std::move(all));
         }
-        KeepAsRead(SaveNotices::LeftOut(leftOut, Data::Map()));
+        return NoteAsRead(SaveNotices::LeftOut(leftOut, Data::Map()));
     }
 
     /// Notes the entries that hold a value that cannot be read, which a reader of the entry may pass over without a
@@ -186,14 +188,20 @@ struct SaveStore {
     /// lose that part for good. The save that says so follows at once. A copy that keeps the same parts, as a start
     /// before this one made, is enough.
     void KeepAsRead(const std::vector<std::string>& leftOut) {
-        if (!asRead || notices.Covers(leftOut)) return;
+        if (NoteAsRead(leftOut)) Flush();
+    }
+
+    /// As `KeepAsRead`, but leaves the copy and the save that says so to the next write; whether there is a copy to
+    /// keep.
+    bool NoteAsRead(const std::vector<std::string>& leftOut) {
+        if (!asRead || notices.Covers(leftOut)) return false;
         const std::string copy = file.NextCopy();
         LogWarn("A part of {} could not be read; the file as it was read is kept as {}", file.Path(),
                 fs::path(copy).filename().string());
         notices.Add(copy, SaveNotice::PartLeftOut, leftOut, true);
         PutNotices();
         unkeptCopy = copy;
-        Flush();
+        return true;
     }
 
     /// Writes the copy of the version as read that no write of the save may come before; false, with the problem
