@@ -25,8 +25,9 @@ constexpr size_t kMostWritten = DurableFile::kSizeLimit - kChecksumRoom;
 /// What a start leaves beside the entries as read, for the game's values to grow into as it is played: twice a
 /// late-game save.
 constexpr size_t kRoomToGrow = size_t{256} << 10;
-/// The parts left out at a start that are logged by their place; the rest are counted.
-constexpr size_t kLoggedParts = 3;
+/// The parts left out at a start that are named, in the log by their place and each by a fingerprint of its own; the
+/// rest are counted, and share one.
+constexpr size_t kNamedParts = 3;
 
 std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
 
@@ -107,37 +108,48 @@ struct SaveStore {
     /// would make the save too large to be written again with room for the game's values to grow; keeps the version
     /// as read for them, and tells the player; whether there was any, which the save must then be written for.
     bool LeaveOutWhatCannotBeKept() {
-        std::vector<LeftOutPart> parts;
-        for (const Data& entry : entries.Items()) {
-            if (entry.IsError())
-                LogWarn("{}; it is left out", DataError(entry.place, entry.key + ": " + entry.Text()).what());
-        }
-        for (Data& entry : entries.Items()) {
-            if (entry.IsError()) parts.push_back({"/" + entry.key, std::move(entry)});
-        }
-        std::erase_if(entries.Items(), [](const Data& entry) { return entry.IsError(); });
+        std::vector<LeftOutPart> parts = LeaveOutUnreadableEntries();
         std::vector<LeftOutPart> tooLarge = LeaveOutWhatWouldNotFit(entries, kMostWritten - kRoomToGrow);
-        for (size_t part = 0; part < std::min(tooLarge.size(), kLoggedParts); ++part) {
+        for (size_t part = 0; part < std::min(tooLarge.size(), kNamedParts); ++part) {
             LogWarn("{}: {} would make the save too large to be written again, and is left out", file.Path(),
                     tooLarge[part].place);
         }
-        if (tooLarge.size() > kLoggedParts) {
+        if (tooLarge.size() > kNamedParts) {
             LogWarn("{}: {} more parts are left out, as the save would be too large", file.Path(),
-                    tooLarge.size() - kLoggedParts);
+                    tooLarge.size() - kNamedParts);
         }
         std::ranges::move(tooLarge, std::back_inserter(parts));
-        if (parts.empty()) return false;
-        // Beyond a few, one fingerprint stands for them all, made at once of the parts, in their order, rather than
-        // of each with its place and then of them all, which would cost a save of many parts nested deep seconds.
+        return !parts.empty() && NoteAsRead(Fingerprints(parts));
+    }
+
+    std::vector<LeftOutPart> LeaveOutUnreadableEntries() {
+        std::vector<LeftOutPart> parts;
+        std::vector<Data> kept;
+        for (Data& entry : entries.Items()) {
+            if (!entry.IsError()) {
+                kept.push_back(std::move(entry));
+                continue;
+            }
+            LogWarn("{}; it is left out", DataError(entry.place, entry.key + ": " + entry.Text()).what());
+            parts.push_back({"/" + entry.key, std::move(entry)});
+        }
+        entries.Items() = std::move(kept);
+        return parts;
+    }
+
+    /// Those of `SaveNotices::LeftOut`. Beyond a few parts, one stands for them all, made at once of the parts in
+    /// their order rather than of each with its place and then of them all, which would cost seconds for a save of
+    /// many parts nested deep.
+    static std::vector<std::string> Fingerprints(std::vector<LeftOutPart>& parts) {
         Data leftOut = Data::Map();
-        if (parts.size() <= kLoggedParts) {
+        if (parts.size() <= kNamedParts) {
             for (LeftOutPart& part : parts) leftOut.Add(part.place, std::move(part.part));
         } else {
             Data all = Data::List();
             for (LeftOutPart& part : parts) all.Push(std::move(part.part));
             leftOut.Add("", std::move(all));
         }
-        return NoteAsRead(SaveNotices::LeftOut(leftOut, Data::Map()));
+        return SaveNotices::LeftOut(leftOut, Data::Map());
     }
 
     /// Notes the entries that hold a value that cannot be read, which a reader of the entry may pass over without a
@@ -454,6 +466,7 @@ void PlayerPrefsEx::WriteAlongside(std::string key, std::function<Data()> provid
 bool PlayerPrefsEx::Write(std::vector<std::pair<std::string, Data>> values) {
     SaveStore& store = Global<SaveStore>();
     if (const WrittenAlongside& alongside = Global<WrittenAlongside>(); alongside.provide) {
+        store.TakeUnreadable(alongside.key);
         store.entries.Set(alongside.key, alongside.provide());
     }
     for (auto& [key, value] : values) {
