@@ -19,6 +19,9 @@ char ShortEscape(unsigned char character) {
     }
 }
 
+/// U+FFFD, the character that stands for one that could not be read, in UTF-8.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
 /// Prints a tree so that it can always be read again, whatever bytes and numbers it holds.
 class JsonWriter {
 public:
@@ -76,7 +79,8 @@ private:
         const auto first = static_cast<unsigned char>(text[0]);
         if (first >= 0x80) {
             const size_t length = Utf8SequenceLength(text);
-            out += length ? text.substr(0, length) : "\\ufffd";
+            // U+FFFD for a byte that is not UTF-8: as it is, in three bytes rather than an escape of six.
+            out += length ? text.substr(0, length) : kReplacement;
             return std::max<size_t>(length, 1);
         }
         if (const char escape = ShortEscape(first)) {

@@ -60,6 +60,8 @@ TEST_F(JsonReader, WritesEachControlCharacterInItsShortestEscape) {
     const std::string written = WriteJson(ParseJson(read));
     EXPECT_EQ(written, "\"\\t\\n\\r\\b\\f\\u0001\\u001f\x7f\\\"\\\\/\"");
     EXPECT_EQ(WriteJson(ParseJson(written)), written);
+    // A byte that is not UTF-8, which only the game's own texts can hold, is U+FFFD as it is.
+    EXPECT_EQ(WriteJson(Data::OfText("a\xff")), "\"a\xef\xbf\xbd\"");
 }
 
 // Whatever the text, the reader fails only with its own error, and what it read it writes as JSON that reads again.
