@@ -513,6 +513,143 @@ TEST_F(SaveTest, InAReadOnlyFolderADamagedSaveIsPassedOverAndTheGameSaysThatItCa
     EXPECT_EQ(PlayerPrefsEx::GetPreviousObject<int>("gold"), 1);
 }
 
+// A file whose checksum holds but whose text no version of the game writes.
+
+/// The text of a save whose player record is `record`, with `rest`, members or the start of one, after it.
+std::string SaveText(std::string_view record, std::string_view rest) {
+    return fmt::format(R"({{"{}":{},{})", Constant::KEY_USER_SAVE_DATA, record, rest);
+}
+
+/// `head`, then as many `unit` as fit with `tail` into `size` bytes, then `tail`.
+std::string Filled(std::string head, std::string_view unit, std::string_view tail, size_t size) {
+    head.reserve(size);
+    while (head.size() + unit.size() + tail.size() <= size) head += unit;
+    return head.append(tail);
+}
+
+TEST_F(SaveTest, AMemberWhoseNameIsNotUtf8IsLeftOutAndTheFileKeptAsReadAndTold) {
+    using enum PlayerPrefsEx::Notice;
+    namespace fs = std::filesystem;
+    const std::string save = Folders::UserData() + "/save.dat";
+    const std::pair<const char*, std::string> cases[] = {
+        {"in the record", SaveText("{\"level\":7,\"ge\xff"
+                                   "ar\":{\"2\":\"boots\"}}",
+                                   "\"gold\":1}")},
+        {"beside the record", SaveText(R"({"level":7})", "\"go\xffld\":5,\"gold\":1}")},
+    };
+    for (const auto& [name, asRead] : cases) {
+        SCOPED_TRACE(name);
+        PlayerPrefsEx::DeleteAll();
+        ASSERT_TRUE(DurableFile(save).Write(asRead));
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetObject<Player>(Constant::KEY_USER_SAVE_DATA)->level, 7);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PartLeftOut});
+        EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
+        EXPECT_EQ(DurableFile::Peek(save + ".damaged-1"), asRead);
+        // Told once, and kept once: a later start finds nothing more to keep.
+        PlayerPrefsEx::Told();
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetObject<Player>(Constant::KEY_USER_SAVE_DATA)->level, 7);
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 2);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector<PlayerPrefsEx::Notice>());
+        DiskWriter::Finish();
+        EXPECT_EQ(DurableFile(save).Copies(), std::vector{save + ".damaged-1"});
+        fs::remove(save + ".damaged-1");
+    }
+}
+
+TEST_F(SaveTest, AVersionBeforeThatReadingLeavesAPartOfIsKeptAsReadWhereTheNewestIsDamaged) {
+    using enum PlayerPrefsEx::Notice;
+    const std::string save = Folders::UserData() + "/save.dat";
+    const std::string asRead = SaveText(R"({"level":7})", "\"go\xffld\":5,\"gold\":1}");
+    ASSERT_TRUE(DurableFile(save).Write(asRead));
+    ASSERT_TRUE(DurableFile(save).Write(asRead));
+    std::ofstream(save) << "crc32 00000000\n{}";
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+    EXPECT_EQ(PlayerPrefsEx::Untold(), (std::vector{VersionBefore, PartLeftOut}));
+    EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
+    EXPECT_EQ(DurableFile::Peek(save + ".damaged-2"), asRead);
+    EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(SaveTest, AVersionWithANameTwiceInOneObjectIsDamagedAndTheVersionBeforeRead) {
+    namespace fs = std::filesystem;
+    const std::string save = Folders::UserData() + "/save.dat";
+    const std::string record = fmt::format(R"("{}":{{"level":7}})", Constant::KEY_USER_SAVE_DATA);
+    const std::pair<const char*, std::string> cases[] = {
+        {"a value", SaveText(R"({"level":7})", R"("gold":18690,"gold":1})")},
+        {"a record before the real one", SaveText(R"({"level":1})", record + R"(,"gold":1})")},
+        {"a member deep in the record", SaveText(R"({"level":7,"gear":{"2":"boots","2":"hat"}})", R"("gold":1})")},
+    };
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        PlayerPrefsEx::DeleteAll();
+        ASSERT_TRUE(DurableFile(save).Write(SaveText(R"({"level":5})", R"("gold":5})")));
+        ASSERT_TRUE(DurableFile(save).Write(damaged));
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 5);
+        EXPECT_EQ(PlayerPrefsEx::GetObject<Player>(Constant::KEY_USER_SAVE_DATA)->level, 5);
+        EXPECT_EQ(PlayerPrefsEx::Restored(), PlayerPrefsEx::Restore::VersionBefore);
+        EXPECT_EQ(PlayerPrefsEx::Untold(), std::vector{PlayerPrefsEx::Notice::VersionBefore});
+        EXPECT_EQ(DurableFile::Peek(save + ".damaged-1"), damaged);
+        DiskWriter::Finish();
+        fs::remove(save + ".damaged-1");
+    }
+}
+
+TEST_F(SaveTest, ASaveThatWouldNotFitOnceWrittenLeavesOutWhatMakesItSoAndIsKeptAsRead) {
+    using enum PlayerPrefsEx::Notice;
+    namespace fs = std::filesystem;
+    const std::string save = Folders::UserData() + "/save.dat";
+    constexpr size_t kLimit = DurableFile::kSizeLimit - 1024;
+    const std::string record = R"({"level":7})";
+    const struct {
+        const char* name;
+        std::string asRead;
+        bool isLeftOut;
+    } cases[] = {
+        {"tabs, written as they were read", Filled(SaveText(record, R"("gold":1,"junk":")"), "\\t", "\"}", kLimit / 2),
+         false},
+        {"tabs up to the limit", Filled(SaveText(record, R"("gold":1,"junk":")"), "\\t", "\"}", kLimit), true},
+        {"numbers beyond a double, which are written as texts",
+         Filled(SaveText(record, R"("gold":1,"junk":[)"), "1e400000,", "1]}", kLimit), true},
+        {"a name that is not UTF-8", Filled(SaveText(record, "\"gold\":1,\"j"), "\xff", "\":1}", kLimit), true},
+        {"numbers in a list nested deep",
+         Filled(SaveText(record, R"("gold":1,"junk":)" + std::string(98, '[')), "1e400000,",
+                "1" + std::string(98, ']') + "}", kLimit),
+         true},
+    };
+    for (const auto& [name, asRead, isLeftOut] : cases) {
+        SCOPED_TRACE(name);
+        PlayerPrefsEx::DeleteAll();
+        ASSERT_TRUE(DurableFile(save).Write(asRead));
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+        EXPECT_EQ(PlayerPrefsEx::GetObject<Player>(Constant::KEY_USER_SAVE_DATA)->level, 7);
+        EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 2)));
+        EXPECT_EQ(PlayerPrefsEx::Untold(), isLeftOut ? std::vector{PartLeftOut} : std::vector<PlayerPrefsEx::Notice>());
+        EXPECT_EQ(DurableFile::Peek(save + ".damaged-1"), isLeftOut ? std::optional(asRead) : std::nullopt);
+        RestartApp();
+        EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 2);
+        EXPECT_TRUE(Kept(PlayerPrefsEx::SetInt("gold", 3)));
+        EXPECT_EQ(PlayerPrefsEx::Problem(), std::nullopt);
+        fs::remove(save + ".damaged-1");
+    }
+}
+
+TEST_F(SaveTest, AValueThatWouldMakeTheSaveTooLargeIsToldAsSuch) {
+    // A write still on its way, whose answer comes after.
+    EXPECT_TRUE(PlayerPrefsEx::SetInt("gold", 1));
+    EXPECT_FALSE(Kept(PlayerPrefsEx::SetString("letter", std::string(DurableFile::kSizeLimit, 'x'))));
+    EXPECT_EQ(PlayerPrefsEx::Problem(), (SaveProblem{SaveProblem::Kind::TooLarge, Folders::UserData()}));
+    EXPECT_TRUE(LoggedError("too large"));
+    EXPECT_TRUE(Kept(PlayerPrefsEx::DeleteKey("letter")));
+    EXPECT_EQ(PlayerPrefsEx::Problem(), std::nullopt);
+    RestartApp();
+    EXPECT_EQ(PlayerPrefsEx::GetInt("gold"), 1);
+}
+
 TEST_F(SaveTest, TheOlderFormIsReadUntilOverwrittenOrWiped) {
     WriteLegacy("player", ByteHelper::ToBase64(LegacyDump()));
     EXPECT_EQ(Json(PlayerPrefsEx::GetObject<Player>("player")), Json(Sample()));
@@ -619,7 +756,7 @@ TEST_F(SaveWarningTest, EverySentenceFitsTheNotice) {
     Node& notice = *World::FindComponent<SaveWarning>()->GetNode().FindDeep("SaveProblem");
     notice.SetActive(true);
     Label& text = *notice.FindDeep("SaveProblemText")->Get<Label>();
-    for (const SaveProblem::Kind kind : {DiskFull, ReadOnly, Taken, Unwritable, Replaced}) {
+    for (const SaveProblem::Kind kind : {DiskFull, ReadOnly, Taken, Unwritable, Replaced, TooLarge}) {
         TextExtensions::SetTextValue(&text, SaveProblem{kind, Folders::UserData()}.Sentence());
         Frames(1);
         const std::vector<ShownRect> rects = ShownRects(CanvasChoice::All);
@@ -628,6 +765,14 @@ TEST_F(SaveWarningTest, EverySentenceFitsTheNotice) {
         ASSERT_NE(shown, rects.end());
         EXPECT_EQ(TextFitFault(text, *shown), "") << text.Text();
     }
+}
+
+TEST_F(SaveWarningTest, ASaveThatHasGrownTooLargeIsToldAsSuch) {
+    PlayerPrefsEx::SetString("letter", std::string(DurableFile::kSizeLimit, 'x'));
+    Frames(1);
+    EXPECT_TRUE(LoggedError("too large"));
+    EXPECT_TRUE(Shows("Your progress cannot be saved: the save has grown too large"));
+    EXPECT_FALSE(Shows("Your progress cannot be saved: the disk is full"));
 }
 
 class DailyStoreTest : public AppTest {

@@ -45,8 +45,10 @@ TEST_F(PreferenceStoreTest, NoValueTooLargeToReadBackIsWrittenAndNoneStopsTheCha
     std::string numbers = "[12345678";
     while (numbers.size() < kNearTheLimit) numbers += ",12345678";
     numbers += "]";
-    std::string tabs;
-    while (tabs.size() < kNearTheLimit) tabs += "\\t";
+    // Numbers beyond a double, which are written again as texts, two bytes longer each.
+    std::string beyond = "[1e400000";
+    while (beyond.size() < kNearTheLimit) beyond += ",1e400000";
+    beyond += "]";
     /// What another program left in the file, and whether it is still there once the store has written it again.
     struct Case {
         const char* what;
@@ -55,7 +57,7 @@ TEST_F(PreferenceStoreTest, NoValueTooLargeToReadBackIsWrittenAndNoneStopsTheCha
     };
     const Case cases[] = {
         {"an unknown value that takes lines of its own when indented", R"({"unknown":)" + numbers + "}", true},
-        {"an unknown text that takes more bytes once written again", R"({"unknown":")" + tabs + R"("})", false},
+        {"an unknown value that takes more bytes once written again", R"({"unknown":)" + beyond + "}", false},
     };
     for (const auto& [what, values, isKept] : cases) {
         file.Delete();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/core/ConstantKeys.h"
+#include "app/save/SaveFit.h"
 #include "app/save/SerializeHelper.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Global.h"
@@ -16,6 +17,17 @@ namespace keld {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Room for the checksum line that the file puts before the entries.
+constexpr size_t kChecksumRoom = 64;
+/// The most that the entries may take once written, so that the file can always be read back.
+constexpr size_t kMostWritten = DurableFile::kSizeLimit - kChecksumRoom;
+/// What a start leaves beside the entries as read, for the game's values to grow into as it is played: twice a
+/// late-game save.
+constexpr size_t kRoomToGrow = size_t{256} << 10;
+/// The parts left out at a start that are named, in the log by their place and each by a fingerprint of its own; the
+/// rest are counted, and share one.
+constexpr size_t kNamedParts = 3;
 
 std::string PreferencesFile() { return Folders::UserData() + "/preferences.json"; }
 
@@ -33,7 +45,7 @@ bool MayLackRecord(const std::string& file) {
     if (!content) return false;
     try {
         const Data before = ParseJson(*content, previous);
-        return before.IsMap() && !before.Find(Constant::KEY_USER_SAVE_DATA);
+        return before.IsMap() && !before.Find(Constant::KEY_USER_SAVE_DATA) && !FindRepeatedName(before);
     } catch (const std::exception&) {
         return false;
     }
@@ -50,10 +62,14 @@ bool HoldsPlayableRecord(const Data& entries, const std::string& file) {
 }
 
 /// The entries that a version of the save holds; false when it is no JSON object or its player record cannot be read,
-/// which makes it count as damaged. So does any failure of reading it.
+/// which makes it count as damaged. So does any failure of reading it, and a name given twice in one object, which no
+/// version of the game writes: which of the two values was meant cannot be told.
 bool ReadEntries(std::string_view content, const std::string& file, Data& entries) {
     try {
         Data read = ParseJson(content, file);
+        if (const Data* repeated = FindRepeatedName(read)) {
+            throw DataError(repeated->place, fmt::format("the name {} is given twice in one object", repeated->key));
+        }
         if (!read.IsMap() || !HoldsPlayableRecord(read, file)) return false;
         entries = std::move(read);
         return true;
@@ -81,8 +97,75 @@ struct SaveStore {
         // What this start set aside is told by its notice at once, should the start end before anything else is
         // written. With the newest version gone, the write keeps the version before as it is.
         const auto isSetAside = [](const DurableFile::Damage& damage) { return !damage.copy.empty(); };
-        if (std::ranges::any_of(file.Damages(), isSetAside)) Flush();
+        // One write for both, and after all is known: a write handed on before the copy is kept would be answered
+        // while the save is still being opened.
+        const bool isLeftOut = LeaveOutWhatCannotBeKept();
+        FindUnreadable();
+        if (std::ranges::any_of(file.Damages(), isSetAside) || isLeftOut) Flush();
     }
+
+    /// Leaves out the entries that hold nothing that can be read, as a name that is not UTF-8 leaves them, and what
+    /// would make the save too large to be written again with room for the game's values to grow; keeps the version
+    /// as read for them, and tells the player; whether there was any, which the save must then be written for.
+    bool LeaveOutWhatCannotBeKept() {
+        std::vector<LeftOutPart> parts = LeaveOutUnreadableEntries();
+        std::vector<LeftOutPart> tooLarge = LeaveOutWhatWouldNotFit(entries, kMostWritten - kRoomToGrow);
+        for (size_t part = 0; part < std::min(tooLarge.size(), kNamedParts); ++part) {
+            LogWarn("{}: {} would make the save too large to be written again, and is left out", file.Path(),
+                    tooLarge[part].place);
+        }
+        if (tooLarge.size() > kNamedParts) {
+            LogWarn("{}: {} more parts are left out, as the save would be too large", file.Path(),
+                    tooLarge.size() - kNamedParts);
+        }
+        std::ranges::move(tooLarge, std::back_inserter(parts));
+        return !parts.empty() && NoteAsRead(Fingerprints(parts));
+    }
+
+    std::vector<LeftOutPart> LeaveOutUnreadableEntries() {
+        std::vector<LeftOutPart> parts;
+        std::vector<Data> kept;
+        for (Data& entry : entries.Items()) {
+            if (!entry.IsError()) {
+                kept.push_back(std::move(entry));
+                continue;
+            }
+            LogWarn("{}; it is left out", DataError(entry.place, entry.key + ": " + entry.Text()).what());
+            parts.push_back({"/" + entry.key, std::move(entry)});
+        }
+        entries.Items() = std::move(kept);
+        return parts;
+    }
+
+    /// Those of `SaveNotices::LeftOut`. Beyond a few parts, one stands for them all, made at once of the parts in
+    /// their order rather than of each with its place and then of them all, which would cost seconds for a save of
+    /// many parts nested deep.
+    static std::vector<std::string> Fingerprints(std::vector<LeftOutPart>& parts) {
+        Data leftOut = Data::Map();
+        if (parts.size() <= kNamedParts) {
+            for (LeftOutPart& part : parts) leftOut.Add(part.place, std::move(part.part));
+        } else {
+            Data all = Data::List();
+            for (LeftOutPart& part : parts) all.Push(std::move(part.part));
+            leftOut.Add("", std::move(all));
+        }
+        return SaveNotices::LeftOut(leftOut, Data::Map());
+    }
+
+    /// Notes the entries that hold a value that cannot be read, which a reader of the entry may pass over without a
+    /// word, as it passes over a member of no field: a member whose name is not UTF-8 is one.
+    void FindUnreadable() {
+        for (const Data& entry : entries.Items()) {
+            if (HoldsError(entry)) unreadable.push_back(entry.key);
+        }
+    }
+
+    static bool HoldsError(const Data& data) {
+        return data.IsError() || std::ranges::any_of(data.Items(), &SaveStore::HoldsError);
+    }
+
+    /// Whether the entry held a value that cannot be read when the save was read, and was not read since.
+    bool TakeUnreadable(std::string_view key) { return std::erase(unreadable, key) > 0; }
 
     /// Takes up the notices that the save holds and those of what this start found damaged; they go out with the next
     /// write.
@@ -117,14 +200,20 @@ struct SaveStore {
     /// lose that part for good. The save that says so follows at once. A copy that keeps the same parts, as a start
     /// before this one made, is enough.
     void KeepAsRead(const std::vector<std::string>& leftOut) {
-        if (!asRead || notices.Covers(leftOut)) return;
+        if (NoteAsRead(leftOut)) Flush();
+    }
+
+    /// As `KeepAsRead`, but leaves the copy and the save that says so to the next write; whether there is a copy to
+    /// keep.
+    bool NoteAsRead(const std::vector<std::string>& leftOut) {
+        if (!asRead || notices.Covers(leftOut)) return false;
         const std::string copy = file.NextCopy();
         LogWarn("A part of {} could not be read; the file as it was read is kept as {}", file.Path(),
                 fs::path(copy).filename().string());
         notices.Add(copy, SaveNotice::PartLeftOut, leftOut, true);
         PutNotices();
         unkeptCopy = copy;
-        Flush();
+        return true;
     }
 
     /// Writes the copy of the version as read that no write of the save may come before; false, with the problem
@@ -186,7 +275,16 @@ struct SaveStore {
     bool Flush() {
         if (!KeepCopyAsRead()) return false;
         std::string text = WriteJson(entries);
+        const bool isTooLarge = text.size() > kMostWritten;
+        // Nothing is handed on while the entries are too large: that lasts until they fit, whatever the writes
+        // handed on before answer.
+        if (problem && problem->kind == SaveProblem::Kind::TooLarge && !isTooLarge) problem.reset();
         if (text == written) return true;
+        if (isTooLarge) {
+            return Fail(
+                {SaveProblem::Kind::TooLarge, Folders::UserData()},
+                fmt::format("it would hold {} bytes, too large for a save of at most {}", text.size(), kMostWritten));
+        }
         if (const std::error_code lost = lock.Hold()) {
             return Fail(SaveProblem::Of(lost, Folders::UserData()), lost.message());
         }
@@ -198,7 +296,7 @@ struct SaveStore {
     /// A failed write leaves the file as it was, which is then known no more: the next change writes it again.
     void Answer(std::error_code error) {
         if (!error) {
-            problem.reset();
+            if (problem && problem->kind != SaveProblem::Kind::TooLarge) problem.reset();
             return;
         }
         written.reset();
@@ -224,6 +322,8 @@ struct SaveStore {
     int leftOut = 0;
     /// The copy of the version as read that is yet to be written.
     std::optional<std::string> unkeptCopy;
+    /// The entries, by key, that held a value that cannot be read, and that have not been read since.
+    std::vector<std::string> unreadable;
     SaveNotices notices;
 };
 
@@ -286,6 +386,7 @@ bool PlayerPrefsEx::HasKey(std::string_view key) { return Global<SaveStore>().en
 bool PlayerPrefsEx::DeleteKey(std::string_view key) {
     SaveStore& store = Global<SaveStore>();
     std::erase_if(store.entries.Items(), [key](const Data& entry) { return entry.key == key; });
+    store.TakeUnreadable(key);
     return store.Flush();
 }
 
@@ -296,6 +397,7 @@ void PlayerPrefsEx::DeleteAll() {
     store.entries = Data::Map();
     store.written.reset();
     store.unkeptCopy.reset();
+    store.unreadable.clear();
     store.file.Delete();
     Guarded("preferences", [] { fs::remove(PreferencesFile()); });
 }
@@ -328,7 +430,10 @@ bool PlayerPrefsEx::Read(std::string_view key, const Reader& read, const Written
     const Data* stored = store.entries.Find(key);
     const int leftOut = store.leftOut;
     if (stored) read(*stored);
-    if (stored && store.leftOut != leftOut) store.KeepAsRead(SaveNotices::LeftOut(*stored, written()));
+    const bool isUnreadable = store.TakeUnreadable(key);
+    if (stored && (store.leftOut != leftOut || isUnreadable)) {
+        store.KeepAsRead(SaveNotices::LeftOut(*stored, written()));
+    }
     return stored != nullptr;
 }
 
@@ -361,9 +466,13 @@ void PlayerPrefsEx::WriteAlongside(std::string key, std::function<Data()> provid
 bool PlayerPrefsEx::Write(std::vector<std::pair<std::string, Data>> values) {
     SaveStore& store = Global<SaveStore>();
     if (const WrittenAlongside& alongside = Global<WrittenAlongside>(); alongside.provide) {
+        store.TakeUnreadable(alongside.key);
         store.entries.Set(alongside.key, alongside.provide());
     }
-    for (auto& [key, value] : values) store.entries.Set(key, std::move(value));
+    for (auto& [key, value] : values) {
+        store.TakeUnreadable(key);
+        store.entries.Set(key, std::move(value));
+    }
     return store.Flush();
 }
 

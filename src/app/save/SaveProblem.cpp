@@ -13,6 +13,7 @@ constexpr const char* kProblemTexts[] = {
     "Your progress cannot be saved: another game now uses the folder",
     "Your progress cannot be saved: the folder cannot be written",
     "Your progress cannot be saved: a file now stands in place of the folder",
+    "Your progress cannot be saved: the save has grown too large",
 };
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace keld {
 
 /// Why the player's progress could not be written, and where it was to go.
 struct SaveProblem {
-    enum class Kind { DiskFull, ReadOnly, Taken, Unwritable, Replaced };
+    enum class Kind { DiskFull, ReadOnly, Taken, Unwritable, Replaced, TooLarge };
 
     /// Sorts a failed write by the system's error, or by the folder lock's.
     static SaveProblem Of(std::error_code error, std::string folder);

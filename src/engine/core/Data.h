@@ -92,6 +92,9 @@ constexpr size_t kMostJsonValues = size_t{1} << 19;
 /// Keeps member order and 64-bit integers. Throws `DataError`, naming `file` and the line, and only that: also for a
 /// text of more than `kMostJsonValues` values.
 Data ParseJson(std::string_view text, std::string_view file = "JSON");
+/// A member whose name another member of its object has too, at any depth; null where there is none. No file that
+/// the game writes holds one, and a reader that finds one cannot tell which of the two was meant.
+const Data* FindRepeatedName(const Data& data);
 /// One line, or indented when `pretty`.
 std::string WriteJson(const Data& data, bool pretty = false);
 

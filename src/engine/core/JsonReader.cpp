@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
+#include <unordered_set>
 
 #include "engine/core/Data.h"
 #include "engine/core/Text.h"
@@ -311,6 +312,20 @@ private:
 };
 
 }  // namespace
+
+const Data* FindRepeatedName(const Data& data) {
+    if (data.IsMap()) {
+        std::unordered_set<std::string_view> names;
+        names.reserve(data.Items().size());
+        for (const Data& member : data.Items()) {
+            if (!names.insert(member.key).second) return &member;
+        }
+    }
+    for (const Data& item : data.Items()) {
+        if (const Data* repeated = FindRepeatedName(item)) return repeated;
+    }
+    return nullptr;
+}
 
 // Most texts are read at once; only one that is refused is mended, and read again if the mending changed it.
 Data ParseJson(std::string_view text, std::string_view file) {

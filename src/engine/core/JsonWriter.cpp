@@ -6,6 +6,22 @@
 namespace keld {
 namespace {
 
+/// The letter of the two-byte escape that JSON has for a control character, or 0: written so, it takes no more bytes
+/// than the reader needs, so that no text read grows once written again.
+char ShortEscape(unsigned char character) {
+    switch (character) {
+        case '\t': return 't';
+        case '\n': return 'n';
+        case '\r': return 'r';
+        case '\b': return 'b';
+        case '\f': return 'f';
+        default: return 0;
+    }
+}
+
+/// U+FFFD, the character that stands for one that could not be read, in UTF-8.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
 /// Prints a tree so that it can always be read again, whatever bytes and numbers it holds.
 class JsonWriter {
 public:
@@ -63,11 +79,12 @@ private:
         const auto first = static_cast<unsigned char>(text[0]);
         if (first >= 0x80) {
             const size_t length = Utf8SequenceLength(text);
-            out += length ? text.substr(0, length) : "\\ufffd";
+            // U+FFFD for a byte that is not UTF-8: as it is, in three bytes rather than an escape of six.
+            out += length ? text.substr(0, length) : kReplacement;
             return std::max<size_t>(length, 1);
         }
-        if (first == '\n') {
-            out += "\\n";
+        if (const char escape = ShortEscape(first)) {
+            out.append({'\\', escape});
         } else if (first < ' ') {
             out += fmt::format("\\u{:04x}", first);
         } else {

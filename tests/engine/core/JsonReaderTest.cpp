@@ -54,6 +54,16 @@ TEST_F(JsonReader, ReadsNestingUpToTheLimitBesideATextThatNeedsRepair) {
     }
 }
 
+// A text takes no more bytes once written than it did as read, so that a file that fits can always be written again.
+TEST_F(JsonReader, WritesEachControlCharacterInItsShortestEscape) {
+    const std::string read = R"("\t\n\r\b\f\u0001\u001f\u007f\"\\\/")";
+    const std::string written = WriteJson(ParseJson(read));
+    EXPECT_EQ(written, "\"\\t\\n\\r\\b\\f\\u0001\\u001f\x7f\\\"\\\\/\"");
+    EXPECT_EQ(WriteJson(ParseJson(written)), written);
+    // A byte that is not UTF-8, which only the game's own texts can hold, is U+FFFD as it is.
+    EXPECT_EQ(WriteJson(Data::OfText("a\xff")), "\"a\xef\xbf\xbd\"");
+}
+
 // Whatever the text, the reader fails only with its own error, and what it read it writes as JSON that reads again.
 TEST_F(JsonReader, FailsOnlyWithItsOwnErrorAndWritesWhatItRead) {
     const std::string_view pieces[] = {"{",     "}",  "[",         "]",   "\"a\"",   ":", ",",   "\"\xff\"",
