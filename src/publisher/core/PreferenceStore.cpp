@@ -233,7 +233,7 @@ bool PreferenceStore::KeepAsRead() {
                  error.message());
         return false;
     }
-    LogWarn("{}: a part of it could not be kept; the file as it was read is kept as {}", kFileName, name);
+    LogWarn("{}: not all that was read can be written back; the file as it was read is kept as {}", kFileName, name);
     mFile.BoundCopies();
     mAsRead.reset();
     return true;
