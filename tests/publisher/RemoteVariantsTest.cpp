@@ -201,9 +201,12 @@ TEST_F(RemoteVariantsTest, TheVariantIsReadFromTheNewestVersionThatHoldsOneAndOn
             if (isCopied && !copies.empty()) {
                 EXPECT_EQ(DurableFile::Peek(copies[0]), newest) << what;
             }
+            // As a start that ended before its writes leaves it: the copy that stands is enough.
+            ASSERT_TRUE(PreferencesFile().Write(newest));
             Restart();
             SeedGameRandom(seed + 100);
             EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree") << what;
+            DiskWriter::Finish();
             EXPECT_EQ(PreferencesFile().Copies().size(), copies.size()) << what << ": one copy of one reading";
         }
     }

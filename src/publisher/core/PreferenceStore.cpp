@@ -226,6 +226,12 @@ bool PreferenceStore::Write(int versions, bool mayMakeRoom, bool losesPart) {
 
 bool PreferenceStore::KeepAsRead() {
     if (!mIsPartLost || !mAsRead) return true;
+    // A copy that holds it already, as a start that ended before its writes left it, is enough.
+    const auto isKept = [&](const std::string& copy) { return DurableFile::Peek(copy) == mAsRead; };
+    if (std::ranges::any_of(mFile.Copies(), isKept)) {
+        mAsRead.reset();
+        return true;
+    }
     const std::string copy = mFile.NextCopy();
     const std::string name = std::filesystem::path(copy).filename().string();
     if (const std::error_code error = DurableFile(copy).TryWrite(*mAsRead)) {

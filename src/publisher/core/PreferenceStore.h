@@ -21,7 +21,7 @@ namespace keld {
 /// make the file so is not kept, and a value read that could not be written again is left out, the largest first and
 /// the game's own values last. A change of one of the game's own values leaves out the largest of the others to make
 /// room. Before a write loses anything that the version read held (a value left out, one that could not be read, or
-/// one of another kind written over), that version is kept as a copy beside the file, once a start.
+/// one of another kind written over), that version is kept as a copy beside the file, unless a copy holds it already.
 class PreferenceStore : public Singleton<PreferenceStore> {
 public:
     static constexpr const char* kFileName = "ad-network.json";
