@@ -15,8 +15,9 @@ namespace keld {
 namespace {
 
 /// The start of the ad network's store on a file of `range(0)` members, each of which takes more bytes once written
-/// than as read (an exponent gains its sign and a digit): up to about 246,000 the file is written again whole, beyond
-/// that it is too large once written and the store leaves values out. The file is made again outside the timing.
+/// than as read (a number in exponent form is written out in full): up to about 180,000 the file is written again
+/// whole, beyond that it is too large once written and the store leaves values out. The file is made again outside
+/// the timing.
 void PreferencesStart(benchmark::State& state) {
     const TemporaryFolder folder;
     Folders::SetUserData(folder.Path());
@@ -46,8 +47,8 @@ BENCHMARK(PreferencesStart)
     ->ArgName("members")
     ->Arg(1'000)
     ->Arg(100'000)
-    ->Arg(240'000)
-    ->Arg(250'000)
+    ->Arg(180'000)
+    ->Arg(200'000)
     ->Arg(275'000)
     ->Unit(benchmark::kMillisecond);
 

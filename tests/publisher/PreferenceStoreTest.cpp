@@ -84,7 +84,7 @@ TEST_F(PreferenceStoreTest, ValuesThatWouldNotFitOnceWrittenAreLeftOutInAFewLine
     const DurableFile file(Folders::UserData() + "/" + PreferenceStore::kFileName);
     const std::string variant = PreferenceStore::VariantKey("Growth");
     const char* clicks = YoltSignalsConstants::kFsClickCountKey;
-    // Each member takes more bytes once written than as read, as an exponent is written with its sign and two digits;
+    // Each member takes more bytes once written than as read, as a number in exponent form is written out in full;
     // the game's own are larger still, so that leaving out the largest first would take them.
     constexpr int kMembers = 290'000;
     std::string text = fmt::format(R"({{"{}":"Tree","{}":3)", variant, clicks);
@@ -107,6 +107,10 @@ TEST_F(PreferenceStoreTest, ValuesThatWouldNotFitOnceWrittenAreLeftOutInAFewLine
     // Full to the last bytes, the file still takes a change of the game's own.
     PreferenceStore::Instance().KeepString(PreferenceStore::VariantKey("Other"), "Manor");
     EXPECT_EQ(PreferenceStore::Instance().GetString(PreferenceStore::VariantKey("Other")), "Manor");
+    // With room made for more than that one, so that the next changes leave nothing more out.
+    const size_t linesBefore = lines.size();
+    PreferenceStore::Instance().SetString(YoltSignalsConstants::kSessionStartDateKey, std::string(1000, '1'));
+    EXPECT_EQ(lines.size(), linesBefore);
     DiskWriter::Finish();
 
     // Twenty lines of values and one that counts the rest; then the copy of the file as read.
@@ -121,10 +125,14 @@ TEST_F(PreferenceStoreTest, ValuesThatWouldNotFitOnceWrittenAreLeftOutInAFewLine
     EXPECT_EQ(DurableFile::Peek(copies[0]), text) << "the file as it was read, before anything was written";
 
     const Data written = ParseJson(file.Read().value());
-    const size_t leftOut = 20 + counted + std::ranges::count_if(lines, [](const std::string& line) {
-                               return line.find("to make room") != line.npos;
-                           });
-    EXPECT_EQ(written.Items().size(), kMembers + 3 - leftOut) << "each value left out is told";
+    // Each value left out is told: on a line of its own or in a count.
+    size_t leftOut = 0;
+    for (const std::string& line : lines) {
+        size_t more = 0;
+        if (std::sscanf(line.c_str(), "ad-network.json: %zu more values are left out", &more) == 1) leftOut += more;
+        leftOut += line.find("is left out") != line.npos;
+    }
+    EXPECT_EQ(written.Items().size(), kMembers + 4 - leftOut) << "each value left out is told";
     EXPECT_LE(WriteJson(written).size(), DurableFile::kSizeLimit - 64);
 
     lines.clear();

@@ -21,6 +21,9 @@ namespace {
 constexpr size_t kChecksumRoom = 64;
 /// The most that the values may take once written, so that the file can always be read back.
 constexpr size_t kMostWritten = DurableFile::kSizeLimit - kChecksumRoom;
+/// The room that a change of the game's own values makes when the file is full: enough for its values to grow for a
+/// long while, so that not every later change leaves out one more value.
+constexpr size_t kRoomToGrow = 64 << 10;
 /// The values left out whose lines one leaving out logs; the rest are counted in one line.
 constexpr size_t kLoggedLeftOut = 20;
 
@@ -50,16 +53,16 @@ size_t WrittenSize(const Data& member) {
 /// Whether a value, or one inside it, could not be read: it is written as null.
 bool HoldsError(const Data& value) { return value.IsError() || std::ranges::any_of(value.Items(), HoldsError); }
 
-/// Leaves out the largest values until the rest can be written: the values that are not the game's own first, and
-/// its own only where `mayLeaveOutOwn`. Each value is measured once, so that the cost is that of writing the values
-/// once. False, with nothing left out, when that cannot make them fit.
-bool LeaveOutUntilWritable(Data& values, bool mayLeaveOutOwn, std::string_view why) {
+/// Leaves out the largest values until the rest take no more than `most` once written: the values that are not the
+/// game's own first, and its own only where `mayLeaveOutOwn`. Each value is measured once, so that the cost is that of
+/// writing the values once. False, with nothing left out, when that cannot make them fit.
+bool LeaveOutUntilWritable(Data& values, size_t most, bool mayLeaveOutOwn, std::string_view why) {
     std::vector<Data>& members = values.Items();
     std::vector<size_t> sizes(members.size());
     std::ranges::transform(members, sizes.begin(), WrittenSize);
     // The braces, and a comma between two members.
     size_t total = std::accumulate(sizes.begin(), sizes.end(), size_t{2}) + std::max<size_t>(members.size(), 1) - 1;
-    if (total <= kMostWritten) return true;
+    if (total <= most) return true;
 
     std::vector<bool> isOwn(members.size());
     std::vector<size_t> order;
@@ -71,11 +74,11 @@ bool LeaveOutUntilWritable(Data& values, bool mayLeaveOutOwn, std::string_view w
         return isOwn[left] != isOwn[right] ? isOwn[right] : sizes[left] > sizes[right];
     });
     size_t leftOut = 0;
-    for (; leftOut < order.size() && total > kMostWritten; ++leftOut) {
+    for (; leftOut < order.size() && total > most; ++leftOut) {
         // With its comma, unless it is the last one.
         total -= sizes[order[leftOut]] + (leftOut + 1 < members.size() ? 1 : 0);
     }
-    if (total > kMostWritten) return false;
+    if (total > most) return false;
 
     std::vector<bool> isLeftOut(members.size());
     for (size_t at = 0; at < leftOut; ++at) {
@@ -130,7 +133,7 @@ PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName
         mAsRead = mFile.Read([&](std::string_view content) { return ReadObject(content, values); });
         if (!mAsRead) return;
         const size_t read = values.Items().size();
-        LeaveOutUntilWritable(values, true, "as the file could not hold it");
+        LeaveOutUntilWritable(values, kMostWritten, true, "as the file could not hold it");
         mIsPartLost = values.Items().size() != read || HoldsError(values);
         mValues = std::move(values);
         // Where the newest version was damaged and set aside, what was read is the version before, and alone.
@@ -206,8 +209,10 @@ void PreferenceStore::Put(std::string_view key, Data value, int versions) {
 
 bool PreferenceStore::Write(int versions, bool mayMakeRoom, bool losesPart) {
     std::string text = Written(mValues);
+    constexpr std::string_view kToMakeRoom = "to make room for a value of the game's own";
     if (text.size() > kMostWritten && mayMakeRoom &&
-        LeaveOutUntilWritable(mValues, false, "to make room for a value of the game's own")) {
+        (LeaveOutUntilWritable(mValues, kMostWritten - kRoomToGrow, false, kToMakeRoom) ||
+         LeaveOutUntilWritable(mValues, kMostWritten, false, kToMakeRoom))) {
         mIsPartLost = true;
         text = Written(mValues);
     }
