@@ -104,13 +104,12 @@ TEST_F(PreferenceStoreTest, ValuesThatWouldNotFitOnceWrittenAreLeftOutInAFewLine
     Restart();
     EXPECT_EQ(PreferenceStore::Instance().GetString(variant), "Tree");
     EXPECT_EQ(PreferenceStore::Instance().GetInt(clicks), 3);
-    // Full to the last bytes, the file still takes a change of the game's own.
+    // Room is left for the game's own values to grow, so that its next changes leave nothing more out.
+    const size_t linesOfTheStart = lines.size();
     PreferenceStore::Instance().KeepString(PreferenceStore::VariantKey("Other"), "Manor");
-    EXPECT_EQ(PreferenceStore::Instance().GetString(PreferenceStore::VariantKey("Other")), "Manor");
-    // With room made for more than that one, so that the next changes leave nothing more out.
-    const size_t linesBefore = lines.size();
     PreferenceStore::Instance().SetString(YoltSignalsConstants::kSessionStartDateKey, std::string(1000, '1'));
-    EXPECT_EQ(lines.size(), linesBefore);
+    EXPECT_EQ(PreferenceStore::Instance().GetString(PreferenceStore::VariantKey("Other")), "Manor");
+    EXPECT_EQ(lines.size(), linesOfTheStart);
     DiskWriter::Finish();
 
     // Twenty lines of values and one that counts the rest; then the copy of the file as read.

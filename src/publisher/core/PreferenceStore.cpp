@@ -21,8 +21,8 @@ namespace {
 constexpr size_t kChecksumRoom = 64;
 /// The most that the values may take once written, so that the file can always be read back.
 constexpr size_t kMostWritten = DurableFile::kSizeLimit - kChecksumRoom;
-/// The room that a change of the game's own values makes when the file is full: enough for its values to grow for a
-/// long while, so that not every later change leaves out one more value.
+/// The room that leaving values out makes where it can: enough for the game's own values to grow for a long while, so
+/// that not every later change leaves out one more value.
 constexpr size_t kRoomToGrow = 64 << 10;
 /// The values left out whose lines one leaving out logs; the rest are counted in one line.
 constexpr size_t kLoggedLeftOut = 20;
@@ -53,43 +53,57 @@ size_t WrittenSize(const Data& member) {
 /// Whether a value, or one inside it, could not be read: it is written as null.
 bool HoldsError(const Data& value) { return value.IsError() || std::ranges::any_of(value.Items(), HoldsError); }
 
-/// Leaves out the largest values until the rest take no more than `most` once written: the values that are not the
-/// game's own first, and its own only where `mayLeaveOutOwn`. Each value is measured once, so that the cost is that of
-/// writing the values once. False, with nothing left out, when that cannot make them fit.
-bool LeaveOutUntilWritable(Data& values, size_t most, bool mayLeaveOutOwn, std::string_view why) {
+/// The first of the `candidates` to leave out, in their order, until the rest take no more than `most` once written;
+/// nothing when leaving out all of them is not enough.
+std::optional<std::vector<size_t>> LeaveOutPlan(const std::vector<size_t>& sizes, std::vector<size_t> candidates,
+                                                size_t total, size_t most) {
+    size_t count = 0;
+    for (; count < candidates.size() && total > most; ++count) {
+        // With its comma, unless it is the last one.
+        total -= sizes[candidates[count]] + (count + 1 < sizes.size() ? 1 : 0);
+    }
+    if (total > most) return std::nullopt;
+    candidates.resize(count);
+    return candidates;
+}
+
+/// Leaves out values until the rest can be written, where they cannot: the largest of those that are not the game's
+/// own, down to room to grow, or else down to the limit, and where `mayLeaveOutOwn` the largest of the game's own once
+/// the others are all gone. Each value is measured once, so that the cost is that of writing the values once. False,
+/// with nothing left out, when that cannot make them fit.
+bool LeaveOutUntilWritable(Data& values, bool mayLeaveOutOwn, std::string_view why) {
     std::vector<Data>& members = values.Items();
     std::vector<size_t> sizes(members.size());
     std::ranges::transform(members, sizes.begin(), WrittenSize);
     // The braces, and a comma between two members.
-    size_t total = std::accumulate(sizes.begin(), sizes.end(), size_t{2}) + std::max<size_t>(members.size(), 1) - 1;
-    if (total <= most) return true;
+    const size_t total =
+        std::accumulate(sizes.begin(), sizes.end(), size_t{2}) + std::max<size_t>(members.size(), 1) - 1;
+    if (total <= kMostWritten) return true;
 
-    std::vector<bool> isOwn(members.size());
-    std::vector<size_t> order;
+    std::vector<size_t> others, own;
     for (size_t at = 0; at < members.size(); ++at) {
-        isOwn[at] = PreferenceStore::IsOwn(members[at].key);
-        if (mayLeaveOutOwn || !isOwn[at]) order.push_back(at);
+        (PreferenceStore::IsOwn(members[at].key) ? own : others).push_back(at);
     }
-    std::ranges::stable_sort(order, [&](size_t left, size_t right) {
-        return isOwn[left] != isOwn[right] ? isOwn[right] : sizes[left] > sizes[right];
-    });
-    size_t leftOut = 0;
-    for (; leftOut < order.size() && total > most; ++leftOut) {
-        // With its comma, unless it is the last one.
-        total -= sizes[order[leftOut]] + (leftOut + 1 < members.size() ? 1 : 0);
+    const auto largestFirst = [&](size_t left, size_t right) { return sizes[left] > sizes[right]; };
+    std::ranges::stable_sort(others, largestFirst);
+    std::ranges::stable_sort(own, largestFirst);
+    std::optional<std::vector<size_t>> plan = LeaveOutPlan(sizes, others, total, kMostWritten - kRoomToGrow);
+    if (!plan) {
+        if (mayLeaveOutOwn) others.insert(others.end(), own.begin(), own.end());
+        plan = LeaveOutPlan(sizes, std::move(others), total, kMostWritten);
     }
-    if (total > most) return false;
+    if (!plan) return false;
 
     std::vector<bool> isLeftOut(members.size());
-    for (size_t at = 0; at < leftOut; ++at) {
-        const size_t member = order[at];
+    for (size_t at = 0; at < plan->size(); ++at) {
+        const size_t member = (*plan)[at];
         isLeftOut[member] = true;
         if (at >= kLoggedLeftOut) continue;
         LogWarn("{}: the value of {} would take {} bytes once written, and is left out {}", PreferenceStore::kFileName,
                 members[member].key, sizes[member], why);
     }
-    if (leftOut > kLoggedLeftOut) {
-        LogWarn("{}: {} more values are left out {}", PreferenceStore::kFileName, leftOut - kLoggedLeftOut, why);
+    if (plan->size() > kLoggedLeftOut) {
+        LogWarn("{}: {} more values are left out {}", PreferenceStore::kFileName, plan->size() - kLoggedLeftOut, why);
     }
     size_t at = 0;
     std::erase_if(members, [&](const Data&) { return isLeftOut[at++]; });
@@ -133,7 +147,7 @@ PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName
         mAsRead = mFile.Read([&](std::string_view content) { return ReadObject(content, values); });
         if (!mAsRead) return;
         const size_t read = values.Items().size();
-        LeaveOutUntilWritable(values, kMostWritten, true, "as the file could not hold it");
+        LeaveOutUntilWritable(values, true, "as the file could not hold it");
         mIsPartLost = values.Items().size() != read || HoldsError(values);
         mValues = std::move(values);
         // Where the newest version was damaged and set aside, what was read is the version before, and alone.
@@ -209,10 +223,8 @@ void PreferenceStore::Put(std::string_view key, Data value, int versions) {
 
 bool PreferenceStore::Write(int versions, bool mayMakeRoom, bool losesPart) {
     std::string text = Written(mValues);
-    constexpr std::string_view kToMakeRoom = "to make room for a value of the game's own";
     if (text.size() > kMostWritten && mayMakeRoom &&
-        (LeaveOutUntilWritable(mValues, kMostWritten - kRoomToGrow, false, kToMakeRoom) ||
-         LeaveOutUntilWritable(mValues, kMostWritten, false, kToMakeRoom))) {
+        LeaveOutUntilWritable(mValues, false, "to make room for a value of the game's own")) {
         mIsPartLost = true;
         text = Written(mValues);
     }
