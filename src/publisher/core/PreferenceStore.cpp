@@ -105,8 +105,12 @@ bool LeaveOutUntilWritable(Data& values, bool mayLeaveOutOwn, std::string_view w
     if (plan->size() > kLoggedLeftOut) {
         LogWarn("{}: {} more values are left out {}", PreferenceStore::kFileName, plan->size() - kLoggedLeftOut, why);
     }
-    size_t at = 0;
-    std::erase_if(members, [&](const Data&) { return isLeftOut[at++]; });
+    std::vector<Data> kept;
+    kept.reserve(members.size() - plan->size());
+    for (size_t at = 0; at < members.size(); ++at) {
+        if (!isLeftOut[at]) kept.push_back(std::move(members[at]));
+    }
+    members = std::move(kept);
     return true;
 }
 
