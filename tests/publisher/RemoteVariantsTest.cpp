@@ -212,6 +212,33 @@ TEST_F(RemoteVariantsTest, TheVariantIsReadFromTheNewestVersionThatHoldsOneAndOn
     }
 }
 
+TEST_F(RemoteVariantsTest, AVariantOfAnotherKindIsWrittenOverOnlyOnceTheFileAsReadIsKept) {
+    const std::string newest = R"({"remote-variant.Growth":["Tree"]})";
+    NewInstall(1);
+    ASSERT_TRUE(PreferencesFile().Write(R"({"remote-variant.Growth":"Tree"})"));
+    ASSERT_TRUE(PreferencesFile().Write(newest));
+    Restart();
+    {
+        // No copy can be made in a folder that cannot be written.
+        const WithoutFileOverride asPlayer;
+        DiskWriter::End();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
+        DiskWriter::Finish();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+    }
+    EXPECT_TRUE(LoggedError("could not be kept as ad-network.json.damaged-1"));
+    EXPECT_EQ(PreferencesFile().Read(), newest) << "nothing is written over it";
+
+    Restart();
+    EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
+    DiskWriter::Finish();
+    const std::vector<std::string> copies = PreferencesFile().Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(DurableFile::Peek(copies[0]), newest);
+    EXPECT_NE(PreferencesFile().Read().value_or("").find(R"("remote-variant.Growth":"Tree")"), std::string::npos);
+}
+
 TEST_F(RemoteVariantsTest, AVariantDrawnIntoAFileFullOfValuesTheGameDoesNotKnowIsKept) {
     // Values that fill the file to the last bytes once written, with room for no variant.
     std::string values = R"({"unknown":")";
