@@ -1,12 +1,17 @@
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "PublisherTest.h"
 #include "engine/core/Folders.h"
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "publisher/core/PreferenceStore.h"
+#include "publisher/yolt/signals/YoltSignalsConstants.h"
 
 namespace keld {
 namespace {
@@ -75,6 +80,68 @@ TEST_F(PreferenceStoreTest, NoValueTooLargeToReadBackIsWrittenAndNoneStopsTheCha
         EXPECT_EQ(PreferenceStore::Instance().HasKey("unknown"), isKept) << what;
         EXPECT_EQ(TakeErrors(), "") << what;
     }
+}
+
+TEST_F(PreferenceStoreTest, ValuesThatWouldNotFitOnceWrittenAreLeftOutInAFewLinesAndNeverTheGameOwnFirst) {
+    const DurableFile file(Folders::UserData() + "/" + PreferenceStore::kFileName);
+    const std::string variant = PreferenceStore::VariantKey("Growth");
+    const char* clicks = YoltSignalsConstants::kFsClickCountKey;
+    // Each member takes more bytes once written than as read, as a number in exponent form is written out in full;
+    // the game's own are larger still, so that leaving out the largest first would take them.
+    constexpr int kMembers = 290'000;
+    std::string text = fmt::format(R"({{"{}":"Tree","{}":3)", variant, clicks);
+    for (int member = 0; member < kMembers; ++member) text += fmt::format(R"(,"k{:06}":1e9)", member);
+    text += "}";
+    ASSERT_LT(text.size(), DurableFile::kSizeLimit - 100);
+    ASSERT_GT(WriteJson(ParseJson(text)).size(), DurableFile::kSizeLimit) << "the values grow once written";
+    file.Delete();
+    ASSERT_TRUE(file.Write(text));
+
+    std::vector<std::string> lines;
+    const LogListener listener(
+        [&](Severity, std::string_view line) {
+            if (line.find(PreferenceStore::kFileName) != line.npos) lines.emplace_back(line);
+        },
+        Severity::Warning);
+    Restart();
+    EXPECT_EQ(PreferenceStore::Instance().GetString(variant), "Tree");
+    EXPECT_EQ(PreferenceStore::Instance().GetInt(clicks), 3);
+    // Room is left for the game's own values to grow, so that its next changes leave nothing more out.
+    const size_t linesOfTheStart = lines.size();
+    PreferenceStore::Instance().KeepString(PreferenceStore::VariantKey("Other"), "Manor");
+    PreferenceStore::Instance().SetString(YoltSignalsConstants::kSessionStartDateKey, std::string(1000, '1'));
+    EXPECT_EQ(PreferenceStore::Instance().GetString(PreferenceStore::VariantKey("Other")), "Manor");
+    EXPECT_EQ(lines.size(), linesOfTheStart);
+    DiskWriter::Finish();
+
+    // Twenty lines of values and one that counts the rest; then the copy of the file as read.
+    ASSERT_GE(lines.size(), 22u);
+    for (int line = 0; line < 20; ++line) EXPECT_NE(lines[line].find(fmt::format("k{:06}", line)), lines[line].npos);
+    size_t counted = 0;
+    ASSERT_EQ(std::sscanf(lines[20].c_str(), "ad-network.json: %zu more values are left out", &counted), 1)
+        << lines[20];
+    EXPECT_NE(lines[21].find("the file as it was read is kept as ad-network.json.damaged-1"), lines[21].npos);
+    const std::vector<std::string> copies = file.Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(DurableFile::Peek(copies[0]), text) << "the file as it was read, before anything was written";
+
+    const Data written = ParseJson(file.Read().value());
+    // Each value left out is told: on a line of its own or in a count.
+    size_t leftOut = 0;
+    for (const std::string& line : lines) {
+        size_t more = 0;
+        if (std::sscanf(line.c_str(), "ad-network.json: %zu more values are left out", &more) == 1) leftOut += more;
+        leftOut += line.find("is left out") != line.npos;
+    }
+    EXPECT_EQ(written.Items().size(), kMembers + 4 - leftOut) << "each value left out is told";
+    EXPECT_LE(WriteJson(written).size(), DurableFile::kSizeLimit - 64);
+
+    lines.clear();
+    Restart();
+    EXPECT_EQ(PreferenceStore::Instance().GetString(variant), "Tree");
+    EXPECT_EQ(PreferenceStore::Instance().GetString(PreferenceStore::VariantKey("Other")), "Manor");
+    EXPECT_EQ(lines, std::vector<std::string>{}) << "what was written is read back whole";
+    EXPECT_EQ(file.Copies().size(), 1u);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ protected:
     void NewInstall(uint64_t seed) {
         Restart();
         PreferencesFile().Delete();
+        for (const std::string& copy : PreferencesFile().Copies()) std::filesystem::remove(copy);
         Restart();
         SeedGameRandom(seed);
     }
@@ -162,6 +163,99 @@ TEST_F(RemoteVariantsTest, AnInstallWhoseVariantWasKeptInOneVersionKeepsItThroug
         std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
     }
     EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(RemoteVariantsTest, TheVariantIsReadFromTheNewestVersionThatHoldsOneAndOneOfAnotherKindIsKeptAsACopy) {
+    /// A newest version that passes its checksum, over a version before that holds the variant.
+    struct Case {
+        const char* what;
+        std::string newest;
+        bool isCopied;
+    };
+    const Case cases[] = {
+        {"without it", "{}", false},
+        {"as a list", R"({"remote-variant.Growth":["Tree"]})", true},
+        {"as a number", R"({"remote-variant.Growth":7})", true},
+        {"as a text that is not UTF-8",
+         "{\"remote-variant.Growth\":\"Tr\xff"
+         "ee\"}",
+         true},
+        {"as a variant that the records lack", R"({"remote-variant.Growth":"Castle"})", false},
+    };
+    for (const auto& [what, newest, isCopied] : cases) {
+        // Over seeds that draw each variant, so that a draw cannot pass for the variant kept.
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            NewInstall(seed);
+            ASSERT_TRUE(PreferencesFile().Write(R"({"remote-variant.Growth":"Tree"})"));
+            ASSERT_TRUE(PreferencesFile().Write(newest));
+            Restart();
+            SeedGameRandom(seed);
+            EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree") << what << ", seed " << seed;
+            EXPECT_TRUE(TalentOn()) << what;
+            DiskWriter::Finish();
+            for (const auto& version : {PreferencesFile().Read(), PreferencesFile().ReadPrevious()}) {
+                EXPECT_NE(version.value_or("").find(R"("remote-variant.Growth":"Tree")"), std::string::npos) << what;
+            }
+            const std::vector<std::string> copies = PreferencesFile().Copies();
+            EXPECT_EQ(copies.size(), isCopied ? 1u : 0u) << what;
+            if (isCopied && !copies.empty()) {
+                EXPECT_EQ(DurableFile::Peek(copies[0]), newest) << what;
+            }
+            // As a start that ended before its writes leaves it: the copy that stands is enough.
+            ASSERT_TRUE(PreferencesFile().Write(newest));
+            Restart();
+            SeedGameRandom(seed + 100);
+            EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree") << what;
+            DiskWriter::Finish();
+            EXPECT_EQ(PreferencesFile().Copies().size(), copies.size()) << what << ": one copy of one reading";
+        }
+    }
+}
+
+TEST_F(RemoteVariantsTest, AVariantOfAnotherKindIsWrittenOverOnlyOnceTheFileAsReadIsKept) {
+    const std::string newest = R"({"remote-variant.Growth":["Tree"]})";
+    NewInstall(1);
+    ASSERT_TRUE(PreferencesFile().Write(R"({"remote-variant.Growth":"Tree"})"));
+    ASSERT_TRUE(PreferencesFile().Write(newest));
+    Restart();
+    {
+        // No copy can be made in a folder that cannot be written.
+        const WithoutFileOverride asPlayer;
+        DiskWriter::End();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
+        DiskWriter::Finish();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+    }
+    EXPECT_TRUE(LoggedError("could not be kept as ad-network.json.damaged-1"));
+    EXPECT_EQ(PreferencesFile().Read(), newest) << "nothing is written over it";
+
+    Restart();
+    EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
+    DiskWriter::Finish();
+    const std::vector<std::string> copies = PreferencesFile().Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(DurableFile::Peek(copies[0]), newest);
+    EXPECT_NE(PreferencesFile().Read().value_or("").find(R"("remote-variant.Growth":"Tree")"), std::string::npos);
+}
+
+TEST_F(RemoteVariantsTest, AVariantDrawnIntoAFileFullOfValuesTheGameDoesNotKnowIsKept) {
+    // Values that fill the file to the last bytes once written, with room for no variant.
+    std::string values = R"({"unknown":")";
+    values += std::string(DurableFile::kSizeLimit - 64 - values.size() - 2, 'x');
+    values += R"("})";
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        NewInstall(seed);
+        ASSERT_TRUE(PreferencesFile().Write(values));
+        Restart();
+        SeedGameRandom(seed);
+        const std::string drawn = Kestrum::GetVariant("Growth");
+        Restart();
+        EXPECT_EQ(PreferenceStore::Instance().GetString(PreferenceStore::VariantKey("Growth")), drawn) << seed;
+        EXPECT_FALSE(PreferenceStore::Instance().HasKey("unknown")) << "left out to make room";
+        ASSERT_EQ(PreferencesFile().Copies().size(), 1u);
+        EXPECT_EQ(DurableFile::Peek(PreferencesFile().Copies()[0]), values);
+    }
 }
 
 }  // namespace

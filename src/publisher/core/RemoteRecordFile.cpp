@@ -8,8 +8,6 @@
 namespace keld {
 namespace {
 
-std::string PreferenceKey(std::string_view experiment) { return "remote-variant." + std::string(experiment); }
-
 /// Lays the fields of `change` over those of `record`.
 void Overlay(Data& record, const Data& change) {
     if (!record.IsMap() || !change.IsMap()) {
@@ -44,15 +42,23 @@ void RemoteRecordFile::AssignVariants() {
     for (const Data& experiment : experiments->Items()) {
         const Data* variants = VariantsOf(experiment.key);
         if (!variants) continue;
-        const std::optional<std::string> kept = store.GetString(PreferenceKey(experiment.key));
-        if (kept && variants->Find(*kept)) {
+        const std::string key = PreferenceStore::VariantKey(experiment.key);
+        // From the newest version that holds one of its variants: only where neither does is one drawn.
+        const std::optional<std::string> kept =
+            store.GetKeptString(key, [&](const std::string& variant) { return variants->Find(variant) != nullptr; });
+        if (kept) {
             mVariants[experiment.key] = *kept;
+            if (store.GetString(key) != kept) {
+                LogWarn("{}: the variant {} of {} is taken from the version before", PreferenceStore::kFileName, *kept,
+                        experiment.key);
+                store.KeepString(key, *kept);
+            }
             continue;
         }
         const std::vector<Data>& choices = variants->Items();
         const std::string& drawn = choices[GameRandom().Next() % choices.size()].key;
         mVariants[experiment.key] = drawn;
-        store.KeepString(PreferenceKey(experiment.key), drawn);
+        store.KeepString(key, drawn);
         LogInfo("This install is in the variant {} of {}", drawn, experiment.key);
     }
 }
@@ -83,7 +89,7 @@ void RemoteRecordFile::SetVariant(std::string_view experiment, const std::string
         return LogWarn("The remote records have no variant {} of {}", variant, experiment);
     }
     mVariants[std::string(experiment)] = variant;
-    PreferenceStore::Instance().KeepString(PreferenceKey(experiment), variant);
+    PreferenceStore::Instance().KeepString(PreferenceStore::VariantKey(experiment), variant);
 }
 
 }  // namespace keld

@@ -25,7 +25,8 @@ public:
 /// Its "Experiments" split the players: each experiment names its variants, and each variant the record fields that
 /// it changes. A new install is put into one variant of each experiment at random, and stays in it; the choice is
 /// kept in the preference store, apart from the save, in both of its versions, so that a damaged one never draws it
-/// again.
+/// again. It is read from the newest version that holds one of the experiment's variants, and drawn only where neither
+/// does.
 class RemoteRecordFile : public Marlix {
 public:
     static constexpr const char* kPath = "Publisher/RemoteRecords.json";
