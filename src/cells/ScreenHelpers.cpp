@@ -37,7 +37,7 @@ void SetParentShown(const Component* part, bool isShown) {
 }
 
 void SetNumberText(Label& label, const std::string& key, const std::string& number) {
-    label.SetText(ReplaceAll(StringExtensions::GetTranslation(key), "<number>", number));
+    label.SetKey(key, {{"<number>", number}});
 }
 
 void SetNumberText(Label& label, const std::string& key, int64_t number) {

@@ -28,7 +28,7 @@ void SetShown(const Component* part, bool isShown);
 /// Shows or hides the block that a label lies in.
 void SetParentShown(const Component* part, bool isShown);
 
-/// Writes the translation of `key` with `number` in place of "<number>".
+/// Writes the translation of `key` with `number` in place of "<number>", now and after a change of language.
 void SetNumberText(Label& label, const std::string& key, const std::string& number);
 void SetNumberText(Label& label, const std::string& key, int64_t number);
 /// Translates the keys as one text, joined by ";", and cuts the translation apart again.
