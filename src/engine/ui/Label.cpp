@@ -87,7 +87,9 @@ void Label::Show() {
     const Translator& translator = Global<Translation>().translator;
     std::string text = mLiteral || mSource.empty() || !translator ? mSource : translator(mSource);
     if (!mLiteral) {
-        for (const auto& [placeholder, filling] : mFillings) text = ReplaceAll(text, placeholder, filling);
+        for (const auto& [placeholder, filling, isKey] : mFillings) {
+            text = ReplaceAll(text, placeholder, isKey && translator ? translator(filling) : filling);
+        }
     }
     if (text == mText) return;
     mText = std::move(text);

@@ -16,8 +16,14 @@ namespace keld {
 class Label : public UiGraphic {
 public:
     using Translator = std::function<std::string(const std::string& key)>;
-    /// What stands in a translated text in place of each placeholder, such as {"<number>", "3/10"}.
-    using Fillings = std::vector<std::pair<std::string, std::string>>;
+    /// What stands in a translated text in place of a placeholder, such as {"<number>", "3/10"}: a text as it is, or
+    /// the translation of a key, such as a name.
+    struct Filling {
+        std::string placeholder;
+        std::string text;
+        bool isKey = false;
+    };
+    using Fillings = std::vector<Filling>;
 
     Label();
 
