@@ -50,8 +50,8 @@ std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys)
     return Utils::ParseStrings(StringExtensions::GetTranslation(joined), ';');
 }
 
-void ShowPropIcon(Graphic* image, const std::string& icon) {
-    ViewHelper::UpdateSprite("Common/ImageRes/PropIcons/" + icon + ".png", image, true);
+void ShowPropIcon(Graphic* image, const std::string& icon, bool isNativeSize) {
+    ViewHelper::UpdateSprite("Common/ImageRes/PropIcons/" + icon + ".png", image, isNativeSize);
 }
 
 void ShowQualityFrame(Graphic* image, int quality) {

@@ -1,5 +1,6 @@
 #include "engine/ui/InkOverlaps.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Global.h"
@@ -134,6 +135,48 @@ const Drawn* PictureOver(const Inked& text, const std::vector<Drawn>& pictures) 
     return nullptr;
 }
 
+bool IsWithin(float value, float low, float high) { return value >= low && value <= high; }
+
+/// Whether a picture stands beside the text in its row, rather than behind it as its background or above or below it
+/// as the icon that a caption names: it leaves some of the text's ink out, and its middle lies to the left or right of
+/// that ink, at the height of it.
+bool StandsBeside(const Rect& picture, const Rect& text) {
+    if (Covers(picture, text)) return false;
+    const Vec2 middle = picture.Center();
+    if (IsWithin(middle.x, text.x, text.Max().x)) return false;
+    return IsWithin(middle.y, text.y, text.Max().y) || IsWithin(text.Center().y, picture.y, picture.Max().y);
+}
+
+/// Whether a picture drawn between the two hides all of an area, as a badge laid over an icon under its count.
+bool HiddenBetween(const std::vector<Drawn>& pictures, size_t after, size_t before, const Rect& area) {
+    return std::ranges::any_of(pictures, [&](const Drawn& between) {
+        return between.order > after && between.order < before && Covers(between.cover.Bounds(), area);
+    });
+}
+
+/// The first picture drawn before the text, beside it in its row, whose pixels some of its letters run into, as a
+/// figure too wide for its capsule does into the icon at the capsule's end; else null.
+const Drawn* PictureBeside(const Inked& text, const std::vector<Drawn>& pictures) {
+    const Drawn* found = nullptr;
+    for (const Drawn& picture : pictures) {
+        if (picture.order >= text.order) break;
+        if (picture.canvas != text.canvas) continue;
+        // A backdrop begins a new layer: what was drawn before it is no neighbour of the text.
+        if (picture.isBackdrop) found = nullptr;
+        if (picture.isBackdrop || !RunInto(text.bounds, picture.cover.Bounds())) continue;
+        const bool isBehind = text.label->GetNode().IsUnder(picture.cover.GetImage().GetNode());
+        if (isBehind || !StandsBeside(picture.cover.Bounds(), text.bounds)) continue;
+        for (const Rect& letter : text.letters) {
+            const Rect inner = Inset(letter, kGrazing);
+            if (picture.cover.HiddenShare(inner, kOpaque) <= kHiddenShare) continue;
+            if (HiddenBetween(pictures, picture.order, text.order, inner)) continue;
+            found = &picture;
+            break;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 std::string InkOverlaps(const std::vector<ShownRect>& shown) {
@@ -154,6 +197,10 @@ std::string InkOverlaps(const std::vector<ShownRect>& shown) {
         }
         if (const Drawn* picture = PictureOver(inked[i], pictures)) {
             overlaps += fmt::format("\n  {} lies under the picture {}", Named(*inked[i].label),
+                                    picture->cover.GetImage().GetNode().Path());
+        }
+        if (const Drawn* picture = PictureBeside(inked[i], pictures)) {
+            overlaps += fmt::format("\n  {} runs into the picture {} beside it", Named(*inked[i].label),
                                     picture->cover.GetImage().GetNode().Path());
         }
     }
