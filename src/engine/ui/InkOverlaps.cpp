@@ -27,6 +27,8 @@ constexpr float kOpaque = 0.7f;
 constexpr float kHiddenShare = 0.03f;
 /// A picture that reaches no further than this into the box of a letter's ink only grazes the letter's edge.
 constexpr float kGrazing = 2;
+/// A text that lies this much on a picture is laid on it on purpose, as a count on the corner of its icon.
+constexpr float kLaidOnShare = 0.5f;
 
 /// The ink of each character, as a fraction of the font size from the pen on the baseline, y up.
 struct InkCache {
@@ -137,11 +139,12 @@ const Drawn* PictureOver(const Inked& text, const std::vector<Drawn>& pictures) 
 
 bool IsWithin(float value, float low, float high) { return value >= low && value <= high; }
 
-/// Whether a picture stands beside the text in its row, rather than behind it as its background or above or below it
-/// as the icon that a caption names: it leaves some of the text's ink out, and its middle lies to the left or right of
-/// that ink, at the height of it.
+/// Whether a picture stands beside the text in its row, rather than behind it as its background, under it as the icon
+/// that a count is laid on, or above or below it as the icon that a caption names: it holds less than half of the
+/// text's ink, and its middle lies to the left or right of that ink, at the height of it.
 bool StandsBeside(const Rect& picture, const Rect& text) {
-    if (Covers(picture, text)) return false;
+    const Rect shared = picture.Intersection(text);
+    if (shared.width * shared.height >= kLaidOnShare * text.width * text.height) return false;
     const Vec2 middle = picture.Center();
     if (IsWithin(middle.x, text.x, text.Max().x)) return false;
     return IsWithin(middle.y, text.y, text.Max().y) || IsWithin(text.Center().y, picture.y, picture.Max().y);

@@ -107,6 +107,10 @@ TEST_F(InkOverlapsTest, NameTextsThatRunIntoAPictureBesideThem) {
         // A picture behind the whole text, and an icon above its caption, are no neighbours in a row.
         {"<Icon picture='Common/Kit/circle.png' size='200'/>" + caption, false},
         {"<Icon picture='Common/Kit/circle.png' size='100' at='0,10'/>" + caption, false},
+        // A count laid on the corner of its icon.
+        {"<Icon picture='Common/Kit/circle.png' size='120'/>"
+         "<Label text='25' size='60,40' at='40,-30' fontSize='34' wrap='false' literal='true'/>",
+         false},
         // A badge laid over the icon under the text hides what the text would run into.
         {"<Icon picture='Common/Kit/circle.png' size='100' at='-80,0'/>"
          "<Image picture='Common/Kit/white.png' color='#2A1B3D' size='200,48'/>"
