@@ -140,14 +140,14 @@ const Drawn* PictureOver(const Inked& text, const std::vector<Drawn>& pictures) 
 bool IsWithin(float value, float low, float high) { return value >= low && value <= high; }
 
 /// Whether a picture stands beside the text in its row, rather than behind it as its background, under it as the icon
-/// that a count is laid on, or above or below it as the icon that a caption names: it holds less than half of the
-/// text's ink, and its middle lies to the left or right of that ink, at the height of it.
+/// whose corner a count or level is laid on, or above or below it as the icon that a caption names: it holds less than
+/// half of the text's ink, and its middle lies to the left or right of that ink, within the height of it.
 bool StandsBeside(const Rect& picture, const Rect& text) {
     const Rect shared = picture.Intersection(text);
     if (shared.width * shared.height >= kLaidOnShare * text.width * text.height) return false;
     const Vec2 middle = picture.Center();
     if (IsWithin(middle.x, text.x, text.Max().x)) return false;
-    return IsWithin(middle.y, text.y, text.Max().y) || IsWithin(text.Center().y, picture.y, picture.Max().y);
+    return IsWithin(middle.y, text.y, text.Max().y);
 }
 
 /// Whether a picture drawn between the two hides all of an area, as a badge laid over an icon under its count.

@@ -107,9 +107,12 @@ TEST_F(InkOverlapsTest, NameTextsThatRunIntoAPictureBesideThem) {
         // A picture behind the whole text, and an icon above its caption, are no neighbours in a row.
         {"<Icon picture='Common/Kit/circle.png' size='200'/>" + caption, false},
         {"<Icon picture='Common/Kit/circle.png' size='100' at='0,10'/>" + caption, false},
-        // A count laid on the corner of its icon.
+        // A count laid on the corner of its icon, and a level half over its lower edge.
         {"<Icon picture='Common/Kit/circle.png' size='120'/>"
          "<Label text='25' size='60,40' at='40,-30' fontSize='34' wrap='false' literal='true'/>",
+         false},
+        {"<Icon picture='Common/Kit/circle.png' size='120'/>"
+         "<Label text='Lv.1' size='80,40' at='50,-60' fontSize='34' wrap='false' literal='true'/>",
          false},
         // A badge laid over the icon under the text hides what the text would run into.
         {"<Icon picture='Common/Kit/circle.png' size='100' at='-80,0'/>"
