@@ -157,7 +157,7 @@ bool HiddenBetween(const std::vector<Drawn>& pictures, size_t after, size_t befo
     });
 }
 
-/// The first picture drawn before the text, beside it in its row, whose pixels some of its letters run into, as a
+/// A picture drawn before the text on its layer, beside it in its row, whose pixels some of its letters run into, as a
 /// figure too wide for its capsule does into the icon at the capsule's end; else null.
 const Drawn* PictureBeside(const Inked& text, const std::vector<Drawn>& pictures) {
     const Drawn* found = nullptr;
