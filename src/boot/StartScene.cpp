@@ -18,6 +18,7 @@
 #include "model/operations/Battle.h"
 #include "model/record/UserModel.h"
 #include "model/rules/common/NumberText.h"
+#include "model/runtime/RunningManager.h"
 #include "model/runtime/StartModel.h"
 
 namespace keld {
@@ -156,6 +157,12 @@ void StartScene::LoadPlayer() {
 
 void StartScene::InitLanguag() {
     UserModel& user = UserModel::Instance();
+    // A new player who chose a language in the first lesson has no saved record yet, only the choice.
+    const RunningManager* running = RunningManager::Instance();
+    if (const std::string chosen = UserModel::ChosenLanguage();
+        user.mLanguageCode.empty() && running && running->mLanguageDic.Contains(chosen)) {
+        user.SwitchLanguageCode(chosen);
+    }
     if (user.mLanguageCode.empty()) {
         user.SwitchLanguageCode(TranslationSource::Current().LanguageCode());
     } else {

@@ -37,7 +37,7 @@ void SetParentShown(const Component* part, bool isShown) {
 }
 
 void SetNumberText(Label& label, const std::string& key, const std::string& number) {
-    label.SetText(ReplaceAll(StringExtensions::GetTranslation(key), "<number>", number));
+    label.SetKey(key, {{"<number>", number}});
 }
 
 void SetNumberText(Label& label, const std::string& key, int64_t number) {
@@ -50,8 +50,8 @@ std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys)
     return Utils::ParseStrings(StringExtensions::GetTranslation(joined), ';');
 }
 
-void ShowPropIcon(Graphic* image, const std::string& icon) {
-    ViewHelper::UpdateSprite("Common/ImageRes/PropIcons/" + icon + ".png", image, true);
+void ShowPropIcon(Graphic* image, const std::string& icon, bool isNativeSize) {
+    ViewHelper::UpdateSprite("Common/ImageRes/PropIcons/" + icon + ".png", image, isNativeSize);
 }
 
 void ShowQualityFrame(Graphic* image, int quality) {

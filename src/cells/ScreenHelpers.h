@@ -28,14 +28,15 @@ void SetShown(const Component* part, bool isShown);
 /// Shows or hides the block that a label lies in.
 void SetParentShown(const Component* part, bool isShown);
 
-/// Writes the translation of `key` with `number` in place of "<number>".
+/// Writes the translation of `key` with `number` in place of "<number>", now and after a change of language.
 void SetNumberText(Label& label, const std::string& key, const std::string& number);
 void SetNumberText(Label& label, const std::string& key, int64_t number);
 /// Translates the keys as one text, joined by ";", and cuts the translation apart again.
 std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys);
 
-/// Loads the icon of a prop or skill, by the name that its row gives.
-void ShowPropIcon(Graphic* image, const std::string& icon);
+/// Loads the icon of a prop or skill, by the name that its row gives, at the picture's own size unless `isNativeSize`
+/// is false, as where the template sizes the icon for the text beside it.
+void ShowPropIcon(Graphic* image, const std::string& icon, bool isNativeSize = true);
 void ShowQualityFrame(Graphic* image, int quality);
 
 /// Logs that a screen wanted a row which `table` does not have.

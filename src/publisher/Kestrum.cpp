@@ -6,6 +6,7 @@
 #include "publisher/analytics/AnalyticsStorage.h"
 #include "publisher/core/RemoteRecordFile.h"
 #include "publisher/privacy/ConsentWindow.h"
+#include "publisher/privacy/TermsWindow.h"
 #include "publisher/store/LocalStore.h"
 
 namespace keld {
@@ -164,5 +165,7 @@ void Kestrum::SetAdUnit(AdUnitType type, const std::optional<std::string>& adUni
 void Kestrum::ShowGDPRSettings(std::function<void()> onSettingsClosed) {
     ConsentWindow::Open(std::move(onSettingsClosed));
 }
+
+void Kestrum::ShowTermsOfUse() { TermsWindow::Open(); }
 
 }  // namespace keld

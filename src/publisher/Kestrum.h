@@ -87,6 +87,8 @@ public:
     static void SetAdUnit(AdUnitType type, const std::optional<std::string>& adUnit);
 
     static void ShowGDPRSettings(std::function<void()> onSettingsClosed);
+    /// Shows the terms on which the game is played.
+    static void ShowTermsOfUse();
 };
 
 struct UserPurchasedProducts {

@@ -4,6 +4,7 @@
 #include "battle/unit/BattleUnitObjectData.h"
 #include "config/ChapterTables.h"
 #include "engine/core/Logging.h"
+#include "engine/ui/Label.h"
 #include "pullbrick/PullBrickManager.h"
 
 namespace keld {
@@ -47,7 +48,7 @@ void PullBrickScene::GrantEquipment() {
     save ? GrantSavedEquipment(*save) : LevelScene::GrantEquipment();
 }
 
-std::string PullBrickScene::GetChapterCountTxt() const {
+void PullBrickScene::ShowChapterCount(Label& heading) const {
     const LevelController& level = Controller();
     const std::vector<std::string>& groups = level.mCurStaticChapterData->levelEnemyGroupIds;
     int reached = 0, total = 0;
@@ -56,7 +57,7 @@ std::string PullBrickScene::GetChapterCountTxt() const {
         ++total;
         if (index <= level.mCurLevelID) ++reached;
     }
-    return fmt::format("{0}/{1}", reached, total);
+    heading.SetText(fmt::format("{0}/{1}", reached, total));
 }
 
 }  // namespace keld

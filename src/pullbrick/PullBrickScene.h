@@ -27,7 +27,7 @@ private:
     void RestoreRun() override;
     void GrantEquipment() override;
     /// "reached/total" of the levels that are fights, the level being played counted as reached.
-    std::string GetChapterCountTxt() const override;
+    void ShowChapterCount(Label& heading) const override;
     void SweepPool(float) override { SweepObjectPool(); }
     float FirstWallPropsDelay() const override { return 0; }
     bool HasTurnLimits() const override { return false; }

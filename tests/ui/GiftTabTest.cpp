@@ -102,8 +102,8 @@ TEST_F(GiftTabTest, TheDailyListCountsDownToTheDayEndAndTheWeeklyToTheWeekEnd) {
 TEST_F(GiftTabTest, ADailyGiftCountsDownItsPurchasesAndIsThenSoldOut) {
     Offer(ShopGiftType::DialyGift, {"DailyGift_1"});
     OpenGifts();
-    EXPECT_EQ(DailyNames(), std::vector<std::string>{"Daily Supplies(2/2)"});
-    for (const char* after : {"Daily Supplies(1/2)", "Daily Supplies(0/2)"}) {
+    EXPECT_EQ(DailyNames(), std::vector<std::string>{"Daily Supplies (2/2)"});
+    for (const char* after : {"Daily Supplies (1/2)", "Daily Supplies (0/2)"}) {
         PressIn("DailyGifts", "DailyGifts/Rows/Gift1/Buy/Price");
         Dialogs().DestroyAllDialog();
         RunFor(kSettle);
@@ -121,7 +121,7 @@ TEST_F(GiftTabTest, ACancelledPurchaseChangesNothing) {
     Sdk().store.answer = false;
     OpenGifts();
     PressIn("DailyGifts", "DailyGifts/Rows/Gift1/Buy/Price");
-    EXPECT_EQ(DailyNames(), std::vector<std::string>{"Daily Supplies(2/2)"});
+    EXPECT_EQ(DailyNames(), std::vector<std::string>{"Daily Supplies (2/2)"});
     EXPECT_EQ(Found(User().FindShopGift(ShopGiftType::DialyGift, "DailyGift_1")).buyCount, 0);
     EXPECT_FALSE(IsOpen(Constant::ShowRewardDialog));
 }
@@ -140,15 +140,15 @@ TEST_F(GiftTabTest, WhatDoesNotFitIsPassedOverAndTheRestShown) {
         std::vector<std::string> shown;
         const char* logged;
     } cases[] = {
-        {{"Unlimited", "NoQuota"}, {"Open Pack", "Closed Pack(0/0)"}, ""},
-        {{"Empty"}, {"Empty Pack(1/1)"}, "gives nothing"},
-        {{"Gone", "Later", "Odd", "DailyGift_1"}, {"Daily Supplies(2/2)"}, "ShopGift has no row"},
+        {{"Unlimited", "NoQuota"}, {"Open Pack", "Closed Pack (0/0)"}, ""},
+        {{"Empty"}, {"Empty Pack (1/1)"}, "gives nothing"},
+        {{"Gone", "Later", "Odd", "DailyGift_1"}, {"Daily Supplies (2/2)"}, "ShopGift has no row"},
         // More gifts than the rows made so far, then fewer: rows are added, and the surplus hidden.
         {{"DailyGift_1", "DailyGift_2", "DailyGift_3", "DailyGift_4", "Unlimited"},
-         {"Daily Supplies(2/2)", "Daily Garage Pack(2/2)", "Daily Skill Pack(2/2)", "Daily Gear Pack(2/2)",
+         {"Daily Supplies (2/2)", "Daily Garage Pack (2/2)", "Daily Skill Pack (2/2)", "Daily Gear Pack (2/2)",
           "Open Pack"},
          ""},
-        {{"DailyGift_2"}, {"Daily Garage Pack(2/2)"}, ""},
+        {{"DailyGift_2"}, {"Daily Garage Pack (2/2)"}, ""},
     };
     OpenGifts();
     TakeErrors();

@@ -143,7 +143,8 @@ TEST_F(SkillDetailTest, PerksUnlockWithTheLevelAndTheBonusExplainsItself) {
     const std::string bonus = TextOf(Part("Bonus/Pct"));
     EXPECT_EQ(bonus, "+0.5%");
     Press("AttackPct");
-    EXPECT_EQ(TextOf("SkillAllAttackMsg/Panel/Des"), "Brick Upgrade: Global Damage +0.5%");
+    EXPECT_EQ(TextOf("SkillAllAttackMsg/Panel/Des"), "This card's level: all skill damage +0.5%")
+        << "a card's share is told apart from the sum of all cards, which the list shows";
     Press("OK");
 
     Open(Constant::SkillAllAttackMsg, {{"attackPct", 0.25f}});

@@ -36,7 +36,7 @@ DRIVE_COMMAND(Language, "language CODE",
 
 DRIVE_COMMAND(Labels, "labels",
               "fails when a visible text does not fit its box or the screen, is cut off, is too small, lacks a font, "
-              "runs into another or lies under a picture drawn later") {
+              "runs into another, lies under a picture drawn later or runs into one beside it") {
     std::string faults;
     const std::vector<ShownRect> all = ShownRects(CanvasChoice::All);
     for (const ShownRect& shown : all) {
@@ -47,8 +47,8 @@ DRIVE_COMMAND(Labels, "labels",
     }
     if (!faults.empty()) faults = "texts that do not fit:" + faults;
     if (const std::string overlaps = InkOverlaps(all); !overlaps.empty()) {
-        faults += (faults.empty() ? "" : "\n") + std::string("texts that run into each other or lie under a picture:") +
-                  overlaps;
+        faults +=
+            (faults.empty() ? "" : "\n") + std::string("texts that run into each other or into a picture:") + overlaps;
     }
     if (!faults.empty()) throw DriveError(faults);
 }

@@ -97,6 +97,11 @@ bool SDKInterfaceOstrel::OpenPersonalPrivacySettingWindow() {
     return false;
 }
 
+bool SDKInterfaceOstrel::OpenUserProtocol() {
+    Kestrum::ShowTermsOfUse();
+    return true;
+}
+
 void SDKInterfaceOstrel::VerifySensitiveWords(const std::string&, std::function<void(bool)> callback) {
     if (callback) callback(true);
 }

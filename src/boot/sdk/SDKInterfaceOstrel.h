@@ -21,7 +21,8 @@ public:
     void OnRewardedVideoButtonShown(const std::string& adPosition) override;
 
     bool OpenPersonalPrivacySettingWindow() override;
-    bool OpenUserProtocol() override { return true; }
+    /// Shows the terms of use; answers true.
+    bool OpenUserProtocol() override;
     void VerifySensitiveWords(const std::string& words, std::function<void(bool)> callback) override;
     std::string FilterSensitiveWords(const std::string& words) override { return words; }
     bool InAppRating() override;

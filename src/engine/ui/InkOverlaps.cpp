@@ -1,5 +1,6 @@
 #include "engine/ui/InkOverlaps.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Global.h"
@@ -26,6 +27,8 @@ constexpr float kOpaque = 0.7f;
 constexpr float kHiddenShare = 0.03f;
 /// A picture that reaches no further than this into the box of a letter's ink only grazes the letter's edge.
 constexpr float kGrazing = 2;
+/// A text that lies this much on a picture is laid on it on purpose, as a count on the corner of its icon.
+constexpr float kLaidOnShare = 0.5f;
 
 /// The ink of each character, as a fraction of the font size from the pen on the baseline, y up.
 struct InkCache {
@@ -134,6 +137,49 @@ const Drawn* PictureOver(const Inked& text, const std::vector<Drawn>& pictures) 
     return nullptr;
 }
 
+bool IsWithin(float value, float low, float high) { return value >= low && value <= high; }
+
+/// Whether a picture stands beside the text in its row, rather than behind it as its background, under it as the icon
+/// whose corner a count or level is laid on, or above or below it as the icon that a caption names: it holds less than
+/// half of the text's ink, and its middle lies to the left or right of that ink, within the height of it.
+bool StandsBeside(const Rect& picture, const Rect& text) {
+    const Rect shared = picture.Intersection(text);
+    if (shared.width * shared.height >= kLaidOnShare * text.width * text.height) return false;
+    const Vec2 middle = picture.Center();
+    if (IsWithin(middle.x, text.x, text.Max().x)) return false;
+    return IsWithin(middle.y, text.y, text.Max().y);
+}
+
+/// Whether a picture drawn between the two hides all of an area, as a badge laid over an icon under its count.
+bool HiddenBetween(const std::vector<Drawn>& pictures, size_t after, size_t before, const Rect& area) {
+    return std::ranges::any_of(pictures, [&](const Drawn& between) {
+        return between.order > after && between.order < before && Covers(between.cover.Bounds(), area);
+    });
+}
+
+/// A picture drawn before the text on its layer, beside it in its row, whose pixels some of its letters run into, as a
+/// figure too wide for its capsule does into the icon at the capsule's end; else null.
+const Drawn* PictureBeside(const Inked& text, const std::vector<Drawn>& pictures) {
+    const Drawn* found = nullptr;
+    for (const Drawn& picture : pictures) {
+        if (picture.order >= text.order) break;
+        if (picture.canvas != text.canvas) continue;
+        // A backdrop begins a new layer: what was drawn before it is no neighbour of the text.
+        if (picture.isBackdrop) found = nullptr;
+        if (picture.isBackdrop || !RunInto(text.bounds, picture.cover.Bounds())) continue;
+        const bool isBehind = text.label->GetNode().IsUnder(picture.cover.GetImage().GetNode());
+        if (isBehind || !StandsBeside(picture.cover.Bounds(), text.bounds)) continue;
+        for (const Rect& letter : text.letters) {
+            const Rect inner = Inset(letter, kGrazing);
+            if (picture.cover.HiddenShare(inner, kOpaque) <= kHiddenShare) continue;
+            if (HiddenBetween(pictures, picture.order, text.order, inner)) continue;
+            found = &picture;
+            break;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 std::string InkOverlaps(const std::vector<ShownRect>& shown) {
@@ -154,6 +200,10 @@ std::string InkOverlaps(const std::vector<ShownRect>& shown) {
         }
         if (const Drawn* picture = PictureOver(inked[i], pictures)) {
             overlaps += fmt::format("\n  {} lies under the picture {}", Named(*inked[i].label),
+                                    picture->cover.GetImage().GetNode().Path());
+        }
+        if (const Drawn* picture = PictureBeside(inked[i], pictures)) {
+            overlaps += fmt::format("\n  {} runs into the picture {} beside it", Named(*inked[i].label),
                                     picture->cover.GetImage().GetNode().Path());
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Text.h"
 #include "engine/scene/World.h"
 
 namespace keld {
@@ -58,12 +59,16 @@ void Label::Init() {
 void Label::SetText(std::string text) {
     mSource = std::move(text);
     mLiteral = true;
+    mFillings.clear();
     Show();
 }
 
-void Label::SetKey(std::string key) {
+void Label::SetKey(std::string key) { SetKey(std::move(key), {}); }
+
+void Label::SetKey(std::string key, Fillings fillings) {
     mSource = std::move(key);
     mLiteral = false;
+    mFillings = std::move(fillings);
     Show();
 }
 
@@ -75,11 +80,17 @@ void Label::SetTextUntilTranslated(std::string text) {
 void Label::SetTextID(std::string key) {
     mSource = std::move(key);
     mLiteral = false;
+    mFillings.clear();
 }
 
 void Label::Show() {
     const Translator& translator = Global<Translation>().translator;
     std::string text = mLiteral || mSource.empty() || !translator ? mSource : translator(mSource);
+    if (!mLiteral) {
+        for (const auto& [placeholder, filling, isKey] : mFillings) {
+            text = ReplaceAll(text, placeholder, isKey && translator ? translator(filling) : filling);
+        }
+    }
     if (text == mText) return;
     mText = std::move(text);
     ForgetLayout();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/UiGraphic.h"
@@ -14,6 +16,14 @@ namespace keld {
 class Label : public UiGraphic {
 public:
     using Translator = std::function<std::string(const std::string& key)>;
+    /// What stands in a translated text in place of a placeholder, such as {"<number>", "3/10"}: a text as it is, or
+    /// the translation of a key, such as a name.
+    struct Filling {
+        std::string placeholder;
+        std::string text;
+        bool isKey = false;
+    };
+    using Fillings = std::vector<Filling>;
 
     Label();
 
@@ -23,6 +33,8 @@ public:
     void SetText(std::string text);
     /// Shows the translation of the key, now and after a change of language.
     void SetKey(std::string key);
+    /// Shows the translation of the key with its placeholders filled in, now and after a change of language.
+    void SetKey(std::string key, Fillings fillings);
     /// Shows the text as it is, but takes it for a key when the language next changes.
     void SetTextUntilTranslated(std::string text);
     /// Keeps a new key without showing it: the label changes when the texts are next translated or it is initialised.
@@ -75,6 +87,8 @@ private:
     /// The key or the literal text.
     std::string mSource;
     bool mLiteral = false;
+    /// Put into the translation of a key.
+    Fillings mFillings;
     std::string mText;
     TextFormat mFormat;
     /// `Current` follows the language.

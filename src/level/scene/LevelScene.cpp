@@ -86,7 +86,7 @@ void LevelScene::InitBattle() {
     level.Init(*this);
     SetCommonCameraMsg();
     mWaveStrip->GenerateProcessItems(level.mCurStaticChapterData->levelEnemyGroupIds, level.mIntervalIndex);
-    mChapterCountTxt->SetText(GetChapterCountTxt());
+    ShowChapterCount(*mChapterCountTxt);
     mBackdrop->Build(level.mCurStaticChapterData->Theme, mEnmeyWallInterval);
     CreatePlayerUnit();
     CreateChapterCar();

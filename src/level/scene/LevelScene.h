@@ -160,8 +160,8 @@ protected:
     virtual void RestoreRun() {}
     /// Gives the hero the props and skills of the worn equipment.
     virtual void GrantEquipment();
-    /// The heading above the wave strip.
-    virtual std::string GetChapterCountTxt() const;
+    /// Writes the heading above the wave strip, so that it follows a change of language.
+    virtual void ShowChapterCount(Label& heading) const;
     /// Credits a pickup that has reached the hero.
     virtual void CreditPickup(const DropGoodInfo& pickup);
     virtual void SweepPool(float dt) { UpdateObjectPool(dt); }

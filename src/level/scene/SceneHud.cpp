@@ -6,6 +6,7 @@
 #include "app/sdk/SDKManager.h"
 #include "app/text/Translation.h"
 #include "battle/view/BattleBaseObjectUnit.h"
+#include "cells/ScreenHelpers.h"
 #include "config/ChapterTables.h"
 #include "engine/animation/Rig.h"
 #include "engine/core/Logging.h"
@@ -82,11 +83,10 @@ void LevelScene::ShowPullHud(bool shown) {
     mBrickPercentageTxt->GetNode().Parent()->SetActive(shown);
 }
 
-std::string LevelScene::GetChapterCountTxt() const {
+void LevelScene::ShowChapterCount(Label& heading) const {
     const LevelController& level = Controller();
     const size_t levelCount = level.mCurStaticChapterData->levelEnemyGroupIds.size();
-    return ReplaceAll(StringExtensions::GetTranslation("Wave <number>"), "<number>",
-                      fmt::format("{0}/{1}", level.mCurLevelID + 1, levelCount));
+    SetNumberText(heading, "Wave <number>", fmt::format("{0}/{1}", level.mCurLevelID + 1, levelCount));
 }
 
 void LevelScene::AddBattleSelfItem(const std::string& propID) {

@@ -115,7 +115,7 @@ void LevelScene::Arrive() {
     DismissFightRobots();
     mIsMoveCamera = false;
     DiscardLoads();
-    mChapterCountTxt->SetText(GetChapterCountTxt());
+    ShowChapterCount(*mChapterCountTxt);
     if (Controller().mIsNextGoToTheGasStation) return PlayCarMoveAnim();
     if (AllBrickCtr* wall = ActiveWall()) wall->SetEmptyWallPos(GetCameraRightBord());
     Tweens::Fade(*mPipe, 1, kPipeFadeTime);

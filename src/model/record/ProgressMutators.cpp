@@ -2,6 +2,7 @@
 
 #include "app/core/ConstantGoods.h"
 #include "app/core/ConstantKeys.h"
+#include "app/save/PlayerPrefsEx.h"
 #include "app/save/ReflashDataManager.h"
 #include "model/record/UserModel.h"
 #include "model/rules/progress/Progress.h"
@@ -30,6 +31,14 @@ void UserModel::SwitchLanguageCode(const std::string& languageCode) {
     mLanguageCode = languageCode;
     mDataIsChanged = true;
 }
+
+void UserModel::ChooseLanguage(const std::string& languageCode) {
+    SwitchLanguageCode(languageCode);
+    PlayerPrefsEx::SetString(Constant::KEY_CHOSEN_LANGUAGE, languageCode);
+    SaveData();
+}
+
+std::string UserModel::ChosenLanguage() { return PlayerPrefsEx::GetString(Constant::KEY_CHOSEN_LANGUAGE); }
 
 void UserModel::ShowFiveStar() {
     mIsShowFiveStar = true;

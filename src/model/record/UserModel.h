@@ -90,6 +90,11 @@ public:
     void AddFinishedGuideGroupID(int groupID);
     void SetZhenDong(bool isOn);
     void SwitchLanguageCode(const std::string& languageCode);
+    /// The player's choice of language, kept at once: in the record where it may be saved, and aside from it, so that
+    /// a choice made before the first lesson ends, while no progress is saved, lasts too.
+    void ChooseLanguage(const std::string& languageCode);
+    /// The language last chosen, kept aside from the record; empty when none was.
+    static std::string ChosenLanguage();
     /// Notes that the rating prompt has been shown.
     void ShowFiveStar();
     /// Notes that the player has given a rating.

@@ -85,5 +85,51 @@ TEST_F(InkOverlapsTest, NameTextsThatAPictureDrawnLaterCovers) {
               std::string::npos);
 }
 
+TEST_F(InkOverlapsTest, NameTextsThatRunIntoAPictureBesideThem) {
+    // A figure in a capsule with an icon over its left end, as the garage's price.
+    const auto capsule = [](const char* figure, const char* iconAt) {
+        return fmt::format(
+            "<Image name='Pill' picture='Common/Kit/pill.png' size='230,68'>"
+            "<Icon name='Gem' picture='Common/Kit/circle.png' size='112' anchor='left' at='{}'/>"
+            "<Label name='Count' text='{}' fontSize='40' wrap='false' literal='true' margin='76,0,22,0' "
+            "anchor='stretch'/></Image>",
+            iconAt, figure);
+    };
+    const std::string caption =
+        "<Label name='Level' text='Lv. 10' size='150,40' at='0,-40' fontSize='34' wrap='false' literal='true'/>";
+    const struct {
+        std::string xml;
+        bool runs;
+    } cases[] = {
+        {capsule("870/300", "-10,0"), true},
+        {capsule("8/3", "-10,0"), false},
+        {capsule("870/300", "-60,0"), false},
+        // A picture behind the whole text, and an icon above its caption, are no neighbours in a row.
+        {"<Icon picture='Common/Kit/circle.png' size='200'/>" + caption, false},
+        {"<Icon picture='Common/Kit/circle.png' size='100' at='0,10'/>" + caption, false},
+        // A count laid on the corner of its icon, and a level half over its lower edge.
+        {"<Icon picture='Common/Kit/circle.png' size='120'/>"
+         "<Label text='25' size='60,40' at='40,-30' fontSize='34' wrap='false' literal='true'/>",
+         false},
+        {"<Icon picture='Common/Kit/circle.png' size='120'/>"
+         "<Label text='Lv.1' size='80,40' at='50,-60' fontSize='34' wrap='false' literal='true'/>",
+         false},
+        // A badge laid over the icon under the text hides what the text would run into.
+        {"<Icon picture='Common/Kit/circle.png' size='100' at='-80,0'/>"
+         "<Image picture='Common/Kit/white.png' color='#2A1B3D' size='200,48'/>"
+         "<Label text='870/300' size='200,48' fontSize='34' wrap='false' literal='true'/>",
+         false},
+    };
+    for (const auto& screen : cases) {
+        Build(screen.xml);
+        const std::string overlaps = InkOverlaps(ShownRects(CanvasChoice::All));
+        EXPECT_EQ(overlaps.find("beside it") != overlaps.npos, screen.runs) << screen.xml << overlaps;
+        Restart();
+    }
+    Build(capsule("870/300", "-10,0"));
+    EXPECT_NE(InkOverlaps(ShownRects(CanvasChoice::All)).find("Count \"870/300\" runs into the picture "),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace keld

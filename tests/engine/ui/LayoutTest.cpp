@@ -151,6 +151,17 @@ TEST_F(UiLayout, KeysFollowTheLanguageAndLiteralTextsDoNot) {
     EXPECT_EQ(Named<Label>("Set").Text(), "5 s");
     Label::TranslateAll();
     EXPECT_EQ(Named<Label>("Set").Text(), "fr:Stop");
+
+    // A key with a figure in it is translated again around the figure; a text set later drops the figure.
+    Named<Label>("Set").SetKey("<name>: wave <number> of <total>",
+                               {{"<number>", "3"}, {"<total>", "10"}, {"<name>", "Camp", true}});
+    EXPECT_EQ(Named<Label>("Set").Text(), "fr:fr:Camp: wave 3 of 10");
+    language = "es:";
+    Label::TranslateAll();
+    EXPECT_EQ(Named<Label>("Set").Text(), "es:es:Camp: wave 3 of 10");
+    Named<Label>("Set").SetTextID("Go <number>");
+    Label::TranslateAll();
+    EXPECT_EQ(Named<Label>("Set").Text(), "es:Go <number>");
 }
 
 TEST_F(UiLayout, AForcedTypefaceTakesHoldAtTheNextInit) {

@@ -1,6 +1,7 @@
 // A second mode, made of two thin subclasses: nothing that both share may reach for the main mode's own classes.
 
 #include "battle/ai/BattleBaseAI.h"
+#include "engine/ui/Label.h"
 #include "level/scene/SceneTest.h"
 
 namespace keld {
@@ -22,7 +23,9 @@ class PeacefulController : public LevelController, public Singleton<PeacefulCont
 
 class PeacefulScene : public LevelScene {
     LevelController& Controller() const override { return PeacefulController::Instance(); }
-    std::string GetChapterCountTxt() const override { return fmt::format("Stop {}", Controller().mCurLevelID + 1); }
+    void ShowChapterCount(Label& heading) const override {
+        heading.SetText(fmt::format("Stop {}", Controller().mCurLevelID + 1));
+    }
     void InitHero(BattleUnitObjectData& hero) override {
         LevelScene::InitHero(hero);
         hero.mBattleBaseAI = std::make_unique<BattleBaseAI>(hero);

@@ -177,7 +177,8 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
             return;
         }
         SetParentShown(mUnlockPropText, true);
-        if (price) ShowPropIcon(mUnlockPropImg, price->SmallIcon);
+        // The capsule leaves room for its icon at the kit's size: a larger one would cover the figure beside it.
+        if (price) ShowPropIcon(mUnlockPropImg, price->SmallIcon, false);
         SetShown(mUnlockRed, CarLooks::ShowPrice(*mUnlockPropText, priceID, car.CosumeDiamod));
     }
 

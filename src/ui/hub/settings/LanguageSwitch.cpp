@@ -9,7 +9,7 @@ namespace keld {
 
 void SwitchLanguageTo(const std::string& code) {
     Localization::forcedLanguage() = code;
-    UserModel::Instance().SwitchLanguageCode(code);
+    UserModel::Instance().ChooseLanguage(code);
     Localization::TranslateAll();
     MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CHANGE_LAUANGE);
 }

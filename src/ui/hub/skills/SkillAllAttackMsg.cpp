@@ -5,7 +5,8 @@
 
 namespace keld {
 
-/// How much the levels of skill cards add to the damage of every skill: all of them, or one card's level.
+/// How much the levels of skill cards add to the damage of every skill: all of them, or, with "isOneCard", one card's
+/// level, which the text says so that it is not read as the sum that the list shows.
 class SkillAllAttackMsg : public BaseDialog {
     void Describe(Fields& fields) override {
         BaseDialog::Describe(fields);
@@ -16,7 +17,11 @@ class SkillAllAttackMsg : public BaseDialog {
     void OnStart() override {
         const std::string text = SkillCards::PercentText(GetParameter("attackPct").ToFloat());
         mAttackTxt->SetText(text);
-        SetNumberText(*mDesTxt, "Brick Upgrade: Global Damage +<number>", text);
+        const bool isOneCard = GetParameter("isOneCard").ToBool();
+        SetNumberText(
+            *mDesTxt,
+            isOneCard ? "This card's level: all skill damage +<number>" : "Brick Upgrade: Global Damage +<number>",
+            text);
     }
 
     Ref<Label> mAttackTxt, mDesTxt;

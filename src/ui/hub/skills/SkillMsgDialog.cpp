@@ -135,8 +135,9 @@ class SkillMsgDialog : public BaseDialog {
         if (!mRow) return;
         if (action == "UpGrade") return Upgrade();
         if (action == "AttackPct") {
-            GameFunction::OpenScreen(Constant::SkillAllAttackMsg,
-                                     {{"attackPct", SkillUpOfLevel(SkillCards::LevelShown(mSkillID))}});
+            GameFunction::OpenScreen(
+                Constant::SkillAllAttackMsg,
+                {{"attackPct", SkillUpOfLevel(SkillCards::LevelShown(mSkillID))}, {"isOneCard", true}});
         }
     }
 

@@ -44,10 +44,12 @@ void GiftLineItem::Refresh() {
     // A gift without a limit counts nothing and never sells out; one of a limit 0 is sold out from the start.
     const bool isLimited = gift->BuyCount != kUnlimited;
     const int bought = BoughtCount(*gift);
-    const std::string name = StringExtensions::GetTranslation(gift->Name);
-    if (mGiftNameTxt)
-        mGiftNameTxt->SetText(isLimited ? fmt::format("{}({}/{})", name, gift->BuyCount - bought, gift->BuyCount)
-                                        : name);
+    if (mGiftNameTxt && isLimited) {
+        const std::string left = fmt::format("{}/{}", gift->BuyCount - bought, gift->BuyCount);
+        mGiftNameTxt->SetKey("<name> (<number>)", {{"<name>", gift->Name, true}, {"<number>", left}});
+    } else if (mGiftNameTxt) {
+        mGiftNameTxt->SetKey(gift->Name);
+    }
     ShowGiftRewards(mGoodsItems, *gift);
     if (mBuyPriceTxt) mBuyPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
     if (mDiscountTxt) mDiscountTxt->SetText(gift->ShowDiscount);
