@@ -8,7 +8,6 @@
 #include "app/sdk/SDKManager.h"
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
-#include "app/widgets/ShowRewardComponent.h"
 #include "boot/sdk/PublisherSetup.h"
 #include "config/StaticDataInterface.h"
 #include "engine/scene/World.h"
@@ -130,7 +129,6 @@ Routine StartScene::PreloadRes() {
 }
 
 void StartScene::LoadPlayer() {
-    ShowRewardComponent::Instance()->mFormatNumber = GameFunction::GetScienceNumber;
     StartModel();
     InitLanguag();
     TellOfDamagedSave(PlayerPrefsEx::Untold());

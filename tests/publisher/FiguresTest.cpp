@@ -62,6 +62,9 @@ TEST(FiguresTest, FiguresKeepTheGamesRounding) {
     for (const auto& [count, text] : counts) EXPECT_EQ(english.Count(count), text) << count;
     EXPECT_EQ(english.Decimal(6, 1), "6.0");
     EXPECT_EQ(english.Decimal(12345.25, 1), "12345.2");
+    EXPECT_EQ(english.Number(12, 2), "12");
+    EXPECT_EQ(Figures("ITALIAN").Number(1.5, 2), "1,5");
+    EXPECT_EQ(english.Number(2.0 / 3, 2), "0.67");
     EXPECT_EQ(english.Percent(0, 1, Figures::Sign::Always), "+0.0%");
     EXPECT_EQ(english.Percent(-2.5, 1), "-2.5%");
     EXPECT_EQ(english.Percent(123'456), "123.5K%");

@@ -92,6 +92,10 @@ std::string Figures::Decimal(double value, int fractionDigits, Sign sign) const 
     return Format(formatter, value, "decimal");
 }
 
+std::string Figures::Number(double value, int mostFractionDigits) const {
+    return Format(Plain(mLocale).precision(Precision::maxFraction(mostFractionDigits)), value, "number");
+}
+
 std::string Figures::Percent(double percent, int fractionDigits, Sign sign) const {
     auto formatter = Plain(mLocale).unit(icu::NoUnit::percent()).sign(SignDisplay(sign));
     if (std::abs(percent) > kLargestPlainCount) {

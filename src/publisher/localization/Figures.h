@@ -26,6 +26,8 @@ public:
 
     /// `value` with exactly `fractionDigits` digits after the decimal mark, and no thousands separators.
     std::string Decimal(double value, int fractionDigits, Sign sign = Sign::OnlyMinus) const;
+    /// `value` as short as it is, with at most `mostFractionDigits` after the decimal mark: "12" or "1,5".
+    std::string Number(double value, int mostFractionDigits) const;
     /// `percent` (6 for six percent) with its sign, as "6,0 %" or "6.0%".
     std::string Percent(double percent, int fractionDigits = 0, Sign sign = Sign::OnlyMinus) const;
     /// A count, plain up to 9999 and beyond that shortened to one decimal at most, as "25.8K" or "25,8 mil".
