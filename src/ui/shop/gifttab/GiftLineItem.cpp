@@ -50,7 +50,7 @@ void GiftLineItem::Refresh() {
                                         : name);
     ShowGiftRewards(mGoodsItems, *gift);
     if (mBuyPriceTxt) mBuyPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
-    if (mDiscountTxt) mDiscountTxt->SetText(gift->ShowDiscount);
+    if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
     SetParentShown(mDiscountTxt, !gift->ShowDiscount.empty());
 
     const bool isSoldOut = isLimited && bought >= gift->BuyCount;
