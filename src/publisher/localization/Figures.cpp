@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <unordered_map>
 
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
@@ -59,6 +60,19 @@ LocalizedNumberFormatter Plain(const std::string& locale) {
     return NumberFormatter::withLocale(icu::Locale(locale.c_str())).grouping(UNUM_GROUPING_OFF);
 }
 
+/// The formatters made so far, by the locale and the form that they write: the fight's HUD writes a figure every
+/// frame, and a new formatter for each figure took ten to twenty times as long (`Figures/Write`).
+struct Formatters {
+    std::unordered_map<std::string, LocalizedNumberFormatter> byForm;
+};
+
+template <class Make>
+const LocalizedNumberFormatter& Kept(const std::string& form, Make make) {
+    auto& byForm = Global<Formatters>().byForm;
+    const auto found = byForm.find(form);
+    return found != byForm.end() ? found->second : byForm.emplace(form, make()).first->second;
+}
+
 std::string Written(const icu::number::FormattedNumber& formatted, UErrorCode& status, std::string_view what) {
     std::string text;
     const icu::UnicodeString written = formatted.toString(status);
@@ -88,26 +102,35 @@ void Figures::SetCurrentLanguage(std::string_view languageCode) { Global<Current
 Figures::Figures(std::string_view languageCode) : mLocale(LocaleOf(languageCode)) {}
 
 std::string Figures::Decimal(double value, int fractionDigits, Sign sign) const {
-    const auto formatter = Plain(mLocale).precision(Precision::fixedFraction(fractionDigits)).sign(SignDisplay(sign));
+    const auto& formatter = Kept(fmt::format("{} decimal {} {}", mLocale, fractionDigits, static_cast<int>(sign)), [&] {
+        return Plain(mLocale).precision(Precision::fixedFraction(fractionDigits)).sign(SignDisplay(sign));
+    });
     return Format(formatter, value, "decimal");
 }
 
 std::string Figures::Number(double value, int mostFractionDigits) const {
-    return Format(Plain(mLocale).precision(Precision::maxFraction(mostFractionDigits)), value, "number");
+    const auto& formatter = Kept(fmt::format("{} number {}", mLocale, mostFractionDigits),
+                                 [&] { return Plain(mLocale).precision(Precision::maxFraction(mostFractionDigits)); });
+    return Format(formatter, value, "number");
 }
 
 std::string Figures::Percent(double percent, int fractionDigits, Sign sign) const {
-    auto formatter = Plain(mLocale).unit(icu::NoUnit::percent()).sign(SignDisplay(sign));
-    if (std::abs(percent) > kLargestPlainCount) {
-        return Format(formatter.notation(Notation::compactShort()).precision(Precision::maxFraction(1)), percent,
-                      "percent");
-    }
-    return Format(formatter.precision(Precision::fixedFraction(fractionDigits)), percent, "percent");
+    const bool isShortened = std::abs(percent) > kLargestPlainCount;
+    const std::string form =
+        fmt::format("{} percent {} {} {}", mLocale, fractionDigits, static_cast<int>(sign), isShortened);
+    const auto& formatter = Kept(form, [&] {
+        auto base = Plain(mLocale).unit(icu::NoUnit::percent()).sign(SignDisplay(sign));
+        if (isShortened) return base.notation(Notation::compactShort()).precision(Precision::maxFraction(1));
+        return base.precision(Precision::fixedFraction(fractionDigits));
+    });
+    return Format(formatter, percent, "percent");
 }
 
 std::string Figures::Count(int64_t count) const {
     if (count <= kLargestPlainCount) return std::to_string(count);
-    const auto formatter = Plain(mLocale).notation(Notation::compactShort()).precision(Precision::maxFraction(1));
+    const auto& formatter = Kept(fmt::format("{} count", mLocale), [&] {
+        return Plain(mLocale).notation(Notation::compactShort()).precision(Precision::maxFraction(1));
+    });
     return Format(formatter, count, "count");
 }
 
@@ -121,8 +144,10 @@ std::string Figures::Price(int64_t cents, std::string_view currency, Cents shown
     }
     const UNumberTrailingZeroDisplay zeros =
         shown == Cents::UnlessWhole ? UNUM_TRAILING_ZERO_HIDE_IF_WHOLE : UNUM_TRAILING_ZERO_AUTO;
-    const auto formatter =
-        Plain(mLocale).unit(unit).precision(Precision::currency(UCURR_USAGE_STANDARD).trailingZeroDisplay(zeros));
+    const auto& formatter = Kept(fmt::format("{} price {} {}", mLocale, currency, static_cast<int>(shown)), [&] {
+        return Plain(mLocale).unit(unit).precision(
+            Precision::currency(UCURR_USAGE_STANDARD).trailingZeroDisplay(zeros));
+    });
     // The cents are written through the library's decimal text, so that 0.99 is never a binary fraction.
     const std::string amount = fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", std::abs(cents) / kCentsPerUnit,
                                            std::abs(cents) % kCentsPerUnit);
