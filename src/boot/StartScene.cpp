@@ -8,7 +8,6 @@
 #include "app/sdk/SDKManager.h"
 #include "app/text/Translation.h"
 #include "app/widgets/LoadingComponent.h"
-#include "app/widgets/ShowRewardComponent.h"
 #include "boot/KeptCopyNotices.h"
 #include "boot/sdk/PublisherSetup.h"
 #include "config/StaticDataInterface.h"
@@ -149,7 +148,6 @@ Routine StartScene::PreloadRes() {
 }
 
 void StartScene::LoadPlayer() {
-    ShowRewardComponent::Instance()->mFormatNumber = GameFunction::GetScienceNumber;
     StartModel();
     InitLanguag();
     TellOfDamagedSave(Untold());

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "model/rules/equip/EquipStats.h"
 #include "model/rules/stats/Attributes.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld::EquipLooks {
 namespace {
@@ -62,12 +63,12 @@ std::string AttributeIconPath(const std::string& attributeName) {
 }
 
 std::string MainValueText(const std::string& attributeName, float value) {
-    if (attributeName == kAttack) return fmt::format("{:.1f}%", value * kPercent);
+    if (attributeName == kAttack) return Figures::Current().Percent(value * kPercent, 1);
     return std::to_string(CeilToInt(value));
 }
 
 std::string GainText(const std::string& attributeName, float gain) {
-    if (attributeName == kAttack) return fmt::format("+{:.1f}%", gain * kPercent);
+    if (attributeName == kAttack) return Figures::Current().Percent(gain * kPercent, 1, Figures::Sign::Always);
     return fmt::format("+{}", FloorToInt(gain));
 }
 

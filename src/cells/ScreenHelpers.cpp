@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "model/rules/common/TimeTexts.h"
 #include "model/rules/rewards/Popups.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 
@@ -42,6 +43,13 @@ void SetNumberText(Label& label, const std::string& key, const std::string& numb
 
 void SetNumberText(Label& label, const std::string& key, int64_t number) {
     SetNumberText(label, key, std::to_string(number));
+}
+
+std::string TableFigureText(const std::string& text) {
+    const std::string_view figure = std::string_view(text).substr(0, text.size() - 1);
+    const bool isPercent = text.ends_with('%') && !figure.empty() &&
+                           std::ranges::all_of(figure, [](char c) { return c >= '0' && c <= '9'; });
+    return isPercent ? Figures::Current().Percent(std::stod(std::string(figure))) : text;
 }
 
 std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys) {

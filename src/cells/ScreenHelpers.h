@@ -31,6 +31,9 @@ void SetParentShown(const Component* part, bool isShown);
 /// Writes the translation of `key` with `number` in place of "<number>", now and after a change of language.
 void SetNumberText(Label& label, const std::string& key, const std::string& number);
 void SetNumberText(Label& label, const std::string& key, int64_t number);
+/// A figure that a table gives as text, such as an offer's discount "900%", as the language writes it; any other
+/// text as it is.
+std::string TableFigureText(const std::string& text);
 /// Translates the keys as one text, joined by ";", and cuts the translation apart again.
 std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys);
 

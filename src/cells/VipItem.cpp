@@ -3,6 +3,7 @@
 #include "app/text/Translation.h"
 #include "app/util/ViewHelper.h"
 #include "cells/GoodsItem.h"
+#include "cells/ScreenHelpers.h"
 #include "config/ShopTables.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"
@@ -25,11 +26,10 @@ void ShowStorePrice(Label& label, const Static_ShopGift_t* gift) {
     if (gift) label.SetText(GameFunction::GetShopPrice(gift->ProductionId));
 }
 
-/// "30% Off", translated as a whole, so that each language puts the figure and the word where it wants them. The
-/// figure is a key of its own too, marked by a leading "__", because languages also write the figure differently.
+/// "30% Off", translated as a whole, so that each language puts the figure and the word where it wants them, with the
+/// figure as the language writes it.
 std::string DiscountText(const Static_ShopGift_t& offer) {
-    std::string figure = StringExtensions::GetTranslation("__" + offer.ShowDiscount);
-    figure.erase(0, 2);
+    const std::string figure = TableFigureText(offer.ShowDiscount);
     return ReplaceAll(StringExtensions::GetTranslation("<number> Off"), "<number>",
                       "<color=#F9FE4D>" + figure + "</color>");
 }

@@ -4,6 +4,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Label.h"
+#include "publisher/localization/Figures.h"
 #include "publisher/localization/LocalizationData.h"
 #include "support/EngineTest.h"
 #include "support/Found.h"
@@ -179,6 +180,14 @@ TEST_F(Translations, TheCharactersOfTheLanguageAreKeptAtHandFromTheStartAndAfter
     EXPECT_EQ(kept(), U"0123456789StraßeRof") << "German, with the English text where it has none";
     Localization::SetLanguage("ENGLISH");
     EXPECT_EQ(kept(), U"0123456789Roadf");
+}
+
+TEST_F(Translations, FiguresAreWrittenInTheLanguageFromTheStartAndAfterASwitch) {
+    Use(kRows);
+    Localization::GetTranslation("Wall");
+    EXPECT_EQ(Figures::Current().Decimal(1.5, 1), "1,5") << "the device's German";
+    Localization::SetLanguage("ENGLISH");
+    EXPECT_EQ(Figures::Current().Decimal(1.5, 1), "1.5");
 }
 
 TEST_F(Translations, AFaultyTableIsReportedAndSurvived) {

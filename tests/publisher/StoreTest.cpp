@@ -90,7 +90,7 @@ TEST_F(LocalStoreTest, AnswersEveryRequestOnceAndLater) {
     Tap("Buy");
     EXPECT_EQ(Heard(), "gems bought;");
     EXPECT_EQ(UserPurchasedProducts::All().size(), 1u);
-    EXPECT_EQ(Kestrum::GetLocalizedProductPrice("fund"), "10.05 EUR");
+    EXPECT_EQ(Kestrum::GetLocalizedProductPrice("fund"), "€10.05");
     EXPECT_EQ(Kestrum::GetLocalizedProductPrice("moon"), "");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/ShownRects.h"
 #include "model/runtime/RunningManager.h"
+#include "publisher/localization/Figures.h"
 #include "publisher/localization/Localization.h"
 #include "ui/hub/settings/LanguageSwitch.h"
 
@@ -19,6 +20,30 @@ std::string TableLanguage(const std::string& name) {
     // A tag that the game does not know falls back to English, which only "en" names.
     const bool isKnownTag = code != "ENGLISH" || name == "en" || name.starts_with("en-");
     return isKnownTag && isInTable(code) ? code : "";
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// What in `text` writes a figure otherwise than the language: a decimal mark of the other kind between digits, and
+/// a percent sign set apart from its figure where the language joins them, or joined where it sets them apart. Empty
+/// when nothing does.
+std::string ForeignFigure(std::string_view text, char foreignMark, bool spacesPercent) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == foreignMark && IsDigit(text[i - 1]) && IsDigit(text[i + 1]))
+            return "a decimal mark of another language";
+    }
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        const std::string_view before = text.substr(0, i);
+        const bool isJoined = IsDigit(before.back());
+        const bool isApart = before.ends_with(' ') || before.ends_with(kNoBreakSpace);
+        const std::string_view figure = isApart ? before.substr(0, before.find_last_not_of(" \xC2\xA0") + 1) : before;
+        if (figure.empty() || !IsDigit(figure.back())) continue;
+        if (spacesPercent && isJoined) return "a percent sign joined to its figure";
+        if (!spacesPercent && isApart) return "a percent sign set apart from its figure";
+    }
+    return "";
 }
 
 }  // namespace
@@ -51,6 +76,23 @@ DRIVE_COMMAND(Labels, "labels",
             (faults.empty() ? "" : "\n") + std::string("texts that run into each other or into a picture:") + overlaps;
     }
     if (!faults.empty()) throw DriveError(faults);
+}
+
+DRIVE_COMMAND(Figures, "figures",
+              "fails when a visible text writes a figure otherwise than the language: with another decimal mark, or "
+              "with a percent sign spaced as the language does not space it") {
+    const Figures figures = Figures::Current();
+    const char foreignMark = figures.Decimal(1.5, 1).find(',') != std::string::npos ? '.' : ',';
+    const bool spacesPercent = figures.Percent(5) != "5%";
+    std::string faults;
+    for (const ShownRect& shown : ShownRects(CanvasChoice::All)) {
+        if (!IsReadable(shown)) continue;
+        const Label* label = shown.rect->GetNode().Get<Label>();
+        const std::string fault = ForeignFigure(label->Text(), foreignMark, spacesPercent);
+        if (!fault.empty()) faults += fmt::format("\n  {} \"{}\": {}", label->GetNode().Path(), label->Text(), fault);
+    }
+    if (!faults.empty())
+        throw DriveError(fmt::format("figures not written as {} writes them:{}", figures.Locale(), faults));
 }
 
 }  // namespace keld

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 
@@ -15,7 +16,7 @@ void ProgressBarComponent::Describe(Fields& fields) {
 
 void ProgressBarComponent::SetProgress(float progress) {
     progressBar->GetRect().SetWidth(progressBarWidth * progress);
-    if (percentText) percentText->SetText(std::to_string(TruncToInt(progress * 1000) / 10) + "%");
+    if (percentText) percentText->SetText(Figures::Current().Percent(TruncToInt(progress * 1000) / 10));
 }
 
 }  // namespace keld

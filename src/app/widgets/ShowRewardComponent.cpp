@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -189,7 +190,7 @@ void ShowRewardComponent::ShowEffectByFightPower(float oldFightPower, float newF
     mFightPowerUpFlag->SetActive(change > 0);
     mFightPowerDownFlag->SetActive(change < 0);
     Badge().SetActive(true);
-    mChangeFightPowerValue->SetText(mFormatNumber(TruncToLong(std::abs(change))) + "%");
+    mChangeFightPowerValue->SetText(Figures::Current().Percent(TruncToLong(std::abs(change))));
     mChangeFightPowerValue->SetColor(change > 0 ? kRisingColor : kFallingColor);
     CountFightPower(oldFightPower, newFightPower);
 }
@@ -203,7 +204,7 @@ void ShowRewardComponent::CountFightPower(float from, float to) {
         const float next = MoveTowards(shown, to, step);
         // A step too small to change so large a number would never arrive.
         shown = next == shown ? to : next;
-        mFightPowerValue->SetText(mFormatNumber(TruncToLong(shown)) + "%");
+        mFightPowerValue->SetText(Figures::Current().Percent(TruncToLong(shown)));
         if (shown != to) return;
         RemoveScheduler(mFightPowerScheduleID);
         mFightPowerScheduleOnceID = StartSchedulerOnce([this] { Badge().SetActive(false); }, kBadgeStaySeconds);

@@ -58,9 +58,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Writes the badge's numbers; start-up installs the game's short form ("12.4K").
-    std::function<std::string(int64_t)> mFormatNumber = [](int64_t number) { return std::to_string(number); };
-
 private:
     void ShowGetGoldTrain(Vec2 start, float offsetRate, const std::vector<FlightCourse>& courses);
     void ShowGet(Node& icon, Vec2 end, const std::vector<FlightCourse>& courses, std::optional<Vec2> start = {});

@@ -51,7 +51,8 @@ bool EndsAJapaneseWord(char32_t before, char32_t after) {
 }
 
 BreakChance ChanceBetween(char32_t before, char32_t after, bool isJapanese) {
-    if (before == ' ') return BreakChance::BetweenWords;
+    // A percent sign that a language sets apart from its figure stays on the figure's line.
+    if (before == ' ') return after == '%' ? BreakChance::Never : BreakChance::BetweenWords;
     // A compound breaks after its hyphen, but a sign before a figure stays with it.
     if (before == '-' && after >= 'A') return BreakChance::BetweenWords;
     if (!IsChineseOrJapanese(before) && !IsChineseOrJapanese(after)) return BreakChance::Never;

@@ -24,6 +24,7 @@
 #include "level/scene/LevelScene.h"
 #include "level/wall/AllBrickCtr.h"
 #include "model/runtime/RunningManager.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -72,7 +73,7 @@ void LevelScene::UpdatePlayerMsgPaint(float dt) {
     }
     if (const AllBrickCtr* wall = CurAllBrickCtr()) {
         const float remaining = wall->GetSurplusPrefect();
-        mBrickPercentageTxt->SetText(fmt::format("{0}%", 100 - TruncToInt(remaining * 100 + kRoundingSlack)));
+        mBrickPercentageTxt->SetText(Figures::Current().Percent(100 - TruncToInt(remaining * 100 + kRoundingSlack)));
         mBrickPercentageImg->SetFillAmount(1 - remaining);
     }
     mScoreText->SetText(std::to_string(Controller().ShownScore()));

@@ -8,6 +8,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/LineBreaks.h"
 #include "engine/scene/Node.h"
+#include "publisher/localization/Figures.h"
 #include "publisher/localization/Glossary.h"
 #include "publisher/localization/LocalizationData.h"
 
@@ -78,12 +79,13 @@ std::vector<std::string_view> TextsOf(const LocalizationSet& set, const std::str
     return texts;
 }
 
-/// Draws the language's characters in its fonts, keeps its names of things whole across lines, and has its
-/// characters made ahead, so that the frame that first shows a text need not make them all. `keptAtHand` names the
-/// language whose characters are kept already, which need not be gathered again.
+/// Draws the language's characters in its fonts and writes figures as it does, keeps its names of things whole across
+/// lines, and has its characters made ahead, so that the frame that first shows a text need not make them all.
+/// `keptAtHand` names the language whose characters are kept already, which need not be gathered again.
 void LayOutTextsIn(const LocalizationSet& set, const std::string& code, std::string& keptAtHand) {
     const Typeface typeface = LocalizationTypeface(code);
     Fonts::SetCurrent(typeface);
+    Figures::SetCurrentLanguage(code);
     SetNamesKeptWhole(GlossaryNames(code));
     if (std::exchange(keptAtHand, code) != code) {
         GlyphAtlas::Instance().KeepAtHand(TextsOf(set, code), typeface, kUsualTextSize);

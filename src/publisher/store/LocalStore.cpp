@@ -5,6 +5,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "publisher/core/Overlay.h"
+#include "publisher/localization/Figures.h"
 #include "publisher/store/PurchaseSheet.h"
 
 namespace keld {
@@ -40,8 +41,7 @@ ProductReceivedInfo LocalStore::Look(const std::string& productId) const {
 std::string LocalStore::PriceText(const std::string& productId) const {
     const ProductReceivedInfo product = Look(productId);
     if (product.ProductType == PurchaseProductType::Unknown) return "";
-    const std::string amount = fmt::format("{}.{:02}", product.Price / 100, product.Price % 100);
-    return product.IsoCurrencyCode == "USD" ? "$" + amount : amount + " " + product.IsoCurrencyCode;
+    return Figures::Current().Price(product.Price, product.IsoCurrencyCode);
 }
 
 LocalStore::Outcome LocalStore::Refusal(const ProductReceivedInfo& product) const {

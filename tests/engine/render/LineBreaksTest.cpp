@@ -28,6 +28,7 @@ TEST_F(LineBreaks, FollowTheRulesOfEachScript) {
         const char32_t* chances;
     } cases[] = {
         {"Pull the wall-bricks -5", false, U"Pull |the |wall-|bricks |-5"},
+        {"Daño +40 % más", false, U"Daño |+40 % |más"},
         // A verb keeps its kana, a katakana word its letters, small kana and the long-vowel mark their word.
         {"1回の連射で狙う敵+1", true, U"1回.の|連.射.で|狙.う|敵|+1"},
         {"ゴールドスキルボックスを1つ", true, U"ゴー.ル.ド.ス.キ.ル.ボッ.ク.ス|を|1つ"},

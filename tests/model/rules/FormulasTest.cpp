@@ -5,24 +5,12 @@ namespace keld {
 namespace {
 
 TEST(NumberTextTest, LargeNumbersAreShortened) {
-    const struct {
-        int64_t count;
-        const char* myriads;
-        const char* thousands;
-    } cases[] = {{-50000, "-50000", "-50000"},
-                 {9999, "9999", "9999"},
-                 {10000, "1m", "10K"},
-                 {10250, "1m", "10.2K"},
-                 {10350, "1m", "10.4K"},
-                 {15999, "1.5m", "16K"},
-                 {123456, "12.3m", "123.5K"},
-                 {99'999'999, "10000m", "100000K"},
-                 {250'000'000, "2.5b", "250000K"}};
-    for (const auto& [count, myriads, thousands] : cases) {
-        EXPECT_EQ(GameFunction::GetScienceNumber(count), myriads);
-        EXPECT_EQ(GameFunction::GetScienceNumberFont(count), thousands);
-    }
+    const std::pair<int64_t, const char*> cases[] = {{-50000, "-50000"}, {9999, "9999"},       {10000, "10K"},
+                                                     {10250, "10.2K"},   {10350, "10.4K"},     {15999, "16K"},
+                                                     {123456, "123.5K"}, {99'999'999, "100M"}, {250'000'000, "250M"}};
+    for (const auto& [count, thousands] : cases) EXPECT_EQ(GameFunction::GetScienceNumberFont(count), thousands);
     EXPECT_EQ(GameFunction::GetScienceNumberNormalFont(12000), "1.2万");
+    EXPECT_EQ(GameFunction::GetScienceNumberNormalFont(250'000'000), "2.5亿");
 }
 
 TEST(GeometryRulesTest, AnglesAndDistancesLieInThePlane) {

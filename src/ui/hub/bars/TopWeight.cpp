@@ -23,6 +23,8 @@ class TopWeight : public Component, public IMessageHandler {
     void OnStart() override {
         UpgradeUI();
         MessageManager::Instance().AddListener(Constant::MSG_UPDATE_PROPS, this);
+        // The counts are written as the language writes them.
+        MessageManager::Instance().AddListener(Constant::MSG_NOTIFY_CHANGE_LAUANGE, this);
     }
 
     void OnDestroy() override { MessageManager::Instance().RemoveListenerAll(this); }

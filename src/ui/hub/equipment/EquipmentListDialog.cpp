@@ -12,6 +12,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
+#include "publisher/localization/Figures.h"
 #include "ui/hub/equipment/EquipOrders.h"
 #include "ui/hub/equipment/SlotItem.h"
 
@@ -112,7 +113,7 @@ private:
 
     void FreshAttr() {
         mHPText->SetText(fmt::format("{:.0f}", GameFunction::GetHeroHp()));
-        mATKText->SetText(fmt::format("{:.0f}%", GameFunction::GetHeroAttack() * 100));
+        mATKText->SetText(Figures::Current().Percent(GameFunction::GetHeroAttack() * 100));
         mForceText->SetText(fmt::format("{:.0f}", std::ceil(GameFunction::GetCarPull())));
     }
 

@@ -20,6 +20,7 @@
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "publisher/localization/Figures.h"
 #include "ui/hub/equipment/EquipMerge.h"
 #include "ui/hub/equipment/EquipOrders.h"
 
@@ -27,6 +28,8 @@ namespace keld {
 namespace {
 
 constexpr int kConsumeSlots = 2;
+/// A piece's health as it comes, to a hundredth at most.
+constexpr int kMostHpDigits = 2;
 constexpr std::array<const char*, 5> kFilterNames = {"All", "Weapon", "Clothes", "Accessory", "Tool"};
 enum NeedType { kSamePiece = 1, kSamePosition = 2, kTargetPieces = 3 };
 
@@ -331,7 +334,7 @@ private:
         ViewHelper::UpdateSprite(EquipLooks::AttributeIconPath(position->AttributeName), mIcon);
         const float value = EquipLooks::MainValue(mNewEqInfo, *position, 1);
         // "Hp" reads as the number it is; "Attack" as a percentage; any other value as the detail shows it.
-        mValue->SetText(position->AttributeName == "Hp" ? fmt::format("{}", value)
+        mValue->SetText(position->AttributeName == "Hp" ? Figures::Current().Number(value, kMostHpDigits)
                                                         : EquipLooks::MainValueText(position->AttributeName, value));
     }
 

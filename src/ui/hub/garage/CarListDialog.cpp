@@ -17,6 +17,7 @@
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "publisher/localization/Figures.h"
 #include "ui/hub/garage/CarItem.h"
 #include "ui/hub/garage/CarLooks.h"
 #include "ui/hub/garage/CarSkillItem.h"
@@ -122,7 +123,7 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
         mLvTxt->SetText(std::to_string(level));
         CarLooks::ShowBonus(*car, *mCarAddFrocePctTxt);
         SetNumberText(*mAllCarAddForcePctTxt, "Overall Pull Strength:<number>",
-                      std::to_string(TruncToInt(GameFunction::GetAllCarForceAddPct() * 100)) + "%");
+                      Figures::Current().Percent(TruncToInt(GameFunction::GetAllCarForceAddPct() * 100)));
         CarLooks::ShowEntries(car->ID, level, mMainCarSkillItem, mCarSkillItems);
         SetShown(mUnlockRemainObj, false);
         const bool owned = CarLooks::IsOwned(car->ID);

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "publisher/localization/Figures.h"
 #include "ui/hub/garage/CarSkillItem.h"
 
 namespace keld::CarLooks {
@@ -43,7 +44,7 @@ void ShowBonus(const Static_Car_t& car, Label& label) {
     const float bonus = owned ? car.GlobalForceBonusUp : car.GlobalForceBonus;
     // What the next level adds, or what unlocking adds: told apart from the sum over all trucks.
     SetNumberText(label, owned ? "Next level: <number> pull power" : "When unlocked: <number> pull power",
-                  fmt::format("+{0}%", TruncToInt(bonus * 100 + kPercentLift)));
+                  Figures::Current().Percent(TruncToInt(bonus * 100 + kPercentLift), 0, Figures::Sign::Always));
 }
 
 void ShowEntries(const std::string& carID, int level, CarSkillItem* main, const std::vector<Ref<CarSkillItem>>& cells) {

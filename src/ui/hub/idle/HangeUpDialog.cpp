@@ -23,6 +23,7 @@
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -30,6 +31,8 @@ namespace {
 constexpr const char* kClaimReady = "Common/ImageBest/btn_ty_huang1.png";
 constexpr const char* kClaimTooEarly = "Common/ImageBest/btn_ty_lan4.png";
 constexpr const char* kRateColour = "<color=#57EA00>";
+/// The idle reward's longest time is given in hours, to a hundredth at most.
+constexpr int kMostHourDigits = 2;
 constexpr int kPatrolAvailable = 0;
 constexpr int kPatrolsUsedUp = 1;
 
@@ -72,7 +75,7 @@ class HangeUpDialog : public BaseDialog {
         for (int i = 0; i < mMinCount; ++i) InstantiateReward();
         ShowRates();
         SetNumberText(*mRemainTxt, "Max <number>h Reward,Higher Chapter, Bigger Reward",
-                      fmt::format("{}", GameFunction::GetOnHookMaxTime()));
+                      Figures::Current().Number(GameFunction::GetOnHookMaxTime(), kMostHourDigits));
         RefreshAd();
         UpdateUI();
         StartScheduler([this] { UpdateUI(); }, 1, kForever);

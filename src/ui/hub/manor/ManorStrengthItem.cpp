@@ -17,6 +17,7 @@
 #include "model/rules/common/NumberText.h"
 #include "model/rules/progress/Progress.h"
 #include "model/rules/stats/GrowthStats.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -104,7 +105,8 @@ void ManorStrengthItem::ShowAttribute() {
     ViewHelper::UpdateSprite(look.icon, mIconImg.Get());
     const float value = GameFunction::GetManorStrengthAttr(look.area).Get(look.attribute);
     if (!mAttrTxt) return;
-    if (mManorStrengthType == ManorStrengthType::Attack) return mAttrTxt->SetText(fmt::format("{:.1f}%", value * 100));
+    if (mManorStrengthType == ManorStrengthType::Attack)
+        return mAttrTxt->SetText(Figures::Current().Percent(value * 100, 1));
     mAttrTxt->SetText(std::to_string(static_cast<int64_t>(std::floor(value))));
 }
 

@@ -30,7 +30,7 @@ void NoEnoughGiftItem::Refresh() {
     if (!gift && !mShopGiftID.empty()) ReportMissingRow("ShopGift", mShopGiftID);
     if (!gift) return;
     mTitleTxt->SetKey(gift->Name);
-    mZeKouTxt->SetText(gift->ShowDiscount);
+    mZeKouTxt->SetText(TableFigureText(gift->ShowDiscount));
     SetParentShown(mZeKouTxt, !gift->ShowDiscount.empty());
     mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
     FillGoodsCells(mRewardItems, GameFunction::GetGoodsInfos(gift->RewardTypes, gift->RewardIDs, gift->RewardCounts));

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -34,7 +35,8 @@ std::string StepsText(SkillAttrType type, int64_t steps, bool isSigned) {
     const char* sign = isSigned ? "+" : "";
     if (!IsInTenths(type)) return sign + GameFunction::GetScienceNumberFont(steps);
     if (steps % 10 == 0) return fmt::format("{}{}", sign, steps / 10);
-    return fmt::format("{}{:.1f}", sign, static_cast<double>(steps) / kTenths);
+    return Figures::Current().Decimal(static_cast<double>(steps) / kTenths, 1,
+                                      isSigned ? Figures::Sign::Always : Figures::Sign::OnlyMinus);
 }
 
 /// Writes a figure in steps, a duration in seconds; with `isSigned`, as a gain.

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld::SkillCards {
 
@@ -30,8 +31,8 @@ const Static_SkillUpLv_t* Step(int level) {
 std::string PercentText(float fraction) {
     const float percent = fraction * 100;
     const auto whole = static_cast<int64_t>(percent);
-    if (whole == 0 && percent > 0) return fmt::format("{:.1f}%", percent);
-    return GameFunction::GetScienceNumberFont(whole) + "%";
+    if (whole == 0 && percent > 0) return Figures::Current().Percent(percent, 1);
+    return Figures::Current().Percent(static_cast<double>(whole));
 }
 
 void ShowIcon(Graphic* image, const Static_Skill_t& skill) {

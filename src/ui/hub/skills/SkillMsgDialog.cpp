@@ -14,6 +14,7 @@
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
 #include "model/record/Records.h"
+#include "publisher/localization/Figures.h"
 #include "ui/hub/skills/SkillAttrItem.h"
 #include "ui/hub/skills/SkillCards.h"
 #include "ui/hub/skills/UpGradeItem.h"
@@ -100,7 +101,7 @@ class SkillMsgDialog : public BaseDialog {
             row.Init(mSkillID, types[i], *attributes.Find(types[i]),
                      atNext ? std::optional<float>(*atNext) : std::nullopt);
         });
-        mSkillAddPctTxt->SetText(fmt::format("+{:.1f}%", SkillUpOfLevel(level) * 100));
+        mSkillAddPctTxt->SetText(Figures::Current().Percent(SkillUpOfLevel(level) * 100, 1, Figures::Sign::Always));
     }
 
     /// The progress, the bonus and what the main button does, by whether the skill is owned, usable and at its top.

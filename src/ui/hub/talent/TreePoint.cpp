@@ -80,7 +80,7 @@ void TreePoint::UnlockOrLock() {
                           ApiHelper::PropsIsEnough(Constant::Gold_ID, -node->CostGoldCount, false));
     SetShown(mLock, false);
     SetShown(mCostObj, true);
-    if (mCostTxt) mCostTxt->SetText(GameFunction::GetScienceNumber(node->CostGoldCount));
+    if (mCostTxt) mCostTxt->SetText(GameFunction::GetScienceNumberFont(node->CostGoldCount));
     mReadyToUnlock = true;
 }
 

@@ -8,6 +8,7 @@
 #include "config/GeneralTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -24,7 +25,7 @@ REGISTER_CLASS(BoxRuleItem);
 
 void BoxRuleItem::Describe(Fields& fields) { FIELD(mQualityImg), FIELD(mSuiPianObj), FIELD(mIcon), FIELD(mCountTxt); }
 
-std::string BoxRuleItem::ChanceText(float count) { return fmt::format("{:.1f}%", count * 100.0f); }
+std::string BoxRuleItem::ChanceText(float count) { return Figures::Current().Percent(count * 100.0f, 1); }
 
 void BoxRuleItem::InitProp(const std::string& propID, float count) {
     mCountTxt->SetText(ChanceText(count));

@@ -1,5 +1,6 @@
 #include "ui/shop/gifts/LimitGiftItem.h"
 
+#include "cells/ScreenHelpers.h"
 #include "config/ShopTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -33,7 +34,7 @@ void LimitGiftItem::Init(const std::string& giftID) {
     const GiftPushInfo* offer = UserModel::Instance().mGiftPushInfos.Find(giftID);
     if (!offer) return;
     if (mNameTxt) mNameTxt->SetKey(gift->Name);
-    if (mDiscountTxt) mDiscountTxt->SetText(gift->ShowDiscount);
+    if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
     if (mPriceTxt) {
         mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
         mPriceTxt->SetColor(kPriceColor);

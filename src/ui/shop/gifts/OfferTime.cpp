@@ -5,11 +5,13 @@
 #include "engine/ui/Label.h"
 #include "model/GameFunction.h"
 #include "model/record/UserModel.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
 
-constexpr float kCentsPerDollar = 100;
+/// The currency that the offers' former prices are given in, as cents.
+constexpr std::string_view kFormerCurrency = "USD";
 
 }  // namespace
 
@@ -33,6 +35,8 @@ bool IsOfferSoldOut(const Static_ShopGift_t& gift) {
     return true;
 }
 
-std::string FormerPrice(int cents) { return fmt::format("${}", static_cast<float>(cents) / kCentsPerDollar); }
+std::string FormerPrice(int cents) {
+    return Figures::Current().Price(cents, kFormerCurrency, Figures::Cents::UnlessWhole);
+}
 
 }  // namespace keld

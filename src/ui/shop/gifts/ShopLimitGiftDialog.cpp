@@ -41,7 +41,7 @@ class ShopLimitGiftDialog : public BaseDialog {
         FillGoodsCells(mGoodsItemArray, rewards);
         if (mOrigonPriceTxt) mOrigonPriceTxt->SetText(FormerPrice(gift->OrigonPrice));
         if (mPriceTxt) mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
-        if (mDiscountTxt) mDiscountTxt->SetText(gift->ShowDiscount);
+        if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
         mTimeLeft.Start(*this, [this] { ShowOfferTimeLeft(mDownTimeTxt.Get(), mGiftID); });
     }
 

@@ -89,7 +89,7 @@ private:
         if (!gift) return ReportMissingRow("ShopGift", giftID);
         const std::string price = GameFunction::GetShopPrice(gift->ProductionId);
         if (mOrigonPriceTxt) mOrigonPriceTxt->SetText(price);
-        if (mDiscountLabelTxt) mDiscountLabelTxt->SetText(gift->ShowDiscount);
+        if (mDiscountLabelTxt) mDiscountLabelTxt->SetText(TableFigureText(gift->ShowDiscount));
         if (GameFunction::IsBuyThreeDayGift(giftID)) {
             ShowBought(giftID);
         } else {

@@ -52,7 +52,7 @@ void ChapterGift::Refresh(int chapterGiftIndex) {
     SetShown(mRightBtnObj, mCurIndex < static_cast<int>(mChapterGiftList.size()) - 1);
     SetShown(mLeftBtnObj, mCurIndex > 0);
     if (mGiftNameTxt) mGiftNameTxt->SetKey(gift->Name);
-    if (mDiscountTxt) mDiscountTxt->SetText(gift->ShowDiscount);
+    if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
     if (mPriceTxt) mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
     ShowGiftRewards(mGoodsItems, *gift);
     SetShown(mUnlockTxt, false);

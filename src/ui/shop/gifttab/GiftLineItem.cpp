@@ -52,7 +52,7 @@ void GiftLineItem::Refresh() {
     }
     ShowGiftRewards(mGoodsItems, *gift);
     if (mBuyPriceTxt) mBuyPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
-    if (mDiscountTxt) mDiscountTxt->SetText(gift->ShowDiscount);
+    if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
     SetParentShown(mDiscountTxt, !gift->ShowDiscount.empty());
 
     const bool isSoldOut = isLimited && bought >= gift->BuyCount;

@@ -15,6 +15,7 @@
 #include "model/rules/common/NumberText.h"
 #include "model/rules/rewards/Rewards.h"
 #include "model/rules/shop/Prices.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -65,7 +66,7 @@ void DayShopItem::Init(const std::string& shopId) {
     SetParentShown(mBuyNeedPropCount, !isSoldOut);
 
     SetParentShown(mDiscountCountTxt, offer.discount != 0);
-    mDiscountCountTxt->SetText(fmt::format("{}%", Truncate<int>(offer.discount * 100.0f)));
+    mDiscountCountTxt->SetText(Figures::Current().Percent(Truncate<int>(offer.discount * 100.0f)));
 
     const auto reward = GameFunction::GetGoodsInfo(good->RewardType, good->RewardID, good->RewardCount);
     if (!reward) return ReportMissingRow("Prop", good->RewardID);
