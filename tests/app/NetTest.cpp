@@ -424,6 +424,7 @@ TEST_F(WorldTimeTest, TwoFarServersThatAgreeConfirmEachOtherHoweverLongTheyWereD
         const auto far = [&](int ahead) { return TimePacket(base + ahead); };
         Reply({far(kFar)});
         other.Reply({meanwhile ? far(*meanwhile) : Packet()});
+        // The doubt of each server that answers far is logged once.
         const int doubts = Logged(kDoubted) + (meanwhile ? 2 : 1);
         PlayNotingRequests(1200);
         const std::string which = fmt::format("meanwhile {}", meanwhile.value_or(-1));
