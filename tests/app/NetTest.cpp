@@ -188,6 +188,8 @@ TEST_F(ServerConfigTest, TheLotteryFollowsItsWindowAndIgnoresBadDates) {
 class WorldTimeTest : public AppTest {
 protected:
     using Packet = std::vector<uint8_t>;
+    /// What the log says of a far answer that no other server confirms.
+    static constexpr const char* kDoubted = "that counts only when another server agrees";
 
     /// A time server on a loopback address. The next requests get the replies that it was given in turn, and the
     /// last from then on. An empty one is silence.
@@ -286,6 +288,27 @@ protected:
         }
         return true;
     }
+    /// Plays `seconds` second by second; the seconds in which the first server was asked, once for each request.
+    std::vector<int> PlayNotingRequests(int seconds) {
+        std::vector<int> asked;
+        const int before = server.Requests();
+        for (int second = 0; second < seconds; ++second) {
+            PlaySecond();
+            while (server.Requests() - before > static_cast<int>(asked.size())) asked.push_back(second);
+        }
+        return asked;
+    }
+    /// Expects requests ever further apart over half an hour, up to every ten minutes.
+    static void ExpectAskedLessAndLessOften(const std::vector<int>& asked) {
+        std::vector<int> waits(asked.size());
+        std::adjacent_difference(asked.begin(), asked.end(), waits.begin());
+        waits.erase(waits.begin());
+        const std::string when = fmt::format("asked at {}", asked);
+        EXPECT_THAT(asked.size(), testing::AllOf(testing::Ge(9u), testing::Le(14u))) << when;
+        EXPECT_TRUE(std::ranges::is_sorted(waits, [](int later, int earlier) { return later + 2 < earlier; })) << when;
+        ASSERT_FALSE(waits.empty()) << when;
+        EXPECT_THAT(waits.back(), testing::AllOf(testing::Ge(598), testing::Le(613))) << when;
+    }
     /// Runs frames in which no game time passes until `count` fetches have ended since the test began.
     bool AwaitFetches(int count) {
         return AwaitNetwork([&] { return Logged("获取时间") >= count; });
@@ -362,14 +385,70 @@ TEST_F(WorldTimeTest, AFarAnswerCountsOnlyWhenAnotherServerAgreesInTheSameFetch)
 TEST_F(WorldTimeTest, OneServerNeverConfirmsItsOwnFarAnswerAndTheClockStaysUnchecked) {
     Reply({TimePacket(30 * 86400)});
     StartChecking();
-    // The clock is checked again every second while it is not safe.
-    for (int check = 1; check <= 3; ++check) {
-        ASSERT_TRUE(AwaitFetches(check));
-        EXPECT_FALSE(Clock().IsWorldTimeSafe()) << check;
-        RunFor(1.1f);
+    // The clock is checked again while it is not safe, after a second, then after twice as long each time: four
+    // checks in the first fifteen seconds, the fifth after some twenty.
+    for (int second = 0; second < 15; ++second) {
+        PlaySecond();
+        EXPECT_FALSE(Clock().IsWorldTimeSafe()) << second;
     }
+    EXPECT_EQ(Logged("获取时间"), 4);
+    EXPECT_EQ(server.Requests(), 4);
     EXPECT_EQ(Offset(), 0);
-    EXPECT_GE(server.Requests(), 3);
+}
+
+TEST_F(WorldTimeTest, ADoubtedServerIsAskedLessAndLessOftenAndLoggedOnce) {
+    constexpr int kFar = 30 * 86400;
+    Reply({TimePacket(kFar)});
+    StartChecking();
+    ExpectAskedLessAndLessOften(PlayNotingRequests(1800));
+    EXPECT_EQ(Logged(kDoubted), 1);
+    EXPECT_FALSE(Clock().IsWorldTimeSafe());
+    EXPECT_EQ(Offset(), 0);
+
+    // A failure of another kind is logged, and so is the doubt after it.
+    Reply({NoTimePacket()});
+    EXPECT_TRUE(PlayUntil([&] { return Logged("127.0.0.1:") == 1; }, 613));
+    Reply({TimePacket(kFar)});
+    EXPECT_TRUE(PlayUntil([&] { return Logged(kDoubted) == 2; }, 613));
+    EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(WorldTimeTest, TwoFarServersThatAgreeConfirmEachOtherHoweverLongTheyWereDoubted) {
+    constexpr int kFar = 30 * 86400;
+    // While the first server is doubted, the second is silent, or answers far and disagrees.
+    for (const std::optional<int> meanwhile : {std::optional<int>(), std::optional(2 * kFar)}) {
+        Reply({{}});
+        other.Reply({{}});
+        StartChecking("127.0.0.1 127.0.0.2");
+        const int base = static_cast<int>(Offset() / kMsPerSecond);
+        const auto far = [&](int ahead) { return TimePacket(base + ahead); };
+        Reply({far(kFar)});
+        other.Reply({meanwhile ? far(*meanwhile) : Packet()});
+        // The doubt of each server that answers far is logged once.
+        const int doubts = Logged(kDoubted) + (meanwhile ? 2 : 1);
+        PlayNotingRequests(1200);
+        const std::string which = fmt::format("meanwhile {}", meanwhile.value_or(-1));
+        EXPECT_FALSE(Clock().IsWorldTimeSafe()) << which;
+        EXPECT_EQ(Logged(kDoubted), doubts) << which;
+        EXPECT_EQ(server.Requests(), other.Requests()) << which << ": the servers are asked together";
+        EXPECT_LE(server.Requests(), 30) << which;
+
+        // The second comes to agree, and the next check takes their answer. Both tell the time of each second.
+        const auto agreeing = [&] {
+            Reply({far(kFar)});
+            other.Reply({far(kFar)});
+            return Clock().IsWorldTimeSafe();
+        };
+        EXPECT_TRUE(PlayUntil(agreeing, 613)) << which;
+        EXPECT_NEAR(Offset(), int64_t{base + kFar} * kMsPerSecond, 20 * kMsPerSecond) << which;
+
+        // A doubt after a taken answer is logged again.
+        Reply({far(3 * kFar)});
+        other.Reply({{}});
+        World::SetFocus(false);
+        World::SetFocus(true);
+        EXPECT_TRUE(PlayUntil([&] { return Logged(kDoubted) == doubts + 1; }, 13)) << which;
+    }
 }
 
 TEST_F(WorldTimeTest, AnAnswerThatWouldMoveTheGameOnByMoreThanADayNeedsASecondServer) {
@@ -410,18 +489,7 @@ TEST_F(WorldTimeTest, ACorrectionLateInARunMovesTheGameOnByTheDifferenceAlone) {
 TEST_F(WorldTimeTest, AServerThatDoesNotAnswerIsAskedLessAndLessOftenAndLoggedOnce) {
     // The first server is silent, and nothing listens on the port of the second.
     StartChecking("127.0.0.1 127.0.0.3");
-    std::vector<int> asked;
-    for (int second = 0; second < 1800; ++second) {
-        PlaySecond();
-        while (server.Requests() > static_cast<int>(asked.size())) asked.push_back(second);
-    }
-    std::vector<int> waits(asked.size());
-    std::adjacent_difference(asked.begin(), asked.end(), waits.begin());
-    waits.erase(waits.begin());
-    const std::string when = fmt::format("asked at {}", asked);
-    EXPECT_THAT(asked.size(), testing::AllOf(testing::Ge(9u), testing::Le(14u))) << when;
-    EXPECT_TRUE(std::ranges::is_sorted(waits, [](int later, int earlier) { return later + 2 < earlier; })) << when;
-    EXPECT_THAT(waits.back(), testing::AllOf(testing::Ge(598), testing::Le(613))) << when;
+    ExpectAskedLessAndLessOften(PlayNotingRequests(1800));
     EXPECT_EQ(Logged("127.0.0.1:"), 1);
     EXPECT_EQ(Logged("127.0.0.3:"), 1);
 

@@ -1,7 +1,6 @@
 #include "app/net/WorldTimeManager.h"
 
 #include <algorithm>
-#include <iterator>
 #include <list>
 
 #include "app/core/ConstantKeys.h"
@@ -26,6 +25,8 @@ constexpr int kReplyTimeoutMs = 9000;
 constexpr int64_t kDeadBandMs = 30000;
 /// A measurement that would move the game's time on by more than this needs a second one.
 constexpr int64_t kDoubtfulMs = kMsPerDay;
+/// The kind of failure of a server whose far answer no other confirms, apart from what its errors say.
+constexpr const char* kDoubted = "doubted";
 
 std::list<TimeQuery> AskServers(const std::vector<std::string>& hosts) {
     const GameSettings& settings = *GameSettings::Instance();
@@ -41,14 +42,13 @@ std::list<TimeQuery> AskServers(const std::vector<std::string>& hosts) {
 }
 
 /// Drops the queries that have failed, up to the first that has a time, and measures the correction that it asks for.
-/// What each server did goes to `retries`.
+/// The failures go to `retries`; an answer goes there once it is taken or doubted.
 std::optional<WorldTimeManager::Measurement> TakeAnswer(std::list<TimeQuery>& queries, TimeServerRetries& retries) {
     std::optional<WorldTimeManager::Measurement> answer;
     queries.remove_if([&](const TimeQuery& query) {
         if (answer || !query.IsDone()) return false;
         try {
-            answer = {query.Server(), query.UnixMs() - TimeHelper::ClientNow()};
-            retries.Answered(query.Host());
+            answer = {query.Host(), query.Server(), query.UnixMs() - TimeHelper::ClientNow()};
         } catch (const std::runtime_error& error) {
             retries.Failed(query.Host(), error.what(), Time::Now());
         }
@@ -78,13 +78,14 @@ void WorldTimeManager::OnStart() {
     GameClock::Now();
     mIsNTPEnable = GameSettings::Instance()->NTP_CHECK_ENABLE;
     if (!mIsNTPEnable) return;
-    // A server that does not answer is asked again less and less often.
+    // A server that does not answer, or whose answer is doubted, is asked again less and less often. Once any is due,
+    // all are asked, so that two far answers that agree always meet in one fetch.
     const auto fetchIfStale = [this] {
         if (mIsFetching || mWorldTimeValid) return;
-        std::vector<std::string> due;
-        std::ranges::copy_if(GameSettings::Instance()->NTP_SERVER_URL_LIST, std::back_inserter(due),
-                             [&](const std::string& host) { return mRetries.IsDue(host, Time::Now()); });
-        if (!due.empty()) Fetch(std::move(due));
+        const std::vector<std::string>& hosts = GameSettings::Instance()->NTP_SERVER_URL_LIST;
+        if (std::ranges::any_of(hosts, [&](const std::string& host) { return mRetries.IsDue(host, Time::Now()); })) {
+            GetWorldTime();
+        }
     };
     fetchIfStale();
     StartScheduler(fetchIfStale, kPollInterval, kForever);
@@ -111,14 +112,21 @@ bool WorldTimeManager::Adopt(const Measurement& measured, std::vector<Measuremen
     const int64_t trusted = Utils::TimestampNow() + offset;
     const int64_t ahead = trusted - GameClock::Now();
     const bool isDoubtful = ahead > kDoubtfulMs;
-    const bool isConfirmed = std::ranges::any_of(doubted, [&](const Measurement& earlier) {
+    const auto agrees = [&](const Measurement& earlier) {
         return earlier.server != measured.server && std::abs(offset - earlier.offset) <= kDeadBandMs;
-    });
-    if (isDoubtful && !isConfirmed) {
-        LogWarn("The time server {} puts the game's time {} ms ahead; that counts only when another server agrees",
-                measured.server, ahead);
+    };
+    if (isDoubtful && !std::ranges::any_of(doubted, agrees)) {
+        mRetries.Failed(measured.host, kDoubted, Time::Now(),
+                        fmt::format("The time server {} puts the game's time {} ms ahead; that counts only when "
+                                    "another server agrees",
+                                    measured.server, ahead));
         doubted.push_back(measured);
         return false;
+    }
+    // The servers whose answers are taken, by this one's or by agreeing with it, are doubted no more.
+    mRetries.Answered(measured.host);
+    for (const Measurement& earlier : doubted) {
+        if (agrees(earlier)) mRetries.Answered(earlier.host);
     }
     if (std::abs(offset - mOffsetTime) > kDeadBandMs) mOffsetTime = offset;
     mWorldTimeValid = true;

@@ -13,7 +13,8 @@ namespace keld {
 /// settings move the game's time on when they put it ahead, never back. An answer that would move the game's time on
 /// by more than a day is taken only when another server agrees with it in the same fetch; a server's own answers
 /// confirm nothing, so with one server such an answer is never taken. While the clock is not safe the servers are
-/// asked again, one that does not answer less and less often (`TimeServerRetries`). Nothing waits for a server.
+/// asked again, all at once whenever one of them is due: one that does not answer, or whose answer is doubted, less and
+/// less often (`TimeServerRetries`). Nothing waits for a server.
 class WorldTimeManager : public SceneSingleton<WorldTimeManager, CustomBehaviour>, public IMessageHandler {
 public:
     /// A game timestamp in milliseconds.
@@ -37,6 +38,8 @@ public:
 
     /// A server's answer, as the correction that it asks for.
     struct Measurement {
+        /// The name that the server was asked by; empty for the device's own clock.
+        std::string host;
         /// The address that answered; empty for the device's own clock.
         std::string server;
         /// Trusted time minus device time, in milliseconds.
@@ -48,7 +51,8 @@ private:
     /// Asks these servers, as `GetWorldTime` does.
     Routine Fetch(std::vector<std::string> hosts, std::function<void(int64_t)> callback = {});
     /// Takes a measurement unless it would move the game's time on by more than a day and none of another server
-    /// among `doubted` agrees, in which case it joins them; false when it is not taken.
+    /// among `doubted` agrees, in which case it joins them; false when it is not taken. Either way the retries learn
+    /// of it, and of the doubted answers that it confirms.
     bool Adopt(const Measurement& measured, std::vector<Measurement>& doubted);
 
     bool mWorldTimeValid = false;
