@@ -543,6 +543,14 @@ TEST_F(WorldTimeTest, SilenceKeepsTheClockUnsafeButTheDayIsCheckedAtOnce) {
     EXPECT_TRUE(BecomesSafe());
 }
 
+TEST_F(WorldTimeTest, WithTheServersOffAFetchAnswersWhateverTheDateDid) {
+    WriteAsset("GameSettingsObject.xml", R"(<Asset NTP_CHECK_ENABLE="false"/>)");
+    RestartApp();
+    WallClock::Advance(10 * 86400);
+    EXPECT_NE(Fetch(), 0);
+    EXPECT_TRUE(Clock().IsWorldTimeSafe());
+}
+
 TEST_F(WorldTimeTest, TheGmShiftIsKeptAndCountsInSixtyFourBits) {
     for (int press = 0; press < 2; ++press) Clock().AddGMOffLineTime(25 * 86400);
     RestartApp();

@@ -111,7 +111,8 @@ bool WorldTimeManager::Adopt(const Measurement& measured, std::vector<Measuremen
     // The device's date is no measure: within a boot it moves nothing that the game counts.
     const int64_t trusted = Utils::TimestampNow() + offset;
     const int64_t ahead = trusted - GameClock::Now();
-    const bool isDoubtful = ahead > kDoubtfulMs;
+    // With the servers off there is no answer to doubt: the device's clock is all there is.
+    const bool isDoubtful = !measured.server.empty() && ahead > kDoubtfulMs;
     const auto agrees = [&](const Measurement& earlier) {
         return earlier.server != measured.server && std::abs(offset - earlier.offset) <= kDeadBandMs;
     };
