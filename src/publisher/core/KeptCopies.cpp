@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
