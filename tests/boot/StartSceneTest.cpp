@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/core/ConstantKeys.h"
 #include "app/dialog/PopComponent.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/Label.h"
 #include "model/record/UserModel.h"
 #include "model/runtime/RunningManager.h"
+#include "publisher/core/PreferenceStore.h"
+#include "publisher/yolt/signals/YoltSignalsConstants.h"
 #include "support/EngineTest.h"
 
 namespace keld {
@@ -165,12 +168,17 @@ TEST_F(StartSceneTest, WhatWasLostOfASaveIsToldAtEachStartUntilThePlayerHasClose
 TEST_F(StartSceneTest, WhatTheServicesFilesKeptOfWhatTheyCouldNotReadIsToldUntilThePlayerHasClosedTheBox) {
     const DurableFile ledger(Folders::UserData() + "/purchases.json");
     const DurableFile services(Folders::UserData() + "/services.json");
+    const DurableFile adNetwork(Folders::UserData() + "/ad-network.json");
     const std::function<void()> spoilers[] = {
         [&] { ASSERT_TRUE(ledger.Write(R"([{"productId":"gems","acknowledged":"yes","transactionId":"t-1"}])")); },
         [&] {
             ASSERT_TRUE(services.Write("no JSON"));
             ASSERT_TRUE(services.Write("[]"));
         },
+        // Set aside, and the version before read.
+        [&] { ASSERT_TRUE(adNetwork.Write("no JSON")); },
+        // Kept as read before the variant of the version before is written over it.
+        [&] { ASSERT_TRUE(adNetwork.Write(R"({"remote-variant.GrowthScreen":["TalentTree"]})")); },
     };
     for (const auto& spoil : spoilers) {
         Launch(FinishTutorial);
@@ -190,6 +198,41 @@ TEST_F(StartSceneTest, WhatTheServicesFilesKeptOfWhatTheyCouldNotReadIsToldUntil
         Quit();
     }
     EXPECT_TRUE(LoggedError("not valid JSON"));
+}
+
+TEST_F(StartSceneTest, WhatTheServicesFilesKeepLaterInARunIsToldAtTheNextStart) {
+    const DurableFile adNetwork(Folders::UserData() + "/ad-network.json");
+    // As the ad network's plugin counts a click, off the main thread: a count of another kind is lost only then.
+    const auto countClick = [this](const char* key) {
+        std::thread([key] { PreferenceStore::Instance().SetInt(key, 1); }).join();
+        Frames(1);
+    };
+    Launch(FinishTutorial);
+    Quit();
+    const std::string asRead = R"({"fs_click_count_key":"many","rv_click_count_key":"many"})";
+    ASSERT_TRUE(adNetwork.Write(asRead));
+    ASSERT_TRUE(adNetwork.Write(asRead));
+    Launch([](UserModel&) {});
+    EXPECT_EQ(Told(), "");
+    countClick(YoltSignalsConstants::kFsClickCountKey);
+    EXPECT_EQ(DurableFile::Peek(adNetwork.Path() + ".damaged-1"), asRead);
+    EXPECT_EQ(Told(), "") << "told at the next start";
+    Quit();
+    for (int start = 0; start < 2; ++start) {
+        Launch([](UserModel&) {});
+        EXPECT_THAT(Told(), testing::HasSubstr("could not be read and was left out")) << start;
+    }
+    // One kept while the box is open is not told by it.
+    countClick(YoltSignalsConstants::kRvClickCountKey);
+    ASSERT_TRUE(std::filesystem::exists(adNetwork.Path() + ".damaged-2"));
+    PopComponent::Instance()->ButtonEvent("ok");
+    Quit();
+    Launch([](UserModel&) {});
+    EXPECT_THAT(Told(), testing::HasSubstr("could not be read and was left out"));
+    PopComponent::Instance()->ButtonEvent("ok");
+    Quit();
+    Launch([](UserModel&) {});
+    EXPECT_EQ(Told(), "");
 }
 
 TEST_F(StartSceneTest, AnOlderSaveThatCannotBeReadIsSetAsideAndToldAsADamagedSaveIs) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/core/Folders.h"
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
+#include "publisher/core/KeptCopies.h"
 #include "publisher/core/PreferenceStore.h"
 #include "publisher/yolt/signals/YoltSignalsConstants.h"
 
@@ -41,6 +43,36 @@ TEST_F(PreferenceStoreTest, ChangesGoToTheDiskWriterAndTheLastOfEveryThreadIsWha
     }
     EXPECT_EQ(PreferenceStore::Instance().GetInt("main"), 1);
     EXPECT_EQ(PreferenceStore::Instance().GetString("last"), "main");
+}
+
+TEST_F(PreferenceStoreTest, ACopyKeptOnAnyThreadIsToldOfWhileTheMainThreadLooksAtTheCopiesToTell) {
+    const DurableFile file(Folders::UserData() + "/" + PreferenceStore::kFileName);
+    const char* clicks = YoltSignalsConstants::kFsClickCountKey;
+    // A count that no version of the game writes: counting a click writes over it, once the file as read is kept.
+    const std::string asRead = fmt::format(R"({{"{}":"many"}})", clicks);
+    file.Delete();
+    ASSERT_TRUE(file.Write(asRead));
+    ASSERT_TRUE(file.Write(asRead));
+    Restart();
+    PreferenceStore& store = PreferenceStore::Instance();
+    EXPECT_TRUE(KeptCopies::Untold().empty());
+    std::atomic<int> heard = 0;
+    KeptCopies::WhenAdded([&] { ++heard; });
+    std::atomic<bool> isCounted = false;
+    {
+        const std::jthread counter([&] {
+            store.SetInt(clicks, 1);
+            isCounted = true;
+        });
+        while (!isCounted) EXPECT_LE(KeptCopies::Untold().size(), 1u);
+    }
+    DiskWriter::Finish();
+    const std::vector<std::string> copies = file.Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(DurableFile::Peek(copies[0]), asRead);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(KeptCopies::TakeUntold(), copies);
+    EXPECT_TRUE(KeptCopies::Untold().empty()) << "taken";
 }
 
 TEST_F(PreferenceStoreTest, NoValueTooLargeToReadBackIsWrittenAndNoneStopsTheChangesAfterIt) {

@@ -11,6 +11,7 @@
 #include "engine/platform/DiskWriter.h"
 #include "engine/platform/DurableFile.h"
 #include "publisher/Kestrum.h"
+#include "publisher/core/KeptCopies.h"
 #include "publisher/core/PreferenceStore.h"
 #include "publisher/core/RemoteRecordFile.h"
 #include "support/Found.h"
@@ -123,6 +124,8 @@ TEST_F(RemoteVariantsTest, ADamagedVersionOfThePreferencesNeverDrawsTheVariantAg
             Restart();
             SeedGameRandom(seed + 100);
             EXPECT_EQ(Kestrum::GetVariant("Growth"), drawn) << "a new install's draw, " << what << ", seed " << seed;
+            EXPECT_EQ(KeptCopies::Untold(), PreferencesFile().Copies()) << "told of the version set aside, " << what;
+            EXPECT_EQ(KeptCopies::Untold().size(), 1u) << what;
         }
     }
     for (const char* moved : {"Manor", "Tree"}) {
@@ -198,6 +201,7 @@ TEST_F(RemoteVariantsTest, TheVariantIsReadFromTheNewestVersionThatHoldsOneAndOn
             }
             const std::vector<std::string> copies = PreferencesFile().Copies();
             EXPECT_EQ(copies.size(), isCopied ? 1u : 0u) << what;
+            EXPECT_EQ(KeptCopies::Untold(), copies) << what << ": the copy is told of";
             if (isCopied && !copies.empty()) {
                 EXPECT_EQ(DurableFile::Peek(copies[0]), newest) << what;
             }

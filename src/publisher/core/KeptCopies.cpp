@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Global.h"
 #include "engine/core/Logging.h"
@@ -9,27 +11,53 @@
 namespace keld {
 namespace {
 
+/// Made on the main thread, by the first file read at the start, before another thread can add to it.
 struct UntoldCopies {
+    std::mutex mutex;
     std::vector<std::string> paths;
+    std::function<void()> listener;
 
-    void Add(const std::string& path) {
-        if (std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+    void Add(const std::vector<std::string>& added) {
+        std::function<void()> toCall;
+        {
+            std::lock_guard lock(mutex);
+            for (const std::string& path : added) {
+                if (std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+            }
+            if (!added.empty()) toCall = listener;
+        }
+        if (toCall) toCall();
     }
 };
+
+UntoldCopies& Copies() { return Global<UntoldCopies>(); }
 
 std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 }  // namespace
 
 void KeptCopies::AddDamages(const DurableFile& file) {
+    std::vector<std::string> added;
     for (const DurableFile::Damage& damage : file.Damages()) {
-        Global<UntoldCopies>().Add(damage.copy.empty() ? damage.version : damage.copy);
+        added.push_back(damage.copy.empty() ? damage.version : damage.copy);
     }
+    Copies().Add(added);
 }
 
-const std::vector<std::string>& KeptCopies::Untold() { return Global<UntoldCopies>().paths; }
+std::vector<std::string> KeptCopies::Untold() {
+    std::lock_guard lock(Copies().mutex);
+    return Copies().paths;
+}
 
-void KeptCopies::Told() { Global<UntoldCopies>().paths.clear(); }
+std::vector<std::string> KeptCopies::TakeUntold() {
+    std::lock_guard lock(Copies().mutex);
+    return std::exchange(Copies().paths, {});
+}
+
+void KeptCopies::WhenAdded(std::function<void()> listener) {
+    std::lock_guard lock(Copies().mutex);
+    Copies().listener = std::move(listener);
+}
 
 bool KeptCopies::KeepAsRead(const DurableFile& file, const std::string& asRead) {
     const std::vector<std::string> copies = file.Copies();
@@ -43,7 +71,7 @@ bool KeptCopies::KeepAsRead(const DurableFile& file, const std::string& asRead) 
     }
     LogWarn("A part of {} could not be read; the file as it was read is kept as {}", file.Path(), NameOf(copy));
     file.BoundCopies();
-    Global<UntoldCopies>().Add(copy);
+    Copies().Add({copy});
     return true;
 }
 

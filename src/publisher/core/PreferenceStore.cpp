@@ -11,6 +11,7 @@
 #include "engine/core/Folders.h"
 #include "engine/core/Logging.h"
 #include "engine/platform/DiskWriter.h"
+#include "publisher/core/KeptCopies.h"
 #include "publisher/yolt/YoltPreferences.h"
 #include "publisher/yolt/signals/YoltSignalsConstants.h"
 
@@ -164,6 +165,7 @@ PreferenceStore::PreferenceStore() : mFile(Folders::UserData() + "/" + kFileName
                                return true;
                            });
     });
+    KeptCopies::AddDamages(mFile);
     // Not asked for by any change, so not tried where it cannot be made.
     if (mWritable && !hasVersionBefore && CanWriteBeside(mFile.Path())) Write(1, false, false);
 }
@@ -247,21 +249,10 @@ bool PreferenceStore::Write(int versions, bool mayMakeRoom, bool losesPart) {
 
 bool PreferenceStore::KeepAsRead() {
     if (!mIsPartLost || !mAsRead) return true;
-    // A copy that holds it already, as a start that ended before its writes left it, is enough.
-    const auto isKept = [&](const std::string& copy) { return DurableFile::Peek(copy) == mAsRead; };
-    if (std::ranges::any_of(mFile.Copies(), isKept)) {
-        mAsRead.reset();
-        return true;
-    }
-    const std::string copy = mFile.NextCopy();
-    const std::string name = std::filesystem::path(copy).filename().string();
-    if (const std::error_code error = DurableFile(copy).TryWrite(*mAsRead)) {
-        LogError("{}: a change is not kept, as the file as it was read could not be kept as {}: {}", kFileName, name,
-                 error.message());
+    if (!KeptCopies::KeepAsRead(mFile, *mAsRead)) {
+        LogWarn("{}: a change is not kept while the file as it was read cannot be kept beside it", kFileName);
         return false;
     }
-    LogWarn("{}: not all that was read can be written back; the file as it was read is kept as {}", kFileName, name);
-    mFile.BoundCopies();
     mAsRead.reset();
     return true;
 }

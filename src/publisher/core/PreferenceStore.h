@@ -22,6 +22,7 @@ namespace keld {
 /// the game's own values last. A change of one of the game's own values leaves out the largest of the others to make
 /// room. Before a write loses anything that the version read held (a value left out, one that could not be read, or
 /// one of another kind written over), that version is kept as a copy beside the file, unless a copy holds it already.
+/// That copy, and a damaged version set aside, are told to the player (`KeptCopies`).
 class PreferenceStore : public Singleton<PreferenceStore> {
 public:
     static constexpr const char* kFileName = "ad-network.json";
