@@ -221,7 +221,25 @@ TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanAnAbsenceAsLong) {
          {Date(kHour), kUnreadableBoot, Date(-kHour), kUnreadableBoot},
          kHour,
          0},
+        // What a reboot credited, no start after it in that boot credits again, whether or not its clock can be read.
+        {"date a day ahead, two starts, a reboot, a start", {Date(kDay), Pass(0), Pass(0), kReboot, Pass(0)}, kDay, 1},
+        {"a night without a boot clock, an hour, then a night with it",
+         {Date(kNight), kUnreadableBoot, Pass(kHour), Night(kNight)},
+         2 * kNight + kHour,
+         1},
     };
+    // A date that runs three minutes a day fast or slow against the boot clock, over ten days of play and nights:
+    // every night counts, and the game's time follows the date, once.
+    for (const int64_t drift : {180, -180}) {
+        std::vector<Move> days;
+        for (int day = 0; day < 10; ++day) days.insert(days.end(), {Pass(kDayOn), Date(drift), Night(kNight)});
+        cases.push_back({drift > 0 ? "a date fast on the boot clock" : "a date slow on the boot clock", days,
+                         10 * (kDay + drift), 10});
+    }
+    // The date a day ahead at one reboot and back at the next, ten times: ten days, as ten days away would give.
+    std::vector<Move> farm;
+    for (int round = 0; round < 10; ++round) farm.insert(farm.end(), {Date(kDay), kReboot, Date(-kDay), kReboot});
+    cases.push_back({"the date a day ahead at a reboot and back at the next, ten times", farm, 10 * kDay, 10});
     // A day ahead at each reboot, three times, then back by as much: each day of the calendar counts once per
     // reboot that finds it ahead of the last, so the second round's first reboot, two days behind, credits nothing.
     std::vector<Move> dayByDay;
