@@ -371,6 +371,35 @@ TEST_F(ClockMovesTest, ACardThatAnOlderSaveStampedAheadLastsNoLongerThanItsTerm)
     }
 }
 
+TEST_F(ClockMovesTest, AnOlderSaveLosesNoNightAfterItsFirstReboot) {
+    // As an older version left it after the date stood three weeks ahead for a reboot and was put right: the game's
+    // time three weeks ahead of the date, in an anchor without the calendar, or in a save without an anchor as the
+    // day's last check.
+    constexpr int64_t kThreeWeeks = 21 * kDay, kNight = 16 * kHour;
+    const DataModel start = User();
+    for (const bool hasAnchor : {true, false}) {
+        SCOPED_TRACE(hasAnchor ? "an anchor without the calendar" : "no anchor");
+        WallClock::UseVirtual(kStartUnixMs);
+        BootClock::Reboot();
+        PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+        RestartGame(0, OpenClockFeatures);
+        UserModel::SetInstance(start);
+        Keep();
+        for (const Move& move : {Date(kThreeWeeks), kReboot, Date(-kThreeWeeks)}) Make(move);
+        GameClock::Anchor older = PlayerPrefsEx::GetObject<GameClock::Anchor>(GameClock::kSaveKey).value();
+        older.dateMs.reset();
+        if (hasAnchor) PlayerPrefsEx::SetObject(GameClock::kSaveKey, older);
+        if (!hasAnchor) PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+        const int64_t camp = User().mOnHookCumulativeTime;
+        Make(Night(kNight));
+        EXPECT_EQ(User().mOnHookCumulativeTime, camp + 2) << "the first night, with the date behind the game's time";
+        Make(Night(kNight));
+        EXPECT_EQ(User().mOnHookCumulativeTime, camp + 4 + kNight) << "the second, by the calendar of the first";
+        Make(Night(kNight));
+        EXPECT_EQ(User().mOnHookCumulativeTime, camp + 6 + 2 * kNight);
+    }
+}
+
 TEST_F(ClockMovesTest, ASaveWithoutAnAnchorGoesOnFromItsLastCheckOfTheDay) {
     const int64_t now = GameFunction::TimestampNow();
     PlayerPrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, std::to_string(now + kHour * kMsPerSecond));
