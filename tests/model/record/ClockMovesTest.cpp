@@ -221,7 +221,25 @@ TEST_F(ClockMovesTest, NoMoveOfTheDateCreditsMoreThanAnAbsenceAsLong) {
          {Date(kHour), kUnreadableBoot, Date(-kHour), kUnreadableBoot},
          kHour,
          0},
+        // What a reboot credited, no start after it in that boot credits again, whether or not its clock can be read.
+        {"date a day ahead, two starts, a reboot, a start", {Date(kDay), Pass(0), Pass(0), kReboot, Pass(0)}, kDay, 1},
+        {"a night without a boot clock, an hour, then a night with it",
+         {Date(kNight), kUnreadableBoot, Pass(kHour), Night(kNight)},
+         2 * kNight + kHour,
+         1},
     };
+    // A date that runs three minutes a day fast or slow against the boot clock, over ten days of play and nights:
+    // every night counts, and the game's time follows the date, once.
+    for (const int64_t drift : {180, -180}) {
+        std::vector<Move> days;
+        for (int day = 0; day < 10; ++day) days.insert(days.end(), {Pass(kDayOn), Date(drift), Night(kNight)});
+        cases.push_back({drift > 0 ? "a date fast on the boot clock" : "a date slow on the boot clock", days,
+                         10 * (kDay + drift), 10});
+    }
+    // The date a day ahead at one reboot and back at the next, ten times: ten days, as ten days away would give.
+    std::vector<Move> farm;
+    for (int round = 0; round < 10; ++round) farm.insert(farm.end(), {Date(kDay), kReboot, Date(-kDay), kReboot});
+    cases.push_back({"the date a day ahead at a reboot and back at the next, ten times", farm, 10 * kDay, 10});
     // A day ahead at each reboot, three times, then back by as much: each day of the calendar counts once per
     // reboot that finds it ahead of the last, so the second round's first reboot, two days behind, credits nothing.
     std::vector<Move> dayByDay;
@@ -350,6 +368,35 @@ TEST_F(ClockMovesTest, ACardThatAnOlderSaveStampedAheadLastsNoLongerThanItsTerm)
         EXPECT_TRUE(User().IsVipCardRunning(VipType::Month));
         startAfter(2 * kDay);
         EXPECT_FALSE(User().IsVipCardRunning(VipType::Month)) << "thirty days after the first new day";
+    }
+}
+
+TEST_F(ClockMovesTest, AnOlderSaveLosesNoNightAfterItsFirstReboot) {
+    // As an older version left it after the date stood three weeks ahead for a reboot and was put right: the game's
+    // time three weeks ahead of the date, in an anchor without the calendar, or in a save without an anchor as the
+    // day's last check.
+    constexpr int64_t kThreeWeeks = 21 * kDay, kNight = 16 * kHour;
+    const DataModel start = User();
+    for (const bool hasAnchor : {true, false}) {
+        SCOPED_TRACE(hasAnchor ? "an anchor without the calendar" : "no anchor");
+        WallClock::UseVirtual(kStartUnixMs);
+        BootClock::Reboot();
+        PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+        RestartGame(0, OpenClockFeatures);
+        UserModel::SetInstance(start);
+        Keep();
+        for (const Move& move : {Date(kThreeWeeks), kReboot, Date(-kThreeWeeks)}) Make(move);
+        GameClock::Anchor older = PlayerPrefsEx::GetObject<GameClock::Anchor>(GameClock::kSaveKey).value();
+        older.dateMs.reset();
+        if (hasAnchor) PlayerPrefsEx::SetObject(GameClock::kSaveKey, older);
+        if (!hasAnchor) PlayerPrefsEx::DeleteKey(GameClock::kSaveKey);
+        const int64_t camp = User().mOnHookCumulativeTime;
+        Make(Night(kNight));
+        EXPECT_EQ(User().mOnHookCumulativeTime, camp + 2) << "the first night, with the date behind the game's time";
+        Make(Night(kNight));
+        EXPECT_EQ(User().mOnHookCumulativeTime, camp + 4 + kNight) << "the second, by the calendar of the first";
+        Make(Night(kNight));
+        EXPECT_EQ(User().mOnHookCumulativeTime, camp + 6 + 2 * kNight);
     }
 }
 
