@@ -77,7 +77,7 @@ void VipItem::ShowLook(const Static_ShopVip_t& card) {
     ShowCardArt(mGetOneBgImg, "qipao", card.Quality);
     ShowCardArt(mLightBgImg, "guang", card.Quality);
     mNameTxt->SetKey(card.Name);
-    mDiscountTxt->SetText(card.Discount);
+    mDiscountTxt->SetText(TableFigureText(card.Discount));
     if (const Color* color = EntryAt(mColor32s, card.Quality - 1, "colours")) mNeedChangeColorTexts->SetColor(*color);
     if (const Color* color = EntryAt(mColor321s, card.Quality - 1, "colours")) mNeedChangeColorText1s->SetColor(*color);
 }
