@@ -81,11 +81,12 @@ void InBattleAdDialog::OnStart() {
         return CallAndClose(DialogParam::CloseCallBack);
     }
     const bool isPull = mAdType == Kind::MorePulls;
-    const std::string gain =
-        fmt::format("<color=#EC3A3A>{0}</color>", isPull ? PullGainText() : std::to_string(PointsPerAd()));
+    const Label::Writer gain = [isPull] {
+        return fmt::format("<color=#EC3A3A>{0}</color>", isPull ? PullGainText() : std::to_string(PointsPerAd()));
+    };
     mPropIcon->SetSprite(mPropSprites.at(isPull));
     mTitleTxt->SetKey(mTitleStrs.at(isPull));
-    mDesTxt->SetText(FilledText(mDesStrs.at(isPull), "{number}", gain));
+    mDesTxt->SetKey(mDesStrs.at(isPull), {{"{number}", {}, false, gain}});
     mPropCountTxt->SetText(fmt::format("+{}", isPull ? 1 : PointsPerAd()));
     mLookBtnObj->SetActive(isPull);
 

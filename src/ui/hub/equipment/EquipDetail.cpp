@@ -39,14 +39,16 @@ void ShowMainValue(const MainValueLabels& labels, const EquipRef& piece, const S
     if (labels.name) labels.name->SetKey(position->AttributeName);
     ViewHelper::UpdateSprite(EquipLooks::AttributeIconPath(position->AttributeName), labels.icon);
     if (labels.value)
-        labels.value->SetText(
-            EquipLooks::MainValueText(position->AttributeName, EquipLooks::MainValue(piece, *position, slotLevel)));
+        labels.value->SetWritten(
+            [name = position->AttributeName, value = EquipLooks::MainValue(piece, *position, slotLevel)] {
+                return EquipLooks::MainValueText(name, value);
+            });
     const auto* step = showsGain ? StaticDataInterface::EquipSlotUp().GetEquipSlotUpDataByLevel(slotLevel) : nullptr;
     const auto* quality =
         piece ? StaticDataInterface::EquipSynthesis().GetEquipSynthesisByEquipQualityID(piece->quality) : nullptr;
     if (!step || !quality || !labels.gain) return;
     const float gain = GainOf(*step, row.Position) * (quality->AttributeValue + 1);
-    labels.gain->SetText(EquipLooks::GainText(position->AttributeName, gain));
+    labels.gain->SetWritten([name = position->AttributeName, gain] { return EquipLooks::GainText(name, gain); });
 }
 
 void ShowEntries(const std::vector<Ref<EffectLabel>>& labels, EffectLabel* topLabel, const Static_Equip_t& row,

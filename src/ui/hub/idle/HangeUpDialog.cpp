@@ -74,8 +74,9 @@ class HangeUpDialog : public BaseDialog {
             SDKManager::Instance()->OnRewardedVideoButtonShown(DataConstant::AdPosition_HangeUp_QuickReward);
         for (int i = 0; i < mMinCount; ++i) InstantiateReward();
         ShowRates();
-        SetNumberText(*mRemainTxt, "Max <number>h Reward,Higher Chapter, Bigger Reward",
-                      Figures::Current().Number(GameFunction::GetOnHookMaxTime(), kMostHourDigits));
+        SetNumberText(
+            *mRemainTxt, "Max <number>h Reward,Higher Chapter, Bigger Reward",
+            [hours = GameFunction::GetOnHookMaxTime()] { return Figures::Current().Number(hours, kMostHourDigits); });
         RefreshAd();
         UpdateUI();
         StartScheduler([this] { UpdateUI(); }, 1, kForever);
