@@ -11,8 +11,8 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "model/rules/common/TimeTexts.h"
-#include "model/rules/shop/Prices.h"
 #include "model/rules/rewards/Popups.h"
+#include "model/rules/shop/Prices.h"
 #include "publisher/localization/Figures.h"
 
 namespace keld {
