@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/text/Translation.h"
 #include "app/util/ViewHelper.h"
 #include "cells/EquipLooks.h"
 #include "cells/ScreenHelpers.h"
 #include "config/EquipTables.h"
 #include "config/SkillTables.h"
 #include "engine/core/Logging.h"
-#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/hub/equipment/EffectLabel.h"
@@ -101,9 +99,9 @@ bool ShowSkill(Node* section, Label* name, Label* content, Label* hint, const St
     const auto* unlockStep = ladder.GetEquipSynthesisByEquipQualityID(unlock);
     if (!unlockStep || ladder.GetIndex(quality) >= ladder.GetIndex(unlock)) return true;
     const auto* colour = EntryAt(tierColours, unlockStep->EquipQuality - 1, "mColor32s");
-    std::string text = StringExtensions::GetTranslation("<color=#<colorRGBA>><replace></color> Unlock");
-    text = ReplaceAll(text, "<colorRGBA>", HexRGBA(colour ? *colour : Color::White()));
-    hint->SetText(ReplaceAll(text, "<replace>", StringExtensions::GetTranslation(unlockStep->QualityName)));
+    hint->SetKey(
+        "<color=#<colorRGBA>><replace></color> Unlock",
+        {{"<colorRGBA>", HexRGBA(colour ? *colour : Color::White())}, {"<replace>", unlockStep->QualityName, true}});
     return true;
 }
 
