@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "model/rules/common/TimeTexts.h"
 #include "model/rules/rewards/Popups.h"
+#include "model/rules/shop/Prices.h"
 #include "publisher/localization/Figures.h"
 
 namespace keld {
@@ -43,6 +44,18 @@ void SetNumberText(Label& label, const std::string& key, const std::string& numb
 
 void SetNumberText(Label& label, const std::string& key, int64_t number) {
     SetNumberText(label, key, std::to_string(number));
+}
+
+void SetNumberText(Label& label, const std::string& key, Label::Writer figure) {
+    label.SetKey(key, {{"<number>", {}, false, std::move(figure)}});
+}
+
+void ShowTableFigure(Label& label, const std::string& text) {
+    label.SetWritten([text] { return TableFigureText(text); });
+}
+
+void ShowShopPrice(Label& label, const std::string& productID) {
+    label.SetWritten([productID] { return GameFunction::GetShopPrice(productID); });
 }
 
 std::string TableFigureText(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "model/operations/Result.h"
 
 namespace keld {
@@ -16,7 +17,6 @@ class BaseDialog;
 class CustomBehaviour;
 class Fields;
 class Graphic;
-class Label;
 
 void PlayClickSound();
 /// Binds the template action `action` to a click sound and the closing of `dialog`.
@@ -31,9 +31,16 @@ void SetParentShown(const Component* part, bool isShown);
 /// Writes the translation of `key` with `number` in place of "<number>", now and after a change of language.
 void SetNumberText(Label& label, const std::string& key, const std::string& number);
 void SetNumberText(Label& label, const std::string& key, int64_t number);
+/// Writes the translation of `key` with a figure in place of "<number>", the figure written anew by `figure` after a
+/// change of language as the language then writes it.
+void SetNumberText(Label& label, const std::string& key, Label::Writer figure);
 /// A figure that a table gives as text, such as an offer's discount "900%", as the language writes it; any other
 /// text as it is.
 std::string TableFigureText(const std::string& text);
+/// Shows `TableFigureText(text)`, written anew after a change of language.
+void ShowTableFigure(Label& label, const std::string& text);
+/// Shows the store's price of a product, written anew after a change of language.
+void ShowShopPrice(Label& label, const std::string& productID);
 /// Translates the keys as one text, joined by ";", and cuts the translation apart again.
 std::vector<std::string> TranslateTogether(const std::vector<std::string>& keys);
 

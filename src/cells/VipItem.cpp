@@ -1,11 +1,9 @@
 #include "cells/VipItem.h"
 
-#include "app/text/Translation.h"
 #include "app/util/ViewHelper.h"
 #include "cells/GoodsItem.h"
 #include "cells/ScreenHelpers.h"
 #include "config/ShopTables.h"
-#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
@@ -23,15 +21,15 @@ void ShowCardArt(Image* image, std::string_view name, int quality) {
 }
 
 void ShowStorePrice(Label& label, const Static_ShopGift_t* gift) {
-    if (gift) label.SetText(GameFunction::GetShopPrice(gift->ProductionId));
+    if (gift) ShowShopPrice(label, gift->ProductionId);
 }
 
-/// "30% Off", translated as a whole, so that each language puts the figure and the word where it wants them, with the
-/// figure as the language writes it.
-std::string DiscountText(const Static_ShopGift_t& offer) {
-    const std::string figure = TableFigureText(offer.ShowDiscount);
-    return ReplaceAll(StringExtensions::GetTranslation("<number> Off"), "<number>",
-                      "<color=#F9FE4D>" + figure + "</color>");
+/// Shows "30% Off", translated as a whole, so that each language puts the figure and the word where it wants them,
+/// with the figure as the language writes it.
+void ShowDiscount(Label& label, const Static_ShopGift_t& offer) {
+    label.SetKey("<number> Off", {{"<number>", {}, false, [discount = offer.ShowDiscount] {
+                                       return "<color=#F9FE4D>" + TableFigureText(discount) + "</color>";
+                                   }}});
 }
 
 }  // namespace
@@ -41,9 +39,9 @@ REGISTER_CLASS(VipItem);
 
 void VipLabel::Describe(Fields& fields) { FIELD(mTitleImg), FIELD(mVipLabelTxt); }
 
-void VipLabel::Init(int titleSpriteEnd, const std::string& des) {
+void VipLabel::Init(int titleSpriteEnd, Label::Writer des) {
     ShowCardArt(mTitleImg, "xiushi", titleSpriteEnd);
-    mVipLabelTxt->SetText(des);
+    mVipLabelTxt->SetWritten(std::move(des));
 }
 
 void VipItem::Describe(Fields& fields) {
@@ -77,7 +75,7 @@ void VipItem::ShowLook(const Static_ShopVip_t& card) {
     ShowCardArt(mGetOneBgImg, "qipao", card.Quality);
     ShowCardArt(mLightBgImg, "guang", card.Quality);
     mNameTxt->SetKey(card.Name);
-    mDiscountTxt->SetText(card.Discount);
+    ShowTableFigure(*mDiscountTxt, card.Discount);
     if (const Color* color = EntryAt(mColor32s, card.Quality - 1, "colours")) mNeedChangeColorTexts->SetColor(*color);
     if (const Color* color = EntryAt(mColor321s, card.Quality - 1, "colours")) mNeedChangeColorText1s->SetColor(*color);
 }
@@ -100,11 +98,17 @@ void VipItem::ShowPrice() {
     if (!isPushOffer) return;
     const auto* offer = gifts.GetShopGiftDataByRealGiftID(mVipID);
     ShowStorePrice(*mBuyPriceTxt, offer);
-    if (offer) mDiscountTxt2->SetText(DiscountText(*offer));
+    if (offer) ShowDiscount(*mDiscountTxt2, *offer);
 }
 
 void VipItem::AddPerks(const Static_ShopVip_t& card) {
-    for (const std::string& perk : TranslateTogether(card.EntryDes)) {
+    // The perks are one text in the table, so each is cut out of its translation again after a change of language.
+    const size_t count = TranslateTogether(card.EntryDes).size();
+    for (size_t i = 0; i < count; ++i) {
+        const auto perk = [keys = card.EntryDes, i] {
+            const std::vector<std::string> perks = TranslateTogether(keys);
+            return i < perks.size() ? perks[i] : std::string();
+        };
         if (Node* label = mVipLabelPrefab.Instantiate(&mVipLabelParentTran->GetNode()))
             label->Get<VipLabel>()->Init(card.Quality, perk);
     }

@@ -9,15 +9,15 @@ namespace keld {
 
 class GoodsItem;
 class Image;
-class Label;
 class UiRect;
 struct Static_ShopVip_t;
 
 /// One perk in the list of a VIP card.
 class VipLabel : public Component {
 public:
-    /// `titleSpriteEnd` is the card's quality, which picks the bullet; `des` is translated already.
-    void Init(int titleSpriteEnd, const std::string& des);
+    /// `titleSpriteEnd` is the card's quality, which picks the bullet; `des` writes the perk's translation, again after
+    /// a change of language.
+    void Init(int titleSpriteEnd, Label::Writer des);
     void Describe(Fields& fields) override;
 
 private:

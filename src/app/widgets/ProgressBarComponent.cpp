@@ -16,7 +16,8 @@ void ProgressBarComponent::Describe(Fields& fields) {
 
 void ProgressBarComponent::SetProgress(float progress) {
     progressBar->GetRect().SetWidth(progressBarWidth * progress);
-    if (percentText) percentText->SetText(Figures::Current().Percent(TruncToInt(progress * 1000) / 10));
+    const int tenths = TruncToInt(progress * 1000);
+    if (percentText) percentText->SetWritten([tenths] { return Figures::Current().Percent(tenths / 10); });
 }
 
 }  // namespace keld

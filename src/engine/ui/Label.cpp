@@ -60,7 +60,14 @@ void Label::SetText(std::string text) {
     mSource = std::move(text);
     mLiteral = true;
     mFillings.clear();
+    mWrite = nullptr;
     Show();
+}
+
+void Label::SetWritten(Writer write) {
+    // The source keeps the text as it is written now, so that a copy of the label shows it too.
+    SetText(write ? write() : "");
+    mWrite = std::move(write);
 }
 
 void Label::SetKey(std::string key) { SetKey(std::move(key), {}); }
@@ -69,6 +76,7 @@ void Label::SetKey(std::string key, Fillings fillings) {
     mSource = std::move(key);
     mLiteral = false;
     mFillings = std::move(fillings);
+    mWrite = nullptr;
     Show();
 }
 
@@ -81,14 +89,19 @@ void Label::SetTextID(std::string key) {
     mSource = std::move(key);
     mLiteral = false;
     mFillings.clear();
+    mWrite = nullptr;
 }
 
 void Label::Show() {
     const Translator& translator = Global<Translation>().translator;
+    if (mWrite) mSource = mWrite();
     std::string text = mLiteral || mSource.empty() || !translator ? mSource : translator(mSource);
     if (!mLiteral) {
-        for (const auto& [placeholder, filling, isKey] : mFillings) {
-            text = ReplaceAll(text, placeholder, isKey && translator ? translator(filling) : filling);
+        for (const Filling& filling : mFillings) {
+            const std::string shown = filling.write                 ? filling.write()
+                                      : filling.isKey && translator ? translator(filling.text)
+                                                                    : filling.text;
+            text = ReplaceAll(text, filling.placeholder, shown);
         }
     }
     if (text == mText) return;

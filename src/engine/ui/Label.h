@@ -16,12 +16,15 @@ namespace keld {
 class Label : public UiGraphic {
 public:
     using Translator = std::function<std::string(const std::string& key)>;
-    /// What stands in a translated text in place of a placeholder, such as {"<number>", "3/10"}: a text as it is, or
-    /// the translation of a key, such as a name.
+    /// Writes a text anew, as a figure that follows the language's way of writing figures.
+    using Writer = std::function<std::string()>;
+    /// What stands in a translated text in place of a placeholder, such as {"<number>", "3/10"}: a text as it is, the
+    /// translation of a key, such as a name, or what `write` writes at each translation, such as a percent.
     struct Filling {
         std::string placeholder;
         std::string text;
         bool isKey = false;
+        Writer write;
     };
     using Fillings = std::vector<Filling>;
 
@@ -35,6 +38,8 @@ public:
     void SetKey(std::string key);
     /// Shows the translation of the key with its placeholders filled in, now and after a change of language.
     void SetKey(std::string key, Fillings fillings);
+    /// Shows what `write` writes, now and written anew after a change of language, as a figure is.
+    void SetWritten(Writer write);
     /// Shows the text as it is, but takes it for a key when the language next changes.
     void SetTextUntilTranslated(std::string text);
     /// Keeps a new key without showing it: the label changes when the texts are next translated or it is initialised.
@@ -89,6 +94,8 @@ private:
     bool mLiteral = false;
     /// Put into the translation of a key.
     Fillings mFillings;
+    /// Writes the text in place of the source, when set.
+    Writer mWrite;
     std::string mText;
     TextFormat mFormat;
     /// `Current` follows the language.

@@ -8,6 +8,7 @@
 #include "app/core/DataConstant.h"
 #include "app/dialog/DialogManager.h"
 #include "app/remote/RemoteConfigLoader.h"
+#include "cells/ScreenHelpers.h"
 #include "config/GeneralTables.h"
 #include "config/ShopTables.h"
 #include "engine/animation/Rig.h"
@@ -97,8 +98,7 @@ void BattleEndDialog::OnStart() {
     ShowResult();
     ShowShortcuts();
     ClaimRewards();
-    mRemainAdCountTxt->SetText(
-        FilledText("Times:<number>", "<number>", AdsLeftText(AdExtrasTaken(), DoubledRewardsPerDay())));
+    SetNumberText(*mRemainAdCountTxt, "Times:<number>", AdsLeftText(AdExtrasTaken(), DoubledRewardsPerDay()));
     mAdButton.Show(AdExtrasTaken() < DoubledRewardsPerDay(), DataConstant::AdPosition_GameOver_MultReward);
 }
 

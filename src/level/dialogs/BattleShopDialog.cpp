@@ -67,6 +67,7 @@ void BattleShopDialog::Describe(Fields& fields) {
     FIELD(mRefreshPrice);
     FIELD(mScoreBgCanvasGroup);
     FIELD(mSelectSignObj);
+    FIELD(mEmptyShelfNote);
     FIELD(mChooseSkillItems);
     FIELD(mScoreFlyObj);
     FIELD(mScoreFlyEndTran);
@@ -123,6 +124,7 @@ void BattleShopDialog::RefreshHaveChoosed() {
     }
     const size_t skipped = upgrades.size() > mChooseSkillItems.size() ? upgrades.size() - mChooseSkillItems.size() : 0;
     mSelectSignObj->SetActive(!upgrades.empty());
+    mEmptyShelfNote->SetActive(upgrades.empty());
     for (size_t i = 0; i < mChooseSkillItems.size(); ++i) {
         const size_t index = skipped + i;
         mChooseSkillItems[i]->GetNode().SetActive(index < upgrades.size());

@@ -53,6 +53,8 @@ private:
     Ref<Node> mRefreshPrice;
     Ref<CanvasGroup> mScoreBgCanvasGroup;
     Ref<Node> mSelectSignObj;
+    /// The note that the shelf is empty, which the row of taken upgrades replaces.
+    Ref<Node> mEmptyShelfNote;
     std::vector<Ref<ChooseSkillItem>> mChooseSkillItems;
     /// A hidden coin, whose copies fly to the end marker.
     Ref<Node> mScoreFlyObj, mScoreFlyEndTran;

@@ -13,6 +13,7 @@
 #include "level/car/CarCtr.h"
 #include "level/controller/LevelController.h"
 #include "model/rules/rewards/Popups.h"
+#include "publisher/localization/Figures.h"
 
 namespace keld {
 namespace {
@@ -33,6 +34,11 @@ int PullAdLimit() { return RemoteOr(Remote().ExtraPullsLimiteTimes, "InBattleGai
 float ExtraForce() {
     const float remote = Remote().ExtraPullsGetPower;
     return remote != 0 ? remote : StaticDataInterface::Configs().GetFloatDataById("InBattleGainMorePulls");
+}
+
+/// The pull power that the ad adds, as a gain in whole percent written as the language writes it: "+50 %".
+std::string PullGainText() {
+    return Figures::Current().Percent(TruncToInt(ExtraForce() * 100), 0, Figures::Sign::Always);
 }
 
 }  // namespace
@@ -75,11 +81,12 @@ void InBattleAdDialog::OnStart() {
         return CallAndClose(DialogParam::CloseCallBack);
     }
     const bool isPull = mAdType == Kind::MorePulls;
-    const std::string gain = isPull ? fmt::format("+<color=#EC3A3A>{0}%</color>", TruncToInt(ExtraForce() * 100))
-                                    : fmt::format("<color=#EC3A3A>{0}</color>", PointsPerAd());
+    const Label::Writer gain = [isPull] {
+        return fmt::format("<color=#EC3A3A>{0}</color>", isPull ? PullGainText() : std::to_string(PointsPerAd()));
+    };
     mPropIcon->SetSprite(mPropSprites.at(isPull));
     mTitleTxt->SetKey(mTitleStrs.at(isPull));
-    mDesTxt->SetText(FilledText(mDesStrs.at(isPull), "{number}", gain));
+    mDesTxt->SetKey(mDesStrs.at(isPull), {{"{number}", {}, false, gain}});
     mPropCountTxt->SetText(fmt::format("+{}", isPull ? 1 : PointsPerAd()));
     mLookBtnObj->SetActive(isPull);
 

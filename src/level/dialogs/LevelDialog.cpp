@@ -2,9 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/sdk/SDKManager.h"
-#include "app/text/Translation.h"
 #include "battle/object/BattleTypes.h"
-#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "level/controller/LevelController.h"
 #include "model/rules/shop/Ads.h"
@@ -51,10 +49,6 @@ void AdButtonLook::Show(bool hasAdsLeft, const char* position) const {
 
 std::string AdsLeftText(int64_t used, int64_t allowed) {
     return fmt::format("{}/{}", std::max<int64_t>(allowed - used, 0), allowed);
-}
-
-std::string FilledText(const std::string& key, std::string_view mark, std::string_view value) {
-    return ReplaceAll(StringExtensions::GetTranslation(key), mark, value);
 }
 
 }  // namespace keld

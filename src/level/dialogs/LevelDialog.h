@@ -44,7 +44,5 @@ struct AdButtonLook {
 
 /// "left/allowed".
 std::string AdsLeftText(int64_t used, int64_t allowed);
-/// The translation of `key` with `value` in place of `mark`.
-std::string FilledText(const std::string& key, std::string_view mark, std::string_view value);
 
 }  // namespace keld

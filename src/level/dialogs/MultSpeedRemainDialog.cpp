@@ -1,5 +1,6 @@
 #include "app/core/DataConstant.h"
 #include "app/util/Utils.h"
+#include "cells/ScreenHelpers.h"
 #include "cells/VipItem.h"
 #include "config/GeneralTables.h"
 #include "engine/ui/Image.h"
@@ -33,9 +34,9 @@ class MultSpeedRemainDialog : public LevelDialog {
 
     void OnStart() override {
         RunningLevel().Pause();
-        mMultSpeedRemainText->SetText(
-            FilledText("<color=#77FF44>X2</color> Speed Trial <color=#77FF44><number></color> minutes", "<number>",
-                       std::to_string(SpeedTrialMinutes())));
+        SetNumberText(*mMultSpeedRemainText,
+                      "<color=#77FF44>X2</color> Speed Trial <color=#77FF44><number></color> minutes",
+                      SpeedTrialMinutes());
         mVipItem->Init("Vip_Year", 0, WhileAlive(this, [this] { Call(DialogParam::BuyCallBack); }));
         ShowTrial();
     }

@@ -162,6 +162,23 @@ TEST_F(UiLayout, KeysFollowTheLanguageAndLiteralTextsDoNot) {
     Named<Label>("Set").SetTextID("Go <number>");
     Label::TranslateAll();
     EXPECT_EQ(Named<Label>("Set").Text(), "es:Go <number>");
+
+    // A figure, alone or in a key, is written anew at each translation, as the language now writes it; a text set
+    // later stops the writing.
+    std::string mark = ",";
+    const Label::Writer figure = [&] { return "1" + mark + "5"; };
+    Named<Label>("Number").SetWritten(figure);
+    Named<Label>("Set").SetKey("Range <number>", {{"<number>", {}, false, figure}});
+    EXPECT_EQ(Named<Label>("Number").Text(), "1,5");
+    EXPECT_EQ(Named<Label>("Set").Text(), "es:Range 1,5");
+    mark = ".";
+    Label::TranslateAll();
+    EXPECT_EQ(Named<Label>("Number").Text(), "1.5");
+    EXPECT_EQ(Named<Label>("Set").Text(), "es:Range 1.5");
+    Named<Label>("Number").SetText("12");
+    mark = ",";
+    Label::TranslateAll();
+    EXPECT_EQ(Named<Label>("Number").Text(), "12");
 }
 
 TEST_F(UiLayout, AForcedTypefaceTakesHoldAtTheNextInit) {

@@ -7,7 +7,6 @@
 #include "app/text/Translation.h"
 #include "app/util/ViewHelper.h"
 #include "cells/ScreenHelpers.h"
-#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
@@ -30,13 +29,11 @@ void EffectLabel::Describe(Fields& fields) {
 }
 
 void EffectLabel::Init(int index, const std::string& entryKey, bool isUnlock) {
-    const std::string text = StringExtensions::GetTranslation(entryKey);
     if (mIsSSS) {
         SetShown(mIcon, false);
         SetShown(mSSSSignObj, true);
         if (mBgImg) ShowListedPicture(*mBgImg, mBgSprites, kTopBackground);
-        mEffectText->SetText(
-            ReplaceAll(StringExtensions::GetTranslation("<color=#ae4003><replace></color>"), "<replace>", text));
+        mEffectText->SetKey("<color=#ae4003><replace></color>", {{"<replace>", entryKey, true}});
         SetShown(mLockMask, false);
     } else {
         SetShown(mSSSSignObj, false);
@@ -47,7 +44,9 @@ void EffectLabel::Init(int index, const std::string& entryKey, bool isUnlock) {
         const bool hasColour = index >= 0 && index < std::ssize(kEntryColours);
         if (!hasColour) ReportMissingEntry("entry colours", index);
         const char* colour = kEntryColours[hasColour ? static_cast<size_t>(index) : 0];
-        mEffectText->SetText(fmt::format("<color=#{}>{}</color>", colour, text));
+        mEffectText->SetWritten([colour, entryKey] {
+            return fmt::format("<color=#{}>{}</color>", colour, StringExtensions::GetTranslation(entryKey));
+        });
         SetShown(mLockMask, !isUnlock);
     }
     FitHeight();

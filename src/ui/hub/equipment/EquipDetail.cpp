@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/text/Translation.h"
 #include "app/util/ViewHelper.h"
 #include "cells/EquipLooks.h"
 #include "cells/ScreenHelpers.h"
 #include "config/EquipTables.h"
 #include "config/SkillTables.h"
 #include "engine/core/Logging.h"
-#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/hub/equipment/EffectLabel.h"
@@ -39,14 +37,16 @@ void ShowMainValue(const MainValueLabels& labels, const EquipRef& piece, const S
     if (labels.name) labels.name->SetKey(position->AttributeName);
     ViewHelper::UpdateSprite(EquipLooks::AttributeIconPath(position->AttributeName), labels.icon);
     if (labels.value)
-        labels.value->SetText(
-            EquipLooks::MainValueText(position->AttributeName, EquipLooks::MainValue(piece, *position, slotLevel)));
+        labels.value->SetWritten(
+            [name = position->AttributeName, value = EquipLooks::MainValue(piece, *position, slotLevel)] {
+                return EquipLooks::MainValueText(name, value);
+            });
     const auto* step = showsGain ? StaticDataInterface::EquipSlotUp().GetEquipSlotUpDataByLevel(slotLevel) : nullptr;
     const auto* quality =
         piece ? StaticDataInterface::EquipSynthesis().GetEquipSynthesisByEquipQualityID(piece->quality) : nullptr;
     if (!step || !quality || !labels.gain) return;
     const float gain = GainOf(*step, row.Position) * (quality->AttributeValue + 1);
-    labels.gain->SetText(EquipLooks::GainText(position->AttributeName, gain));
+    labels.gain->SetWritten([name = position->AttributeName, gain] { return EquipLooks::GainText(name, gain); });
 }
 
 void ShowEntries(const std::vector<Ref<EffectLabel>>& labels, EffectLabel* topLabel, const Static_Equip_t& row,
@@ -99,9 +99,9 @@ bool ShowSkill(Node* section, Label* name, Label* content, Label* hint, const St
     const auto* unlockStep = ladder.GetEquipSynthesisByEquipQualityID(unlock);
     if (!unlockStep || ladder.GetIndex(quality) >= ladder.GetIndex(unlock)) return true;
     const auto* colour = EntryAt(tierColours, unlockStep->EquipQuality - 1, "mColor32s");
-    std::string text = StringExtensions::GetTranslation("<color=#<colorRGBA>><replace></color> Unlock");
-    text = ReplaceAll(text, "<colorRGBA>", HexRGBA(colour ? *colour : Color::White()));
-    hint->SetText(ReplaceAll(text, "<replace>", StringExtensions::GetTranslation(unlockStep->QualityName)));
+    hint->SetKey(
+        "<color=#<colorRGBA>><replace></color> Unlock",
+        {{"<colorRGBA>", HexRGBA(colour ? *colour : Color::White())}, {"<replace>", unlockStep->QualityName, true}});
     return true;
 }
 

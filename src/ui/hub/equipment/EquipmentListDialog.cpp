@@ -113,7 +113,8 @@ private:
 
     void FreshAttr() {
         mHPText->SetText(fmt::format("{:.0f}", GameFunction::GetHeroHp()));
-        mATKText->SetText(Figures::Current().Percent(GameFunction::GetHeroAttack() * 100));
+        const double attack = GameFunction::GetHeroAttack() * 100;
+        mATKText->SetWritten([attack] { return Figures::Current().Percent(attack); });
         mForceText->SetText(fmt::format("{:.0f}", std::ceil(GameFunction::GetCarPull())));
     }
 

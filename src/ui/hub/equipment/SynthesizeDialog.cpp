@@ -334,8 +334,10 @@ private:
         ViewHelper::UpdateSprite(EquipLooks::AttributeIconPath(position->AttributeName), mIcon);
         const float value = EquipLooks::MainValue(mNewEqInfo, *position, 1);
         // "Hp" reads as the number it is; "Attack" as a percentage; any other value as the detail shows it.
-        mValue->SetText(position->AttributeName == "Hp" ? Figures::Current().Number(value, kMostHpDigits)
-                                                        : EquipLooks::MainValueText(position->AttributeName, value));
+        mValue->SetWritten([name = position->AttributeName, value] {
+            return name == "Hp" ? Figures::Current().Number(value, kMostHpDigits)
+                                : EquipLooks::MainValueText(name, value);
+        });
     }
 
     void FreshConsumeEqUI(int64_t uid) {

@@ -122,8 +122,9 @@ class CarListDialog : public BaseDialog, public IMessageHandler {
         CarLooks::ShowStats(*car, mCarNameTxt, mAllOilTxt, mStartForceTxt);
         mLvTxt->SetText(std::to_string(level));
         CarLooks::ShowBonus(*car, *mCarAddFrocePctTxt);
-        SetNumberText(*mAllCarAddForcePctTxt, "Overall Pull Strength:<number>",
-                      Figures::Current().Percent(TruncToInt(GameFunction::GetAllCarForceAddPct() * 100)));
+        SetNumberText(
+            *mAllCarAddForcePctTxt, "Overall Pull Strength:<number>",
+            [all = TruncToInt(GameFunction::GetAllCarForceAddPct() * 100)] { return Figures::Current().Percent(all); });
         CarLooks::ShowEntries(car->ID, level, mMainCarSkillItem, mCarSkillItems);
         SetShown(mUnlockRemainObj, false);
         const bool owned = CarLooks::IsOwned(car->ID);

@@ -44,7 +44,9 @@ void ShowBonus(const Static_Car_t& car, Label& label) {
     const float bonus = owned ? car.GlobalForceBonusUp : car.GlobalForceBonus;
     // What the next level adds, or what unlocking adds: told apart from the sum over all trucks.
     SetNumberText(label, owned ? "Next level: <number> pull power" : "When unlocked: <number> pull power",
-                  Figures::Current().Percent(TruncToInt(bonus * 100 + kPercentLift), 0, Figures::Sign::Always));
+                  [percent = TruncToInt(bonus * 100 + kPercentLift)] {
+                      return Figures::Current().Percent(percent, 0, Figures::Sign::Always);
+                  });
 }
 
 void ShowEntries(const std::string& carID, int level, CarSkillItem* main, const std::vector<Ref<CarSkillItem>>& cells) {

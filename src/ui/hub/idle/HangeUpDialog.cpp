@@ -8,7 +8,6 @@
 #include "app/dialog/BaseDialog.h"
 #include "app/remote/RemoteConfigLoader.h"
 #include "app/sdk/SDKManager.h"
-#include "app/text/Translation.h"
 #include "app/util/DateTime.h"
 #include "app/util/Utils.h"
 #include "app/util/ViewHelper.h"
@@ -17,7 +16,6 @@
 #include "config/ChapterTables.h"
 #include "config/GeneralTables.h"
 #include "engine/assets/Template.h"
-#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/ApiHelper.h"
@@ -49,8 +47,9 @@ void ShowRate(Label& label, float hourlyRate, float remoteBonus) {
                                 : 1.0f;
     const int64_t rate = TruncToLong(vipFactor * hourlyRate * (1.0f + remoteBonus));
     // One text with the figure in it, so that a language may write the unit first.
-    label.SetText(ReplaceAll(StringExtensions::GetTranslation("<number>/h"), "<number>",
-                             kRateColour + GameFunction::GetScienceNumberFont(rate) + "</color>"));
+    label.SetKey("<number>/h", {{"<number>", {}, false, [rate] {
+                                     return kRateColour + GameFunction::GetScienceNumberFont(rate) + "</color>";
+                                 }}});
 }
 
 }  // namespace
@@ -74,8 +73,9 @@ class HangeUpDialog : public BaseDialog {
             SDKManager::Instance()->OnRewardedVideoButtonShown(DataConstant::AdPosition_HangeUp_QuickReward);
         for (int i = 0; i < mMinCount; ++i) InstantiateReward();
         ShowRates();
-        SetNumberText(*mRemainTxt, "Max <number>h Reward,Higher Chapter, Bigger Reward",
-                      Figures::Current().Number(GameFunction::GetOnHookMaxTime(), kMostHourDigits));
+        SetNumberText(
+            *mRemainTxt, "Max <number>h Reward,Higher Chapter, Bigger Reward",
+            [hours = GameFunction::GetOnHookMaxTime()] { return Figures::Current().Number(hours, kMostHourDigits); });
         RefreshAd();
         UpdateUI();
         StartScheduler([this] { UpdateUI(); }, 1, kForever);

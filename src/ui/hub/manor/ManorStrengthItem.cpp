@@ -106,7 +106,7 @@ void ManorStrengthItem::ShowAttribute() {
     const float value = GameFunction::GetManorStrengthAttr(look.area).Get(look.attribute);
     if (!mAttrTxt) return;
     if (mManorStrengthType == ManorStrengthType::Attack)
-        return mAttrTxt->SetText(Figures::Current().Percent(value * 100, 1));
+        return mAttrTxt->SetWritten([value] { return Figures::Current().Percent(value * 100, 1); });
     mAttrTxt->SetText(std::to_string(static_cast<int64_t>(std::floor(value))));
 }
 

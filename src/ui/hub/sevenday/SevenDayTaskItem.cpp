@@ -37,7 +37,10 @@ void SevenDayTaskItem::Init(const std::string& taskID, std::function<void()> toF
     static_Task_T = StaticDataInterface::Task().GetTask(taskID);
     SetShown(mGMObj, GameSettings::Instance()->GM_TOOL_ENBALE);
     if (!static_Task_T) ReportMissingRow("Task", taskID);
-    if (mDesTxt) mDesTxt->SetText(StaticDataInterface::Task().GetDiscription(taskID));
+    if (mDesTxt && static_Task_T) {
+        mDesTxt->SetKey(static_Task_T->Des, {{"<CompleteCondition>", static_Task_T->CompleteCondition},
+                                             {"<CompleteNumber>", std::to_string(static_Task_T->CompleteNumber)}});
+    }
     if (!UserModel::Instance().mAllChallengeTaskInfos.Find(taskID)) return LogError("UserModel挑战不存在{}", taskID);
     RefreshUI();
 }

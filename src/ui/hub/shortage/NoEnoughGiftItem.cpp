@@ -30,9 +30,9 @@ void NoEnoughGiftItem::Refresh() {
     if (!gift && !mShopGiftID.empty()) ReportMissingRow("ShopGift", mShopGiftID);
     if (!gift) return;
     mTitleTxt->SetKey(gift->Name);
-    mZeKouTxt->SetText(TableFigureText(gift->ShowDiscount));
+    ShowTableFigure(*mZeKouTxt, gift->ShowDiscount);
     SetParentShown(mZeKouTxt, !gift->ShowDiscount.empty());
-    mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+    ShowShopPrice(*mPriceTxt, gift->ProductionId);
     FillGoodsCells(mRewardItems, GameFunction::GetGoodsInfos(gift->RewardTypes, gift->RewardIDs, gift->RewardCounts));
 
     constexpr int kUnlimited = -1;

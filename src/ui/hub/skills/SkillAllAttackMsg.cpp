@@ -15,13 +15,15 @@ class SkillAllAttackMsg : public BaseDialog {
     }
 
     void OnStart() override {
-        const std::string text = SkillCards::PercentText(GetParameter("attackPct").ToFloat());
-        mAttackTxt->SetText(text);
+        const Label::Writer attack = [fraction = GetParameter("attackPct").ToFloat()] {
+            return SkillCards::PercentText(fraction);
+        };
+        mAttackTxt->SetWritten(attack);
         const bool isOneCard = GetParameter("isOneCard").ToBool();
         SetNumberText(
             *mDesTxt,
             isOneCard ? "This card's level: all skill damage +<number>" : "Brick Upgrade: Global Damage +<number>",
-            text);
+            attack);
     }
 
     Ref<Label> mAttackTxt, mDesTxt;

@@ -41,9 +41,9 @@ std::string StepsText(SkillAttrType type, int64_t steps, bool isSigned) {
 
 /// Writes a figure in steps, a duration in seconds; with `isSigned`, as a gain.
 void ShowFigure(Label& label, SkillAttrType type, int64_t steps, bool isSigned) {
-    const std::string figure = StepsText(type, steps, isSigned);
+    const Label::Writer figure = [type, steps, isSigned] { return StepsText(type, steps, isSigned); };
     if (type == SkillAttrType::Duration) return SetNumberText(label, "<number> s", figure);
-    label.SetText(figure);
+    label.SetWritten(figure);
 }
 
 }  // namespace

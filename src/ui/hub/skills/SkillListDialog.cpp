@@ -97,7 +97,8 @@ private:
     }
 
     void ShowAllAttackPct() {
-        mAllAttackPctTxt->SetText(SkillCards::PercentText(GameFunction::GetAllSkillAttackPct()));
+        mAllAttackPctTxt->SetWritten(
+            [all = GameFunction::GetAllSkillAttackPct()] { return SkillCards::PercentText(all); });
     }
 
     void ShowSortLight(SortType sortType) {

@@ -101,7 +101,8 @@ class SkillMsgDialog : public BaseDialog {
             row.Init(mSkillID, types[i], *attributes.Find(types[i]),
                      atNext ? std::optional<float>(*atNext) : std::nullopt);
         });
-        mSkillAddPctTxt->SetText(Figures::Current().Percent(SkillUpOfLevel(level) * 100, 1, Figures::Sign::Always));
+        const double bonus = SkillUpOfLevel(level) * 100;
+        mSkillAddPctTxt->SetWritten([bonus] { return Figures::Current().Percent(bonus, 1, Figures::Sign::Always); });
     }
 
     /// The progress, the bonus and what the main button does, by whether the skill is owned, usable and at its top.

@@ -58,7 +58,7 @@ void InorgeAdItem::Init(int index, const std::string& giftID) {
     const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(giftID);
     if (!gift) return ReportMissingRow("ShopGift", giftID);
     mPurductionID = gift->ProductionId;
-    mPriceTxt->SetText(GameFunction::GetShopPrice(mPurductionID));
+    ShowShopPrice(*mPriceTxt, mPurductionID);
     mRewardCountText->SetText(AdOffers::TicketCountText(*gift));
     if (!mRewardSprites.empty()) {
         ShowListedPicture(*mRewardImg, mRewardSprites, index % static_cast<int>(mRewardSprites.size()));
@@ -94,7 +94,7 @@ void RemoveAndInorgeAdItem::Init(std::function<void()> callBack) {
     mBuyCallBack = std::move(callBack);
     const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(mGiftID);
     if (!gift) return ReportMissingRow("ShopGift", mGiftID);
-    mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+    ShowShopPrice(*mPriceTxt, gift->ProductionId);
     mInorgeAdPropCountTxt->SetText(AdOffers::TicketCountText(*gift));
 }
 

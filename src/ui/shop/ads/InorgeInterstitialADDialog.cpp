@@ -31,7 +31,7 @@ class InorgeInterstitialADDialog : public BaseDialog {
             return ReportMissingRow("ShopGift", "of the interstitial removal kind");
         }
         mShopGiftID = removals.front()->GiftID;
-        mPriceTxt->SetText(GameFunction::GetShopPrice(removals.front()->ProductionId));
+        ShowShopPrice(*mPriceTxt, removals.front()->ProductionId);
         const ShopGiftInfo* bought =
             UserModel::Instance().FindShopGift(ShopGiftType::InorgeInterstitialAD, mShopGiftID);
         if (bought && bought->buyCount > 0) {

@@ -28,7 +28,7 @@ void BoxRuleItem::Describe(Fields& fields) { FIELD(mQualityImg), FIELD(mSuiPianO
 std::string BoxRuleItem::ChanceText(float count) { return Figures::Current().Percent(count * 100.0f, 1); }
 
 void BoxRuleItem::InitProp(const std::string& propID, float count) {
-    mCountTxt->SetText(ChanceText(count));
+    mCountTxt->SetWritten([count] { return ChanceText(count); });
     const auto* prop = StaticDataInterface::Props().GetProps(propID);
     if (!prop) return ReportMissingRow("Prop", propID);
     SetShown(mSuiPianObj, prop->Type == kSkillCardPropType);
@@ -38,7 +38,7 @@ void BoxRuleItem::InitProp(const std::string& propID, float count) {
 
 void BoxRuleItem::InitEquip(const std::string& equipID, int qualityID, float count) {
     SetShown(mSuiPianObj, false);
-    mCountTxt->SetText(ChanceText(count));
+    mCountTxt->SetWritten([count] { return ChanceText(count); });
     const auto* equip = StaticDataInterface::Equip().GetEquipData(equipID);
     if (!equip) return ReportMissingRow("Equip", equipID);
     ShowFrame(mQualityImg, qualityID);

@@ -61,7 +61,7 @@ class BattlePassBuyDialog : public BaseDialog {
         const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(mShopID);
         if (!gift) return ReportMissingRow("ShopGift", mShopID);
         mPurshedID = gift->ProductionId;
-        if (mPriceTxt) mPriceTxt->SetText(GameFunction::GetShopPrice(mPurshedID));
+        if (mPriceTxt) ShowShopPrice(*mPriceTxt, mPurshedID);
     }
 
     void ButtonClick(const std::string& name) {

@@ -54,7 +54,7 @@ void TalentFundsItem::Init(FundsType fundsType) {
     switch (mFundsType) {
         case FundsType::Talent:
         case FundsType::Chapter:
-            if (mPriceTxt) mPriceTxt->SetText(ShopPrice(mShopId));
+            if (mPriceTxt) mPriceTxt->SetWritten([shopID = mShopId] { return ShopPrice(shopID); });
             if (mBuyAfterCanGetTxt) mBuyAfterCanGetTxt->SetText(fmt::format("{}", GetBuyAfterDiamongCount(mFundsType)));
             SetShown(mBuyAfterCanGetTxt, true);
             ViewHelper::UpdateSprite("Dialog/ShopFundsDialog/Res/img_zljj_hongfu2.png", mFreeTabBg.Get());
@@ -65,7 +65,7 @@ void TalentFundsItem::Init(FundsType fundsType) {
             break;
         case FundsType::Score:
             // The buy dialog sells it; its button still names the price.
-            if (mPriceTxt) mPriceTxt->SetText(ShopPrice(mShopId));
+            if (mPriceTxt) mPriceTxt->SetWritten([shopID = mShopId] { return ShopPrice(shopID); });
             RefreshScore();
             break;
         case FundsType::Ad:
@@ -73,7 +73,7 @@ void TalentFundsItem::Init(FundsType fundsType) {
                 mAdCountTxt->SetText(fmt::format("{}/{}", UserModel::Instance().mDayAdCount,
                                                  StaticDataInterface::Configs().GetIntDataById("DayAdLimitCount")));
             }
-            if (mPriceTxt) mPriceTxt->SetText(ShopPrice(mShopId));
+            if (mPriceTxt) mPriceTxt->SetWritten([shopID = mShopId] { return ShopPrice(shopID); });
             ShowBuyState();
             break;
         default: break;

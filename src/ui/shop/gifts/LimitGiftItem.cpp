@@ -34,9 +34,9 @@ void LimitGiftItem::Init(const std::string& giftID) {
     const GiftPushInfo* offer = UserModel::Instance().mGiftPushInfos.Find(giftID);
     if (!offer) return;
     if (mNameTxt) mNameTxt->SetKey(gift->Name);
-    if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
+    if (mDiscountTxt) ShowTableFigure(*mDiscountTxt, gift->ShowDiscount);
     if (mPriceTxt) {
-        mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+        ShowShopPrice(*mPriceTxt, gift->ProductionId);
         mPriceTxt->SetColor(kPriceColor);
     }
     FillGoodsCells(mGoodItems, offer->mGoodInfos);

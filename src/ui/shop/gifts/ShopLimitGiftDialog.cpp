@@ -39,9 +39,9 @@ class ShopLimitGiftDialog : public BaseDialog {
         const GoodsList rewards = offer->mGoodInfos;
         if (!rewards.empty()) ShowMainReward(rewards.front());
         FillGoodsCells(mGoodsItemArray, rewards);
-        if (mOrigonPriceTxt) mOrigonPriceTxt->SetText(FormerPrice(gift->OrigonPrice));
-        if (mPriceTxt) mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
-        if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
+        if (mOrigonPriceTxt) mOrigonPriceTxt->SetWritten([cents = gift->OrigonPrice] { return FormerPrice(cents); });
+        if (mPriceTxt) ShowShopPrice(*mPriceTxt, gift->ProductionId);
+        if (mDiscountTxt) ShowTableFigure(*mDiscountTxt, gift->ShowDiscount);
         mTimeLeft.Start(*this, [this] { ShowOfferTimeLeft(mDownTimeTxt.Get(), mGiftID); });
     }
 

@@ -50,7 +50,7 @@ class SixSEquipGiftPushDialog : public BaseDialog {
         const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(mGiftID);
         if (!gift) return ReportMissingRow("ShopGift", mGiftID);
         ShowOfferTimeLeft(mDownTimeTxt.Get(), mGiftID);
-        if (mBuyPriceText) mBuyPriceText->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+        if (mBuyPriceText) ShowShopPrice(*mBuyPriceText, gift->ProductionId);
         const size_t count = std::min({gift->RewardTypes.size(), gift->RewardIDs.size(), mGoodsItems.size()});
         for (size_t i = 0; i < count; ++i) {
             const std::string equipID = EquipIDOf(*gift, i);

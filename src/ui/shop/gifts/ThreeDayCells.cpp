@@ -27,7 +27,7 @@ void ThreeDayPageItem::Init(const std::string& giftID, int index, std::function<
     mSelectCallBack = std::move(selectCallBack);
     const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(giftID);
     if (!gift) return ReportMissingRow("ShopGift", giftID);
-    if (mTextTitle) mTextTitle->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+    if (mTextTitle) ShowShopPrice(*mTextTitle, gift->ProductionId);
 }
 
 void ThreeDayPageItem::SetSelect(int selectIndex) {

@@ -87,13 +87,12 @@ private:
 
         const auto* gift = StaticDataInterface::ShopGift().GetShopGiftData(giftID);
         if (!gift) return ReportMissingRow("ShopGift", giftID);
-        const std::string price = GameFunction::GetShopPrice(gift->ProductionId);
-        if (mOrigonPriceTxt) mOrigonPriceTxt->SetText(price);
-        if (mDiscountLabelTxt) mDiscountLabelTxt->SetText(TableFigureText(gift->ShowDiscount));
+        if (mOrigonPriceTxt) ShowShopPrice(*mOrigonPriceTxt, gift->ProductionId);
+        if (mDiscountLabelTxt) ShowTableFigure(*mDiscountLabelTxt, gift->ShowDiscount);
         if (GameFunction::IsBuyThreeDayGift(giftID)) {
             ShowBought(giftID);
         } else {
-            ShowForSale(price);
+            ShowForSale(gift->ProductionId);
         }
     }
 
@@ -138,8 +137,8 @@ private:
         if (mBtnBgImg) ShowListedPicture(*mBtnBgImg, mBtnSprites, isDone ? 1 : 2);
     }
 
-    void ShowForSale(const std::string& price) {
-        if (mBtnLabelTxt) mBtnLabelTxt->SetText(price);
+    void ShowForSale(const std::string& productID) {
+        if (mBtnLabelTxt) ShowShopPrice(*mBtnLabelTxt, productID);
         if (mBtnBgImg) ShowListedPicture(*mBtnBgImg, mBtnSprites, 0);
         mBtnState = BtnState::NoBuy;
         SetShown(mOrigonPriceTxt, true);

@@ -52,8 +52,8 @@ void ChapterGift::Refresh(int chapterGiftIndex) {
     SetShown(mRightBtnObj, mCurIndex < static_cast<int>(mChapterGiftList.size()) - 1);
     SetShown(mLeftBtnObj, mCurIndex > 0);
     if (mGiftNameTxt) mGiftNameTxt->SetKey(gift->Name);
-    if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
-    if (mPriceTxt) mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+    if (mDiscountTxt) ShowTableFigure(*mDiscountTxt, gift->ShowDiscount);
+    if (mPriceTxt) ShowShopPrice(*mPriceTxt, gift->ProductionId);
     ShowGiftRewards(mGoodsItems, *gift);
     SetShown(mUnlockTxt, false);
     SetShown(mGiftNameTxt, true);

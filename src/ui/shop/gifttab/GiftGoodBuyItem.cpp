@@ -41,7 +41,7 @@ void GiftGoodBuyItem::Init(const std::string& giftID) {
         mRewardImg->SetNativeSize();
     }
     if (mNameTxt) mNameTxt->SetKey(gift->Name);
-    if (gift->Price != 0 && mPriceTxt) mPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
+    if (gift->Price != 0 && mPriceTxt) ShowShopPrice(*mPriceTxt, gift->ProductionId);
 
     SetShown(mRedObj, false);
     SetShown(mSaleOutObj, false);

@@ -51,8 +51,8 @@ void GiftLineItem::Refresh() {
         mGiftNameTxt->SetKey(gift->Name);
     }
     ShowGiftRewards(mGoodsItems, *gift);
-    if (mBuyPriceTxt) mBuyPriceTxt->SetText(GameFunction::GetShopPrice(gift->ProductionId));
-    if (mDiscountTxt) mDiscountTxt->SetText(TableFigureText(gift->ShowDiscount));
+    if (mBuyPriceTxt) ShowShopPrice(*mBuyPriceTxt, gift->ProductionId);
+    if (mDiscountTxt) ShowTableFigure(*mDiscountTxt, gift->ShowDiscount);
     SetParentShown(mDiscountTxt, !gift->ShowDiscount.empty());
 
     const bool isSoldOut = isLimited && bought >= gift->BuyCount;

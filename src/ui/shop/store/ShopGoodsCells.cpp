@@ -66,7 +66,8 @@ void DayShopItem::Init(const std::string& shopId) {
     SetParentShown(mBuyNeedPropCount, !isSoldOut);
 
     SetParentShown(mDiscountCountTxt, offer.discount != 0);
-    mDiscountCountTxt->SetText(Figures::Current().Percent(Truncate<int>(offer.discount * 100.0f)));
+    const int discount = Truncate<int>(offer.discount * 100.0f);
+    mDiscountCountTxt->SetWritten([discount] { return Figures::Current().Percent(discount); });
 
     const auto reward = GameFunction::GetGoodsInfo(good->RewardType, good->RewardID, good->RewardCount);
     if (!reward) return ReportMissingRow("Prop", good->RewardID);
