@@ -150,9 +150,18 @@ TEST_F(LocalStoreTest, ALedgerOfManyBadEntriesKeepsItsSalesAndLogsAFewLines) {
     EXPECT_LE(warnings, 22);
 }
 
-TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListIsDamagedAndTheVersionBeforeRead) {
+TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListOrGivesANameTwiceIsDamagedAndTheVersionBeforeRead) {
     const DurableFile ledger(Folders::UserData() + "/purchases.json");
-    for (const char* newest : {"{}", R"("fund")", "null"}) {
+    // No version of the game gives a name twice in one object: which of the two was meant cannot be told.
+    const std::pair<const char*, const char*> newests[] = {
+        {"{}", ""},
+        {R"("fund")", ""},
+        {"null", ""},
+        {R"([{"productId":"gems","productId":"fund","transactionId":"t-1"}])", "1: the name productId is given twice"},
+        {R"([{"productId":"fund","transactionId":"t-1","acknowledged":false,"acknowledged":true}])",
+         "1: the name acknowledged is given twice"},
+    };
+    for (const auto& [newest, logged] : newests) {
         SCOPED_TRACE(newest);
         DiskWriter::Finish();
         ledger.Delete();
@@ -163,6 +172,9 @@ TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListIsDamagedAndTheVe
         Kestrum::OnGameInteractable();
         EXPECT_EQ(Heard(), "open;fund bought;");
         EXPECT_EQ(DurableFile::Peek(ledger.Path() + ".damaged-1"), newest);
+        if (*logged) {
+            EXPECT_TRUE(LoggedError(std::string("purchases.json:") + logged));
+        }
         std::filesystem::remove(ledger.Path() + ".damaged-1");
     }
 }

@@ -95,6 +95,9 @@ Data ParseJson(std::string_view text, std::string_view file = "JSON");
 /// A member whose name another member of its object has too, at any depth; null where there is none. No file that
 /// the game writes holds one, and a reader that finds one cannot tell which of the two was meant.
 const Data* FindRepeatedName(const Data& data);
+/// Throws `DataError` at the place of such a member, where there is one: a file whose text holds one is none that the
+/// game wrote.
+void RefuseRepeatedName(const Data& data);
 /// One line, or indented when `pretty`.
 std::string WriteJson(const Data& data, bool pretty = false);
 

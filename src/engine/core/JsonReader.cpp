@@ -327,6 +327,12 @@ const Data* FindRepeatedName(const Data& data) {
     return nullptr;
 }
 
+void RefuseRepeatedName(const Data& data) {
+    if (const Data* repeated = FindRepeatedName(data)) {
+        throw DataError(repeated->place, fmt::format("the name {} is given twice in one object", repeated->key));
+    }
+}
+
 // Most texts are read at once; only one that is refused is mended, and read again if the mending changed it.
 Data ParseJson(std::string_view text, std::string_view file) {
     try {

@@ -22,10 +22,15 @@ public:
         mWritable = Guarded(fileName, [&] {
             Data read;
             // JSON of another kind than the record's, as a list for an object, is damaged too: read as the record,
-            // it would leave every value at its default, and its first write push the version before out.
+            // it would leave every value at its default, and its first write push the version before out. So is a
+            // name given twice in one object, which no version writes: which of the two was meant cannot be told.
             const Data::Kind kind = ToData(mValue).GetKind();
             const auto isRecord = [&](std::string_view content) {
-                return Guarded(fileName, [&] { read = ParseJson(content, fileName); }) && read.GetKind() == kind;
+                const auto parse = [&] {
+                    read = ParseJson(content, fileName);
+                    RefuseRepeatedName(read);
+                };
+                return Guarded(fileName, parse) && read.GetKind() == kind;
             };
             std::optional<std::string> content = mFile.Read(isRecord);
             if (!content) return;
