@@ -7,6 +7,7 @@
 #include "publisher/Kestrum.h"
 #include "publisher/core/KeptCopies.h"
 #include "publisher/store/LocalStore.h"
+#include "support/PathObstacles.h"
 #include "support/WithoutFileOverride.h"
 
 namespace keld {
@@ -148,6 +149,30 @@ TEST_F(LocalStoreTest, ALedgerOfManyBadEntriesKeepsItsSalesAndLogsAFewLines) {
     EXPECT_EQ(ids, std::vector<std::string>{"t-1"});
     // A few lines and a count from the reader, and one that the ledger as read is kept.
     EXPECT_LE(warnings, 22);
+}
+
+TEST_F(LocalStoreTest, ALedgerThatWouldNotFitOnceWrittenLeavesOutTheSalesThatHoldLeastAndKeepsTheFileAsRead) {
+    // Each entry without its id takes more bytes once written than as read, as its default is written too: within
+    // the limit as read, the ledger would be too large to be written again, and every sale refused.
+    std::string ledger = "[";
+    for (int i = 0; i < 110000; ++i) ledger += R"({"productId":"x","acknowledged":true},)";
+    ledger += R"({"productId":"fund","acknowledged":true,"transactionId":"t-1"}])";
+    ASSERT_LT(Checksummed(ledger).size(), DurableFile::kSizeLimit);
+    DiskWriter::Finish();
+    const DurableFile file(Folders::UserData() + "/purchases.json");
+    ASSERT_TRUE(file.Write(ledger));
+    const auto started = std::chrono::steady_clock::now();
+    Restart();
+    Connect();
+    Kestrum::OnGameInteractable();
+    EXPECT_EQ(Heard(), "open;fund again;") << "the sale that holds most is kept";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(KeptCopies::Untold(), std::vector{file.Path() + ".damaged-1"});
+    EXPECT_TRUE(DurableFile::Peek(file.Path() + ".damaged-1") == ledger);
+    Sell("gems");
+    DiskWriter::Finish();
+    EXPECT_NE(file.Read().value_or("").find(R"("productId":"gems")"), std::string::npos);
+    EXPECT_NE(file.Read().value_or("").find(R"("transactionId":"t-1")"), std::string::npos);
 }
 
 TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListOrGivesANameTwiceIsDamagedAndTheVersionBeforeRead) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Logging.h"
@@ -36,7 +40,7 @@ public:
             if (!content) return;
             int leftOut = 0;
             FromData(mValue, read, {.strict = false, .forgiving = true, .leftOut = &leftOut});
-            if (leftOut > 0) mUnkeptAsRead = std::move(content);
+            if (leftOut > 0 || LeaveOutWhatWouldNotFit(fileName)) mUnkeptAsRead = std::move(content);
         });
         KeptCopies::AddDamages(mFile);
         if (mWritable && mUnkeptAsRead && KeptCopies::KeepAsRead(mFile, *mUnkeptAsRead)) mUnkeptAsRead.reset();
@@ -66,6 +70,53 @@ public:
     }
 
 private:
+    /// Room for the checksum line that the file puts before the record.
+    static constexpr size_t kChecksumRoom = 64;
+    /// What a start leaves beside the record as read, for it to grow into as it is used: some hundreds of sales.
+    static constexpr size_t kRoomToGrow = size_t{64} << 10;
+    /// The entries left out at a start that are logged by their place; the rest are counted.
+    static constexpr size_t kLoggedLeftOut = 3;
+
+    /// Leaves out of a list that would be too large to be written again, with room to grow, the entries that hold
+    /// least, those that take the fewest bytes once written, until it fits; whether any went. A text takes no more
+    /// bytes written than read, but an entry that lacks a value is written with its default: a list within the limit as
+    /// read could else never be written again. Each entry is measured once.
+    bool LeaveOutWhatWouldNotFit(std::string_view fileName) {
+        if constexpr (requires { mValue.erase(mValue.begin()); }) {
+            constexpr size_t kMost = DurableFile::kSizeLimit - kChecksumRoom - kRoomToGrow;
+            std::vector<size_t> sizes;
+            sizes.reserve(mValue.size());
+            // The brackets, and a comma after each entry.
+            size_t total = 2;
+            for (const auto& entry : mValue) total += sizes.emplace_back(WriteJson(ToData(entry)).size()) + 1;
+            if (total <= kMost) return false;
+            std::vector<size_t> order(mValue.size());
+            std::iota(order.begin(), order.end(), size_t{0});
+            std::ranges::stable_sort(order, std::less(), [&](size_t entry) { return sizes[entry]; });
+            std::vector<bool> isLeftOut(mValue.size());
+            size_t count = 0;
+            for (; count < order.size() && total > kMost; ++count) {
+                total -= sizes[order[count]] + 1;
+                isLeftOut[order[count]] = true;
+                if (count < kLoggedLeftOut) {
+                    LogWarn("{}: the entry #{} would make the file too large to be written again, and is left out",
+                            fileName, order[count]);
+                }
+            }
+            if (count > kLoggedLeftOut) {
+                LogWarn("{}: {} more entries are left out, as the file would be too large", fileName,
+                        count - kLoggedLeftOut);
+            }
+            T kept;
+            for (size_t entry = 0; entry < mValue.size(); ++entry) {
+                if (!isLeftOut[entry]) kept.push_back(std::move(mValue[entry]));
+            }
+            mValue = std::move(kept);
+            return true;
+        }
+        return false;
+    }
+
     /// Whether the file as read, where reading left a part of it out, is on disk beside it.
     bool IsAsReadKept() {
         if (!mUnkeptAsRead) return true;
