@@ -313,12 +313,16 @@ private:
 
 }  // namespace
 
+bool HasUnreadableName(const Data& member) { return member.IsError() && member.Text() == kKeyNotUtf8; }
+
 const Data* FindRepeatedName(const Data& data) {
     if (data.IsMap()) {
         std::unordered_set<std::string_view> names;
         names.reserve(data.Items().size());
         for (const Data& member : data.Items()) {
-            if (!names.insert(member.key).second) return &member;
+            // A name that is not UTF-8 is read with U+FFFD, so that two that differ may be read alike; such a
+            // member holds nothing that can be read anyway.
+            if (!HasUnreadableName(member) && !names.insert(member.key).second) return &member;
         }
     }
     for (const Data& item : data.Items()) {
