@@ -127,6 +127,24 @@ TEST_F(Services, AServicesFileThatReadingLeftAPartOfIsKeptAsReadAndToldBeforeItI
     EXPECT_TRUE(LoggedError("services.json:1: the name appLaunchCount is given twice in one object"));
 }
 
+TEST_F(Services, AServicesFileThatWouldNotFitOnceWrittenLeavesOutItsLargestValueAndIsKeptAsRead) {
+    // Within the limit as read, but each value that it lacks is written with its default.
+    const std::string id(DurableFile::kSizeLimit - 100, 'u');
+    const std::string asRead = R"({"premium":true,"appLaunchCount":4,"userId":")" + id + R"("})";
+    const DurableFile services(Folders::UserData() + "/services.json");
+    DiskWriter::Finish();
+    ASSERT_TRUE(services.Write(asRead));
+    Restart();
+    Kestrum::Initialize();
+    EXPECT_TRUE(Kestrum::IsPremium());
+    EXPECT_EQ(Counters().appLaunchCount, 5);
+    EXPECT_LT(Counters().userId.size(), 100u);
+    EXPECT_EQ(KeptCopies::Untold(), std::vector{services.Path() + ".damaged-1"});
+    DiskWriter::Finish();
+    EXPECT_TRUE(DurableFile::Peek(services.Path() + ".damaged-1") == asRead);
+    EXPECT_NE(services.Read().value_or("").find(R"("appLaunchCount":5)"), std::string::npos);
+}
+
 TEST_F(Services, AFinishedGameCarriesItsDuration) {
     GameFinishedParameters heard;
     AnalyticsManager::Instance().OnGameFinishedEvent.Subscribe([&](const auto& parameters) { heard = parameters; });

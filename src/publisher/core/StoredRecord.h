@@ -40,7 +40,8 @@ public:
             if (!content) return;
             int leftOut = 0;
             FromData(mValue, read, {.strict = false, .forgiving = true, .leftOut = &leftOut});
-            if (leftOut > 0 || LeaveOutWhatWouldNotFit(fileName)) mUnkeptAsRead = std::move(content);
+            const bool isTooLarge = LeaveOutWhatWouldNotFit(fileName);
+            if (leftOut > 0 || isTooLarge) mUnkeptAsRead = std::move(content);
         });
         KeptCopies::AddDamages(mFile);
         if (mWritable && mUnkeptAsRead && KeptCopies::KeepAsRead(mFile, *mUnkeptAsRead)) mUnkeptAsRead.reset();
@@ -77,44 +78,51 @@ private:
     /// The entries left out at a start that are logged by their place; the rest are counted.
     static constexpr size_t kLoggedLeftOut = 3;
 
-    /// Leaves out of a list that would be too large to be written again, with room to grow, the entries that hold
-    /// least, those that take the fewest bytes once written, until it fits; whether any went. A text takes no more
-    /// bytes written than read, but an entry that lacks a value is written with its default: a list within the limit as
-    /// read could else never be written again. Each entry is measured once.
+    /// Leaves out of a record that would be too large to be written again, with room to grow, what makes it so, until
+    /// it fits; whether anything went. A text takes no more bytes written than read, but a value that the file lacks is
+    /// written with its default: a file within the limit as read could else never be written again. Of a record, the
+    /// largest values go, and keep their defaults; of a list, the entries that hold least, those that take the fewest
+    /// bytes once written, as an entry grows only by the values that it lacks. Each part is measured once.
     bool LeaveOutWhatWouldNotFit(std::string_view fileName) {
-        if constexpr (requires { mValue.erase(mValue.begin()); }) {
-            constexpr size_t kMost = DurableFile::kSizeLimit - kChecksumRoom - kRoomToGrow;
-            std::vector<size_t> sizes;
-            sizes.reserve(mValue.size());
-            // The brackets, and a comma after each entry.
-            size_t total = 2;
-            for (const auto& entry : mValue) total += sizes.emplace_back(WriteJson(ToData(entry)).size()) + 1;
-            if (total <= kMost) return false;
-            std::vector<size_t> order(mValue.size());
-            std::iota(order.begin(), order.end(), size_t{0});
-            std::ranges::stable_sort(order, std::less(), [&](size_t entry) { return sizes[entry]; });
-            std::vector<bool> isLeftOut(mValue.size());
-            size_t count = 0;
-            for (; count < order.size() && total > kMost; ++count) {
-                total -= sizes[order[count]] + 1;
-                isLeftOut[order[count]] = true;
-                if (count < kLoggedLeftOut) {
-                    LogWarn("{}: the entry #{} would make the file too large to be written again, and is left out",
-                            fileName, order[count]);
-                }
-            }
-            if (count > kLoggedLeftOut) {
-                LogWarn("{}: {} more entries are left out, as the file would be too large", fileName,
-                        count - kLoggedLeftOut);
-            }
-            T kept;
-            for (size_t entry = 0; entry < mValue.size(); ++entry) {
-                if (!isLeftOut[entry]) kept.push_back(std::move(mValue[entry]));
-            }
-            mValue = std::move(kept);
-            return true;
+        constexpr size_t kMost = DurableFile::kSizeLimit - kChecksumRoom - kRoomToGrow;
+        Data written = ToData(mValue);
+        std::vector<Data>& parts = written.Items();
+        const bool isList = written.IsList();
+        std::vector<size_t> sizes;
+        sizes.reserve(parts.size());
+        // The brackets, and a comma after each part.
+        size_t total = 2;
+        for (const Data& part : parts) {
+            const size_t name = isList ? 0 : WriteJson(Data::OfText(part.key)).size() + 1;
+            total += sizes.emplace_back(WriteJson(part).size() + name) + 1;
         }
-        return false;
+        if (total <= kMost) return false;
+        std::vector<size_t> order(parts.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::ranges::stable_sort(order, [&](size_t left, size_t right) {
+            return isList ? sizes[left] < sizes[right] : sizes[left] > sizes[right];
+        });
+        std::vector<bool> isLeftOut(parts.size());
+        size_t count = 0;
+        for (; count < order.size() && total > kMost; ++count) {
+            const size_t part = order[count];
+            total -= sizes[part] + 1;
+            isLeftOut[part] = true;
+            if (count >= kLoggedLeftOut) continue;
+            LogWarn("{}: {} would make the file too large to be written again, and is left out", fileName,
+                    isList ? fmt::format("the entry #{}", part) : fmt::format("the value of {}", parts[part].key));
+        }
+        if (count > kLoggedLeftOut) {
+            LogWarn("{}: {} more parts are left out, as the file would be too large", fileName, count - kLoggedLeftOut);
+        }
+        std::vector<Data> kept;
+        for (size_t part = 0; part < parts.size(); ++part) {
+            if (!isLeftOut[part]) kept.push_back(std::move(parts[part]));
+        }
+        parts = std::move(kept);
+        mValue = T{};
+        FromData(mValue, written, {.strict = false, .forgiving = true});
+        return true;
     }
 
     /// Whether the file as read, where reading left a part of it out, is on disk beside it.
