@@ -536,6 +536,11 @@ TEST_F(SaveTest, AMemberWhoseNameIsNotUtf8IsLeftOutAndTheFileKeptAsReadAndTold) 
                                    "ar\":{\"2\":\"boots\"}}",
                                    "\"gold\":1}")},
         {"beside the record", SaveText(R"({"level":7})", "\"go\xffld\":5,\"gold\":1}")},
+        // Both read with U+FFFD, yet no name is given twice in the text.
+        {"two that differ only where they are not UTF-8", SaveText("{\"level\":7,\"ge\xff"
+                                                                   "ar\":1,\"ge\xfe"
+                                                                   "ar\":2}",
+                                                                   "\"gold\":1}")},
     };
     for (const auto& [name, asRead] : cases) {
         SCOPED_TRACE(name);

@@ -76,6 +76,12 @@ protected:
             {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
             {"no JSON, checksum and all", [](std::string& bytes) { bytes = Checksummed("not JSON"); }},
             {"no JSON object, checksum and all", [](std::string& bytes) { bytes = Checksummed("[]"); }},
+            // Whichever of the names is read, one of them is the other variant.
+            {"a name twice, checksum and all",
+             [](std::string& bytes) {
+                 const std::string content = bytes.substr(bytes.find('\n') + 2);
+                 bytes = Checksummed(R"({"remote-variant.Growth":"Manor","remote-variant.Growth":"Tree",)" + content);
+             }},
         };
     }
 

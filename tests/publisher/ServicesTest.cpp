@@ -112,6 +112,37 @@ TEST_F(Services, AServicesFileThatReadingLeftAPartOfIsKeptAsReadAndToldBeforeItI
     EXPECT_EQ(Counters().appLaunchCount, 1);
     EXPECT_EQ(KeptCopies::Untold().size(), 2u);
     EXPECT_TRUE(LoggedError("not valid JSON"));
+
+    // A name twice in one object, which no version writes, is damaged too, and the version before read.
+    DiskWriter::Finish();
+    for (const std::string& copy : services.Copies()) std::filesystem::remove(copy);
+    const std::string twice = R"({"premium":true,"appLaunchCount":4,"appLaunchCount":9})";
+    ASSERT_TRUE(services.Write(R"({"premium":true,"appLaunchCount":4})"));
+    ASSERT_TRUE(services.Write(twice));
+    Restart();
+    Kestrum::Initialize();
+    EXPECT_EQ(Counters().appLaunchCount, 5);
+    EXPECT_EQ(KeptCopies::Untold(), std::vector{services.Path() + ".damaged-1"});
+    EXPECT_EQ(DurableFile::Peek(services.Path() + ".damaged-1"), twice);
+    EXPECT_TRUE(LoggedError("services.json:1: the name appLaunchCount is given twice in one object"));
+}
+
+TEST_F(Services, AServicesFileThatWouldNotFitOnceWrittenLeavesOutItsLargestValueAndIsKeptAsRead) {
+    // Within the limit as read, but each value that it lacks is written with its default.
+    const std::string id(DurableFile::kSizeLimit - 100, 'u');
+    const std::string asRead = R"({"premium":true,"appLaunchCount":4,"userId":")" + id + R"("})";
+    const DurableFile services(Folders::UserData() + "/services.json");
+    DiskWriter::Finish();
+    ASSERT_TRUE(services.Write(asRead));
+    Restart();
+    Kestrum::Initialize();
+    EXPECT_TRUE(Kestrum::IsPremium());
+    EXPECT_EQ(Counters().appLaunchCount, 5);
+    EXPECT_LT(Counters().userId.size(), 100u);
+    EXPECT_EQ(KeptCopies::Untold(), std::vector{services.Path() + ".damaged-1"});
+    DiskWriter::Finish();
+    EXPECT_TRUE(DurableFile::Peek(services.Path() + ".damaged-1") == asRead);
+    EXPECT_NE(services.Read().value_or("").find(R"("appLaunchCount":5)"), std::string::npos);
 }
 
 TEST_F(Services, AFinishedGameCarriesItsDuration) {

@@ -7,6 +7,7 @@
 #include "publisher/Kestrum.h"
 #include "publisher/core/KeptCopies.h"
 #include "publisher/store/LocalStore.h"
+#include "support/PathObstacles.h"
 #include "support/WithoutFileOverride.h"
 
 namespace keld {
@@ -150,9 +151,42 @@ TEST_F(LocalStoreTest, ALedgerOfManyBadEntriesKeepsItsSalesAndLogsAFewLines) {
     EXPECT_LE(warnings, 22);
 }
 
-TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListIsDamagedAndTheVersionBeforeRead) {
+TEST_F(LocalStoreTest, ALedgerThatWouldNotFitOnceWrittenLeavesOutTheSalesThatHoldLeastAndKeepsTheFileAsRead) {
+    // Each entry without its id takes more bytes once written than as read, as its default is written too: within
+    // the limit as read, the ledger would be too large to be written again, and every sale refused.
+    std::string ledger = "[";
+    for (int i = 0; i < 110000; ++i) ledger += R"({"productId":"x","acknowledged":true},)";
+    ledger += R"({"productId":"fund","acknowledged":true,"transactionId":"t-1"}])";
+    ASSERT_LT(Checksummed(ledger).size(), DurableFile::kSizeLimit);
+    DiskWriter::Finish();
+    const DurableFile file(Folders::UserData() + "/purchases.json");
+    ASSERT_TRUE(file.Write(ledger));
+    const auto started = std::chrono::steady_clock::now();
+    Restart();
+    Connect();
+    Kestrum::OnGameInteractable();
+    EXPECT_EQ(Heard(), "open;fund again;") << "the sale that holds most is kept";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(KeptCopies::Untold(), std::vector{file.Path() + ".damaged-1"});
+    EXPECT_TRUE(DurableFile::Peek(file.Path() + ".damaged-1") == ledger);
+    Sell("gems");
+    DiskWriter::Finish();
+    EXPECT_NE(file.Read().value_or("").find(R"("productId":"gems")"), std::string::npos);
+    EXPECT_NE(file.Read().value_or("").find(R"("transactionId":"t-1")"), std::string::npos);
+}
+
+TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListOrGivesANameTwiceIsDamagedAndTheVersionBeforeRead) {
     const DurableFile ledger(Folders::UserData() + "/purchases.json");
-    for (const char* newest : {"{}", R"("fund")", "null"}) {
+    // No version of the game gives a name twice in one object: which of the two was meant cannot be told.
+    const std::pair<const char*, const char*> newests[] = {
+        {"{}", ""},
+        {R"("fund")", ""},
+        {"null", ""},
+        {R"([{"productId":"gems","productId":"fund","transactionId":"t-1"}])", "1: the name productId is given twice"},
+        {R"([{"productId":"fund","transactionId":"t-1","acknowledged":false,"acknowledged":true}])",
+         "1: the name acknowledged is given twice"},
+    };
+    for (const auto& [newest, logged] : newests) {
         SCOPED_TRACE(newest);
         DiskWriter::Finish();
         ledger.Delete();
@@ -163,6 +197,9 @@ TEST_F(LocalStoreTest, ALedgerWhoseChecksumHoldsButThatIsNoListIsDamagedAndTheVe
         Kestrum::OnGameInteractable();
         EXPECT_EQ(Heard(), "open;fund bought;");
         EXPECT_EQ(DurableFile::Peek(ledger.Path() + ".damaged-1"), newest);
+        if (*logged) {
+            EXPECT_TRUE(LoggedError(std::string("purchases.json:") + logged));
+        }
         std::filesystem::remove(ledger.Path() + ".damaged-1");
     }
 }

@@ -67,9 +67,7 @@ bool HoldsPlayableRecord(const Data& entries, const std::string& file) {
 bool ReadEntries(std::string_view content, const std::string& file, Data& entries) {
     try {
         Data read = ParseJson(content, file);
-        if (const Data* repeated = FindRepeatedName(read)) {
-            throw DataError(repeated->place, fmt::format("the name {} is given twice in one object", repeated->key));
-        }
+        RefuseRepeatedName(read);
         if (!read.IsMap() || !HoldsPlayableRecord(read, file)) return false;
         entries = std::move(read);
         return true;

@@ -93,8 +93,15 @@ constexpr size_t kMostJsonValues = size_t{1} << 19;
 /// text of more than `kMostJsonValues` values.
 Data ParseJson(std::string_view text, std::string_view file = "JSON");
 /// A member whose name another member of its object has too, at any depth; null where there is none. No file that
-/// the game writes holds one, and a reader that finds one cannot tell which of the two was meant.
+/// the game writes holds one, and a reader that finds one cannot tell which of the two was meant. A member whose name
+/// is not UTF-8 counts for none: its value cannot be read, and two such names may be read alike.
 const Data* FindRepeatedName(const Data& data);
+/// Whether the member's name, as read, was not UTF-8: it is read with U+FFFD, and its value is an error. Such a
+/// member is written nowhere, as two names that differ only there are read alike and would be written twice.
+bool HasUnreadableName(const Data& member);
+/// Throws `DataError` at the place of such a member, where there is one: a file whose text holds one is none that the
+/// game wrote.
+void RefuseRepeatedName(const Data& data);
 /// One line, or indented when `pretty`.
 std::string WriteJson(const Data& data, bool pretty = false);
 

@@ -313,18 +313,28 @@ private:
 
 }  // namespace
 
+bool HasUnreadableName(const Data& member) { return member.IsError() && member.Text() == kKeyNotUtf8; }
+
 const Data* FindRepeatedName(const Data& data) {
     if (data.IsMap()) {
         std::unordered_set<std::string_view> names;
         names.reserve(data.Items().size());
         for (const Data& member : data.Items()) {
-            if (!names.insert(member.key).second) return &member;
+            // A name that is not UTF-8 is read with U+FFFD, so that two that differ may be read alike; such a
+            // member holds nothing that can be read anyway.
+            if (!HasUnreadableName(member) && !names.insert(member.key).second) return &member;
         }
     }
     for (const Data& item : data.Items()) {
         if (const Data* repeated = FindRepeatedName(item)) return repeated;
     }
     return nullptr;
+}
+
+void RefuseRepeatedName(const Data& data) {
+    if (const Data* repeated = FindRepeatedName(data)) {
+        throw DataError(repeated->place, fmt::format("the name {} is given twice in one object", repeated->key));
+    }
 }
 
 // Most texts are read at once; only one that is refused is mended, and read again if the mending changed it.

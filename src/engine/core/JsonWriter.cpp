@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Data.h"
@@ -52,8 +54,11 @@ private:
 
     void WriteMembers(const Data& data, int depth) {
         out += data.IsMap() ? '{' : '[';
+        bool isFirst = true;
         for (const Data& item : data.Items()) {
-            if (&item != data.Items().data()) out += ',';
+            // It holds nothing that can be read, and its name as read may be another member's.
+            if (data.IsMap() && HasUnreadableName(item)) continue;
+            if (!std::exchange(isFirst, false)) out += ',';
             BreakLine(depth + 1);
             if (data.IsMap()) {
                 WriteText(item.key);
@@ -61,7 +66,7 @@ private:
             }
             Write(item, depth + 1);
         }
-        if (!data.Items().empty()) BreakLine(depth);
+        if (!isFirst) BreakLine(depth);
         out += data.IsMap() ? '}' : ']';
     }
 

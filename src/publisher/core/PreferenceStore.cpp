@@ -120,6 +120,7 @@ bool LeaveOutUntilWritable(Data& values, bool mayLeaveOutOwn, std::string_view w
 bool ReadObject(std::string_view content, Data& values) {
     try {
         Data read = ParseJson(content, PreferenceStore::kFileName);
+        RefuseRepeatedName(read);
         if (!read.IsMap()) return false;
         values = std::move(read);
         return true;

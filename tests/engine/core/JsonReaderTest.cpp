@@ -24,7 +24,8 @@ TEST_F(JsonReader, NoTextOfTheFileIsTakenForARepair) {
         {R"({"\u0000mended:":{"x":["\u0000mended:"]},"b":")"
          "\xff\"}",
          R"({"\u0000mended:":{"x":["\u0000mended:"]},"b":null})"},
-        {"{\"\\u0000mended:\xff\":1,\"b\":2}", "{\"\\u0000mended:\xef\xbf\xbd\":null,\"b\":2}"},
+        // A member whose name is not UTF-8 is written nowhere.
+        {"{\"\\u0000mended:\xff\":1,\"b\":2}", R"({"b":2})"},
         {R"(["\u0000mended:",1e400,")"
          "\xff\"]",
          R"(["\u0000mended:","1e400",null])"},
