@@ -46,6 +46,17 @@ protected:
 
     static DurableFile PreferencesFile() { return DurableFile(Folders::UserData() + "/" + PreferenceStore::kFileName); }
 
+    /// Reads the variant as a player whose data folder cannot be written, where no version nor copy can be made.
+    static std::string VariantInAFolderThatCannotBeWritten() {
+        const WithoutFileOverride asPlayer;
+        DiskWriter::End();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
+        std::string variant = Kestrum::GetVariant("Growth");
+        DiskWriter::Finish();
+        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
+        return variant;
+    }
+
     /// Changes the bytes of the newest version of the preferences on disk, once what was asked is written.
     static void Damage(const std::function<void(std::string&)>& damage) {
         DiskWriter::Finish();
@@ -163,14 +174,7 @@ TEST_F(RemoteVariantsTest, AnInstallWhoseVariantWasKeptInOneVersionKeepsItThroug
     NewInstall(1);
     PreferencesFile().Write(R"({"remote-variant.Growth":"Tree"})");
     Restart();
-    {
-        const WithoutFileOverride asPlayer;
-        DiskWriter::End();
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
-        EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
-        DiskWriter::Finish();
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
-    }
+    EXPECT_EQ(VariantInAFolderThatCannotBeWritten(), "Tree");
     EXPECT_EQ(TakeErrors(), "");
 }
 
@@ -228,15 +232,8 @@ TEST_F(RemoteVariantsTest, AVariantOfAnotherKindIsWrittenOverOnlyOnceTheFileAsRe
     ASSERT_TRUE(PreferencesFile().Write(R"({"remote-variant.Growth":"Tree"})"));
     ASSERT_TRUE(PreferencesFile().Write(newest));
     Restart();
-    {
-        // No copy can be made in a folder that cannot be written.
-        const WithoutFileOverride asPlayer;
-        DiskWriter::End();
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0555));
-        EXPECT_EQ(Kestrum::GetVariant("Growth"), "Tree");
-        DiskWriter::Finish();
-        std::filesystem::permissions(Folders::UserData(), std::filesystem::perms(0755));
-    }
+    // No copy can be made in a folder that cannot be written.
+    EXPECT_EQ(VariantInAFolderThatCannotBeWritten(), "Tree");
     EXPECT_TRUE(LoggedError("could not be kept as ad-network.json.damaged-1"));
     EXPECT_EQ(PreferencesFile().Read(), newest) << "nothing is written over it";
 

@@ -1,11 +1,39 @@
 #include "engine/ui/InkOverlaps.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/ui/UiTest.h"
 
 namespace keld {
 namespace {
 
-using InkOverlapsTest = UiTest;
+/// Builds screens of a few texts and pictures and looks at what the walk reports of them.
+class InkOverlapsTest : public UiTest {
+protected:
+    /// A screen, and whether the walk is to name a fault of the kind looked for on it.
+    struct Screen {
+        std::string xml;
+        bool isFault;
+    };
+
+    /// What the walk reports of the texts that `xml` shows.
+    std::string OverlapsOn(const std::string& xml) {
+        Build(xml);
+        std::string overlaps = InkOverlaps(ShownRects(CanvasChoice::All));
+        Restart();
+        return overlaps;
+    }
+
+    /// Checks of each screen whether the walk names a fault that holds `phrase`.
+    void ExpectFaults(const std::vector<Screen>& screens, std::string_view phrase) {
+        for (const Screen& screen : screens) {
+            const std::string overlaps = OverlapsOn(screen.xml);
+            EXPECT_EQ(overlaps.find(phrase) != overlaps.npos, screen.isFault) << screen.xml << overlaps;
+        }
+    }
+};
 
 /// Two captions whose boxes overlap by 44, as under neighbouring buttons.
 std::string Captions(const char* left, const char* right) {
@@ -17,10 +45,7 @@ std::string Captions(const char* left, const char* right) {
 
 TEST_F(InkOverlapsTest, NameTextsWhoseLettersMeetOnOneLayer) {
     const std::string longLeft = Captions("Офлайн", "Испытание");
-    const struct {
-        std::string xml;
-        bool meet;
-    } cases[] = {
+    const std::vector<Screen> cases = {
         {Captions("Idle", "Challenge"), false},
         {longLeft, true},
         {Captions("Idle rewards", "Challenge"), true},
@@ -40,14 +65,8 @@ TEST_F(InkOverlapsTest, NameTextsWhoseLettersMeetOnOneLayer) {
              "<Label text='Испытание' size='180,48' at='68,0' fontSize='34' wrap='false' literal='true'/>",
          false},
     };
-    for (const auto& screen : cases) {
-        Build(screen.xml);
-        const std::string overlaps = InkOverlaps(ShownRects(CanvasChoice::All));
-        EXPECT_EQ(overlaps.find("runs into") != overlaps.npos, screen.meet) << screen.xml << overlaps;
-        Restart();
-    }
-    Build(longLeft);
-    const std::string overlaps = InkOverlaps(ShownRects(CanvasChoice::All));
+    ExpectFaults(cases, "runs into");
+    const std::string overlaps = OverlapsOn(longLeft);
     EXPECT_NE(overlaps.find("Left \"Офлайн\" runs into "), overlaps.npos) << overlaps;
     EXPECT_NE(overlaps.find("Right \"Испытание\""), overlaps.npos) << overlaps;
 }
@@ -58,10 +77,7 @@ TEST_F(InkOverlapsTest, NameTextsThatAPictureDrawnLaterCovers) {
     const std::string lock = "<Icon name='Lock' picture='Common/Kit/lock.png' size='48' at='70,-6'/>";
     const std::string panel =
         "<Image name='Panel' picture='Common/Kit/white.png' color='#F4DEC8' size='200,60' at='140,0'/>";
-    const struct {
-        std::string xml;
-        bool covered;
-    } cases[] = {
+    const std::vector<Screen> cases = {
         {text + lock, true},
         {lock + text, false},
         {text + panel, true},
@@ -74,15 +90,8 @@ TEST_F(InkOverlapsTest, NameTextsThatAPictureDrawnLaterCovers) {
         {text + "<Image picture='Common/Kit/white.png' color='#2A1B3DBF' anchor='stretch'/>" + panel, false},
         {text + "<SubCanvas>" + lock + "</SubCanvas>", false},
     };
-    for (const auto& screen : cases) {
-        Build(screen.xml);
-        const std::string overlaps = InkOverlaps(ShownRects(CanvasChoice::All));
-        EXPECT_EQ(overlaps.find("lies under the picture") != overlaps.npos, screen.covered) << screen.xml << overlaps;
-        Restart();
-    }
-    Build(text + lock);
-    EXPECT_NE(InkOverlaps(ShownRects(CanvasChoice::All)).find("Day \"Офлайн\" lies under the picture "),
-              std::string::npos);
+    ExpectFaults(cases, "lies under the picture");
+    EXPECT_NE(OverlapsOn(text + lock).find("Day \"Офлайн\" lies under the picture "), std::string::npos);
 }
 
 TEST_F(InkOverlapsTest, NameTextsThatRunIntoAPictureBesideThem) {
@@ -97,10 +106,7 @@ TEST_F(InkOverlapsTest, NameTextsThatRunIntoAPictureBesideThem) {
     };
     const std::string caption =
         "<Label name='Level' text='Lv. 10' size='150,40' at='0,-40' fontSize='34' wrap='false' literal='true'/>";
-    const struct {
-        std::string xml;
-        bool runs;
-    } cases[] = {
+    const std::vector<Screen> cases = {
         {capsule("870/300", "-10,0"), true},
         {capsule("8/3", "-10,0"), false},
         {capsule("870/300", "-60,0"), false},
@@ -120,14 +126,8 @@ TEST_F(InkOverlapsTest, NameTextsThatRunIntoAPictureBesideThem) {
          "<Label text='870/300' size='200,48' fontSize='34' wrap='false' literal='true'/>",
          false},
     };
-    for (const auto& screen : cases) {
-        Build(screen.xml);
-        const std::string overlaps = InkOverlaps(ShownRects(CanvasChoice::All));
-        EXPECT_EQ(overlaps.find("beside it") != overlaps.npos, screen.runs) << screen.xml << overlaps;
-        Restart();
-    }
-    Build(capsule("870/300", "-10,0"));
-    EXPECT_NE(InkOverlaps(ShownRects(CanvasChoice::All)).find("Count \"870/300\" runs into the picture "),
+    ExpectFaults(cases, "beside it");
+    EXPECT_NE(OverlapsOn(capsule("870/300", "-10,0")).find("Count \"870/300\" runs into the picture "),
               std::string::npos);
 }
 
