@@ -11,6 +11,10 @@ TEST(NumberTextTest, LargeNumbersAreShortened) {
     for (const auto& [count, thousands] : cases) EXPECT_EQ(GameFunction::GetScienceNumberFont(count), thousands);
     EXPECT_EQ(GameFunction::GetScienceNumberNormalFont(12000), "1.2万");
     EXPECT_EQ(GameFunction::GetScienceNumberNormalFont(250'000'000), "2.5亿");
+    const std::pair<int64_t, const char*> myriads[] = {{9999, "9999"},         {10000, "1m"},
+                                                       {15999, "1.5m"},        {123456, "12.3m"},
+                                                       {99'999'999, "10000m"}, {250'000'000, "2.5b"}};
+    for (const auto& [count, text] : myriads) EXPECT_EQ(GameFunction::GetScienceNumber(count), text);
 }
 
 TEST(GeometryRulesTest, AnglesAndDistancesLieInThePlane) {
